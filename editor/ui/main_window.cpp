@@ -585,8 +585,12 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
 
   form_.SetView(this);
 
+  // The tool bar first: the menus put their own buttons on it.  It then
+  // goes after the file and background buttons the menus add.
+  QToolBar* drawingTools = InstallDrawingToolBar(*this, form_);
+  InstallPinnedStrip(form_, ScrollBox1, drawingTools, this);
   BuildMenus();
-  InstallPinnedStrip(form_, ScrollBox1, InstallDrawingToolBar(*this, form_), this);
+  if (auto* holder = findChild<QToolBar*>(QStringLiteral("Panel1Bar"))) addToolBar(Qt::TopToolBarArea, holder);
   InstallElementTools(*this, form_);
   InstallSideWindows(*this, form_, ScrollBox1);
   ConnectWindowSide();

@@ -15,6 +15,7 @@
 #include "pages/ui/material_zoom_dialog.h"
 #include "foundation/material_lookup.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
+#include "pages/ui/shape_library_dialog.h"
 #include "platform/qt_text.h"
 #include "shapes/picture_loading.h"
 #include "shapes/png_image.h"
@@ -116,6 +117,8 @@ void TPageWindowServices::ShowMaterialNames(TMaterialNaming& naming) {
   Tdlg_sc_list dialog(naming, parent_);
   dialog.exec();
 }
+
+AnsiString TPageWindowServices::ChooseShapeText() { return ChooseShapeFromLibrary(); }
 
 void TPageWindowServices::FillMaterialLists(const TStringList& materials, const TStringList& documents) {
   if (!listPanel_) return;

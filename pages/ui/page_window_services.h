@@ -48,6 +48,8 @@ class TPageWindowServices : public TPageServices {
   bool ChooseMaterialToTake(TMaterialTake& take) override;
   int AskAddOrOverwriteMaterial() override;
   void ShowMaterialNames(TMaterialNaming& naming) override;
+  // The shape library Tdlg_shapes.
+  AnsiString ChooseShapeText() override;
 
   // The list panel these entries fill and ask (none: they do nothing).
   void SetMaterialListPanel(TMaterialListPanelWidget* panel) { listPanel_ = panel; }
