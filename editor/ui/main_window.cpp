@@ -70,6 +70,7 @@
 #include "editor/ui/paint_layer_menus.h"
 #include "editor/ui/tracing_menu.h"
 #include "editor/ui/side_windows_ui.h"
+#include "editor/ui/small_input_boxes.h"
 #include "editor/ui/system_menus.h"
 #include "editor/ui/text_panel_widget.h"
 #include "editor/window_placement.h"
@@ -1206,7 +1207,7 @@ void MainWindow::DecorationMenu() {
 }
 
 bool MainWindow::AskGridSize(int& width, int& height) {
-  return AskGridSizeDialog(this, width, height);
+  return AskGridAtCursor(this, width, height);
 }
 
 void MainWindow::AskTableSize(AnsiString& rows, AnsiString& cols) { AskTableSizeDialog(this, rows, cols); }
