@@ -16,6 +16,7 @@
 #include "foundation/material_lookup.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
 #include "pages/ui/shape_library_dialog.h"
+#include "pages/ui/texture_chooser_dialog.h"
 #include "platform/qt_text.h"
 #include "shapes/picture_loading.h"
 #include "shapes/png_image.h"
@@ -119,6 +120,12 @@ void TPageWindowServices::ShowMaterialNames(TMaterialNaming& naming) {
 }
 
 AnsiString TPageWindowServices::ChooseShapeText() { return ChooseShapeFromLibrary(); }
+
+int TPageWindowServices::ChooseTexture(AnsiString& arrangement, AnsiString& name) {
+  const int result = ChooseTextureFromList(arrangement, name);
+  // 确定 without a texture chosen applies nothing.
+  return result == 1 && name.empty() ? 0 : result;
+}
 
 void TPageWindowServices::FillMaterialLists(const TStringList& materials, const TStringList& documents) {
   if (!listPanel_) return;

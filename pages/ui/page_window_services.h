@@ -48,8 +48,9 @@ class TPageWindowServices : public TPageServices {
   bool ChooseMaterialToTake(TMaterialTake& take) override;
   int AskAddOrOverwriteMaterial() override;
   void ShowMaterialNames(TMaterialNaming& naming) override;
-  // The shape library Tdlg_shapes.
+  // The shape library Tdlg_shapes and the texture chooser Tdlg_texture.
   AnsiString ChooseShapeText() override;
+  int ChooseTexture(AnsiString& arrangement, AnsiString& name) override;
 
   // The list panel these entries fill and ask (none: they do nothing).
   void SetMaterialListPanel(TMaterialListPanelWidget* panel) { listPanel_ = panel; }
