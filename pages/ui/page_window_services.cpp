@@ -17,6 +17,7 @@
 #include "pages/ui/picture_zoom_crop_dialog.h"
 #include "pages/ui/shape_library_dialog.h"
 #include "pages/ui/texture_chooser_dialog.h"
+#include "pages/ui/texture_cutter_window.h"
 #include "platform/qt_text.h"
 #include "shapes/picture_loading.h"
 #include "shapes/png_image.h"
@@ -120,6 +121,8 @@ void TPageWindowServices::ShowMaterialNames(TMaterialNaming& naming) {
 }
 
 AnsiString TPageWindowServices::ChooseShapeText() { return ChooseShapeFromLibrary(); }
+
+void TPageWindowServices::ShowTextureCutting() { ShowTextureCutter(); }
 
 int TPageWindowServices::ChooseTexture(AnsiString& arrangement, AnsiString& name) {
   const int result = ChooseTextureFromList(arrangement, name);
