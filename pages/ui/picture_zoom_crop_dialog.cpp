@@ -61,7 +61,7 @@ class Tdlg_jpg::TPaper : public QWidget {
       static const Qt::CursorShape kCursors[] = {Qt::ArrowCursor,   Qt::SizeFDiagCursor, Qt::SizeBDiagCursor,
                                                  Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
                                                  Qt::SizeVerCursor, Qt::SizeHorCursor,   Qt::SizeVerCursor,
-                                                 Qt::OpenHandCursor};
+                                                 Qt::DragMoveCursor};
       setCursor(kCursors[m.Zone]);
       return;
     }
@@ -213,6 +213,10 @@ Tdlg_jpg::Tdlg_jpg(QWidget* parent) : QDialog(parent) {
   // Panel2: size, the caller's options, OK and cancel.
   LabSize = new QLabel(panel1);
   LabSize->setObjectName("LabSize");
+  // Room for the largest size, so that a longer text does not widen the
+  // window and move the picture under the pointer.
+  LabSize->setMinimumWidth(LabSize->fontMetrics().horizontalAdvance(QStringLiteral("[00000X00000]")));
+  LabSize->setAlignment(Qt::AlignCenter);
   bar->addWidget(LabSize);
   CB_Look = new QCheckBox(Q("临摹"_gbk), panel1);
   CB_Look->setObjectName("CB_Look");
