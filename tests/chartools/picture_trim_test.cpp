@@ -17,9 +17,11 @@ namespace {
 
 using testing_support::ModelTempFolder;
 
-TPngImage Picture(int w, int h, QColor fill) {
+// A w x h picture of one colour, with one pure black pixel when asked.
+TPngImage Picture(int w, int h, QColor fill, QPoint black = {-1, -1}) {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(fill);
+  if (image.valid(black)) image.setPixelColor(black, QColor(0, 0, 0));
   TPngImage png;
   png.SetImage(image);
   return png;
@@ -43,11 +45,7 @@ TEST(PictureTrimTest, LargePicturesAreWorkedOnAtMost800) {
 
 TEST(PictureTrimTest, UneditedOutlineGivesThePictureAsItWasGiven) {
   TPictureTrim m;
-  QImage image(60, 40, QImage::Format_RGB32);
-  image.fill(QColor(200, 0, 0));
-  image.setPixelColor(5, 5, QColor(0, 0, 0));
-  TPngImage given;
-  given.SetImage(image);
+  const TPngImage given = Picture(60, 40, QColor(200, 0, 0), {5, 5});
   m.SetPicture(given);
   m.Rotate(90);
   m.Zoom(1.1);
@@ -55,7 +53,7 @@ TEST(PictureTrimTest, UneditedOutlineGivesThePictureAsItWasGiven) {
   m.MoveSelected(1, 1);  // keys do not count as editing
   TPngImage result;
   m.GetResult(result);
-  EXPECT_EQ(result.Image(), image) << "turns, zooms and mirrors alone are not applied";
+  EXPECT_EQ(result.Image(), given.Image()) << "turns, zooms and mirrors alone are not applied";
 }
 
 TEST(PictureTrimTest, RightPressesInsertOrRemovePoints) {
@@ -123,12 +121,7 @@ TEST(PictureTrimTest, DeleteKeepsFourPoints) {
 // transparent, and the result is the outline's bounding box.
 TEST(PictureTrimTest, TrimmedPictureIsTransparentOutsideTheOutline) {
   TPictureTrim m;
-  QImage image(100, 100, QImage::Format_RGB32);
-  image.fill(QColor(0, 200, 0));
-  image.setPixelColor(50, 50, QColor(0, 0, 0));
-  TPngImage given;
-  given.SetImage(image);
-  m.SetPicture(given);
+  m.SetPicture(Picture(100, 100, QColor(0, 200, 0), {50, 50}));
   m.LeftPress(10, 10);
   EXPECT_TRUE(m.Dragging);
   m.DragTo(5, 5);
