@@ -258,11 +258,25 @@ void Tdlg_jpg::SetPaperSize(int width, int height) {
   paperHeight_ = height;
 }
 
-bool Tdlg_jpg::Refused(const AnsiString& path) const {
+bool Tdlg_jpg::Refused(const AnsiString& path) {
   AnsiString problem = !platform::FileExists(path) ? "文件不存在"_gbk : picture_io::PictureFileProblem(path);
   if (problem.empty()) return false;
-  platform::Ui().ShowMessage(problem, "提示"_gbk, platform::kMsgOk);
+  Unused(problem);
   return true;
+}
+
+void Tdlg_jpg::Unused(const AnsiString& problem) {
+  // The use ends here as a closing would end it: what the caller set up for
+  // this use does not carry over to the next.
+  EndUse();
+  platform::Ui().ShowMessage(problem, "提示"_gbk, platform::kMsgOk);
+}
+
+void Tdlg_jpg::EndUse() {
+  EdAng->hide();
+  Bn->hide();
+  CB_Look->hide();
+  model_.Closed();
 }
 
 bool Tdlg_jpg::OpenPictureFile(const AnsiString& path) {
@@ -270,7 +284,7 @@ bool Tdlg_jpg::OpenPictureFile(const AnsiString& path) {
   model_.SetViewSize(paper_->width(), paper_->height());
   const bool loaded = model_.OpenPictureFile(path);
   Refresh();
-  if (!loaded) platform::Ui().ShowMessage("图片打不开"_gbk, "提示"_gbk, platform::kMsgOk);
+  if (!loaded) Unused("图片打不开"_gbk);
   return loaded;
 }
 
@@ -279,7 +293,7 @@ bool Tdlg_jpg::LoadPictureFile(const AnsiString& path, double aspect) {
   model_.SetViewSize(paper_->width(), paper_->height());
   const bool loaded = model_.LoadPictureFile(path, aspect);
   Refresh();
-  if (!loaded) platform::Ui().ShowMessage("图片打不开"_gbk, "提示"_gbk, platform::kMsgOk);
+  if (!loaded) Unused("图片打不开"_gbk);
   return loaded;
 }
 
@@ -341,10 +355,7 @@ void Tdlg_jpg::keyPressEvent(QKeyEvent* event) {
 }
 
 void Tdlg_jpg::done(int result) {
-  EdAng->hide();
-  Bn->hide();
-  CB_Look->hide();
-  model_.Closed();
+  EndUse();
   QDialog::done(result);
 }
 

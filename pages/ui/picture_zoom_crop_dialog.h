@@ -66,7 +66,11 @@ class Tdlg_jpg : public QDialog {
  private:
   class TPaper;
   void ShowResizePanel();
-  bool Refused(const AnsiString& path) const;
+  // A file that cannot be taken ends the use with the message.
+  bool Refused(const AnsiString& path);
+  void Unused(const AnsiString& problem);
+  // Closing: the angle box and "临摹" hidden, the start aspect forgotten.
+  void EndUse();
   void Done(const AnsiString& problem);
   void SaveAsClick();
   TPictureZoomCrop model_;

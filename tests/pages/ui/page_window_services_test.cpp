@@ -78,6 +78,8 @@ TEST_F(PageWindowServicesTest, DamagedPictureIsRefusedBeforeTheDialog) {
   EXPECT_EQ(services.CropToPaper(tmp.Model("broken.jpg"), 40, 30, picture), TPageServices::kPictureCancelled);
   EXPECT_TRUE(picture.isNull());
   EXPECT_FALSE(PictureZoomCropDialog().isVisible());
+  EXPECT_FALSE(PictureZoomCropDialog().CB_Look->isVisibleTo(&PictureZoomCropDialog()))
+      << "临摹, offered for the refused picture, is not left for the next use";
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].text, "图片打不开"_gbk);
 }
