@@ -61,12 +61,10 @@ void TPictureTrim::SetPicture(const TPngImage& picture) {
     const TSize fit = ScaleToFit(working_.Width(), working_.Height(), kMaxWorkingSide, kMaxWorkingSide);
     ResizeBitmapSmooth(working_, std::max(1, fit.cx), std::max(1, fit.cy));
   }
-  LiftBlack();
+  LiftPureBlack(working_);
   const int w = working_.Width(), h = working_.Height();
   TrimOutline = {{kInset, kInset}, {kInset, h - kInset}, {w - kInset, h - kInset}, {w - kInset, kInset}};
 }
-
-void TPictureTrim::LiftBlack() { LiftPureBlack(working_); }
 
 void TPictureTrim::Compose(TBitmap& display, bool marks) const {
   const int w = working_.Width(), h = working_.Height();
@@ -200,7 +198,7 @@ AnsiString TPictureTrim::Zoom(double factor) {
       !problem.empty())
     return problem;
   ResizeBitmapSmooth(working_, static_cast<int>(w), static_cast<int>(h));
-  LiftBlack();
+  LiftPureBlack(working_);
   for (TPoint& p : TrimOutline)
     p = {static_cast<int>(std::floor(p.x * factor)), static_cast<int>(std::floor(p.y * factor))};
   return {};
@@ -262,12 +260,16 @@ TPngImage TPictureTrim::Trimmed() const {
 
 void TPictureTrim::GetResult(TPngImage& picture) const { picture = TrimEdited ? Trimmed() : source_; }
 
-bool TPictureTrim::SaveTrimmed(const AnsiString& fileName) const {
+bool TPictureTrim::SavesAs(const AnsiString& fileName) {
   const AnsiString ext = LowerAscii(platform::ExtractFileExt(fileName));
-  if (ext != ".jpg" && ext != ".png") return false;
+  return ext == ".jpg" || ext == ".png";
+}
+
+bool TPictureTrim::SaveTrimmed(const AnsiString& fileName) const {
+  if (!SavesAs(fileName)) return false;
   const TPngImage png = Trimmed();
   if (png.Empty()) return false;
-  if (ext == ".png") return png.SaveToFile(fileName);
+  if (EqualsNoCase(platform::ExtractFileExt(fileName), ".png")) return png.SaveToFile(fileName);
   TBitmap pixels;
   png.AssignTo(pixels);
   TJpegImage jpeg;

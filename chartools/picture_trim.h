@@ -83,6 +83,8 @@ class TPictureTrim {
   // ".png" (ASCII case ignored); any other name writes nothing.  False when
   // nothing was written.
   bool SaveTrimmed(const AnsiString& fileName) const;
+  // Whether SaveTrimmed writes a file of that name (".jpg" or ".png").
+  static bool SavesAs(const AnsiString& fileName);
 
   std::vector<TPoint> TrimOutline;
   int TrimSel = -1;
@@ -91,7 +93,6 @@ class TPictureTrim {
   bool TrimEdited = false;
 
  private:
-  void LiftBlack();
   TPngImage source_;
   TBitmap working_;
 };

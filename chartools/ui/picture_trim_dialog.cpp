@@ -15,7 +15,6 @@
 #include <QToolButton>
 
 #include "foundation/text_helpers.h"
-#include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/window_drag.h"
@@ -209,8 +208,7 @@ void Tdlg_bmp_cut::SaveClick() {
   request.filter = "PNG图片文件(*.png)|*.png|JPEG图片文件(*.jpg)|*.jpg"_gbk;
   const AnsiString path = platform::Ui().AskSaveFileName(request);
   // Only .png and .jpg names are written; any other writes nothing.
-  const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
-  if ((ext == ".png" || ext == ".jpg") && !model_.SaveTrimmed(path))
+  if (TPictureTrim::SavesAs(path) && !model_.SaveTrimmed(path))
     platform::Ui().ShowMessage("图片保存失败"_gbk, "提示"_gbk, platform::kMsgOk);
 }
 

@@ -1,9 +1,6 @@
 #include "pages/ui/picture_zoom_crop_dialog.h"
 
 #include <QBoxLayout>
-#include <algorithm>
-#include <climits>
-#include <utility>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +13,9 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
@@ -159,7 +159,7 @@ Tdlg_jpg::Tdlg_jpg(QWidget* parent) : QDialog(parent) {
   connect(Bn, &QPushButton::clicked, this, [this] {
     EdAng->hide();
     Bn->hide();
-    Done(model_.TurnAngle(TextToReal(platform::QStringToGbk(EdAng->text().trimmed()))));
+    RefreshOrTell(model_.TurnAngle(TextToReal(platform::QStringToGbk(EdAng->text().trimmed()))));
   });
 
   // The resize panel PnSz: width and height, proportional while 比例 is on.
@@ -203,8 +203,8 @@ Tdlg_jpg::Tdlg_jpg(QWidget* parent) : QDialog(parent) {
   sz->addWidget(apply);
   connect(apply, &QPushButton::clicked, this, [this] {
     PnSz->hide();
-    Done(model_.ResizeTo(TextToInt(platform::QStringToGbk(EdW->text())),
-                         TextToInt(platform::QStringToGbk(EdH->text()))));
+    RefreshOrTell(model_.ResizeTo(TextToInt(platform::QStringToGbk(EdW->text())),
+                                  TextToInt(platform::QStringToGbk(EdH->text()))));
   });
   bar->addWidget(PnSz);
   PnSz->hide();
@@ -279,22 +279,22 @@ void Tdlg_jpg::EndUse() {
   model_.Closed();
 }
 
-bool Tdlg_jpg::OpenPictureFile(const AnsiString& path) {
-  if (Refused(path)) return false;
-  model_.SetViewSize(paper_->width(), paper_->height());
-  const bool loaded = model_.OpenPictureFile(path);
+bool Tdlg_jpg::Loaded(bool loaded) {
   Refresh();
   if (!loaded) Unused("图片打不开"_gbk);
   return loaded;
 }
 
+bool Tdlg_jpg::OpenPictureFile(const AnsiString& path) {
+  if (Refused(path)) return false;
+  model_.SetViewSize(paper_->width(), paper_->height());
+  return Loaded(model_.OpenPictureFile(path));
+}
+
 bool Tdlg_jpg::LoadPictureFile(const AnsiString& path, double aspect) {
   if (Refused(path)) return false;
   model_.SetViewSize(paper_->width(), paper_->height());
-  const bool loaded = model_.LoadPictureFile(path, aspect);
-  Refresh();
-  if (!loaded) Unused("图片打不开"_gbk);
-  return loaded;
+  return Loaded(model_.LoadPictureFile(path, aspect));
 }
 
 void Tdlg_jpg::LoadBitmap(const TBitmap& bitmap) {
@@ -305,7 +305,7 @@ void Tdlg_jpg::LoadBitmap(const TBitmap& bitmap) {
 
 void Tdlg_jpg::SetSelectionAspect(int width, int height) { model_.SetSelectionAspect(width, height); }
 
-void Tdlg_jpg::Done(const AnsiString& problem) {
+void Tdlg_jpg::RefreshOrTell(const AnsiString& problem) {
   Refresh();
   if (!problem.empty()) platform::Ui().ShowMessage(problem, "提示"_gbk, platform::kMsgOk);
 }

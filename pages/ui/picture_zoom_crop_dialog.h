@@ -69,9 +69,12 @@ class Tdlg_jpg : public QDialog {
   // A file that cannot be taken ends the use with the message.
   bool Refused(const AnsiString& path);
   void Unused(const AnsiString& problem);
+  // Shown after a load: false (with the message) when nothing was loaded.
+  bool Loaded(bool loaded);
   // Closing: the angle box and "临摹" hidden, the start aspect forgotten.
   void EndUse();
-  void Done(const AnsiString& problem);
+  // The view after a command, and the reason when it changed nothing.
+  void RefreshOrTell(const AnsiString& problem);
   void SaveAsClick();
   TPictureZoomCrop model_;
   TPaper* paper_ = nullptr;
