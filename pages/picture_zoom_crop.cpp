@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
@@ -10,6 +11,7 @@
 #include "shapes/bitmap_transforms.h"
 #include "shapes/geometry.h"
 #include "shapes/jpeg_image.h"
+#include "shapes/picture_file_io.h"
 #include "shapes/picture_loading.h"
 #include "shapes/pixel_effects.h"
 #include "shapes/png_image.h"
@@ -134,15 +136,15 @@ void TPictureZoomCrop::AfterReshape() {
   SelectWhole();
 }
 
-void TPictureZoomCrop::OpenPictureFile(const AnsiString& path) {
+bool TPictureZoomCrop::OpenPictureFile(const AnsiString& path) {
   Changed = false;
   Reshaped = false;
   Poly.clear();
   SelectedPoint = -1;
-  LoadPictureFile(path, 0);
+  return LoadPictureFile(path, 0);
 }
 
-void TPictureZoomCrop::LoadPictureFile(const AnsiString& path, double aspect) {
+bool TPictureZoomCrop::LoadPictureFile(const AnsiString& path, double aspect) {
   SourcePath = path;
   Caption = "图片缩放与裁剪"_gbk + " - " + platform::DisplayPath(path);
   FixedAspect = aspect;
@@ -166,6 +168,7 @@ void TPictureZoomCrop::LoadPictureFile(const AnsiString& path, double aspect) {
     }
     Sel = r;
   }
+  return !picture_.Empty();
 }
 
 void TPictureZoomCrop::LoadBitmap(const TBitmap& bitmap) {
@@ -175,6 +178,11 @@ void TPictureZoomCrop::LoadBitmap(const TBitmap& bitmap) {
   picture_.Assign(bitmap);
   FitView();
   SelectWhole();
+}
+
+void TPictureZoomCrop::SetSelectionAspect(int width, int height) {
+  StartAspectWidth = width;
+  StartAspectHeight = height;
 }
 
 void TPictureZoomCrop::ToggleSelection() {
@@ -288,6 +296,7 @@ void TPictureZoomCrop::MouseUp(int x, int y, bool rightButton) {
     return;
   }
   Rubber = false;
+  if (Poly.empty()) Sel = Normalised({Sel.left, Sel.top}, {Sel.right, Sel.bottom});
   if (!rightButton || !SelectionOn) return;
   if (SelectedPoint >= 0 && SelectedPoint < static_cast<int>(Poly.size()) && Poly.size() >= 4 &&
       std::abs(Poly[SelectedPoint].x - x) <= kHandle && std::abs(Poly[SelectedPoint].y - y) <= kHandle) {
@@ -407,8 +416,14 @@ void TPictureZoomCrop::TurnQuarter(bool left) {
   AfterReshape();
 }
 
-void TPictureZoomCrop::TurnAngle(double degrees) {
-  if (degrees == 0 || picture_.Empty()) return;
+AnsiString TPictureZoomCrop::TurnAngle(double degrees) {
+  if (degrees == 0 || !std::isfinite(degrees) || picture_.Empty()) return {};
+  // The turned picture holds the turned rectangle.
+  const double a = degrees * std::numbers::pi / 180, w = picture_.Width(), h = picture_.Height();
+  const double tw = std::abs(w * std::cos(a)) + std::abs(h * std::sin(a));
+  const double th = std::abs(w * std::sin(a)) + std::abs(h * std::cos(a));
+  if (AnsiString problem = picture_io::PictureSizeProblem(std::llround(tw) + 2, std::llround(th) + 2); !problem.empty())
+    return problem;
   // The corners the turn uncovers take the transparent colour.
   if (!picture_.Transparent) {
     AvoidPureBlack(picture_);
@@ -418,13 +433,16 @@ void TPictureZoomCrop::TurnAngle(double degrees) {
   auto turned = RotateBitmap(picture_, degrees);
   picture_.Assign(*turned);
   AfterReshape();
+  return {};
 }
 
-void TPictureZoomCrop::ResizeTo(int width, int height) {
-  if (width <= 0 || height <= 0 || picture_.Empty()) return;
-  if (width == picture_.Width() && height == picture_.Height()) return;
+AnsiString TPictureZoomCrop::ResizeTo(int width, int height) {
+  if (width <= 0 || height <= 0 || picture_.Empty()) return {};
+  if (width == picture_.Width() && height == picture_.Height()) return {};
+  if (AnsiString problem = picture_io::PictureSizeProblem(width, height); !problem.empty()) return problem;
   ResizeBitmapSmooth(picture_, width, height);
   AfterReshape();
+  return {};
 }
 
 void TPictureZoomCrop::ApplyEffect(int index) {

@@ -35,8 +35,7 @@ TPageServices::TPictureAnswer TPageWindowServices::PictureDialog(const AnsiStrin
   d.CB_Look->show();
   d.CB_Win->setText(Q("小窗"_gbk));
   d.CB_Win->setChecked(false);
-  d.OpenPictureFile(file);
-  if (d.exec() != 1) return kPictureCancelled;
+  if (!d.OpenPictureFile(file) || d.exec() != 1) return kPictureCancelled;
   choice.trace = d.CB_Look->isChecked();
   choice.smallWindow = d.CB_Win->isChecked();
   TPngImage png;
@@ -50,8 +49,7 @@ TPageServices::TPictureAnswer TPageWindowServices::CropToPaper(const AnsiString&
   if (width <= 0 || height <= 0) return kNoPictureDialog;
   Tdlg_jpg& d = PictureZoomCropDialog(parent_);
   d.SetPaperSize(width, height);
-  d.LoadPictureFile(file, static_cast<double>(width) / height);
-  if (d.exec() != 1) return kPictureCancelled;
+  if (!d.LoadPictureFile(file, static_cast<double>(width) / height) || d.exec() != 1) return kPictureCancelled;
   TPngImage png;
   d.Model().GetCroppedPng(png, width, height);
   // The crop has the paper's shape: a larger one is brought down to it.
