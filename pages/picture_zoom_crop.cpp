@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "foundation/selection_zones.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
@@ -214,23 +215,7 @@ void TPictureZoomCrop::TogglePolygon() {
           {l + w, t + h}, {l + w - w / 10, t + h / 2}, {l + w, t},     {l + w / 2, t + h / 10}};
 }
 
-int TPictureZoomCrop::ZoneAt(int x, int y) const {
-  if (!SelectionOn) return 0;
-  const TRect& r = Sel;
-  const auto near = [](int a, int b, int d) { return std::abs(a - b) <= d; };
-  if (near(x, r.left, kHandle) && near(y, r.top, 3)) return 1;
-  if (near(x, r.right, kHandle) && near(y, r.top, kHandle)) return 2;
-  if (near(x, r.right, kHandle) && near(y, r.bottom, kHandle)) return 3;
-  if (near(x, r.left, kHandle) && near(y, r.bottom, kHandle)) return 4;
-  const bool betweenRows = y > r.top + kHandle && y < r.bottom - kHandle;
-  const bool betweenColumns = x > r.left + kHandle && x < r.right - kHandle;
-  if (near(x, r.left, kHandle) && betweenRows) return 5;
-  if (near(x, r.right, kHandle) && betweenRows) return 7;
-  if (betweenColumns && near(y, r.top, kHandle)) return 6;
-  if (betweenColumns && near(y, r.bottom, kHandle)) return 8;
-  if (x > r.left && x < r.right && y >= r.top && y <= r.bottom) return 9;
-  return 0;
-}
+int TPictureZoomCrop::ZoneAt(int x, int y) const { return SelectionOn ? SelectionZoneAt(Sel, x, y) : 0; }
 
 void TPictureZoomCrop::MouseDown(int x, int y) {
   origin_ = press_ = {x, y};
