@@ -486,11 +486,7 @@ void TForm1::SB_As_BackClick() {
   RefreshPageList();
 }
 
-namespace {
-
-// The desktop grabbed while the window is out of the way, then the
-// screen-cut dialog on it; false when cancelled.
-bool GrabScreen(int mode, TBitmap& screen, TRect& chosen, int& colour) {
+bool GrabScreenPart(int mode, TBitmap& screen, TRect& chosen, int& colour) {
   MediaServices().HideMainWindow();
   const TSize size = DesktopSize();
   screen.SetSize(std::max(1, size.cx), std::max(1, size.cy));
@@ -500,13 +496,11 @@ bool GrabScreen(int mode, TBitmap& screen, TRect& chosen, int& colour) {
   return ok;
 }
 
-}  // namespace
-
 void TForm1::S3Click() {
   TBitmap screen(1, 1);
   TRect chosen;
   int colour = 0;
-  if (!GrabScreen(0, screen, chosen, colour)) return;
+  if (!GrabScreenPart(0, screen, chosen, colour)) return;
   const int w = chosen.right - chosen.left, h = chosen.bottom - chosen.top;
   if (w <= 0 || h <= 0) return;
   HeldPicture = screen.Image().copy(chosen.left, chosen.top, w, h).convertToFormat(QImage::Format_ARGB32);
@@ -522,7 +516,7 @@ void TForm1::B3Click() {
   TBitmap screen(1, 1);
   TRect chosen;
   int colour = 0;
-  if (!GrabScreen(1, screen, chosen, colour)) return;
+  if (!GrabScreenPart(1, screen, chosen, colour)) return;
   SetCurrentColour(colour);
   // The current-colour cell flashes to show where the colour went.
   CellHint.Start(1);

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 
 #include "document/layer.h"
 #include "document/page.h"
@@ -17,6 +16,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "shapes/picture_file_io.h"
 
 namespace hlxk {
 
@@ -125,20 +125,7 @@ void TForm1::SpeedButton14Click() {
   PlacePicture(choice.trace, choice.smallWindow);
 }
 
-AnsiString TForm1::PictureFileProblem(const AnsiString& file) {
-  QImageReader reader(platform::ModelToQPath(file));
-  if (!reader.canRead()) return "图片打不开"_gbk;
-  // Qt refuses pictures whose pixels need more memory than its limit.
-  const QSize size = reader.size();
-  const qint64 limit_mb = QImageReader::allocationLimit();
-  if (limit_mb > 0 && size.isValid() &&
-      static_cast<qint64>(size.width()) * size.height() * 4 > limit_mb * 1024 * 1024) {
-    const qint64 max_pixels = limit_mb * 1024 * 1024 / 4;
-    return "图片太大("_gbk + IntToText(size.width()) + "x" + IntToText(size.height()) +
-           ")，最多 "_gbk + IntToText(static_cast<int>(max_pixels / 1'000'000)) + " 百万像素"_gbk;
-  }
-  return {};
-}
+AnsiString TForm1::PictureFileProblem(const AnsiString& file) { return picture_io::PictureFileProblem(file); }
 
 void TForm1::PlacePicture(bool trace, bool small_window) {
   InsertHeldPicture(true);

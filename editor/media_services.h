@@ -121,4 +121,9 @@ class TMediaServices {
 TMediaServices& MediaServices();
 void SetMediaServices(TMediaServices* services);
 
+// A screen grab as every "抓屏" makes it: the main window out of the way,
+// the whole desktop copied into screen, the screen-cut dialog on it in the
+// mode, the window back; false when cancelled.
+bool GrabScreenPart(int mode, TBitmap& screen, TRect& chosen, int& colour);
+
 }  // namespace hlxk

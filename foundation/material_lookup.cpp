@@ -26,12 +26,15 @@ const char* BuiltInMaterialsResource(BuiltInMaterials which) {
     case BuiltInMaterials::Tracks: return "Material_track";
     case BuiltInMaterials::Suits: return "Material_suit";
     case BuiltInMaterials::Persons: return "Material_person";
+    case BuiltInMaterials::Shapes: return "Material_shapes";
+    case BuiltInMaterials::Oracle: return "Material_oracle";
+    case BuiltInMaterials::Classical: return "Material_classical";
   }
   return "";
 }
 
 const TStringList& BuiltInMaterialList(BuiltInMaterials which) {
-  static std::array<std::unique_ptr<TStringList>, 7> lists;
+  static std::array<std::unique_ptr<TStringList>, static_cast<size_t>(BuiltInMaterials::Classical) + 1> lists;
   std::unique_ptr<TStringList>& list = lists[static_cast<size_t>(which)];
   if (!list) list = std::make_unique<TStringList>(LoadResourceText(BuiltInMaterialsResource(which)));
   return *list;

@@ -39,6 +39,9 @@ enum class BuiltInMaterials {
   Tracks,    // "Material_track": motion tracks, an index list
   Suits,     // "Material_suit": suits (校服, 运动服, 裙装), one block per suit
   Persons,   // "Material_person": face parts, hair and suits named <category>-<name>
+  Shapes,    // "Material_shapes": the shape library's common shapes, one group each
+  Oracle,    // "Material_oracle": oracle-bone characters, one group each
+  Classical, // "Material_classical": classical patterns, one group each (the last kind)
 };
 // The resource name of a list ("Material_sc" …).
 const char* BuiltInMaterialsResource(BuiltInMaterials which);

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
+#include "foundation/selection_zones.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "shapes/bitmap_transforms.h"
 #include "shapes/geometry.h"
 #include "shapes/jpeg_image.h"
+#include "shapes/picture_file_io.h"
 #include "shapes/picture_loading.h"
 #include "shapes/pixel_effects.h"
 #include "shapes/png_image.h"
@@ -134,15 +137,15 @@ void TPictureZoomCrop::AfterReshape() {
   SelectWhole();
 }
 
-void TPictureZoomCrop::OpenPictureFile(const AnsiString& path) {
+bool TPictureZoomCrop::OpenPictureFile(const AnsiString& path) {
   Changed = false;
   Reshaped = false;
   Poly.clear();
   SelectedPoint = -1;
-  LoadPictureFile(path, 0);
+  return LoadPictureFile(path, 0);
 }
 
-void TPictureZoomCrop::LoadPictureFile(const AnsiString& path, double aspect) {
+bool TPictureZoomCrop::LoadPictureFile(const AnsiString& path, double aspect) {
   SourcePath = path;
   Caption = "图片缩放与裁剪"_gbk + " - " + platform::DisplayPath(path);
   FixedAspect = aspect;
@@ -166,6 +169,7 @@ void TPictureZoomCrop::LoadPictureFile(const AnsiString& path, double aspect) {
     }
     Sel = r;
   }
+  return !picture_.Empty();
 }
 
 void TPictureZoomCrop::LoadBitmap(const TBitmap& bitmap) {
@@ -175,6 +179,11 @@ void TPictureZoomCrop::LoadBitmap(const TBitmap& bitmap) {
   picture_.Assign(bitmap);
   FitView();
   SelectWhole();
+}
+
+void TPictureZoomCrop::SetSelectionAspect(int width, int height) {
+  StartAspectWidth = width;
+  StartAspectHeight = height;
 }
 
 void TPictureZoomCrop::ToggleSelection() {
@@ -206,23 +215,7 @@ void TPictureZoomCrop::TogglePolygon() {
           {l + w, t + h}, {l + w - w / 10, t + h / 2}, {l + w, t},     {l + w / 2, t + h / 10}};
 }
 
-int TPictureZoomCrop::ZoneAt(int x, int y) const {
-  if (!SelectionOn) return 0;
-  const TRect& r = Sel;
-  const auto near = [](int a, int b, int d) { return std::abs(a - b) <= d; };
-  if (near(x, r.left, kHandle) && near(y, r.top, 3)) return 1;
-  if (near(x, r.right, kHandle) && near(y, r.top, kHandle)) return 2;
-  if (near(x, r.right, kHandle) && near(y, r.bottom, kHandle)) return 3;
-  if (near(x, r.left, kHandle) && near(y, r.bottom, kHandle)) return 4;
-  const bool betweenRows = y > r.top + kHandle && y < r.bottom - kHandle;
-  const bool betweenColumns = x > r.left + kHandle && x < r.right - kHandle;
-  if (near(x, r.left, kHandle) && betweenRows) return 5;
-  if (near(x, r.right, kHandle) && betweenRows) return 7;
-  if (betweenColumns && near(y, r.top, kHandle)) return 6;
-  if (betweenColumns && near(y, r.bottom, kHandle)) return 8;
-  if (x > r.left && x < r.right && y >= r.top && y <= r.bottom) return 9;
-  return 0;
-}
+int TPictureZoomCrop::ZoneAt(int x, int y) const { return SelectionOn ? SelectionZoneAt(Sel, x, y) : 0; }
 
 void TPictureZoomCrop::MouseDown(int x, int y) {
   origin_ = press_ = {x, y};
@@ -288,6 +281,7 @@ void TPictureZoomCrop::MouseUp(int x, int y, bool rightButton) {
     return;
   }
   Rubber = false;
+  if (Poly.empty()) Sel = Normalised({Sel.left, Sel.top}, {Sel.right, Sel.bottom});
   if (!rightButton || !SelectionOn) return;
   if (SelectedPoint >= 0 && SelectedPoint < static_cast<int>(Poly.size()) && Poly.size() >= 4 &&
       std::abs(Poly[SelectedPoint].x - x) <= kHandle && std::abs(Poly[SelectedPoint].y - y) <= kHandle) {
@@ -407,8 +401,14 @@ void TPictureZoomCrop::TurnQuarter(bool left) {
   AfterReshape();
 }
 
-void TPictureZoomCrop::TurnAngle(double degrees) {
-  if (degrees == 0 || picture_.Empty()) return;
+AnsiString TPictureZoomCrop::TurnAngle(double degrees) {
+  if (degrees == 0 || !std::isfinite(degrees) || picture_.Empty()) return {};
+  // The turned picture holds the turned rectangle.
+  const double a = degrees * std::numbers::pi / 180, w = picture_.Width(), h = picture_.Height();
+  const double tw = std::abs(w * std::cos(a)) + std::abs(h * std::sin(a));
+  const double th = std::abs(w * std::sin(a)) + std::abs(h * std::cos(a));
+  if (AnsiString problem = picture_io::PictureSizeProblem(std::llround(tw) + 2, std::llround(th) + 2); !problem.empty())
+    return problem;
   // The corners the turn uncovers take the transparent colour.
   if (!picture_.Transparent) {
     AvoidPureBlack(picture_);
@@ -418,13 +418,16 @@ void TPictureZoomCrop::TurnAngle(double degrees) {
   auto turned = RotateBitmap(picture_, degrees);
   picture_.Assign(*turned);
   AfterReshape();
+  return {};
 }
 
-void TPictureZoomCrop::ResizeTo(int width, int height) {
-  if (width <= 0 || height <= 0 || picture_.Empty()) return;
-  if (width == picture_.Width() && height == picture_.Height()) return;
+AnsiString TPictureZoomCrop::ResizeTo(int width, int height) {
+  if (width <= 0 || height <= 0 || picture_.Empty()) return {};
+  if (width == picture_.Width() && height == picture_.Height()) return {};
+  if (AnsiString problem = picture_io::PictureSizeProblem(width, height); !problem.empty()) return problem;
   ResizeBitmapSmooth(picture_, width, height);
   AfterReshape();
+  return {};
 }
 
 void TPictureZoomCrop::ApplyEffect(int index) {

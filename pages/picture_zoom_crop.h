@@ -34,13 +34,16 @@ class TPictureZoomCrop {
 
   // Clears the result flags and the polygon, then LoadPictureFile with a
   // free aspect.
-  void OpenPictureFile(const AnsiString& path);
+  bool OpenPictureFile(const AnsiString& path);
   // The file (PNG, GIF, BMP, anything else as JPEG) as the working picture;
   // with an aspect (width / height) the selection is the largest centred
   // rectangle of it, else the whole picture.  A file that cannot be read
-  // leaves an empty picture.
-  void LoadPictureFile(const AnsiString& path, double aspect);
+  // leaves an empty picture and gives false.
+  bool LoadPictureFile(const AnsiString& path, double aspect);
   void LoadBitmap(const TBitmap& bitmap);
+  // The proportion 框选 gives a new selection (0, 0: the whole picture);
+  // forgotten when the dialog closes.
+  void SetSelectionAspect(int width, int height);
 
   // 框选: the polygon dropped, or the selection switched (on: the whole
   // picture, or the start aspect's largest centred rectangle).
@@ -53,6 +56,8 @@ class TPictureZoomCrop {
   int ZoneAt(int x, int y) const;
   void MouseMove(int x, int y, bool buttonDown);
   void MouseDown(int x, int y);
+  // A handle dragged past the opposite edge leaves the rectangle the right
+  // way round again.
   void MouseUp(int x, int y, bool rightButton);
   // The wheel zooms the selection about its centre (down larger).
   void Wheel(bool down);
@@ -61,10 +66,12 @@ class TPictureZoomCrop {
   void CropOutside();
   void CropInside();
   // 左旋90度 / 右旋90度, and a free turn by degrees (0 does nothing).
+  // A turn or a size whose picture would be too large for memory changes
+  // nothing and gives the reason in the user's words.
   void TurnQuarter(bool left);
-  void TurnAngle(double degrees);
+  AnsiString TurnAngle(double degrees);
   // A new size (bilinear); 0 or the same size does nothing.
-  void ResizeTo(int width, int height);
+  AnsiString ResizeTo(int width, int height);
   // The art effects in menu order: 去色, 提取轮廓, 油画效果1 … 3, 水彩效果1 … 3;
   // each computed from the picture as it was before the first effect.
   void ApplyEffect(int index);

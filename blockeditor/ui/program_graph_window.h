@@ -638,10 +638,15 @@ class Tdlg_program_graph : public QWidget,
   QMenu* VoiceNameMenu() const { return voiceNameMenu_; }
   QMenu* VoiceSpeedMenu() const { return voiceSpeedMenu_; }
   QMenu* CommonRoleMenu() const { return commonRoleMenu_; }
-  // A name chosen among these (speakers, roles, lead actors): empty when
-  // cancelled; the window's own choice is the command list pop-up beside
-  // the chat button.
-  AnsiString ChooseName(const TStringList& names);
+  // The role replacements' choices, through the installed questions when
+  // there are some, else the pickers: a role of the program and the
+  // material replacing it ("角色替换", Tdlg_Chg_SC beside SB_Cgh_SC, its
+  // materials listed again only for another folder); the role an outside
+  // material replaces (Tdlg_replace_sc); the lead actor replaced
+  // (Tdlg_replace_actor).  False or empty when cancelled.
+  bool ChooseRoleAndMaterial(const TStringList& roles, AnsiString& role, AnsiString& material);
+  AnsiString ChooseRoleToReplace(const TStringList& roles);
+  AnsiString ChooseLeadActor(const TStringList& actors);
   // The speaker chosen for "人物(&P)" and "设置说话人": empty when cancelled
   // or none; the window's own choice is the speaker chooser at the pointer.
   AnsiString ChosenSpeaker();

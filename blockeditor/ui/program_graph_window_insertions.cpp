@@ -35,6 +35,7 @@
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "media/ui/speaker_chooser.h"
+#include "pages/ui/replacement_pickers_dialog.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -180,10 +181,44 @@ void Tdlg_program_graph::BuildStatementTools(QWidget* top, TFlowLayout* topRow, 
   sbChat_ = button("SB_Chat", "智能对话"_gbk, "AI", [this] { chatBox_->SB_ChatClick(); });
 }
 
-AnsiString Tdlg_program_graph::ChooseName(const TStringList& names) {
-  if (Questions) return Questions->ChooseName(names);
-  AnsiString chosen;
-  return ShowCommandList(sbChat_, names, chosen) == 1 ? chosen : AnsiString();
+namespace {
+
+// The materials a role may become: the common library's, then the material,
+// document and frame-sequence files of the user's resources and of the
+// project folder.
+TStringList ReplacementMaterials(const TProgramGraphModel& model) {
+  TMaterialNameLists lists = model.MaterialLists.BuiltInLists();
+  lists.CollectFolderMaterials(UserResourceFolder, true);
+  lists.CollectFolderMaterials(ProgramWorkFolder, true);
+  return lists.FilteredMaterialNames;
+}
+
+}  // namespace
+
+bool Tdlg_program_graph::ChooseRoleAndMaterial(const TStringList& roles, AnsiString& role, AnsiString& material) {
+  if (Questions) {
+    role = Questions->ChooseName(roles);
+    if (role.empty()) return false;
+    material = Questions->ChooseName(ReplacementMaterials(Model));
+    return !material.empty();
+  }
+  Tdlg_Chg_SC& picker = ChangeMaterialPicker();
+  const AnsiString folder = CurrentFolder().empty() ? platform::ExtractFilePath(Model.ProgramFileName) : CurrentFolder();
+  if (picker.NeedsCandidates(folder)) picker.SetCandidates(folder, ReplacementMaterials(Model));
+  if (ShowChangeMaterialPicker(findChild<QWidget*>(QStringLiteral("SB_Cgh_SC")), roles) != 1) return false;
+  role = picker.GetLeftSelection();
+  material = picker.GetRightSelection();
+  return !role.empty() && !material.empty();
+}
+
+AnsiString Tdlg_program_graph::ChooseRoleToReplace(const TStringList& roles) {
+  if (Questions) return Questions->ChooseName(roles);
+  return ShowReplaceMaterialPicker(roles) == 1 ? ReplaceMaterialPicker().GetSelection() : AnsiString();
+}
+
+AnsiString Tdlg_program_graph::ChooseLeadActor(const TStringList& actors) {
+  if (Questions) return Questions->ChooseName(actors);
+  return ShowReplaceActorPicker(actors) == 1 ? ReplaceActorPicker().GetSelection() : AnsiString();
 }
 
 // --- The file panel's folder ------------------------------------------------------------------
@@ -365,13 +400,8 @@ void Tdlg_program_graph::A5Click() {
   TStringList roles;
   persons.ListPersonNames(Model.ProgramLines, roles);
   if (roles.Empty()) return;
-  const AnsiString from = ChooseName(roles);
-  if (from.empty()) return;
-  TMaterialNameLists lists = Model.MaterialLists.BuiltInLists();
-  lists.CollectFolderMaterials(UserResourceFolder, true);
-  lists.CollectFolderMaterials(ProgramWorkFolder, true);
-  const AnsiString to = ChooseName(lists.FilteredMaterialNames);
-  if (to.empty()) return;
+  AnsiString from, to;
+  if (!ChooseRoleAndMaterial(roles, from, to)) return;
   Model.PushUndo();
   if (Model.ReplaceRole(from, to) > 0) {
     Model.Modified = true;
@@ -392,7 +422,7 @@ void Tdlg_program_graph::ReplaceRoleFromFile() {
   request.filter = "素材文件( *.sc )|*.sc"_gbk;
   const AnsiString file = platform::Ui().AskOpenFileName(request);
   if (file.empty()) return;
-  const AnsiString role = ChooseName(roles);
+  const AnsiString role = ChooseRoleToReplace(roles);
   if (role.empty()) return;
   const AnsiString folder = CurrentFolder().empty() ? platform::ExtractFilePath(Model.ProgramFileName) : CurrentFolder();
   const AnsiString target = StripTrailingBackslash(folder) + "\\" + platform::ExtractFileName(file);
@@ -425,7 +455,7 @@ void Tdlg_program_graph::ReplaceLeadActor(bool showMessage) {
     const AnsiString role = e.substr(0, e.find('='));
     if (IndexOfTextNoCase(role, roles) < 0) roles.Add(role);
   }
-  const AnsiString role = roles.Count() == 1 ? roles[0] : ChooseName(roles);
+  const AnsiString role = roles.Count() == 1 ? roles[0] : ChooseLeadActor(roles);
   if (role.empty() || Model.FirstMaterialLine < 0) return;
   const AnsiString keyword(StatementKeyword(Model.ProgramLines[Model.FirstMaterialLine]));
   platform::FileDialogRequest request;

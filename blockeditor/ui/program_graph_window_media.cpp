@@ -331,8 +331,9 @@ void Tdlg_program_graph::ZoomAndCropSelectedPicture() {
   d.CB_Look->show();
   d.CB_Win->setText(Q("小窗"_gbk));
   d.CB_Win->setChecked(false);
-  d.OpenPictureFile(path);
-  if (d.exec() != 1) return;
+  // A new selection starts with the paper's shape.
+  d.SetSelectionAspect(paperWidth, paperHeight);
+  if (!d.OpenPictureFile(path) || d.exec() != 1) return;
   const bool trace = d.CB_Look->isChecked(), small = d.CB_Win->isChecked();
   const AnsiString base = platform::ChangeFileExt(path, "");
   TPictureZoomCrop& picture = d.Model();

@@ -22,10 +22,10 @@
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/ui/block_editor_small_dialogs.h"
 #include "blockeditor/value_lists.h"
-#include "editor/page_services.h"
 #include "foundation/file_helpers.h"
 #include "foundation/material_lookup.h"
 #include "foundation/work_files.h"
+#include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/paths.h"
 #include "shapes/picture_loading.h"
 #include "shapes/png_image.h"
@@ -406,18 +406,13 @@ void TStatementPanelView::CropEditorPicture(const AnsiString& editor, bool pictu
     return;
   }
   const AnsiString path = ExpandBareFileName(name);
-  TPictureChoice choice;
-  QImage fitted;
-  const auto answer = PageServices().PictureDialog(path, choice, fitted);
-  if (answer == TPageServices::kNoPictureDialog) {
-    platform::Ui().ShowMessage("图片缩放与裁剪功能暂未提供"_gbk, "提示"_gbk, platform::kMsgOk);
-    return;
-  }
-  if (answer != TPageServices::kPictureFitted || fitted.isNull()) return;
+  Tdlg_jpg& d = PictureZoomCropDialog(panel_->window());
+  if (!d.OpenPictureFile(path) || d.exec() != 1 || !d.Model().Changed) return;
+  // The edited picture goes beside the file as PNG, never over it.
   AnsiString target = platform::ChangeFileExt(path, ".png");
   if (platform::FileExists(target)) target = InsertBeforeExt(target, "_b");
   TPngImage png;
-  png.SetImage(fitted);
+  d.Model().GetPicturePng(png);
   if (!SaveImageByExtension(png, target)) {
     platform::Ui().ShowMessage("图片保存失败"_gbk, "提示"_gbk, platform::kMsgOk);
     return;

@@ -55,9 +55,9 @@ class TStatementPanelView : public QObject {
   // Shows the text in the n-th of them without writing it back; false when
   // the panel has no n-th one.
   bool SetPanelEditorText(int n, const AnsiString& text);
-  // "图片缩放与裁剪" / "裁剪": the editor's picture scaled and cropped, saved
-  // as PNG beside it (with "_b" when that PNG exists), the editor pointed
-  // at it.
+  // "图片缩放与裁剪" / "裁剪": the editor's picture in the zoom and crop
+  // dialog; a picture changed there is saved as PNG beside it (with "_b"
+  // when that PNG exists) and the editor pointed at it.
   void CropEditorPicture(const AnsiString& editor, bool pictureNamesOnly);
   // "编辑文字" (also a double click on a narration statement): the text
   // dialog over the narration's text, written back on OK.

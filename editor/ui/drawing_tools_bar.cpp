@@ -44,6 +44,8 @@ class ToolBarBand : public QWidget {
   }
   void SetBar(QToolBar* bar) {
     bar_ = bar;
+    // Buttons put on the bar later (materials, shapes, tables) widen it.
+    bar_->installEventFilter(this);
     Place();
   }
   void Place() {
@@ -57,6 +59,11 @@ class ToolBarBand : public QWidget {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     Place();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == bar_ && (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved))
+      QMetaObject::invokeMethod(this, [this] { Place(); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
   }
 
  private:

@@ -298,41 +298,6 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
   new CoordinateKeys(form, boxes, xy);
 }
 
-bool AskGridSizeDialog(QWidget* parent, int& width, int& height) {
-  QDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("Tdlg_grid_in"));
-  dialog.setWindowTitle(Q("坐标网格"_gbk));
-  auto* form = new QFormLayout(&dialog);
-  const auto spin = [&dialog](const char* name, int value) {
-    auto* box = new QSpinBox(&dialog);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setRange(0, 3000);
-    box->setValue(value);
-    return box;
-  };
-  QSpinBox* w = spin("EdW", width);
-  QSpinBox* h = spin("EdH", height);
-  form->addRow(Q("宽度"_gbk), w);
-  form->addRow(Q("高度"_gbk), h);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  form->addRow(buttons);
-  dialog.adjustSize();
-  // At the cursor, but inside the screen's free area.
-  QPoint at = QCursor::pos();
-  if (const QScreen* screen = QGuiApplication::screenAt(at)) {
-    const QRect free = screen->availableGeometry();
-    at.setX(std::min(at.x(), free.right() - dialog.width()));
-    at.setY(std::min(at.y(), free.bottom() - dialog.height()));
-  }
-  dialog.move(at);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  width = w->value();
-  height = h->value();
-  return true;
-}
-
 void AskTableSizeDialog(QWidget* parent, AnsiString& rows, AnsiString& cols) {
   // The boxes keep their last values for the next table.
   static int lastRows = 3, lastCols = 3;

@@ -25,9 +25,6 @@ void InstallElementTools(QMainWindow& window, TForm1& form);
 // decoration table, then the self-drawn stamp and the stripe textures.
 QMenu* BuildDecorationMenu(QWidget* parent, TForm1& form);
 
-// The grid dialog Tdlg_grid_in at the cursor (kept on the screen) with the
-// cell width and height; false when cancelled.
-bool AskGridSizeDialog(QWidget* parent, int& width, int& height);
 // The group paste dialog Tdlg_set_group "粘贴一组"; false when cancelled.
 bool AskGroupPasteDialog(QWidget* parent, TGroupPasteRequest& request);
 // "输入行列数" (Tdlg_row_col): the table's rows and columns, 1 … 1000 each;

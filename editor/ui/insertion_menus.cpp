@@ -53,18 +53,21 @@ void InstallInsertionCommands(QMainWindow& window, TForm1& form) {
 
   QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("Pn1"));
   if (bar == nullptr) return;
-  const auto button = [bar](const char* name, const char* text, void (*run)(TForm1&), TForm1* form) {
+  // Short captions keep the bar on one row beside the file buttons; the
+  // hint says what each does.
+  const auto button = [bar](const char* name, const char* caption, const char* hint, void (*run)(TForm1&),
+                            TForm1* form) {
     auto* b = new QToolButton(bar);
     b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromUtf8(text));
-    b->setToolTip(QString::fromUtf8(text));
+    b->setText(QString::fromUtf8(caption));
+    b->setToolTip(QString::fromUtf8(hint));
     QObject::connect(b, &QToolButton::clicked, bar, [run, form] { run(*form); });
     bar->addWidget(b);
   };
-  button("SpeedButton42", "读取素材", [](TForm1& t) { t.R_SCClick(); }, f);
-  button("SB_Shape", "常用形状/甲骨文", [](TForm1& t) { t.SB_ShapeClick(); }, f);
-  button("SpeedButton35", "表格与流程图", [](TForm1& t) { t.SpeedButton35Click(); }, f);
-  button("SB_MakePerson", "生成人物素材", [](TForm1& t) { t.SB_MakePersonClick(); }, f);
+  button("SpeedButton42", "读素材", "读取素材", [](TForm1& t) { t.R_SCClick(); }, f);
+  button("SB_Shape", "形状", "常用形状/甲骨文", [](TForm1& t) { t.SB_ShapeClick(); }, f);
+  button("SpeedButton35", "表格", "表格与流程图", [](TForm1& t) { t.SpeedButton35Click(); }, f);
+  button("SB_MakePerson", "人物", "生成人物素材", [](TForm1& t) { t.SB_MakePersonClick(); }, f);
 }
 
 }  // namespace hlxk

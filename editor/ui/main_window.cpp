@@ -70,6 +70,7 @@
 #include "editor/ui/paint_layer_menus.h"
 #include "editor/ui/tracing_menu.h"
 #include "editor/ui/side_windows_ui.h"
+#include "editor/ui/small_input_boxes.h"
 #include "editor/ui/system_menus.h"
 #include "editor/ui/text_panel_widget.h"
 #include "editor/window_placement.h"
@@ -585,8 +586,12 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
 
   form_.SetView(this);
 
+  // The tool bar first: the menus put their own buttons on it.  It then
+  // goes after the file and background buttons the menus add.
+  QToolBar* drawingTools = InstallDrawingToolBar(*this, form_);
+  InstallPinnedStrip(form_, ScrollBox1, drawingTools, this);
   BuildMenus();
-  InstallPinnedStrip(form_, ScrollBox1, InstallDrawingToolBar(*this, form_), this);
+  if (auto* holder = findChild<QToolBar*>(QStringLiteral("Panel1Bar"))) addToolBar(Qt::TopToolBarArea, holder);
   InstallElementTools(*this, form_);
   InstallSideWindows(*this, form_, ScrollBox1);
   ConnectWindowSide();
@@ -1202,7 +1207,7 @@ void MainWindow::DecorationMenu() {
 }
 
 bool MainWindow::AskGridSize(int& width, int& height) {
-  return AskGridSizeDialog(this, width, height);
+  return AskGridAtCursor(this, width, height);
 }
 
 void MainWindow::AskTableSize(AnsiString& rows, AnsiString& cols) { AskTableSizeDialog(this, rows, cols); }

@@ -69,16 +69,17 @@ void InstallMaterialMenus(QMainWindow& window, TForm1& form) {
   QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("Pn1"));
   if (bar == nullptr) return;
   TForm1* f = &form;
-  const auto button = [bar, f](const char* name, const char* hint, void (*run)(TForm1&)) {
+  // Short captions, as the insertion buttons beside them.
+  const auto button = [bar, f](const char* name, const char* caption, const char* hint, void (*run)(TForm1&)) {
     auto* b = new QToolButton(bar);
     b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromUtf8(hint));
+    b->setText(QString::fromUtf8(caption));
     b->setToolTip(QString::fromUtf8(hint));
     QObject::connect(b, &QToolButton::clicked, bar, [run, f] { run(*f); });
     bar->addWidget(b);
   };
-  button("SB_SC_Get", "提取素材", [](TForm1& t) { t.N_SC_GetClick(); });
-  button("SB_Save_SC", "保存为素材", [](TForm1& t) { t.M_Save_SC_AClick(); });
+  button("SB_SC_Get", "提取", "提取素材", [](TForm1& t) { t.N_SC_GetClick(); });
+  button("SB_Save_SC", "存素材", "保存为素材", [](TForm1& t) { t.M_Save_SC_AClick(); });
 }
 
 }  // namespace hlxk

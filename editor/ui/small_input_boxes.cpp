@@ -65,6 +65,37 @@ bool AskAtCursor(QWidget* parent, const QString& prompt, QString& text, int widt
   return true;
 }
 
+bool AskGridAtCursor(QWidget* parent, int& width, int& height) {
+  QDialog box(parent, Qt::Popup | Qt::FramelessWindowHint);
+  box.setObjectName(QStringLiteral("Tdlg_grid_in"));
+  auto* row = new QHBoxLayout(&box);
+  row->setContentsMargins(4, 4, 4, 4);
+  const auto spacing = [&box, row](const char* name, const AnsiString& label, int value) {
+    row->addWidget(new QLabel(platform::GbkToQString(label), &box));
+    auto* edit = new QLineEdit(QString::number(value), &box);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setFixedWidth(40);
+    row->addWidget(edit);
+    return edit;
+  };
+  QLineEdit* w = spacing("EdW", "横向像素"_gbk, width);
+  QLineEdit* h = spacing("EdH", "纵向像素"_gbk, height);
+  QPushButton* ok = AddButton(box, *row, platform::GbkToQString("确定"_gbk), QDialog::Accepted);
+  ok->setDefault(true);
+  AddButton(box, *row, platform::GbkToQString("取消"_gbk), QDialog::Rejected);
+  PlaceAtCursor(box);
+  box.setFocusProxy(w);
+  QTimer::singleShot(0, w, [w] {
+    w->activateWindow();
+    w->setFocus(Qt::PopupFocusReason);
+    w->selectAll();
+  });
+  if (box.exec() != QDialog::Accepted) return false;
+  width = w->text().trimmed().toInt();
+  height = h->text().trimmed().toInt();
+  return true;
+}
+
 int ConfirmAtCursor(QWidget* parent, const QString& question) {
   QDialog box(parent, Qt::Popup | Qt::FramelessWindowHint);
   box.setObjectName(QStringLiteral("Tdlg_info"));

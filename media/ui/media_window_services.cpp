@@ -1,6 +1,9 @@
 #include "media/ui/media_window_services.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
@@ -30,6 +33,7 @@
 #include "media/ui/phone_program_window.h"
 #include "media/ui/phone_upload_window.h"
 #include "media/ui/phone_windows.h"
+#include "media/ui/screen_grab_overlay.h"
 #include "media/ui/share_windows.h"
 #include "media/ui/speech_synthesis_dialog.h"
 #include "media/ui/video_player_window.h"
@@ -89,6 +93,29 @@ AnsiString TMediaWindowServices::LastShareAddress() { return ShareAddress(); }
 void TMediaWindowServices::ShowShareQrCode(const AnsiString& address) { hlxk::ShowShareQrCode(window_, address); }
 
 void TMediaWindowServices::ClearShareAddress() { ShareAddress().clear(); }
+
+void TMediaWindowServices::HideMainWindow() {
+  if (window_ == nullptr) return;
+  window_->hide();
+  // Let the windows beneath paint themselves before the screen is copied.
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 350) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+}
+
+void TMediaWindowServices::RestoreMainWindow() {
+  if (window_ == nullptr) return;
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+bool TMediaWindowServices::ScreenCut(int mode, const TBitmap& screen, TRect& chosen, int& colour) {
+  return RunScreenGrab(screen, mode, chosen, colour);
+}
 
 void TMediaWindowServices::PhoneDownload() {
   const AnsiString path = platform::Ui().AskOpenFileName(

@@ -65,6 +65,11 @@ class TMediaWindowServices : public TMediaServices {
   void ClearShareAddress() override;
   // The speech synthesis dialog (Tdlg_tts): its sound file on OK.
   AnsiString SynthesizeSpeech() override;
+  // The window hidden for a screen grab (the screen given 350 ms to show
+  // what lies beneath) and shown again; the grab Tdlg_screen_cut.
+  void HideMainWindow() override;
+  void RestoreMainWindow() override;
+  bool ScreenCut(int mode, const TBitmap& screen, TRect& chosen, int& colour) override;
   bool SpeechSynthesisAvailable() override { return true; }
 
   // Commands of the media menus.

@@ -15,6 +15,9 @@
 #include "pages/ui/material_zoom_dialog.h"
 #include "foundation/material_lookup.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
+#include "pages/ui/shape_library_dialog.h"
+#include "pages/ui/texture_chooser_dialog.h"
+#include "pages/ui/texture_cutter_window.h"
 #include "platform/qt_text.h"
 #include "shapes/picture_loading.h"
 #include "shapes/png_image.h"
@@ -32,8 +35,7 @@ TPageServices::TPictureAnswer TPageWindowServices::PictureDialog(const AnsiStrin
   d.CB_Look->show();
   d.CB_Win->setText(Q("小窗"_gbk));
   d.CB_Win->setChecked(false);
-  d.OpenPictureFile(file);
-  if (d.exec() != 1) return kPictureCancelled;
+  if (!d.OpenPictureFile(file) || d.exec() != 1) return kPictureCancelled;
   choice.trace = d.CB_Look->isChecked();
   choice.smallWindow = d.CB_Win->isChecked();
   TPngImage png;
@@ -47,8 +49,7 @@ TPageServices::TPictureAnswer TPageWindowServices::CropToPaper(const AnsiString&
   if (width <= 0 || height <= 0) return kNoPictureDialog;
   Tdlg_jpg& d = PictureZoomCropDialog(parent_);
   d.SetPaperSize(width, height);
-  d.LoadPictureFile(file, static_cast<double>(width) / height);
-  if (d.exec() != 1) return kPictureCancelled;
+  if (!d.LoadPictureFile(file, static_cast<double>(width) / height) || d.exec() != 1) return kPictureCancelled;
   TPngImage png;
   d.Model().GetCroppedPng(png, width, height);
   // The crop has the paper's shape: a larger one is brought down to it.
@@ -115,6 +116,16 @@ int TPageWindowServices::AskAddOrOverwriteMaterial() { return AskAddOrOverwriteM
 void TPageWindowServices::ShowMaterialNames(TMaterialNaming& naming) {
   Tdlg_sc_list dialog(naming, parent_);
   dialog.exec();
+}
+
+AnsiString TPageWindowServices::ChooseShapeText() { return ChooseShapeFromLibrary(); }
+
+void TPageWindowServices::ShowTextureCutting() { ShowTextureCutter(); }
+
+int TPageWindowServices::ChooseTexture(AnsiString& arrangement, AnsiString& name) {
+  const int result = ChooseTextureFromList(arrangement, name);
+  // 确定 without a texture chosen applies nothing.
+  return result == 1 && name.empty() ? 0 : result;
 }
 
 void TPageWindowServices::FillMaterialLists(const TStringList& materials, const TStringList& documents) {

@@ -48,6 +48,11 @@ class TPageWindowServices : public TPageServices {
   bool ChooseMaterialToTake(TMaterialTake& take) override;
   int AskAddOrOverwriteMaterial() override;
   void ShowMaterialNames(TMaterialNaming& naming) override;
+  // The shape library Tdlg_shapes and the texture chooser Tdlg_texture.
+  AnsiString ChooseShapeText() override;
+  int ChooseTexture(AnsiString& arrangement, AnsiString& name) override;
+  // The texture cutter Tdlg_texture_make.
+  void ShowTextureCutting() override;
 
   // The list panel these entries fill and ask (none: they do nothing).
   void SetMaterialListPanel(TMaterialListPanelWidget* panel) { listPanel_ = panel; }

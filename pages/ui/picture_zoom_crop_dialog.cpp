@@ -13,6 +13,9 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
@@ -21,7 +24,9 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
+#include "platform/ui/window_drag.h"
 #include "platform/ui_services.h"
+#include "shapes/picture_file_io.h"
 
 namespace hlxk {
 
@@ -56,7 +61,7 @@ class Tdlg_jpg::TPaper : public QWidget {
       static const Qt::CursorShape kCursors[] = {Qt::ArrowCursor,   Qt::SizeFDiagCursor, Qt::SizeBDiagCursor,
                                                  Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
                                                  Qt::SizeVerCursor, Qt::SizeHorCursor,   Qt::SizeVerCursor,
-                                                 Qt::OpenHandCursor};
+                                                 Qt::DragMoveCursor};
       setCursor(kCursors[m.Zone]);
       return;
     }
@@ -115,13 +120,14 @@ Tdlg_jpg::Tdlg_jpg(QWidget* parent) : QDialog(parent) {
   tool("SpeedButton8", "缩放"_gbk, [this] { ShowResizePanel(); });
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  const char* effects[] = {"去色(&A)", "提取轮廓(&B)", "油画效果1(&C)", "油画效果2(&D)",
-                           "油画效果3(&E)", "水彩效果1(&F)", "水彩效果2(&G)", "水彩效果3(&H)"};
+  const std::pair<const char*, const char*> effects[] = {
+      {"A1", "去色(&A)"},        {"B1", "提取轮廓(&B)"},    {"C1", "油画效果1(&C)"},   {"N2D1", "油画效果2(&D)"},
+      {"N3E1", "油画效果3(&E)"}, {"N1F1", "水彩效果1(&F)"}, {"N2G1", "水彩效果2(&G)"}, {"N3H1", "水彩效果3(&H)"}};
   for (int i = 0; i < 8; ++i)
-    PopupMenu1->addAction(Q(platform::Utf8ToGbk(effects[i])), this, [this, i] {
+    PopupMenu1->addAction(Q(platform::Utf8ToGbk(effects[i].second)), this, [this, i] {
       model_.ApplyEffect(i);
       Refresh();
-    });
+    })->setObjectName(effects[i].first);
   PopupMenu1->addAction(Q("恢复原图(&Z)"_gbk), this, [this] {
     model_.RestoreOriginal();
     Refresh();
@@ -153,10 +159,7 @@ Tdlg_jpg::Tdlg_jpg(QWidget* parent) : QDialog(parent) {
   connect(Bn, &QPushButton::clicked, this, [this] {
     EdAng->hide();
     Bn->hide();
-    bool ok = false;
-    const double angle = EdAng->text().toDouble(&ok);
-    model_.TurnAngle(ok ? angle : 0);
-    Refresh();
+    RefreshOrTell(model_.TurnAngle(TextToReal(platform::QStringToGbk(EdAng->text().trimmed()))));
   });
 
   // The resize panel PnSz: width and height, proportional while 比例 is on.
@@ -176,7 +179,8 @@ Tdlg_jpg::Tdlg_jpg(QWidget* parent) : QDialog(parent) {
     const int v = TextToInt(platform::QStringToGbk(typed->text()));
     if (w <= 0 || h <= 0) return;
     QSignalBlocker quiet(other);
-    other->setText(QString::number(widthTyped ? h * v / w : w * v / h));
+    const long long follows = widthTyped ? static_cast<long long>(h) * v / w : static_cast<long long>(w) * v / h;
+    other->setText(QString::number(std::clamp<long long>(follows, INT_MIN, INT_MAX)));
   };
   connect(EdW, &QLineEdit::textEdited, this, [this, follow] { follow(EdW, EdH, true); });
   connect(EdH, &QLineEdit::textEdited, this, [this, follow] { follow(EdH, EdW, false); });
@@ -199,8 +203,8 @@ Tdlg_jpg::Tdlg_jpg(QWidget* parent) : QDialog(parent) {
   sz->addWidget(apply);
   connect(apply, &QPushButton::clicked, this, [this] {
     PnSz->hide();
-    model_.ResizeTo(TextToInt(platform::QStringToGbk(EdW->text())), TextToInt(platform::QStringToGbk(EdH->text())));
-    Refresh();
+    RefreshOrTell(model_.ResizeTo(TextToInt(platform::QStringToGbk(EdW->text())),
+                                  TextToInt(platform::QStringToGbk(EdH->text()))));
   });
   bar->addWidget(PnSz);
   PnSz->hide();
@@ -209,6 +213,10 @@ Tdlg_jpg::Tdlg_jpg(QWidget* parent) : QDialog(parent) {
   // Panel2: size, the caller's options, OK and cancel.
   LabSize = new QLabel(panel1);
   LabSize->setObjectName("LabSize");
+  // Room for the largest size, so that a longer text does not widen the
+  // window and move the picture under the pointer.
+  LabSize->setMinimumWidth(LabSize->fontMetrics().horizontalAdvance(QStringLiteral("[00000X00000]")));
+  LabSize->setAlignment(Qt::AlignCenter);
   bar->addWidget(LabSize);
   CB_Look = new QCheckBox(Q("临摹"_gbk), panel1);
   CB_Look->setObjectName("CB_Look");
@@ -231,6 +239,7 @@ Tdlg_jpg::Tdlg_jpg(QWidget* parent) : QDialog(parent) {
   bar->addWidget(ok);
   bar->addWidget(cancel);
   outer->addWidget(panel1);
+  MoveWindowByDragging(panel1);
 
   paper_ = new TPaper(this);
   outer->addWidget(paper_, 1);
@@ -249,16 +258,56 @@ void Tdlg_jpg::SetPaperSize(int width, int height) {
   paperHeight_ = height;
 }
 
-void Tdlg_jpg::OpenPictureFile(const AnsiString& path) {
+bool Tdlg_jpg::Refused(const AnsiString& path) {
+  AnsiString problem = !platform::FileExists(path) ? "文件不存在"_gbk : picture_io::PictureFileProblem(path);
+  if (problem.empty()) return false;
+  Unused(problem);
+  return true;
+}
+
+void Tdlg_jpg::Unused(const AnsiString& problem) {
+  // The use ends here as a closing would end it: what the caller set up for
+  // this use does not carry over to the next.
+  EndUse();
+  platform::Ui().ShowMessage(problem, "提示"_gbk, platform::kMsgOk);
+}
+
+void Tdlg_jpg::EndUse() {
+  EdAng->hide();
+  Bn->hide();
+  CB_Look->hide();
+  model_.Closed();
+}
+
+bool Tdlg_jpg::Loaded(bool loaded) {
+  Refresh();
+  if (!loaded) Unused("图片打不开"_gbk);
+  return loaded;
+}
+
+bool Tdlg_jpg::OpenPictureFile(const AnsiString& path) {
+  if (Refused(path)) return false;
   model_.SetViewSize(paper_->width(), paper_->height());
-  model_.OpenPictureFile(path);
+  return Loaded(model_.OpenPictureFile(path));
+}
+
+bool Tdlg_jpg::LoadPictureFile(const AnsiString& path, double aspect) {
+  if (Refused(path)) return false;
+  model_.SetViewSize(paper_->width(), paper_->height());
+  return Loaded(model_.LoadPictureFile(path, aspect));
+}
+
+void Tdlg_jpg::LoadBitmap(const TBitmap& bitmap) {
+  model_.SetViewSize(paper_->width(), paper_->height());
+  model_.LoadBitmap(bitmap);
   Refresh();
 }
 
-void Tdlg_jpg::LoadPictureFile(const AnsiString& path, double aspect) {
-  model_.SetViewSize(paper_->width(), paper_->height());
-  model_.LoadPictureFile(path, aspect);
+void Tdlg_jpg::SetSelectionAspect(int width, int height) { model_.SetSelectionAspect(width, height); }
+
+void Tdlg_jpg::RefreshOrTell(const AnsiString& problem) {
   Refresh();
+  if (!problem.empty()) platform::Ui().ShowMessage(problem, "提示"_gbk, platform::kMsgOk);
 }
 
 void Tdlg_jpg::Refresh() {
@@ -306,10 +355,7 @@ void Tdlg_jpg::keyPressEvent(QKeyEvent* event) {
 }
 
 void Tdlg_jpg::done(int result) {
-  EdAng->hide();
-  Bn->hide();
-  CB_Look->hide();
-  model_.Closed();
+  EndUse();
   QDialog::done(result);
 }
 

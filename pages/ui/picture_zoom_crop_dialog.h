@@ -29,8 +29,15 @@ class Tdlg_jpg : public QDialog {
   TPictureZoomCrop& Model() { return model_; }
   // The main paper's size, for 画面宽度 / 画面高度.
   void SetPaperSize(int width, int height);
-  void OpenPictureFile(const AnsiString& path);
-  void LoadPictureFile(const AnsiString& path, double aspect);
+  // The model's loads, the view fitted to the drawing area.  A file that
+  // cannot be taken is refused with a message in the user's words
+  // ("文件不存在", "图片打不开", "图片太大…"), and false: the caller does not
+  // show the dialog.
+  bool OpenPictureFile(const AnsiString& path);
+  bool LoadPictureFile(const AnsiString& path, double aspect);
+  void LoadBitmap(const TBitmap& bitmap);
+  // The start aspect of 框选 (width : height), until the dialog closes.
+  void SetSelectionAspect(int width, int height);
   // Shows the view again after a change of the model.
   void Refresh();
   // Showing starts with the options as the caller set them; closing hides
@@ -59,6 +66,15 @@ class Tdlg_jpg : public QDialog {
  private:
   class TPaper;
   void ShowResizePanel();
+  // A file that cannot be taken ends the use with the message.
+  bool Refused(const AnsiString& path);
+  void Unused(const AnsiString& problem);
+  // Shown after a load: false (with the message) when nothing was loaded.
+  bool Loaded(bool loaded);
+  // Closing: the angle box and "临摹" hidden, the start aspect forgotten.
+  void EndUse();
+  // The view after a command, and the reason when it changed nothing.
+  void RefreshOrTell(const AnsiString& problem);
   void SaveAsClick();
   TPictureZoomCrop model_;
   TPaper* paper_ = nullptr;

@@ -294,5 +294,134 @@ TEST_F(PictureZoomCropTest, UnreadableFileLeavesAnEmptyPicture) {
   EXPECT_FALSE(m.Changed);
 }
 
+// Each effect on four pixels, the expected values worked out by hand from
+// the effects' rules: 去色 grey = round(0.3 r + 0.59 g + 0.11 b); 提取轮廓
+// white from grey 40; 油画效果1 the nearest of the 16 standard colours;
+// 油画效果2/3 min(255, (255 div n)(v div n + 1)) for n = 15, 20; 水彩效果1-3
+// the same for n = 10, 15, 20 with above 180 white and below 60 none.
+TEST_F(PictureZoomCropTest, EffectsGivePixelsWorkedOutByHand) {
+  QImage image(4, 1, QImage::Format_RGB32);
+  const QColor source[4] = {{255, 0, 0}, {100, 50, 201}, {30, 10, 0}, {255, 255, 255}};
+  for (int x = 0; x < 4; ++x) image.setPixelColor(x, 0, source[x]);
+  ASSERT_TRUE(image.save(tmp.Fs("four.png")));
+  struct Case {
+    const char* name;
+    QColor expected[4];
+  } cases[] = {
+      {"去色", {{76, 76, 76}, {82, 82, 82}, {15, 15, 15}, {255, 255, 255}}},
+      {"提取轮廓", {{255, 255, 255}, {255, 255, 255}, {0, 0, 0}, {255, 255, 255}}},
+      {"油画效果1", {{255, 0, 0}, {128, 0, 128}, {0, 0, 0}, {255, 255, 255}}},
+      {"油画效果2", {{255, 17, 17}, {119, 68, 238}, {51, 17, 17}, {255, 255, 255}}},
+      {"油画效果3", {{156, 12, 12}, {72, 36, 132}, {24, 12, 12}, {156, 156, 156}}},
+      {"水彩效果1", {{255, 0, 0}, {255, 150, 255}, {100, 0, 0}, {255, 255, 255}}},
+      {"水彩效果2", {{255, 0, 0}, {119, 68, 255}, {0, 0, 0}, {255, 255, 255}}},
+      {"水彩效果3", {{156, 0, 0}, {72, 0, 132}, {0, 0, 0}, {156, 156, 156}}},
+  };
+  TPictureZoomCrop m;
+  m.SetViewSize(1034, 544);
+  m.OpenPictureFile(tmp.Model("four.png"));
+  for (int effect = 0; effect < 8; ++effect) {
+    // One after the other: each starts again from the picture as loaded.
+    m.ApplyEffect(effect);
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(PixelOf(m.Picture(), x, 0), cases[effect].expected[x]) << cases[effect].name << " pixel " << x;
+    EXPECT_TRUE(m.Changed);
+  }
+  m.RestoreOriginal();
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelOf(m.Picture(), x, 0), source[x]) << "恢复原图";
+}
+
+// Quarter turns move every pixel: A B C over D E F turns right into D A,
+// E B, F C and left into C F, B E, A D.
+TEST_F(PictureZoomCropTest, QuarterTurnsMoveEveryPixel) {
+  const QColor a(10, 0, 0), b(20, 0, 0), c(30, 0, 0), d(0, 40, 0), e(0, 50, 0), f(0, 0, 60);
+  QImage image(3, 2, QImage::Format_RGB32);
+  const QColor rows[2][3] = {{a, b, c}, {d, e, f}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) image.setPixelColor(x, y, rows[y][x]);
+  ASSERT_TRUE(image.save(tmp.Fs("six.png")));
+  const QColor right[3][2] = {{d, a}, {e, b}, {f, c}};
+  const QColor left[3][2] = {{c, f}, {b, e}, {a, d}};
+  for (const bool turnLeft : {false, true}) {
+    TPictureZoomCrop m;
+    m.SetViewSize(1034, 544);
+    m.OpenPictureFile(tmp.Model("six.png"));
+    m.TurnQuarter(turnLeft);
+    ASSERT_EQ(m.Picture().Width(), 2);
+    ASSERT_EQ(m.Picture().Height(), 3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 2; ++x)
+        EXPECT_EQ(PixelOf(m.Picture(), x, y), turnLeft ? left[y][x] : right[y][x]) << turnLeft << " " << x << "," << y;
+    EXPECT_TRUE(m.Changed && m.Reshaped);
+    EXPECT_EQ(m.Sel, m.PicRect) << "the whole picture is selected";
+  }
+}
+
+// A handle dragged past the opposite edge leaves a rectangle the right way
+// round, so cropping keeps what it shows instead of emptying the picture.
+TEST_F(PictureZoomCropTest, HandleDraggedPastTheOppositeEdgeStillCrops) {
+  TPictureZoomCrop m;
+  Open(m, "p.png", 400, 300);
+  m.ToggleSelection();
+  m.Sel = {400, 200, 500, 300};
+  m.MouseMove(400, 250, false);
+  ASSERT_EQ(m.Zone, 5);
+  m.MouseDown(400, 250);
+  m.MouseMove(550, 250, true);
+  m.MouseUp(550, 250, false);
+  EXPECT_EQ(m.Sel, (TRect{500, 200, 550, 300}));
+  m.CropOutside();
+  EXPECT_EQ(m.Picture().Width(), 51);
+  EXPECT_EQ(m.Picture().Height(), 101);
+}
+
+TEST_F(PictureZoomCropTest, PolygonCropKeepsTheInsideOnItsBoundingBox) {
+  TPictureZoomCrop m;
+  Open(m, "p.png", 400, 300);
+  m.ToggleSelection();
+  // A right-angled triangle over picture (100, 100), (200, 100), (100, 200).
+  m.Poly = {{417, 222}, {517, 222}, {417, 322}};
+  m.CropOutside();
+  ASSERT_EQ(m.Picture().Width(), 100);
+  ASSERT_EQ(m.Picture().Height(), 100);
+  EXPECT_EQ(PixelOf(m.Picture(), 5, 5), QColor(255, 0, 0)) << "inside";
+  EXPECT_EQ(PixelOf(m.Picture(), 90, 90), QColor(0, 0, 0)) << "outside, the transparent black";
+  EXPECT_TRUE(m.Picture().Transparent);
+  EXPECT_TRUE(m.Poly.empty());
+}
+
+TEST_F(PictureZoomCropTest, StartAspectLastsUntilTheDialogCloses) {
+  TPictureZoomCrop m;
+  Open(m, "p.png", 400, 300);
+  m.SetSelectionAspect(16, 9);
+  m.ToggleSelection();
+  EXPECT_EQ(m.Sel, (TRect{317, 160, 717, 385})) << "400 x 225 centred";
+  m.Closed();
+  m.ToggleSelection();
+  m.ToggleSelection();
+  EXPECT_EQ(m.Sel, m.PicRect);
+
+  TPictureZoomCrop fromBitmap;
+  fromBitmap.SetViewSize(1034, 544);
+  fromBitmap.LoadBitmap(m.Picture());
+  EXPECT_EQ(fromBitmap.PicRect, m.PicRect);
+  EXPECT_EQ(fromBitmap.Sel, fromBitmap.PicRect);
+  EXPECT_TRUE(fromBitmap.SourcePath.empty());
+}
+
+// Sizes the memory cannot hold are refused before anything is allocated;
+// the picture stays as it was.
+TEST_F(PictureZoomCropTest, TooLargeSizesChangeNothing) {
+  using namespace hlxk::literals;
+  TPictureZoomCrop m;
+  Open(m, "p.png", 400, 300);
+  const AnsiString problem = m.ResizeTo(60000, 60000);
+  EXPECT_EQ(problem.rfind("图片太大(60000x60000)"_gbk, 0), 0u) << platform::GbkToUtf8(problem);
+  EXPECT_EQ(m.Picture().Width(), 400);
+  EXPECT_FALSE(m.Changed);
+  EXPECT_TRUE(m.ResizeTo(200, 150).empty());
+  EXPECT_EQ(m.Picture().Width(), 200);
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -46,6 +46,7 @@ from material_kit import *  # noqa: F401,F403
 from material_animals import ANIMALS
 from material_person_parts import own_drawing_block, person_part_blocks
 from material_persons import PERSON_TYPE, PERSONS
+from material_shapes import SHAPE_LIBRARIES, shape_library
 from material_things import THINGS
 
 
@@ -1319,6 +1320,8 @@ def main():
     emit("Material_track", track_list())
     emit("Material_suit", suit_list())
     emit("Material_person", own_drawing_block() + person_part_blocks() + suit_list("套装-"))
+    for name, entries in SHAPE_LIBRARIES:
+        emit(name, shape_library(entries()))
     emit("aa_bk_bomb", explosion())
     for name, fn in BACKGROUNDS:
         emit(name, fn())
@@ -1336,6 +1339,8 @@ def draw_thumbnails(tool):
     subprocess.run([tool, os.path.join(HERE, "Material_sc.wzp"), os.path.join(HERE, "thumbnails")], check=True)
     subprocess.run([tool, os.path.join(HERE, "Material_person.wzp"), os.path.join(HERE, "thumbnails", "persons")],
                    check=True)
+    for name, _ in SHAPE_LIBRARIES:
+        subprocess.run([tool, os.path.join(HERE, name + ".wzp"), os.path.join(HERE, "thumbnails", name)], check=True)
 
 
 if __name__ == "__main__":

@@ -109,6 +109,21 @@ TEST_F(PictureAndSequenceRowsTest, TurnedPictureBecomesANewPngBesideIt) {
   EXPECT_FALSE(platform::FileExists(root + "\\p2.png"));
 }
 
+// A damaged picture row is refused in the user's words; the dialog does not
+// open and nothing is written beside it.
+TEST_F(PictureAndSequenceRowsTest, DamagedPictureRowIsRefused) {
+  using namespace hlxk::literals;
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\bad.png", "not a picture").ok);
+  window->SetCurrentFolder(root);
+  window->FilePanel().Selected = window->FilePanel().FindRow("1=bad.png");
+  ASSERT_GE(window->FilePanel().Selected, 0);
+  window->OpenSelectedRow();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "图片打不开"_gbk);
+  EXPECT_FALSE(PictureZoomCropDialog().isVisible());
+  EXPECT_FALSE(platform::FileExists(root + "\\bad1.png"));
+}
+
 TEST_F(PictureAndSequenceRowsTest, SmallWindowPutsThePictureOnANewDrawing) {
   AddRect(10, 10, 20, 20);
   form.Doc.DocModified = true;

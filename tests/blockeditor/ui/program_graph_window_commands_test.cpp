@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -20,6 +22,8 @@
 #include "blockeditor/model_fixture.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/media_services.h"
+#include "pages/ui/picture_zoom_crop_dialog.h"
+#include "shapes/png_image.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
@@ -257,13 +261,44 @@ TEST_F(ProgramGraphWindowCommandsTest, DeletingASelectionThatCutsThroughABlockTa
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, DoubleClicksOnStatementsPreviewOrEdit) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage cat(40, 30, QImage::Format_RGB32);
+  cat.fill(QColor(0, 200, 0));
+  ASSERT_TRUE(cat.save(dir.path() + QStringLiteral("/猫.png")));
+  const AnsiString file = platform::QPathToModel(dir.path() + QStringLiteral("/猫.png"));
   TProgramGraphModel& m = Program({{"调出素材"_gbk, "a"}, {"分段"_gbk, "h"}, {"说话"_gbk, "s"}}, 0);
-  m.ProgramLines[0] = SetParamValue(m.ProgramLines[0], 0, "猫.png"_gbk);
+  m.ProgramLines[0] = SetParamValue(m.ProgramLines[0], 0, file);
   m.PanelLine = -1;
   window.StatementPanel().Refresh();
+  // The picture goes to the zoom and crop dialog; turned there, it is
+  // saved beside the file and the statement names it.
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    Tdlg_jpg& d = PictureZoomCropDialog();
+    shown = d.isVisible() && d.Model().SourcePath == file;
+    d.findChild<QToolButton*>("SpeedButton5")->click();  // 右旋90度
+    d.findChild<QPushButton*>("SpeedButton1")->click();
+  });
   window.DoubleClickStatement();
-  ASSERT_EQ(ui.messages.size(), 1u) << "the picture goes to the scaling dialog";
-  EXPECT_EQ(ui.messages[0].text, "图片缩放与裁剪功能暂未提供"_gbk);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(ui.messages.empty());
+  const AnsiString made = platform::ChangeFileExt(file, "_b.png");
+  EXPECT_EQ(window.StatementPanel().GetEditorText("sc"), made) << "the picture itself stays";
+  TPngImage turned;
+  ASSERT_TRUE(turned.LoadFromFile(made));
+  EXPECT_EQ(turned.Width(), 30);
+  EXPECT_EQ(turned.Height(), 40);
+  // Without a change nothing is written.
+  QTimer::singleShot(0, [] { PictureZoomCropDialog().findChild<QPushButton*>("SpeedButton1")->click(); });
+  window.DoubleClickStatement();
+  EXPECT_FALSE(platform::FileExists(platform::ChangeFileExt(made, "_b.png")));
+  EXPECT_EQ(window.StatementPanel().GetEditorText("sc"), made);
+  // A damaged picture is refused before the dialog shows.
+  ASSERT_TRUE(platform::WriteWholeFile(made, "not a picture").ok);
+  window.DoubleClickStatement();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "图片打不开"_gbk);
   m.SelStart = m.SelEnd = 1;
   window.DoubleClickStatement();
   EXPECT_EQ(m.ProgramLines[1].rfind("!="_gbk, 0), 0u) << "a segment head folds";

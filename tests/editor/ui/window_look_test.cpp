@@ -133,6 +133,27 @@ TEST_F(WindowLookTest, TheStripsOfASelectionStandWholeInTheWindow) {
   }
 }
 
+// The drawing tool bar carries the buttons the material and insertion
+// commands put on it (读取素材, 常用形状/甲骨文 …), each whole and inside a
+// 1366-wide window.
+TEST_F(WindowLookTest, TheDrawingToolBarShowsEveryButtonInTheWindow) {
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(1366, 738);
+  QApplication::processEvents();
+  auto* bar = window->findChild<QWidget*>(QStringLiteral("Pn1"));
+  ASSERT_NE(bar, nullptr);
+  for (const char* name : {"SpeedButton15", "SpeedButton42", "SB_Shape", "SpeedButton35", "SB_MakePerson",
+                           "SB_SC_Get", "SB_Save_SC"}) {
+    SCOPED_TRACE(name);
+    auto* button = bar->findChild<QToolButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    const QRect place(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+    EXPECT_TRUE(window->rect().contains(place)) << place.x() << "," << place.y() << " " << place.width();
+  }
+  EXPECT_EQ(bar->findChild<QToolButton*>(QStringLiteral("SB_Shape"))->toolTip(), Q("常用形状/甲骨文"_gbk));
+}
+
 // The block editor needs room at the right of the screen: the paper moves
 // to the left of its area, the page list steps aside only when that is not
 // enough, and both come back when the room is no longer needed.

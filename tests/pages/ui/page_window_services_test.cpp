@@ -11,6 +11,7 @@
 #include "foundation/model_temp_folder.h"
 #include "pages/ui/page_window_services.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
+#include "support/fake_ui_services.h"
 
 namespace hlxk {
 namespace {
@@ -62,6 +63,25 @@ TEST_F(PageWindowServicesTest, PlacedPictureCarriesTheTracingChoice) {
 
   QTimer::singleShot(0, [] { PictureZoomCropDialog().reject(); });
   EXPECT_EQ(services.PictureDialog(tmp.Model("wide.png"), choice, fitted), TPageServices::kPictureCancelled);
+}
+
+// A damaged picture is refused before the dialog shows: the caller gets no
+// picture and the user a message.
+TEST_F(PageWindowServicesTest, DamagedPictureIsRefusedBeforeTheDialog) {
+  using namespace hlxk::literals;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  tmp.Write("broken.jpg", "not a picture");
+  TPictureChoice choice;
+  QImage picture;
+  EXPECT_EQ(services.PictureDialog(tmp.Model("broken.jpg"), choice, picture), TPageServices::kPictureCancelled);
+  EXPECT_EQ(services.CropToPaper(tmp.Model("broken.jpg"), 40, 30, picture), TPageServices::kPictureCancelled);
+  EXPECT_TRUE(picture.isNull());
+  EXPECT_FALSE(PictureZoomCropDialog().isVisible());
+  EXPECT_FALSE(PictureZoomCropDialog().CB_Look->isVisibleTo(&PictureZoomCropDialog()))
+      << "临摹, offered for the refused picture, is not left for the next use";
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "图片打不开"_gbk);
 }
 
 }  // namespace

@@ -6,10 +6,17 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QAction>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include "foundation/model_temp_folder.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
+#include "support/fake_ui_services.h"
 
 namespace hlxk {
 namespace {
@@ -66,6 +73,70 @@ TEST(PictureZoomCropDialogTest, ResizedWindowKeepsThePictureFittedAndTheCrop) {
   dialog.resize(first);
   QApplication::processEvents();
   EXPECT_EQ(m.Sel, start) << "back at the first size, the selection is as the user left it";
+}
+
+// The tool bar's commands as the user reaches them: the art effects by their
+// menu items, the resize panel with 比例, the angle box; sizes the memory
+// cannot hold and damaged files are refused in the user's words.
+TEST(PictureZoomCropDialogTest, ToolBarCommandsAndRefusals) {
+  using namespace hlxk::literals;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  ModelTempFolder tmp;
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(QColor(255, 0, 0));
+  ASSERT_TRUE(image.save(tmp.Fs("red.png")));
+  tmp.Write("broken.png", "not a picture");
+
+  Tdlg_jpg dialog;
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog.OpenPictureFile(tmp.Model("broken.png")));
+  EXPECT_FALSE(dialog.OpenPictureFile(tmp.Model("missing.png")));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "图片打不开"_gbk);
+  EXPECT_EQ(ui.messages[1].text, "文件不存在"_gbk);
+  ui.messages.clear();
+
+  ASSERT_TRUE(dialog.OpenPictureFile(tmp.Model("red.png")));
+  TPictureZoomCrop& m = dialog.Model();
+  dialog.PopupMenu1->findChild<QAction*>("A1")->trigger();  // 去色
+  EXPECT_EQ(m.Picture().Image().pixelColor(0, 0), QColor(76, 76, 76));
+  dialog.PopupMenu1->findChild<QAction*>("Z1")->trigger();  // 恢复原图
+  EXPECT_EQ(m.Picture().Image().pixelColor(0, 0), QColor(255, 0, 0));
+
+  // 缩放 with 比例: the height follows the typed width.
+  dialog.findChild<QToolButton*>("SpeedButton8")->click();
+  ASSERT_TRUE(dialog.PnSz->isVisible());
+  EXPECT_EQ(dialog.EdW->text(), QStringLiteral("40"));
+  dialog.EdW->clear();
+  QTest::keyClicks(dialog.EdW, QStringLiteral("80"));
+  EXPECT_EQ(dialog.EdH->text(), QStringLiteral("60"));
+  dialog.findChild<QPushButton*>("Button1")->click();
+  EXPECT_EQ(m.Picture().Width(), 80);
+  EXPECT_EQ(m.Picture().Height(), 60);
+  EXPECT_TRUE(m.Reshaped);
+
+  // Too large: nothing changes and the user is told.
+  dialog.findChild<QToolButton*>("SpeedButton8")->click();
+  dialog.EdW->setText(QStringLiteral("60000"));
+  dialog.EdH->setText(QStringLiteral("60000"));
+  dialog.findChild<QPushButton*>("Button1")->click();
+  EXPECT_EQ(m.Picture().Width(), 80);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.rfind("图片太大(60000x60000)"_gbk, 0), 0u);
+
+  // A text that is no angle turns nothing.
+  dialog.findChild<QToolButton*>("SpeedButton6")->click();
+  ASSERT_TRUE(dialog.EdAng->isVisible());
+  dialog.EdAng->setText(QStringLiteral("abc"));
+  dialog.Bn->click();
+  EXPECT_FALSE(dialog.EdAng->isVisible());
+  EXPECT_EQ(m.Picture().Width(), 80);
+  dialog.findChild<QToolButton*>("SpeedButton6")->click();
+  dialog.EdAng->setText(QStringLiteral("90"));
+  dialog.Bn->click();
+  EXPECT_EQ(m.Picture().Height(), 80) << "a free turn of 90 degrees";
 }
 
 }  // namespace
