@@ -14,12 +14,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <functional>
 
+#include "chartools/ui/picture_trim_dialog.h"
 #include "editor/main_window_model.h"
+#include "editor/media_services.h"
 #include "editor/page_services.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
@@ -425,6 +428,20 @@ void Tdlg_face::BuildFacePanel(QWidget* panel) {
     const QImage picture = QGuiApplication::clipboard()->image();
     if (!picture.isNull()) model_.SetTracePicture(picture);
   });
+  traceTool("SpeedButton23", "抓屏"_gbk, [this] {
+    // The editor steps off the screen while the main window hides for the grab.
+    const QPoint place = pos();
+    move(screen()->geometry().width() + 10, place.y());
+    TBitmap screen(1, 1);
+    TRect chosen;
+    int colour = 0;
+    const bool grabbed = GrabScreenPart(0, screen, chosen, colour);
+    move(place);
+    show();
+    raise();
+    const int w = chosen.right - chosen.left, h = chosen.bottom - chosen.top;
+    if (grabbed && w > 0 && h > 0) model_.SetTracePicture(screen.Image().copy(chosen.left, chosen.top, w, h));
+  });
   traceTool("SpeedButton30", "作为底图"_gbk, [this] { model_.CanvasAsTracePicture(); });
   traceTool("SpeedButton2", "底图固定与大小改变"_gbk, [this] { model_.ToggleTraceEdit(); });
   traceTool("SpeedButton3", "底图显示与隐藏"_gbk, [this] { model_.ToggleTraceShown(); });
@@ -620,22 +637,32 @@ void Tdlg_face::ShowPaperMenu(const QPoint& global) {
   menu.exec(global);
 }
 
+void Tdlg_face::ReadFacePicture() {
+  if (model_.FacePictureShape() == nullptr) return;
+  platform::FileDialogRequest request;
+  request.filter = platform::Utf8ToGbk(kPictureFilter);
+  const AnsiString file = platform::Ui().AskOpenFileName(request);
+  if (file.empty()) return;
+  TPngImage picture;
+  if (!LoadImageAsPng(picture, file) || picture.Empty()) {
+    platform::Ui().ShowMessage("图片读取失败"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  // The face is trimmed out of the picture first.
+  Tdlg_bmp_cut& trim = PictureTrimDialog(this);
+  trim.SetPicture(picture);
+  if (trim.exec() != 1) return;
+  trim.GetResult(picture);
+  model_.SetFacePicture(picture.Image());
+  if (model_.MainGroup.LiveUnitCount() > 1 &&
+      platform::Ui().ShowMessage("删除其他元素吗?"_gbk, "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes)
+    model_.DeleteOtherShapes();
+  Refresh();
+}
+
 void Tdlg_face::FacePictureMenu() {
   QMenu menu(this);
-  menu.addAction(Q("从电脑读图片(&C)"_gbk), this, [this] {
-    if (model_.FacePictureShape() == nullptr) return;
-    platform::FileDialogRequest request;
-    request.filter = platform::Utf8ToGbk(kPictureFilter);
-    const AnsiString file = platform::Ui().AskOpenFileName(request);
-    if (file.empty()) return;
-    TPngImage picture;
-    if (!LoadImageAsPng(picture, file) || picture.Empty()) return;
-    model_.SetFacePicture(picture.Image());
-    if (model_.MainGroup.LiveUnitCount() > 1 &&
-        platform::Ui().ShowMessage("删除其他元素吗?"_gbk, "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes)
-      model_.DeleteOtherShapes();
-    Refresh();
-  });
+  menu.addAction(Q("从电脑读图片(&C)"_gbk), this, [this] { ReadFacePicture(); });
   menu.addAction(Q("图片另存为(&P)"_gbk), this, [this] {
     TU* u = model_.FacePictureShape();
     if (u == nullptr) return;

@@ -70,6 +70,9 @@ class Tdlg_face : public QDialog {
   void OpenFileClick();
   void SaveMaterialClick();
   void ReadMaterialClick(bool add);
+  // "从电脑读图片(&C)": a picture file trimmed in Tdlg_bmp_cut becomes the
+  // first shape's face picture.
+  void ReadFacePicture();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -13,6 +13,9 @@
 #include <QToolButton>
 
 #include "chartools/ui/character_tools.h"
+#include "chartools/ui/picture_trim_dialog.h"
+#include "foundation/model_temp_folder.h"
+#include "shapes/shape_kinds.h"
 #include "editor/editor_form_fixture.h"
 #include "shapes/shape.h"
 #include "support/fake_ui_services.h"
@@ -110,6 +113,34 @@ TEST(FaceEditorWindow, APressOnThePaperPicksAShapeAndNamesItsPart) {
   EXPECT_EQ(dialog.CB_Items->currentText(), QString::fromUtf8("左眼"));
   dialog.CB_Items->setCurrentText(QString::fromUtf8("鼻子"));
   EXPECT_EQ(dialog.Model().MainGroup.Unit(0)->UName, "Nose");
+}
+
+TEST(FaceEditorWindow, AFacePictureIsTrimmedThenReplacesTheOtherShapesOnYes) {
+  testing_support::ModelTempFolder tmp;
+  QImage photo(60, 40, QImage::Format_RGB32);
+  photo.fill(QColor(200, 150, 120));
+  ASSERT_TRUE(photo.save(tmp.Fs("photo.png")));
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  ui.fileNames.push_back(tmp.Model("photo.png"));
+  ui.answers.push_back(platform::kIdYes);  // 删除其他元素吗?
+  Tdlg_face dialog(nullptr);
+  dialog.BeginEdit({}, "Face",
+                   "G\r\nU=1\r\nShape=0\r\nPo=0,0;200,0;200,200;0,200;\r\nUName=Face\r\nUEnd\r\n"
+                   "U=1\r\nShape=0\r\nPo=0,0;20,0;20,20;\r\nUName=Nose\r\nUEnd\r\nGEnd\r\n");
+  ModalAnswers answers({[](QWidget* modal) {
+    auto* trim = qobject_cast<Tdlg_bmp_cut*>(modal);
+    ASSERT_NE(trim, nullptr);
+    trim->accept();
+  }});
+  dialog.ReadFacePicture();
+  EXPECT_EQ(answers.answered, 1);
+  TU* face = dialog.Model().MainGroup.Unit(0);
+  EXPECT_EQ(face->Shape, TShapeKind::kFacePicture);
+  EXPECT_FALSE(face->face_png.empty());
+  EXPECT_EQ(dialog.Model().MainGroup.LiveUnitCount(), 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "删除其他元素吗?"_gbk);
 }
 
 TEST(FaceEditorWindow, AShortPressOnTheLightenButtonIsOneStep) {
