@@ -279,6 +279,7 @@ Tdlg_face::Tdlg_face(TForm1* form, QWidget* parent) : QDialog(parent), form_(for
 
   auto* facePanel = new QWidget(this);
   facePanel->setObjectName("PnFace");
+  facePanel->setMinimumWidth(150);
   BuildFacePanel(facePanel);
   outer->addWidget(facePanel);
 
