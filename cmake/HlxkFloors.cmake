@@ -81,6 +81,16 @@ endfunction()
 function(hlxk_floor_library_target name)
   add_library(${name}_objects OBJECT ${ARGN})
   target_compile_options(${name}_objects PRIVATE -fno-semantic-interposition)
+  # A header added to or taken from a folder reaches the meta-object
+  # compiler at the next build: the moc step's stamp goes when the list of
+  # headers changed, so that the step runs again.
+  set(headers ${ARGN})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
+  string(SHA1 digest "${headers}")
+  if(NOT "${digest}" STREQUAL "${HLXK_HEADERS_${name}}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_objects_autogen/timestamp)
+    set(HLXK_HEADERS_${name} "${digest}" CACHE INTERNAL "The headers of the floor library ${name}")
+  endif()
   add_library(${name} ${HLXK_FLOOR_LIBRARY_TYPE} $<TARGET_OBJECTS:${name}_objects>)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   if(HLXK_FLOOR_LIBRARY_TYPE STREQUAL "SHARED")
