@@ -168,6 +168,16 @@ AnsiString BuildAutoPictureElement(int w, int h, std::string_view small_name, st
   return out;
 }
 
+AnsiString AutoItemAsGroup(std::string_view item) {
+  for (size_t at = 0; at < item.size();) {
+    size_t end = item.find('\n', at);
+    if (end == std::string_view::npos) end = item.size();
+    if (EqualsNoCase(Trim(item.substr(at, end - at)), "G")) return AnsiString(item);
+    at = end + 1;
+  }
+  return "G\r\n" + AnsiString(item) + "GEnd\r\n";
+}
+
 int TAutoAnimation::AddMaterialGroups(std::string_view text) {
   TStringList groups;
   SplitMaterialGroups(text, groups);

@@ -87,6 +87,10 @@ AnsiString BuildAutoTextElement(std::string_view text, const TAutoTextStyle& sty
 // 60 × 60) and both picture names.
 AnsiString BuildAutoPictureElement(int w, int h, std::string_view small_name, std::string_view large_name);
 
+// An item as a group text: a bare shape block (a text or a picture item)
+// inside a group of its own, a G block as it is.
+AnsiString AutoItemAsGroup(std::string_view item);
+
 class TAutoAnimation {
  public:
   // --- Items -------------------------------------------------------------------

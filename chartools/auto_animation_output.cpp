@@ -15,22 +15,6 @@
 
 namespace hlxk {
 
-namespace {
-
-// A bare shape block (a text or a picture item) goes into a group of its own.
-AnsiString AsGroupText(const AnsiString& item) {
-  bool has_group = false;
-  for (size_t at = 0; at < item.size() && !has_group;) {
-    size_t end = item.find('\n', at);
-    if (end == AnsiString::npos) end = item.size();
-    has_group = EqualsNoCase(Trim(std::string_view(item).substr(at, end - at)), "G");
-    at = end + 1;
-  }
-  return has_group ? item : "G\r\n" + item + "GEnd\r\n";
-}
-
-}  // namespace
-
 int PagesToNextVoicePoint(TDocument& doc) {
   const int current = doc.CurPage;
   if (current < 0 || current >= doc.PageCount - 1) return 0;
@@ -74,7 +58,7 @@ int WriteAutoAnimation(TOpenDocument& open, const TAutoAnimation& animation, con
     if (at < 0) at = animation.LayerOnTop ? page->InsertEmptyLayerAt(0) : page->AddLayer();
     TL* layer = page->Layer(at);
     if (layer == nullptr) continue;
-    const AnsiString item = AsGroupText(animation.FrameItemText(i));
+    const AnsiString item = AutoItemAsGroup(animation.FrameItemText(i));
     layer->AddMaterial({}, {}, item, 0, 0, false, false);
 
     const TAutoFrame frame = animation.FrameForPaper(i);
