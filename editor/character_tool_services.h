@@ -81,6 +81,9 @@ class TCharacterToolServices {
   // The motion chooser on the selected figure; on 确定 its frames make the
   // pages of a new document.
   virtual void ChooseMotionForSelection() {}
+  // The track-scale question before a track is saved, preset with the
+  // scale: false for Cancel, else scale is the answer (empty: none).
+  virtual bool AskTrackScale(AnsiString& /*scale*/) { return true; }
 };
 
 // The installed services (the defaults until SetCharacterToolServices);

@@ -239,6 +239,18 @@ class TForm1 : public TDocumentHost,
   // (program_window_operations.cpp).
   void DocumentSaved(const AnsiString& path) override;
   bool OpenOtherKind(std::string_view extension, const AnsiString& path) override;
+  // --- Motion tracks (motion_track_save.cpp) --------------------------------------------
+  // The scale written as track_bg= when a track is saved (empty: none).
+  AnsiString TrackScale;
+  // The document save's companion files: a .trk after the track-scale
+  // question (Cancel: nothing written, false).
+  bool WriteCompanion(std::string_view extension, const AnsiString& path) override;
+  // The poses of the pages (from the first page, else from the current one)
+  // as a track file: name=, track_bg= when a scale is set, one track= line
+  // per page whose first figure gives a pose.  "未发现人物" and nothing
+  // written when no page does; a failed write says why.
+  bool SaveMotionTrack(const AnsiString& file, bool from_first_page);
+  // --- end of motion tracks ---------------------------------------------------------------
   // The close question; false keeps the window open.
   bool FormCloseQuery();
   void ResetDocument();

@@ -40,6 +40,7 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   bool ChooseStandardMotion(const AnsiString& person, bool expressions) override;
   bool ChooseMotionFromFile(const AnsiString& person, const AnsiString& file) override;
   bool ChooseMotionFromText(const AnsiString& person, const AnsiString& text, bool isTrack) override;
+  bool AskTrackScale(AnsiString& scale) override;
   // The chooser's frames on the pages of the (new) document from page 0.
   void MotionToNewPages(Tdlg_motion& chooser);
   // --- end of motions and automatic animation ---------------------------------------

@@ -4,6 +4,7 @@
 #include "chartools/ui/auto_animate_dialog.h"
 #include "chartools/ui/character_tools.h"
 #include "chartools/ui/motion_dialog.h"
+#include "chartools/ui/small_character_dialogs.h"
 #include "document/document_file.h"
 #include "document/group.h"
 #include "document/layer.h"
@@ -174,6 +175,12 @@ bool TCharacterTools::ChooseMotionFromFile(const AnsiString& person, const AnsiS
 
 bool TCharacterTools::ChooseMotionFromText(const AnsiString& person, const AnsiString& text, bool isTrack) {
   return ChooseForPerson(person, isTrack ? 0 : 1, {}, text, isTrack);
+}
+
+bool TCharacterTools::AskTrackScale(AnsiString& scale) {
+  if (hlxk::AskTrackScale(scale.empty() ? AnsiString("1") : scale) != 1) return false;
+  scale = TrackScaleDialog().GetScale();
+  return true;
 }
 
 }  // namespace hlxk
