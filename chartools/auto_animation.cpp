@@ -224,15 +224,11 @@ void TAutoAnimation::SetStartFromPageRect(double x, double y, double h, double w
   if (PaperWidth <= 0 || PaperHeight <= 0) return;
   const double ex = static_cast<double>(BoxWidth) / PaperWidth;
   const double ey = static_cast<double>(BoxHeight) / PaperHeight;
-  double factor = 0;
-  int size = 0;
-  if (ex >= ey) {
-    factor = ex;
-    size = Floor(w * 100 / PaperWidth);
-  } else {
-    factor = ey;
-    size = Floor(h * 100 / PaperHeight);
-  }
+  const double factor = ex >= ey ? ex : ey;
+  // The rectangle has the paper's proportions: sized by the larger share,
+  // it holds the whole selection, which is then fitted into it at its own
+  // size (sized by the width alone, a tall selection would shrink).
+  const int size = std::max(Floor(w * 100 / PaperWidth), Floor(h * 100 / PaperHeight));
   StartSize = std::clamp(size, 1, 200);
   Xs = Floor(factor * (x + static_cast<long long>(w) / 2));
   Ys = Floor(factor * (y + static_cast<long long>(h) / 2));

@@ -114,7 +114,8 @@ class TAutoAnimation {
   // The rectangles on a paper of w × h.
   TAutoRect StartRect(int w, int h) const;
   TAutoRect EndRect(int w, int h) const;
-  // A page rectangle as the start (x, y, height, width on the paper).
+  // A page rectangle as the start (x, y, height, width on the paper): its
+  // centre, and the size of the larger of its two shares of the paper.
   void SetStartFromPageRect(double x, double y, double h, double w);
   // 左边一致 0, 上边一致 1, 下边一致 2, 右边一致 3.
   void AlignEndEdge(int edge);

@@ -10,6 +10,7 @@
 #include "editor/open_document.h"
 #include "foundation/text_helpers.h"
 #include "shapes/bitmap_transforms.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 
@@ -32,11 +33,12 @@ int WriteAutoAnimation(TOpenDocument& open, const TAutoAnimation& animation, con
   if (animation.Items.empty() || doc.Current() == nullptr) return 0;
   int total = animation.TotalFrames();
   const AnsiString last_page = doc.PageCount > 0 ? doc.Page(doc.PageCount - 1)->GetText(false) : AnsiString{};
+  // A selection's item stands on the current page as frame 0: the pages
+  // after it show frames 1 … T − 1, so that the end is reached.
   int first = doc.CurPage;
-  if (animation.FromSelection) {
-    ++first;
-    --total;
-  }
+  const int skipped = animation.FromSelection ? 1 : 0;
+  first += skipped;
+  total -= skipped;
   QIODevice* side = doc.SideStream();
   // The size each item has by itself, measured once.
   std::map<AnsiString, TPoint> natural;
@@ -58,10 +60,11 @@ int WriteAutoAnimation(TOpenDocument& open, const TAutoAnimation& animation, con
     if (at < 0) at = animation.LayerOnTop ? page->InsertEmptyLayerAt(0) : page->AddLayer();
     TL* layer = page->Layer(at);
     if (layer == nullptr) continue;
-    const AnsiString item = AutoItemAsGroup(animation.FrameItemText(i));
+    const int f = i + skipped;
+    const AnsiString item = AutoItemAsGroup(animation.FrameItemText(f));
     layer->AddMaterial({}, {}, item, 0, 0, false, false);
 
-    const TAutoFrame frame = animation.FrameForPaper(i);
+    const TAutoFrame frame = animation.FrameForPaper(f);
     auto size = natural.find(item);
     if (size == natural.end()) {
       measure.ReplaceFromText(item);
@@ -81,7 +84,16 @@ int WriteAutoAnimation(TOpenDocument& open, const TAutoAnimation& animation, con
       }
       layer->GroupNameCommand("set_bmp_big_name_to", big);
     }
-    layer->SetGroupsProperty(side, 12, IntToText(fitted.cx) + "," + IntToText(fitted.cy));
+    // A figure is fitted with its pose and parts; resizing its box alone
+    // would stretch the parts apart from the bones.
+    bool figure = false;
+    for (int g = 0; g < layer->GroupCount; ++g)
+      if (layer->Group(g)->FindShape(kSkeletonFigureKind) >= 0) figure = true;
+    if (figure) {
+      for (int g = 0; g < layer->GroupCount; ++g) layer->Group(g)->FitToBox(w, h, 0, 0, false, false);
+    } else {
+      layer->SetGroupsProperty(side, 12, IntToText(fitted.cx) + "," + IntToText(fitted.cy));
+    }
     layer->SetGroupsProperty(side, 13, IntToText(frame.rect.left + dx) + "," + IntToText(frame.rect.top + dy));
     if (frame.flap != 0) layer->SetGroupsProperty(side, 6, IntToText(frame.flap));
     if (frame.angle != 0) layer->SetGroupsProperty(side, 5, IntToText(frame.angle));

@@ -32,8 +32,8 @@ struct TAutoAnimationRun {
 };
 
 // Writes the frames (without the undo snapshot, which is the caller's);
-// the number of frames written.  A selection's item starts on the page
-// after the current one and makes one frame fewer.
+// the number of frames written.  A selection's item stands on the current
+// page as frame 0: frames 1 … T − 1 go to the pages after it.
 int WriteAutoAnimation(TOpenDocument& open, const TAutoAnimation& animation, const TAutoAnimationRun& run);
 
 // A shadow under every group of the name on every page, slanted by the

@@ -72,6 +72,28 @@ AnsiString PersonText(const AnsiString& person) {
   return FirstMaterialGroup(text);
 }
 
+// The frames' figures stand where the player built them; the whole motion
+// is moved so that the first frame's figure, all its parts counted, stands
+// in the middle of the paper.
+void CentreFiguresOnPaper(TDocument& doc, const AnsiString& name, int frames) {
+  const auto named = [&](int p) -> TG* {
+    TP* page = doc.Page(p);
+    if (page == nullptr) return nullptr;
+    for (int l = 0; l < page->LayerCount; ++l)
+      for (int g = 0; g < page->Layer(l)->GroupCount; ++g)
+        if (EqualsNoCase(page->Layer(l)->Group(g)->GName, name)) return page->Layer(l)->Group(g);
+    return nullptr;
+  };
+  TG* first = named(0);
+  if (first == nullptr) return;
+  const TRectD box = first->GetFullBounds();
+  if (box.right <= box.left || box.bottom <= box.top) return;
+  const double dx = doc.PaperWidth / 2.0 - (box.left + box.right) / 2;
+  const double dy = doc.PaperHeight / 2.0 - (box.top + box.bottom) / 2;
+  for (int p = 0; p < frames; ++p)
+    if (TG* g = named(p)) g->MoveBy(dx, dy);
+}
+
 }  // namespace
 
 void TCharacterTools::RunAutoAnimation() {
@@ -114,7 +136,9 @@ void TCharacterTools::ChooseMotionForSelection() {
     hosts_.display.ShowFloatMessage("请先选择一个人物"_gbk);
     return;
   }
-  const AnsiString file = layer->Group(selected)->SC_File;
+  // A library material names no file: the figure's own text then.
+  AnsiString file = layer->Group(selected)->SC_File;
+  if (!file.empty() && !platform::FileExists(file)) file.clear();
   const AnsiString figure =
       file.empty() ? layer->ExecCommand("skeleton_get_kg_toText", "1").value_or(AnsiString{}) : AnsiString{};
   if (file.empty() && Trim(figure).empty()) {
@@ -136,7 +160,8 @@ void TCharacterTools::MotionToNewPages(Tdlg_motion& chooser) {
   chooser.Chooser().FrameGroups(name, block);
   const int before = doc.PageCount;
   doc.CurPage = 0;
-  PlaceMaterialOnPages(hosts_.document, hosts_.display, name, {}, {true, false}, block.Text());
+  const int frames = PlaceMaterialOnPages(hosts_.document, hosts_.display, name, {}, {true, false}, block.Text());
+  CentreFiguresOnPaper(doc, name, frames);
   doc.CurPage = 0;
   doc.DocModified = true;
   ShowPlacedMaterial(doc, hosts_.display, before);

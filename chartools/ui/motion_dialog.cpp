@@ -234,16 +234,22 @@ void Tdlg_motion::Tick() {
 }
 
 void Tdlg_motion::DrawPreview() {
-  TBitmap frame(kPreviewWidth, kPreviewHeight);
-  if (chooser_.Player().FrameCount() > 0 || !chooser_.FigureText().empty()) chooser_.Player().DrawFrameTo(frame);
-  QPixmap picture(kPreviewWidth, kPreviewHeight);
+  // The frame is drawn with room around the preview, then scaled about the
+  // middle of the person (as frame 0 of the playback shows it) so that it
+  // fits the preview at the zoom factor (放大 / 缩小), stretched by the
+  // height factor (矮一点 / 高一点).
+  const int w = kPreviewWidth, h = kPreviewHeight;
+  TBitmap frame(3 * w, 3 * h);
+  chooser_.Player().Group->PaintOffset(frame, nullptr, w, h);
+  if (chooser_.NextFrame() <= 1) MeasurePerson(frame);
+  QPixmap picture(w, h);
   picture.fill(Qt::white);
   QPainter p(&picture);
-  // 放大 / 缩小 and 矮一点 / 高一点 scale the preview about its middle.
-  const double zoom = chooser_.ZoomFactor / 0.85;
-  p.translate(kPreviewWidth / 2.0, kPreviewHeight / 2.0);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const double zoom = fit_ * chooser_.ZoomFactor;
+  p.translate(w / 2.0, h / 2.0);
   p.scale(zoom, zoom * chooser_.HeightFactor);
-  p.translate(-kPreviewWidth / 2.0, -kPreviewHeight / 2.0);
+  p.translate(-centre_.x(), -centre_.y());
   p.drawImage(0, 0, frame.Image());
   p.resetTransform();
   QFont small(Q("宋体"_gbk));
@@ -271,6 +277,25 @@ void Tdlg_motion::done(int result) {
 void Tdlg_motion::mousePressEvent(QMouseEvent* event) {
   chooser_.SetRepeat(false);
   QDialog::mousePressEvent(event);
+}
+
+void Tdlg_motion::MeasurePerson(const platform::TBitmap& frame) {
+  // The drawn pixels' box: the person's extent whatever its figure's box says.
+  int left = frame.Width(), top = frame.Height(), right = -1, bottom = -1;
+  for (int y = 0; y < frame.Height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(frame.ScanLine(y));
+    for (int x = 0; x < frame.Width(); ++x) {
+      if ((row[x] & 0xFFFFFF) == 0xFFFFFF) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < left) return;
+  fit_ = std::min(static_cast<double>(kPreviewWidth) / (right - left + 1),
+                  static_cast<double>(kPreviewHeight) / (bottom - top + 1));
+  centre_ = QPointF((left + right) / 2.0, (top + bottom) / 2.0);
 }
 
 Tdlg_motion& MotionDialog() { return *FindOrCreateForm<Tdlg_motion>("Tdlg_motion"); }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointF>
 #include <QTimer>
 
 #include "chartools/motion_chooser.h"
@@ -19,6 +20,10 @@ class QTabWidget;
 class QToolButton;
 
 namespace hlxk {
+
+namespace platform {
+class TBitmap;
+}
 
 class Tdlg_motion : public QDialog {
   Q_OBJECT
@@ -63,6 +68,11 @@ class Tdlg_motion : public QDialog {
   void Restart();
   void Tell(const AnsiString& message);
   TMotionChooser chooser_;
+  // The scale at which the person of frame 0 fills the preview, and its
+  // middle on the drawing.
+  void MeasurePerson(const platform::TBitmap& frame);
+  double fit_ = 1.0;
+  QPointF centre_{540, 450};
 };
 
 // The dialog, made on first use and kept for the run.

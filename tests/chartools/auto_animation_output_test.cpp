@@ -13,6 +13,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
@@ -117,6 +118,26 @@ TEST_F(AutoAnimationOutputTest, PictureItemsTakeTheirLargePictureIntoTheSideFile
   EXPECT_GE(PictureStoreFind(open.doc.SideStream(), "0101120000"), 0);
   TG& g = *Named(*open.doc.Page(1), "~auto_c")[0];
   EXPECT_EQ(g.Unit(0)->png_name, "0101120000");  // the page uses the large picture
+}
+
+TEST_F(AutoAnimationOutputTest, AFigureFromTheSelectionKeepsItsSizeAndShape) {
+  TG figure;
+  figure.ReplaceFromText(FirstMaterialGroup(StandardBodyForAngle(0)));
+  figure.UpdateBox();
+  const TRectD whole = figure.GetFullBounds();
+  anim.SetItemFromSelection({}, figure.WriteText(false, {}), figure.BoxX, figure.BoxY, figure.BoxWidth(),
+                            figure.BoxHeight());
+  ASSERT_LE(anim.StartSize, 100);
+  anim.EndSize = anim.StartSize * 2;  // growing to twice the size
+  anim.TotalText = "3";
+  ASSERT_EQ(WriteAutoAnimation(open, anim, {"~auto_f", nullptr, {}}), 2);
+  const double h = whole.bottom - whole.top, w = whole.right - whole.left;
+  // The selection is frame 0 on its page; the next pages show frames 1 and 2.
+  for (const auto& [page, k] : {std::pair{2, 1.5}, std::pair{3, 2.0}}) {
+    const TRectD placed = Named(*open.doc.Page(page), "~auto_f")[0]->GetFullBounds();
+    EXPECT_NEAR(placed.bottom - placed.top, k * h, k * h * 0.05) << page;
+    EXPECT_NEAR(placed.right - placed.left, k * w, k * w * 0.05) << "the parts keep their proportions";
+  }
 }
 
 TEST(AutoAnimationOutput, PagesToTheNextNarration) {

@@ -164,6 +164,11 @@ TEST(AutoAnimationPositions, PageRectangleRectanglesAlignmentAndHistory) {
   EXPECT_EQ(a.EndSize, 20);
   // On the paper: the centre (180, 260), 160 × 120.
   EXPECT_EQ(a.StartRect(800, 600), (TAutoRect{100, 200, 260, 320}));
+  // A tall selection (100 × 300) sizes the rectangle by its height, so that
+  // it keeps its size inside: 50% is 400 × 300.
+  a.SetStartFromPageRect(0, 0, 300, 100);
+  EXPECT_EQ(a.StartSize, 50);
+  a.SetItemFromSelection("face", "G\r\nGEnd\r\n", 100, 200, 160, 120);
 
   a.Xe = 150;
   a.EndSize = 40;

@@ -131,6 +131,10 @@ TEST_F(CharacterToolsTest, MotionChooserOnTheSelectedFigureMakesANewDocument) {
   EXPECT_EQ(doc.PageCount, frames);
   EXPECT_EQ(doc.CurPage, 0);
   for (int p = 0; p < frames; ++p) EXPECT_EQ(GroupsNamedLike(*doc.Page(p), "人_"_gbk), 1) << p;
+  // The first frame's figure, all its parts counted, stands in the middle.
+  const TRectD box = doc.Page(0)->Layer(0)->Group(0)->GetFullBounds();
+  EXPECT_NEAR((box.left + box.right) / 2, 400, 1);
+  EXPECT_NEAR((box.top + box.bottom) / 2, 300, 1);
 }
 
 TEST_F(CharacterToolsTest, NamedPersonExpressionAndDamagedFile) {
