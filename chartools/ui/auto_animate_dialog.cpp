@@ -472,7 +472,7 @@ void Tdlg_auto_Animate::ItemsChanged() {
 void Tdlg_auto_Animate::PaintItem(QImage& target, const AnsiString& item, const TAutoFrame& frame) {
   if (item.empty() || frame.rect.Width() <= 0 || frame.rect.Height() <= 0) return;
   work_.ReplaceFromText(AutoItemAsGroup(item));
-  work_.FitToBox(frame.rect.Width(), frame.rect.Height(), frame.angle, frame.flap, frame.walk, false);
+  work_.FitToBox(frame.rect.Width(), frame.rect.Height(), frame.angle, frame.flap, frame.walk, true);
   if (frame.crawl != 0) frame.crawlVertical ? work_.StretchQuadrantV(frame.crawl) : work_.StretchQuadrantH(frame.crawl);
   if (frame.creep != 0) frame.creepVertical ? work_.ShearHorizontal(frame.creep) : work_.ShearVertical(frame.creep);
   TBitmap bitmap;
