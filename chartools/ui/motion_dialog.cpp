@@ -194,28 +194,27 @@ void Tdlg_motion::ReadClicked() {
   Restart();
 }
 
+void Tdlg_motion::SaveAs(const AnsiString& filter, const char* extension,
+                         AnsiString (TMotionChooser::*save)(const AnsiString&)) {
+  platform::FileDialogRequest request;
+  request.filter = filter;
+  request.defaultExt = extension;
+  request.defaultPath = chooser_.SelectedActionName();
+  const AnsiString path = platform::Ui().AskSaveFileName(request);
+  if (path.empty()) return;
+  if (const AnsiString why = (chooser_.*save)(path); !why.empty()) Tell(why);
+}
+
 void Tdlg_motion::SaveClicked() {
   if (chooser_.Player().FrameCount() == 0) {
     Tell("未选动作"_gbk);
     return;
   }
-  platform::FileDialogRequest request;
-  request.filter = "素材文件( *.sc )|*.sc"_gbk;
-  request.defaultExt = "sc";
-  request.defaultPath = chooser_.SelectedActionName();
-  const AnsiString path = platform::Ui().AskSaveFileName(request);
-  if (path.empty()) return;
-  if (const AnsiString why = chooser_.SaveMaterial(path); !why.empty()) Tell(why);
+  SaveAs("素材文件( *.sc )|*.sc"_gbk, "sc", &TMotionChooser::SaveMaterial);
 }
 
 void Tdlg_motion::SaveTrackClicked() {
-  platform::FileDialogRequest request;
-  request.filter = "动作文件( *.trk )|*.trk"_gbk;
-  request.defaultExt = "trk";
-  request.defaultPath = chooser_.SelectedActionName();
-  const AnsiString path = platform::Ui().AskSaveFileName(request);
-  if (path.empty()) return;
-  if (const AnsiString why = chooser_.SaveTrack(path); !why.empty()) Tell(why);
+  SaveAs("动作文件( *.trk )|*.trk"_gbk, "trk", &TMotionChooser::SaveTrack);
 }
 
 void Tdlg_motion::ToggleRepeat() {

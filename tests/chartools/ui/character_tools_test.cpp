@@ -27,6 +27,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/file_io.h"
+#include "platform/paths.h"
 #include "support/fake_character_tool_hosts.h"
 #include "support/fake_ui_services.h"
 #include "support/modal_answers.h"
@@ -163,6 +164,35 @@ TEST_F(CharacterToolsTest, NamedPersonExpressionAndDamagedFile) {
   EXPECT_EQ(hosts.documents.kind, 3);
   EXPECT_GT(hosts.open.doc.PageCount, 0);
   EXPECT_EQ(GroupsNamedLike(*hosts.open.doc.Page(0), "人_"_gbk), 1);
+}
+
+TEST_F(CharacterToolsTest, MotionWindowReadsAndSavesThroughItsFileDialogs) {
+  testing_support::ModelTempFolder folder;
+  Tdlg_motion& d = MotionDialog();
+  d.Prepare(StandardBodyForAngle(0), {});
+  d.Chooser().Player().Frames.Clear();
+  d.Chooser().Player().Expressions.Clear();
+  d.SaveClicked();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "未选动作"_gbk);
+  d.ActionClicked(0);
+  const int frames = d.Chooser().Player().FrameCount();
+  // A damaged track is refused; what the window plays stays.
+  const AnsiString bad = folder.Model("坏.trk"_gbk);
+  ASSERT_TRUE(platform::WriteWholeFile(bad, "name=x\r\nnot a frame\r\n"));
+  ui.fileNames = {bad};
+  d.PageControl1->setCurrentIndex(0);
+  d.ReadClicked();
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_NE(ui.messages[1].text.find("动作文件已损坏"_gbk), AnsiString::npos);
+  EXPECT_EQ(d.Chooser().Player().FrameCount(), frames);
+  EXPECT_EQ(ui.fileQuestions.back().request.filter, "动作文件( *.trk )|*.trk"_gbk);
+  // 保存 proposes the action's name and writes the material.
+  const AnsiString material = folder.Model("走.sc"_gbk);
+  ui.fileNames = {material};
+  d.SaveClicked();
+  EXPECT_EQ(ui.fileQuestions.back().request.defaultPath, d.SelectedActionName());
+  EXPECT_TRUE(platform::FileExists(material));
 }
 
 TEST(SmallCharacterDialogs, ShadowAndTrackScaleAnswers) {
