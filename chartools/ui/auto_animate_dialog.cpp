@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,11 +87,41 @@ AnsiString Text(const QLineEdit* e) { return platform::QStringToGbk(e->text()); 
 // the wheel changes the size.
 class TPositionBox : public QWidget {
  public:
-  TPositionBox(Tdlg_auto_Animate& owner, bool start) : QWidget(&owner), owner_(owner), start_(start) {}
+  TPositionBox(Tdlg_auto_Animate& owner, bool start) : QWidget(&owner), owner_(owner), start_(start) {
+    setFocusPolicy(Qt::ClickFocus);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override { owner_.DrawBox(this, start_); }
   void mousePressEvent(QMouseEvent* event) override { last_ = event->position(); }
+  // The arrows move this box's centre by a pixel while it stays inside the
+  // box; Ctrl+Left and Ctrl+Right change its size by one.
+  void keyPressEvent(QKeyEvent* event) override {
+    TAutoAnimation& m = owner_.model_;
+    double& x = start_ ? m.Xs : m.Xe;
+    double& y = start_ ? m.Ys : m.Ye;
+    QScrollBar* bar = start_ ? owner_.BgBar : owner_.EdBar;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+      case Qt::Key_Left:
+        if (ctrl) bar->setValue(bar->value() - 1);
+        else if (x >= 0) x -= 1;
+        break;
+      case Qt::Key_Right:
+        if (ctrl) bar->setValue(bar->value() + 1);
+        else if (x < m.BoxWidth) x += 1;
+        break;
+      case Qt::Key_Up:
+        if (y >= 0) y -= 1;
+        break;
+      case Qt::Key_Down:
+        if (y < m.BoxHeight) y += 1;
+        break;
+      default:
+        return;  // Delete, Esc, Enter and Space do nothing here
+    }
+    owner_.Refresh();
+  }
   void mouseMoveEvent(QMouseEvent* event) override {
     if (!(event->buttons() & Qt::LeftButton)) return;
     const QPointF d = event->position() - last_;
@@ -109,6 +140,22 @@ class TPositionBox : public QWidget {
   Tdlg_auto_Animate& owner_;
   bool start_;
   QPointF last_;
+};
+
+// The large preview: the wheel steps the frame shown back or forward.
+class TFramePreview : public QLabel {
+ public:
+  explicit TFramePreview(Tdlg_auto_Animate& owner) : QLabel(&owner), owner_(owner) {}
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    const int last = std::max(0, owner_.Model().TotalFrames() - 1);
+    owner_.DemoFrame = std::clamp(owner_.DemoFrame + (event->angleDelta().y() > 0 ? 1 : -1), 0, last);
+    owner_.DrawFrame(owner_.DemoFrame);
+  }
+
+ private:
+  Tdlg_auto_Animate& owner_;
 };
 
 Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
@@ -198,7 +245,7 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   main->addLayout(middle);
 
   auto* right = new QVBoxLayout;
-  Preview = new QLabel(this);
+  Preview = new TFramePreview(*this);
   Preview->setObjectName(QStringLiteral("PaintBox1"));
   Preview->setFixedSize(kPreviewPanelWidth, kPreviewPanelHeight);
   Preview->setAlignment(Qt::AlignCenter);

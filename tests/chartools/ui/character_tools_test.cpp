@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTabWidget>
 
 #include "chartools/ui/auto_animate_dialog.h"
@@ -164,6 +167,36 @@ TEST_F(CharacterToolsTest, NamedPersonExpressionAndDamagedFile) {
   EXPECT_EQ(hosts.documents.kind, 3);
   EXPECT_GT(hosts.open.doc.PageCount, 0);
   EXPECT_EQ(GroupsNamedLike(*hosts.open.doc.Page(0), "人_"_gbk), 1);
+}
+
+TEST_F(CharacterToolsTest, PositionBoxesTakeArrowKeysAndTheUnitsSwitch) {
+  Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
+  d.Prepare(3, 10, 800, 600);
+  EXPECT_EQ(d.EdNum->text(), QStringLiteral("0")) << "pages available: their count";
+  EXPECT_EQ(d.EdFps->text(), QStringLiteral("10"));
+  TAutoAnimation& m = d.Model();
+  m.Xs = 0;
+  const int size = m.StartSize;
+  const auto press = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(d.PBoxBg, &event);
+  };
+  press(Qt::Key_Right);
+  EXPECT_DOUBLE_EQ(m.Xs, 1);
+  press(Qt::Key_Left);
+  press(Qt::Key_Left);
+  press(Qt::Key_Left);  // not below -1: it moves only while at 0 or more
+  EXPECT_DOUBLE_EQ(m.Xs, -1);
+  press(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(m.StartSize, size + 1);
+  d.SwitchUnits(true);
+  EXPECT_EQ(d.LbNum->text(), QString::fromUtf8("总帧数"));
+  EXPECT_EQ(d.LbNumB->text(), QString::fromUtf8("分帧数"));
+  EXPECT_TRUE(d.SB_T->isVisibleTo(&d));
+  EXPECT_FALSE(d.SB_F->isVisibleTo(&d));
+  d.ReadSettings();
+  EXPECT_EQ(m.TotalFrames(), 3) << "0 frames: the pages available";
+  d.SwitchUnits(false);
 }
 
 TEST_F(CharacterToolsTest, MotionWindowReadsAndSavesThroughItsFileDialogs) {
