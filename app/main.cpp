@@ -16,8 +16,8 @@
 #include "blockeditor/folder_pack_services.h"
 #include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/program_graph_window.h"
-#include "chartools/ui/character_tools.h"
 #include "blocklang/block_editor_setup.h"
+#include "chartools/ui/character_tools.h"
 #include "document/page.h"
 #include "editor/program_entry.h"
 #include "editor/program_options.h"
@@ -182,8 +182,7 @@ int main(int argc, char** argv) {
     hlxk::TForm1& form = window->Form();
     media = hlxk::InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
     pages = hlxk::InstallPageWindowServices(form, form, form, window.get());
-    characterTools = std::make_unique<hlxk::TCharacterTools>(form, window.get());
-    hlxk::SetCharacterToolServices(characterTools.get());
+    characterTools = hlxk::InstallCharacterTools({form, form, form, form, form, form}, window.get());
     tutorials = hlxk::InstallTutorialWindowServices({form, form, form}, window.get());
     // The block editor draws on the main window's paper, opens files in its
     // document, works in its folders, stands beside its paper and its
@@ -245,9 +244,9 @@ int main(int argc, char** argv) {
     hlxk::UninstallMediaWindowServices();
     media.reset();
     hlxk::UninstallPageWindowServices();
-    hlxk::SetCharacterToolServices(nullptr);
-    characterTools.reset();
     pages.reset();
+    hlxk::UninstallCharacterTools();
+    characterTools.reset();
     tutorials.reset();
     hlxk::UninstallBlockEditorWindow();
     blockEditor.reset();

@@ -17,6 +17,7 @@ TBlockEditorDialogs& Defaults() {
   return defaults;
 }
 TBlockEditorDialogs* installed = nullptr;
+TMotionChooserOpener* motionChooser = nullptr;
 TDemoListDialog& DemoList() {
   static TDemoListDialog dialog;
   return dialog;
@@ -34,13 +35,22 @@ bool SayMissing(const AnsiString& text) {
 
 bool TBlockEditorDialogs::MakeCartoonFigure(const AnsiString&) { return SayMissing("新建人物素材功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::OpenScreenGrab(const AnsiString&, bool&) { return SayMissing("抓屏功能暂未提供"_gbk); }
-bool TBlockEditorDialogs::NewAction(const AnsiString&) { return SayMissing("新建动作功能暂未提供"_gbk); }
-bool TBlockEditorDialogs::NewExpression(const AnsiString&) { return SayMissing("新建表情功能暂未提供"_gbk); }
-bool TBlockEditorDialogs::OpenMotionFile(const AnsiString&, const AnsiString& file) {
-  return SayMissing(platform::ExtractFileExt(file) == ".hap" ? "编辑表情功能暂未提供"_gbk : "编辑动作功能暂未提供"_gbk);
+// The motion entries go to the motion chooser; without one nothing opens.
+bool TBlockEditorDialogs::NewAction(const AnsiString& material) {
+  TMotionChooserOpener* opener = MotionChooserOpener();
+  return opener != nullptr && opener->ChooseStandardMotion(material, false);
 }
-bool TBlockEditorDialogs::LayOutMotionText(const AnsiString&, const AnsiString&, bool isTrack) {
-  return SayMissing(isTrack ? "编辑动作功能暂未提供"_gbk : "编辑表情功能暂未提供"_gbk);
+bool TBlockEditorDialogs::NewExpression(const AnsiString& figure) {
+  TMotionChooserOpener* opener = MotionChooserOpener();
+  return opener != nullptr && opener->ChooseStandardMotion(figure, true);
+}
+bool TBlockEditorDialogs::OpenMotionFile(const AnsiString& figure, const AnsiString& file) {
+  TMotionChooserOpener* opener = MotionChooserOpener();
+  return opener != nullptr && opener->ChooseMotionFromFile(figure, file);
+}
+bool TBlockEditorDialogs::LayOutMotionText(const AnsiString& text, const AnsiString& figure, bool isTrack) {
+  TMotionChooserOpener* opener = MotionChooserOpener();
+  return opener != nullptr && opener->ChooseMotionFromText(figure, text, isTrack);
 }
 std::optional<AnsiString> TBlockEditorDialogs::ChooseSystemMaterial(int) {
   TMaterialBrowserOpener* opener = MaterialBrowserOpener();
@@ -106,6 +116,9 @@ void SetMaterialBrowserOpener(TMaterialBrowserOpener* opener) { browserOpener = 
 
 TBlockEditorDialogs& BlockEditorDialogs() { return installed ? *installed : Defaults(); }
 void SetBlockEditorDialogs(TBlockEditorDialogs* dialogs) { installed = dialogs; }
+
+TMotionChooserOpener* MotionChooserOpener() { return motionChooser; }
+void SetMotionChooserOpener(TMotionChooserOpener* opener) { motionChooser = opener; }
 void SetDemoListDialog(TDemoListDialog dialog) { DemoList() = std::move(dialog); }
 
 }  // namespace hlxk

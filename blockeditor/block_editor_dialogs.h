@@ -117,6 +117,24 @@ void SetMaterialBrowserOpener(TMaterialBrowserOpener* opener);
 // failed.
 AnsiString MaterialEntryForProgram(const AnsiString& entry);
 
+// The motion chooser belongs to the character tools and is installed on
+// its own beside whichever dialogs are installed.  The person is a material
+// name (empty: the standard person) or a figure's material text; on 确定
+// the chosen frames make the pages of a new document of the main window
+// (after its save question): true then.
+class TMotionChooserOpener {
+ public:
+  virtual ~TMotionChooserOpener() = default;
+  // A standard action (or, with expressions, a standard expression).
+  virtual bool ChooseStandardMotion(const AnsiString& person, bool expressions) = 0;
+  // A .trk or .hap file, or a track (isTrack) or expression text, read
+  // into the chooser first.
+  virtual bool ChooseMotionFromFile(const AnsiString& person, const AnsiString& file) = 0;
+  virtual bool ChooseMotionFromText(const AnsiString& person, const AnsiString& text, bool isTrack) = 0;
+};
+TMotionChooserOpener* MotionChooserOpener();
+void SetMotionChooserOpener(TMotionChooserOpener* opener);
+
 // The demo list belongs to the tutorials and is installed on its own, so it
 // stands beside whichever dialogs are installed: ChooseDemo asks it (empty
 // puts the "not there yet" message back).

@@ -73,6 +73,17 @@ class TCharacterToolServices {
   // Suit pages of the same suit style numbered one after another, after a
   // material was placed over the pages; nothing by default.
   virtual void NumberRepeatedSuits() {}
+
+  // --- Motions and automatic animation ----------------------------------------
+  // "自动生成动画" (SB_Auto): the automatic animation dialog on the current
+  // page (its selection as the item), the frames written onto the pages.
+  virtual void RunAutoAnimation() {}
+  // The motion chooser on the selected figure; on 确定 its frames make the
+  // pages of a new document.
+  virtual void ChooseMotionForSelection() {}
+  // The track-scale question before a track is saved, preset with the
+  // scale: false for Cancel, else scale is the answer (empty: none).
+  virtual bool AskTrackScale(AnsiString& /*scale*/) { return true; }
 };
 
 // The installed services (the defaults until SetCharacterToolServices);

@@ -22,6 +22,8 @@
 
 #include "document/document_commands.h"
 #include "document/document_file.h"
+#include "editor/colour_palette.h"
+#include "editor/face_editor_host.h"
 #include "editor/canvas_tools/canvas_tools.h"
 #include "editor/colour_cell_hint.h"
 #include "editor/colour_mixer.h"
@@ -71,7 +73,6 @@ namespace hlxk {
 
 class TMainSettings;
 
-inline constexpr int kPaletteCells = 26;
 
 class TForm1 : public TDocumentHost,
               public TBlockEditorFolders,
@@ -96,7 +97,8 @@ class TForm1 : public TDocumentHost,
               private TListScrollHost,
               private TColourStepHost,
               private TLayerMenuHost,
-              private TTextPropertyHost {
+              private TTextPropertyHost,
+              public TFaceEditorHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -239,6 +241,18 @@ class TForm1 : public TDocumentHost,
   // (program_window_operations.cpp).
   void DocumentSaved(const AnsiString& path) override;
   bool OpenOtherKind(std::string_view extension, const AnsiString& path) override;
+  // --- Motion tracks (motion_track_save.cpp) --------------------------------------------
+  // The scale written as track_bg= when a track is saved (empty: none).
+  AnsiString TrackScale;
+  // The document save's companion files: a .trk after the track-scale
+  // question (Cancel: nothing written, false).
+  bool WriteCompanion(std::string_view extension, const AnsiString& path) override;
+  // The poses of the pages (from the first page, else from the current one)
+  // as a track file: name=, track_bg= when a scale is set, one track= line
+  // per page whose first figure gives a pose.  "未发现人物" and nothing
+  // written when no page does; a failed write says why.
+  bool SaveMotionTrack(const AnsiString& file, bool from_first_page);
+  // --- end of motion tracks ---------------------------------------------------------------
   // The close question; false keeps the window open.
   bool FormCloseQuery();
   void ResetDocument();
@@ -1467,6 +1481,13 @@ class TForm1 : public TDocumentHost,
   // not a number), the trimmed text (the trimmed default when cancelled),
   // the modal result of the question (1 for OK).
   int AskAngle(const AnsiString& prompt, int def);
+  // --- The face editor's host (face_editor_host.cpp) ---
+  int FacePaletteCells() const override;
+  int FacePaletteColour(int cell) const override;
+  int AskFaceAngle(const AnsiString& prompt, int preset) override;
+  AnsiString FaceDocumentFile() const override;
+  bool SaveFaceMaterial(const AnsiString& file, const AnsiString& name, const AnsiString& text) override;
+  // --- end of the face editor's host ---
   AnsiString AskText(const AnsiString& prompt, const AnsiString& def, int width) override;
   int ConfirmAtCursor(const AnsiString& question);
   // --- Element tools (element_commands.cpp, layer_menu_commands.cpp,
@@ -1714,8 +1735,6 @@ class TForm1 : public TDocumentHost,
   TMainWindowView* view_ = &headlessView_;
 };
 
-// The 26 colour-box cells at creation; the last is the current colour.
-std::array<int, kPaletteCells> DefaultPalette(int current_colour);
 
 // The panel colour of a colour scheme ("1" … "4", any other the default).
 int SchemeColourOf(const AnsiString& main_color);

@@ -179,4 +179,8 @@ AnsiString MonthName(int n);
 // track line (fields separated by TAB); empty for any other number.
 AnsiString DefaultSkeletonTrack(int n);
 
+// The material name of the built-in standard person ("标准人"), the person
+// used where none is named.
+AnsiString StandardPersonName();
+
 }  // namespace hlxk

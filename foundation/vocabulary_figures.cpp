@@ -205,4 +205,6 @@ const TStringList& ExpressionPresetFrames(std::string_view name) {
   return m ? Presets()->mouth[*m] : Presets()->base;
 }
 
+AnsiString StandardPersonName() { return "标准人"_gbk; }
+
 }  // namespace hlxk

@@ -29,6 +29,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/message_box.h"
+#include "foundation/vocabulary.h"
 #include "foundation/work_files.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -253,7 +254,7 @@ void Tdlg_program_graph::NewFileCommand(const AnsiString& kind) {
   };
   const AnsiString figure = [this] {
     const AnsiString name = MaterialOfSelection();
-    return name.empty() ? "标准人"_gbk : name;
+    return name.empty() ? StandardPersonName() : name;
   }();
   if (kind == "程序文件"_gbk) {
     if (Run->Running()) SB_StopClick();

@@ -1,6 +1,7 @@
 #include "chartools/ui/character_tools.h"
 
 #include "chartools/ui/face_editor_dialog.h"
+#include "chartools/ui/small_character_dialogs.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
@@ -8,7 +9,7 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 bool TCharacterTools::FaceEditor(const AnsiString& name, AnsiString& text, int /*flag*/) {
-  Tdlg_face& dialog = FaceEditorDialog(&form_, window_);
+  Tdlg_face& dialog = FaceEditorDialog(&hosts_.face, window_);
   if (EqualsNoCase(name, "Face"))
     dialog.BeginEdit({}, "Face", text);
   else
@@ -19,12 +20,26 @@ bool TCharacterTools::FaceEditor(const AnsiString& name, AnsiString& text, int /
 }
 
 bool TCharacterTools::TraceText(const AnsiString& text, const AnsiString& font, AnsiString& group) {
-  Tdlg_face& dialog = FaceEditorDialog(&form_, window_);
+  Tdlg_face& dialog = FaceEditorDialog(&hosts_.face, window_);
   dialog.BeginEdit(font, "描字"_gbk, text);
   dialog.N_Adjust_SizeClick();
   if (dialog.exec() != 1) return false;
   group = dialog.GetGroupText();
   return true;
+}
+
+std::unique_ptr<TCharacterTools> InstallCharacterTools(const TCharacterToolHosts& hosts, QWidget* window) {
+  auto tools = std::make_unique<TCharacterTools>(hosts, window);
+  // The track-scale question is made with the main window.
+  TrackScaleDialog();
+  SetCharacterToolServices(tools.get());
+  SetMotionChooserOpener(tools.get());
+  return tools;
+}
+
+void UninstallCharacterTools() {
+  SetCharacterToolServices(nullptr);
+  SetMotionChooserOpener(nullptr);
 }
 
 }  // namespace hlxk

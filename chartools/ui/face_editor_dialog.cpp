@@ -21,7 +21,8 @@
 #include <functional>
 
 #include "chartools/ui/picture_trim_dialog.h"
-#include "editor/main_window_model.h"
+#include "editor/colour_palette.h"
+#include "editor/face_editor_host.h"
 #include "editor/media_services.h"
 #include "editor/page_services.h"
 #include "foundation/text_helpers.h"
@@ -173,10 +174,10 @@ class Tdlg_face::TColourStrip : public QWidget {
     setObjectName("ColorBox");
     setFixedHeight(22);
   }
-  int Cells() const { return dialog_->form_ != nullptr ? dialog_->form_->ColourCells : kPaletteCells; }
+  int Cells() const { return dialog_->host_ != nullptr ? dialog_->host_->FacePaletteCells() : kPaletteCells; }
   int CellWidth() const { return std::max(1, (width() - 20) / Cells()); }
   int ColourAt(int cell) const {
-    if (dialog_->form_ != nullptr) return dialog_->form_->ColourPalette[static_cast<size_t>(cell) % kPaletteCells];
+    if (dialog_->host_ != nullptr) return dialog_->host_->FacePaletteColour(cell);
     static const std::array<int, kPaletteCells> palette = DefaultPalette(0);
     return palette[static_cast<size_t>(cell) % kPaletteCells];
   }
@@ -241,7 +242,7 @@ class Tdlg_face::TGauge : public QWidget {
 
 // --- The window ---------------------------------------------------------------------------
 
-Tdlg_face::Tdlg_face(TForm1* form, QWidget* parent) : QDialog(parent), form_(form) {
+Tdlg_face::Tdlg_face(TFaceEditorHost* host, QWidget* parent) : QDialog(parent), host_(host) {
   setObjectName("Tdlg_face");
   setWindowTitle(Q("画人脸"_gbk));
   resize(1180, 720);
@@ -340,7 +341,7 @@ void Tdlg_face::BuildToolPanel(QWidget* panel) {
     b->setContextMenuPolicy(Qt::CustomContextMenu);
     const bool left = std::string_view(name) == "SB_R1";
     connect(b, &QWidget::customContextMenuRequested, this, [this, left] {
-      const int a = form_ != nullptr ? form_->AskAngle("输入角度"_gbk, 10) : 0;
+      const int a = host_ != nullptr ? host_->AskFaceAngle("输入角度"_gbk, 10) : 0;
       if (a > 0) model_.RotateBy(left ? a : -a);
       Refresh();
     });
@@ -894,8 +895,8 @@ void Tdlg_face::OpenFileClick() {
   request.filter = platform::Utf8ToGbk(kFigureFilter);
   if (!model_.FigureFile.empty())
     request.defaultPath = platform::ExtractFileDir(model_.FigureFile);
-  else if (!openedOnce_ && form_ != nullptr && !form_->Doc.DocFileName.empty())
-    request.defaultPath = platform::ExtractFileDir(form_->Doc.DocFileName);
+  else if (!openedOnce_ && host_ != nullptr && !host_->FaceDocumentFile().empty())
+    request.defaultPath = platform::ExtractFileDir(host_->FaceDocumentFile());
   openedOnce_ = true;
   const AnsiString file = platform::Ui().AskOpenFileName(request);
   if (file.empty()) return;
@@ -904,7 +905,7 @@ void Tdlg_face::OpenFileClick() {
 }
 
 void Tdlg_face::SaveMaterialClick() {
-  if (form_ == nullptr) return;
+  if (host_ == nullptr) return;
   platform::FileDialogRequest request;
   request.filter = platform::Utf8ToGbk(kFigureFilter);
   request.defaultExt = "sc";
@@ -914,7 +915,7 @@ void Tdlg_face::SaveMaterialClick() {
   const AnsiString file = platform::Ui().AskSaveFileName(request);
   if (file.empty()) return;
   const AnsiString name = platform::ChangeFileExt(platform::ExtractFileName(file), "");
-  form_->WriteMaterialBlockFile(file, name, false, true, 1, model_.GetGroupText());
+  host_->SaveFaceMaterial(file, name, model_.GetGroupText());
 }
 
 void Tdlg_face::ReadMaterialClick(bool add) {
@@ -930,10 +931,10 @@ void Tdlg_face::ReadMaterialClick(bool add) {
   Refresh();
 }
 
-Tdlg_face& FaceEditorDialog(TForm1* form, QWidget* parent) {
+Tdlg_face& FaceEditorDialog(TFaceEditorHost* host, QWidget* parent) {
   static QPointer<Tdlg_face> dialog;
-  if (!dialog) dialog = new Tdlg_face(form, parent);
-  dialog->SetForm(form);
+  if (!dialog) dialog = new Tdlg_face(host, parent);
+  dialog->SetHost(host);
   return *dialog;
 }
 

@@ -21,19 +21,19 @@ class QWidget;
 
 namespace hlxk {
 
-class TForm1;
+class TFaceEditorHost;
 
 class Tdlg_face : public QDialog {
   Q_OBJECT
  public:
-  // form: the main window whose palette, angle input, material files and
+  // host: the main window whose palette, angle input, material files and
   // document folder the editor uses (none in a bare editor).
-  explicit Tdlg_face(TForm1* form, QWidget* parent = nullptr);
+  explicit Tdlg_face(TFaceEditorHost* host, QWidget* parent = nullptr);
   ~Tdlg_face() override;
 
   TFaceEditor& Model() { return model_; }
   // The main window the next opening serves.
-  void SetForm(TForm1* form) { form_ = form; }
+  void SetHost(TFaceEditorHost* host) { host_ = host; }
   void BeginEdit(const AnsiString& caption, const AnsiString& mode, const AnsiString& text);
   // "尺寸调整到合适大小(&S)": the figure fitted to 0.85 of the canvas.
   double N_Adjust_SizeClick();
@@ -99,7 +99,7 @@ class Tdlg_face : public QDialog {
   void PaletteClick(int x, bool right, bool twice);
   void FacePictureMenu();
 
-  TForm1* form_;
+  TFaceEditorHost* host_;
   TFaceEditor model_;
   TPaper* paper_ = nullptr;
   QWidget* pn_ = nullptr;
@@ -112,6 +112,6 @@ class Tdlg_face : public QDialog {
 };
 
 // The one editor, made on first use.
-Tdlg_face& FaceEditorDialog(TForm1* form = nullptr, QWidget* parent = nullptr);
+Tdlg_face& FaceEditorDialog(TFaceEditorHost* host = nullptr, QWidget* parent = nullptr);
 
 }  // namespace hlxk

@@ -3,7 +3,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 
+#include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
 #include "platform/qt_text.h"
 
@@ -34,6 +37,27 @@ void InstallMotionPreviewMenu(QMainWindow& window, TForm1& form) {
     action->setObjectName(QStringLiteral("MotionPreview_%1").arg(i));
     QObject::connect(action, &QAction::triggered, player,
                      [player, name = names[i]] { player->Play(name); });
+  }
+  menu->addSeparator();
+  // The motion chooser on the selected figure, and the automatic animation
+  // (also on the toolbar), both of the character tools.
+  QAction* choose = menu->addAction(Q("选择标准动作(&C)"_gbk));
+  choose->setObjectName(QStringLiteral("ChooseMotionForSelection"));
+  QObject::connect(choose, &QAction::triggered, player, [] { CharacterToolServices().ChooseMotionForSelection(); });
+  TForm1* f = &form;
+  const auto runAuto = [f] {
+    if (!f->TutorialTakesButton("SB_Auto")) CharacterToolServices().RunAutoAnimation();
+  };
+  QAction* autoAnimation = menu->addAction(Q("自动生成动画(&A)"_gbk));
+  autoAnimation->setObjectName(QStringLiteral("AutoAnimation"));
+  QObject::connect(autoAnimation, &QAction::triggered, player, runAuto);
+  if (QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("Pn1"))) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QStringLiteral("SB_Auto"));
+    button->setText(Q("自动生成动画"_gbk));
+    button->setToolTip(Q("自动生成动画"_gbk));
+    QObject::connect(button, &QToolButton::clicked, bar, runAuto);
+    bar->addWidget(button);
   }
   menu->addSeparator();
   QAction* stop = menu->addAction(Q("停止动作"_gbk));

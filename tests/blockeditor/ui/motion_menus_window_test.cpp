@@ -9,6 +9,8 @@
 #include <QToolButton>
 
 #include "blockeditor/block_editor_dialogs.h"
+#include "chartools/ui/character_tools.h"
+#include "chartools/ui/motion_dialog.h"
 #include "blockeditor/model_fixture.h"
 #include "blockeditor/ui/material_picker_panel.h"
 #include "blockeditor/ui/program_graph_window.h"
@@ -20,7 +22,9 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "runtime/runtime_object.h"
+#include "support/fake_character_tool_hosts.h"
 #include "support/fake_ui_services.h"
+#include "support/modal_answers.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -132,15 +136,26 @@ TEST_F(MotionMenusWindowTest, EditingOpensTheActionElseTheExpressionAndClosesThe
   EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(MotionMenusWindowTest, WithoutTheMainWindowsLayoutTheEditorStaysOpen) {
+TEST_F(MotionMenusWindowTest, WithoutTheMainWindowsLayoutTheMotionChooserOpensTheFile) {
   SetBlockEditorDialogs(nullptr);
+  fakes::FakeCharacterToolHosts hosts;
+  std::unique_ptr<TCharacterTools> tools = InstallCharacterTools(hosts.Hosts(), nullptr);
   window.Model.ProgramLines.Add(Line("动作表情"_gbk, "a", {{1, "走路"_gbk}}));
   Select(0);
+  const AnsiString track = platform::JoinPath(folder, "走路.trk"_gbk);
+  testing_support::ModalAnswers answers({[&track](QWidget* w) {
+    auto* chooser = qobject_cast<Tdlg_motion*>(w);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->Chooser().CaptionLine, track) << "the chooser plays the file";
+    EXPECT_GT(chooser->Chooser().Player().FrameCount(), 0);
+    chooser->done(2);
+  }});
   window.N23Click();
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "编辑动作功能暂未提供"_gbk);
+  UninstallCharacterTools();
+  EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(window.isVisible());
-  EXPECT_TRUE(platform::FileExists(platform::JoinPath(folder, "走路.trk"_gbk)));
+  EXPECT_TRUE(platform::FileExists(track));
+  EXPECT_EQ(hosts.documents.newDocuments, 0) << "cancelled: nothing changes";
 }
 
 TEST_F(MotionMenusWindowTest, PickerListEditsTheSelectedEntryOnTheStatementsFigure) {

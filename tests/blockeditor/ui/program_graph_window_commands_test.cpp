@@ -13,10 +13,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
 #include "blockeditor/editor_frame.h"
+#include "chartools/ui/character_tools.h"
+#include "chartools/ui/motion_dialog.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blockeditor/model_fixture.h"
@@ -30,7 +33,9 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
+#include "support/fake_character_tool_hosts.h"
 #include "support/fake_ui_services.h"
+#include "support/modal_answers.h"
 #include "support/fake_block_editor_main_window.h"
 #include "support/fake_program_graph_questions.h"
 #include "support/program_switches_reset.h"
@@ -242,10 +247,36 @@ TEST_F(ProgramGraphWindowCommandsTest, PickerKindButtonOffersNewAndEditCommands)
   ASSERT_NE(kind, nullptr);
   kind->click();
   ASSERT_TRUE(window.PickerMenu()->isVisible());
+  // 新建动作 opens the motion chooser on the person; cancelled, the editor
+  // stays; confirmed, the frames make a new document and the editor goes.
+  fakes::FakeCharacterToolHosts hosts;
+  std::unique_ptr<TCharacterTools> tools = InstallCharacterTools(hosts.Hosts(), nullptr);
+  {
+    testing_support::ModalAnswers answers({[](QWidget* w) {
+      auto* chooser = qobject_cast<Tdlg_motion*>(w);
+      ASSERT_NE(chooser, nullptr);
+      EXPECT_EQ(chooser->PageControl1->currentIndex(), 0);
+      chooser->done(2);
+    }});
+    Item(window.PickerMenu(), "新建动作"_gbk)->trigger();
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(window.isVisible()) << "the editor stays while nothing was chosen";
+  int frames = 0;
+  testing_support::ModalAnswers answers({[&frames](QWidget* w) {
+    auto* chooser = qobject_cast<Tdlg_motion*>(w);
+    ASSERT_NE(chooser, nullptr);
+    chooser->ActionClicked(0);
+    frames = chooser->Chooser().Player().FrameCount();
+    chooser->done(1);
+  }});
+  kind->click();
   Item(window.PickerMenu(), "新建动作"_gbk)->trigger();
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "新建动作功能暂未提供"_gbk);
-  EXPECT_TRUE(window.isVisible()) << "the editor stays while no tool took over";
+  UninstallCharacterTools();
+  ASSERT_GT(frames, 1);
+  EXPECT_EQ(hosts.open.doc.PageCount, frames);
+  EXPECT_EQ(hosts.documents.kind, 2);
+  EXPECT_FALSE(window.isVisible()) << "the main window took over";
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, DeletingASelectionThatCutsThroughABlockTakesItsCloser) {

@@ -1,0 +1,43 @@
+// The automatic animation written into the open document: one group per
+// frame on the pages from the first page on (pages appended as copies of
+// the last page as it was before), each group named after the animation,
+// fitted into its frame's rectangle and turned, tilted, tapered, stretched
+// or sheared as the frame says; optionally a shadow under every group of
+// that name.
+#pragma once
+
+#include <functional>
+
+#include "platform/gbk.h"
+
+class QIODevice;
+
+namespace hlxk {
+
+class TAutoAnimation;
+class TDocument;
+class TOpenDocument;
+
+// The pages from the current page up to, not including, the next page with
+// narration text (or to the end); 0 when the current page is the last.
+int PagesToNextVoicePoint(TDocument& doc);
+
+struct TAutoAnimationRun {
+  AnsiString groupName;
+  // The dialog's picture store: pictures of picture items missing from the
+  // document's side file are copied from it.
+  QIODevice* pictureStore = nullptr;
+  // Called with the frame number before each frame (the progress bar).
+  std::function<void(int)> progress;
+};
+
+// Writes the frames (without the undo snapshot, which is the caller's);
+// the number of frames written.  A selection's item stands on the current
+// page as frame 0: frames 1 … T − 1 go to the pages after it.
+int WriteAutoAnimation(TOpenDocument& open, const TAutoAnimation& animation, const TAutoAnimationRun& run);
+
+// A shadow under every group of the name on every page, slanted by the
+// angle (Tdlg_shadow's); true when any page changed.
+bool ShadowSameNameGroups(TDocument& doc, const AnsiString& name, int angle);
+
+}  // namespace hlxk

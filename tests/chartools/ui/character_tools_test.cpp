@@ -1,0 +1,252 @@
+// The character tools from the main window's side: the automatic animation
+// dialog run on the current page (its selection as the item) writing the
+// frames, the motion chooser on the selected figure and on a named person
+// laying its frames out as a new document, and the small dialogs' results.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTabWidget>
+
+#include "chartools/ui/auto_animate_dialog.h"
+#include "chartools/ui/character_tools.h"
+#include "chartools/ui/motion_dialog.h"
+#include "chartools/ui/small_character_dialogs.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "foundation/material_lookup.h"
+#include "foundation/model_temp_folder.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "support/fake_character_tool_hosts.h"
+#include "support/fake_ui_services.h"
+#include "support/modal_answers.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+AnsiString Square(int size) {
+  const AnsiString s = IntToText(size);
+  return "G\r\nU=1\r\nLeft=0\r\nTop=0\r\nWidth=" + s + "\r\nHeight=" + s + "\r\nShape=0\r\nPo=0,0;0," + s + ";" +
+         s + "," + s + ";" + s + ",0;\r\nUEnd\r\nGEnd\r\n";
+}
+
+int GroupsNamedLike(TP& page, std::string_view prefix) {
+  int n = 0;
+  page.ParseRawText();
+  for (int l = 0; l < page.LayerCount; ++l)
+    for (int g = 0; g < page.Layer(l)->GroupCount; ++g)
+      n += page.Layer(l)->Group(g)->GName.rfind(AnsiString(prefix), 0) == 0;
+  return n;
+}
+
+class CharacterToolsTest : public ::testing::Test {
+ protected:
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  fakes::FakeCharacterToolHosts hosts;
+  TCharacterTools tools{hosts.Hosts(), nullptr};
+};
+
+TEST_F(CharacterToolsTest, AutoAnimationOfTheSelectionWritesAFramePerPage) {
+  TDocument& doc = hosts.open.doc;
+  doc.Page(0)->Layer(0)->AddMaterial({}, {}, Square(100), 100, 100, true, false);
+  doc.Page(0)->Layer(0)->Group(0)->G_select = 1;
+  testing_support::ModalAnswers answers({[](QWidget* w) {
+    auto* d = qobject_cast<Tdlg_auto_Animate*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("自动生成动画"));
+    ASSERT_EQ(d->Model().Items.size(), 1u) << "the selection is the item";
+    EXPECT_TRUE(d->Model().FromSelection);
+    EXPECT_EQ(d->ListBox1->count(), 1);
+    d->SwitchUnits(true);
+    d->EdNum->setText(QStringLiteral("6"));
+    d->RG->button(kAutoTurnLeft)->click();  // the demonstration starts
+    EXPECT_TRUE(d->PnR->isVisibleTo(d));
+    d->CB_Shadow->setChecked(true);
+    d->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+  }});
+  tools.RunAutoAnimation();
+  // From the next page on, one frame fewer: pages 2 … 6.
+  ASSERT_EQ(doc.PageCount, 6);
+  EXPECT_EQ(GroupsNamedLike(*doc.Page(0), "~auto_"), 0);
+  for (int p = 1; p < 6; ++p) EXPECT_EQ(GroupsNamedLike(*doc.Page(p), "~auto_"), 2) << "frame and shadow " << p;
+  EXPECT_TRUE(doc.DocModified);
+  EXPECT_NE(std::find(hosts.display.calls.begin(), hosts.display.calls.end(), "RenderPage"),
+            hosts.display.calls.end());
+}
+
+TEST_F(CharacterToolsTest, AutoAnimationWithoutItemsOrCancelledChangesNothing) {
+  TDocument& doc = hosts.open.doc;
+  {
+    testing_support::ModalAnswers answers({[](QWidget* w) {
+      auto* d = qobject_cast<Tdlg_auto_Animate*>(w);
+      ASSERT_NE(d, nullptr);
+      d->ClearClicked();
+      d->RunDemo();  // "没有选素材"
+      d->done(1);
+    }});
+    tools.RunAutoAnimation();
+  }
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "没有选素材"_gbk);
+  EXPECT_EQ(ui.messages[1].text, "没有选素材"_gbk);
+  // The dialog is kept: the same window answers Cancel the next time.
+  testing_support::ModalAnswers cancel({[](QWidget* w) { qobject_cast<QDialog*>(w)->done(2); }});
+  tools.RunAutoAnimation();
+  EXPECT_EQ(doc.PageCount, 1);
+}
+
+TEST_F(CharacterToolsTest, MotionChooserOnTheSelectedFigureMakesANewDocument) {
+  TDocument& doc = hosts.open.doc;
+  tools.ChooseMotionForSelection();
+  EXPECT_EQ(hosts.display.floatMessages, (std::vector<AnsiString>{"请先选择一个人物"_gbk}));
+  doc.Page(0)->Layer(0)->AddMaterial({}, {}, StandardBodyForAngle(0), 0, 0, true, false);
+  int frames = 0;
+  testing_support::ModalAnswers answers({[&frames](QWidget* w) {
+    auto* d = qobject_cast<Tdlg_motion*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("动作"));
+    ASSERT_GT(d->ListBox1->count(), 0);
+    d->ActionClicked(1);
+    frames = d->Chooser().Player().FrameCount();
+    d->Bar1->setValue(80);
+    EXPECT_EQ(d->Bar1->toolTip(), QString::fromUtf8("肩宽调节1.50"));
+    d->done(1);
+  }});
+  tools.ChooseMotionForSelection();
+  ASSERT_GT(frames, 1);
+  EXPECT_EQ(hosts.documents.newDocuments, 1);
+  EXPECT_EQ(doc.PageCount, frames);
+  EXPECT_EQ(doc.CurPage, 0);
+  for (int p = 0; p < frames; ++p) EXPECT_EQ(GroupsNamedLike(*doc.Page(p), "人_"_gbk), 1) << p;
+  // The first frame's figure, all its parts counted, stands in the middle.
+  const TRectD box = doc.Page(0)->Layer(0)->Group(0)->GetFullBounds();
+  EXPECT_NEAR((box.left + box.right) / 2, 400, 1);
+  EXPECT_NEAR((box.top + box.bottom) / 2, 300, 1);
+}
+
+TEST_F(CharacterToolsTest, NamedPersonExpressionAndDamagedFile) {
+  testing_support::ModelTempFolder folder;
+  const AnsiString bad = folder.Model("坏.hap"_gbk);
+  ASSERT_TRUE(platform::WriteWholeFile(bad, std::string("\x00\x01\x02 broken", 10)));
+  testing_support::ModalAnswers answers({[](QWidget* w) {
+    auto* d = qobject_cast<Tdlg_motion*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->PageControl1->currentIndex(), 1);
+    d->done(2);
+  }});
+  EXPECT_FALSE(tools.ChooseMotionFromFile(StandardPersonName(), bad));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "表情文件已损坏，没有读到表情"_gbk);
+  EXPECT_EQ(hosts.documents.newDocuments, 0) << "nothing lost";
+
+  testing_support::ModalAnswers again({[](QWidget* w) {
+    auto* d = qobject_cast<Tdlg_motion*>(w);
+    ASSERT_NE(d, nullptr);
+    d->ExpressionClicked(0);
+    d->done(1);
+  }});
+  EXPECT_TRUE(tools.ChooseStandardMotion({}, true));
+  EXPECT_EQ(hosts.documents.saveQuestions, 1);
+  EXPECT_EQ(hosts.documents.kind, 3);
+  EXPECT_GT(hosts.open.doc.PageCount, 0);
+  EXPECT_EQ(GroupsNamedLike(*hosts.open.doc.Page(0), "人_"_gbk), 1);
+}
+
+TEST_F(CharacterToolsTest, PositionBoxesTakeArrowKeysAndTheUnitsSwitch) {
+  Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
+  d.Prepare(3, 10, 800, 600);
+  EXPECT_EQ(d.EdNum->text(), QStringLiteral("0")) << "pages available: their count";
+  EXPECT_EQ(d.EdFps->text(), QStringLiteral("10"));
+  TAutoAnimation& m = d.Model();
+  m.Xs = 0;
+  const int size = m.StartSize;
+  const auto press = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(d.PBoxBg, &event);
+  };
+  press(Qt::Key_Right);
+  EXPECT_DOUBLE_EQ(m.Xs, 1);
+  press(Qt::Key_Left);
+  press(Qt::Key_Left);
+  press(Qt::Key_Left);  // not below -1: it moves only while at 0 or more
+  EXPECT_DOUBLE_EQ(m.Xs, -1);
+  press(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(m.StartSize, size + 1);
+  d.SwitchUnits(true);
+  EXPECT_EQ(d.LbNum->text(), QString::fromUtf8("总帧数"));
+  EXPECT_EQ(d.LbNumB->text(), QString::fromUtf8("分帧数"));
+  EXPECT_TRUE(d.SB_T->isVisibleTo(&d));
+  EXPECT_FALSE(d.SB_F->isVisibleTo(&d));
+  d.ReadSettings();
+  EXPECT_EQ(m.TotalFrames(), 3) << "0 frames: the pages available";
+  d.SwitchUnits(false);
+}
+
+TEST_F(CharacterToolsTest, MotionWindowReadsAndSavesThroughItsFileDialogs) {
+  testing_support::ModelTempFolder folder;
+  Tdlg_motion& d = MotionDialog();
+  d.Prepare(StandardBodyForAngle(0), {});
+  d.Chooser().Player().Frames.Clear();
+  d.Chooser().Player().Expressions.Clear();
+  d.SaveClicked();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "未选动作"_gbk);
+  d.ActionClicked(0);
+  const int frames = d.Chooser().Player().FrameCount();
+  // A damaged track is refused; what the window plays stays.
+  const AnsiString bad = folder.Model("坏.trk"_gbk);
+  ASSERT_TRUE(platform::WriteWholeFile(bad, "name=x\r\nnot a frame\r\n"));
+  ui.fileNames = {bad};
+  d.PageControl1->setCurrentIndex(0);
+  d.ReadClicked();
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_NE(ui.messages[1].text.find("动作文件已损坏"_gbk), AnsiString::npos);
+  EXPECT_EQ(d.Chooser().Player().FrameCount(), frames);
+  EXPECT_EQ(ui.fileQuestions.back().request.filter, "动作文件( *.trk )|*.trk"_gbk);
+  // 保存 proposes the action's name and writes the material.
+  const AnsiString material = folder.Model("走.sc"_gbk);
+  ui.fileNames = {material};
+  d.SaveClicked();
+  EXPECT_EQ(ui.fileQuestions.back().request.defaultPath, d.SelectedActionName());
+  EXPECT_TRUE(platform::FileExists(material));
+}
+
+TEST(SmallCharacterDialogs, ShadowAndTrackScaleAnswers) {
+  Tdlg_shadow& shadow = ShadowDialog();
+  EXPECT_EQ(shadow.GetShadowAngle(), 60);
+  shadow.RG1->button(0)->click();
+  shadow.RG2->button(1)->click();
+  EXPECT_EQ(shadow.GetShadowAngle(), -45);
+  testing_support::ModalAnswers answers({[](QWidget* w) {
+    auto* d = qobject_cast<Tdlg_trk_scale*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Edit->text(), QStringLiteral("0.5"));
+    d->Step(-0.01);
+    d->done(1);
+  }});
+  EXPECT_EQ(AskTrackScale("0.5"), 1);
+  EXPECT_EQ(TrackScaleDialog().GetScale(), "0.49");
+  Tdlg_cut_act_jpgs& range = FrameRangeDialog();
+  range.SetCapturedFrames(25);
+  EXPECT_EQ(range.UDBg->maximum(), 3);
+}
+
+}  // namespace
+}  // namespace hlxk
