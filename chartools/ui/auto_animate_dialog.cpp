@@ -664,8 +664,8 @@ void Tdlg_auto_Animate::AddPictureClicked() {
   if (path.empty()) return;
   Tdlg_jpg& crop = PictureZoomCropDialog(this);
   crop.SetPaperSize(model_.PaperWidth, model_.PaperHeight);
-  crop.OpenPictureFile(path);
-  if (crop.exec() != 1) return;
+  // A file that cannot be read is refused with its message before the dialog shows.
+  if (!crop.OpenPictureFile(path) || crop.exec() != 1) return;
   TPngImage png;
   const int side = std::max(1, std::max(model_.PaperWidth, model_.PaperHeight));
   crop.Model().GetFittedPng(png, side, side);
