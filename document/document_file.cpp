@@ -3,12 +3,12 @@
 #include "document/document_file.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <algorithm>
 #include <cmath>
 #include <new>
 
 #include "document/side_file_check.h"
+#include "foundation/lock_files.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/parallel_bands.h"

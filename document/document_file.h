@@ -37,10 +37,11 @@
 #include "platform/string_list.h"
 
 class QFile;
-class QLockFile;
 class QIODevice;
 
 namespace hlxk {
+
+class THeldLock;
 
 // The paper's width and height are kept within this range: a document or
 // a dialog asking for more would make bitmaps of gigabytes.
@@ -449,7 +450,7 @@ class TDocument {
                       const std::vector<PageStretch>& stretches);
   TDocumentHost default_host_;
   TDocumentHost* host_ = &default_host_;
-  std::unique_ptr<QLockFile> doc_lock_;
+  std::unique_ptr<THeldLock> doc_lock_;
   AnsiString doc_lock_for_;  // the document path doc_lock_ belongs to
 };
 

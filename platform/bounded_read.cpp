@@ -69,7 +69,22 @@ FileResult ReadOutsideFile(const QString& fsPath, std::string& bytes, int64_t ma
     ::close(fd);
     return FileResult::Failed(TooLargeReason());
   }
-  bytes.reserve(static_cast<size_t>(size));
+  // The size the file had goes straight into the text; whatever it has
+  // grown by since follows in chunks.
+  bytes.resize(static_cast<size_t>(size));
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      bytes.clear();
+      return FileResult::Failed(UnreadableReason());
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
   char chunk[64 * 1024];
   for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
