@@ -143,9 +143,10 @@ struct TDocumentText {
 // Pages a band of the work done on every page across the cores takes at
 // least: fewer are not worth a hand-over to another thread.  Scanning a
 // page's text is quick (kPagesPerBand); building or writing a page costs
-// tens of microseconds, so even a short document is shared out.
+// tens of microseconds, more than a hand-over, so each page may go to a
+// thread of its own and even a document of a few pages is shared out.
 inline constexpr int kPagesPerBand = 8;
-inline constexpr int kBuiltPagesPerBand = 2;
+inline constexpr int kBuiltPagesPerBand = 1;
 extern const std::array<const char*, kHeadTextCount> kHeadTextKeys;
 
 class TDocument {
