@@ -3,12 +3,12 @@
 #include "document/document_file.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <algorithm>
 #include <cmath>
 #include <new>
 
 #include "document/side_file_check.h"
+#include "foundation/lock_files.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/parallel_bands.h"
@@ -564,7 +564,8 @@ AnsiString TDocument::WriteDocumentRange(int first, int last) {
 }
 
 std::vector<AnsiString> TDocument::WriteDocumentPieces(
-    int first, int last, const std::function<void(const AnsiString&)>& ready) {
+    int first, int last, const std::function<void(const AnsiString&)>& ready,
+    std::vector<std::vector<AnsiString>>* names) {
   AnsiString out = WriteDocumentHeader(last - first + 1, FrameRate, EditMode);
   const bool whole = first == 0 && last == PageCount - 1;
   if (BackgroundList.Count() > 0) {
@@ -612,8 +613,14 @@ std::vector<AnsiString> TDocument::WriteDocumentPieces(
   // each given to `ready` as soon as it and all before it are made.
   const int count = std::max(last - first + 1, 0);
   std::vector<AnsiString> bands(static_cast<size_t>(count));
+  std::vector<std::vector<AnsiString>> band_names(names != nullptr ? static_cast<size_t>(count) : 0);
   std::vector<AnsiString> pieces;
   pieces.reserve(static_cast<size_t>(count) + 2);
+  if (names != nullptr) {
+    names->clear();
+    names->reserve(static_cast<size_t>(count) + 2);
+    CollectSideFileNames(out, names->emplace_back());
+  }
   pieces.push_back(std::move(out));
   if (ready) ready(pieces.back());
   platform::ParallelBandsInOrder(
@@ -625,14 +632,17 @@ std::vector<AnsiString> TDocument::WriteDocumentPieces(
         for (int i = a; i < b; ++i) {
           if (TP* page = Page(first + i)) page->AppendText(text, true, {});
         }
+        if (names != nullptr) CollectSideFileNames(text, band_names[static_cast<size_t>(a)]);
       },
       [&](int a, int) {
         AnsiString& text = bands[static_cast<size_t>(a)];
         if (text.empty()) return;
         pieces.push_back(std::move(text));
+        if (names != nullptr) names->push_back(std::move(band_names[static_cast<size_t>(a)]));
         if (ready) ready(pieces.back());
       });
   pieces.emplace_back("HLEnd\r\n");
+  if (names != nullptr) names->emplace_back();
   if (ready) ready(pieces.back());
   if (whole) {
     size_t size = 0;
@@ -653,22 +663,22 @@ AnsiString TDocument::DocumentFileBytes(const AnsiString& body) const {
 }
 
 bool TDocument::WriteDocumentFile(const AnsiString& path, int first, int last,
-                                  std::vector<AnsiString>* pieces) {
+                                  std::vector<std::vector<AnsiString>>* names) {
   // The head line, the pieces of the body and the last break go out one
   // after the other, each as soon as it is made while the next pages are
   // still being written: the document is not joined or copied to be
   // written. A piece made after a failed write is not sent.
   platform::FileResult written;
-  std::vector<AnsiString> made;
+  std::vector<std::vector<AnsiString>> made;
   if (path.empty()) {
     written = platform::WriteWholeFile(path, {});  // refused: no file name
   } else {
     platform::AtomicFileWriter writer(path);
     bool ok = writer.Open() && writer.Write(DocHeadKey) && writer.Write(kCrLf);
     if (ok) {
-      made = WriteDocumentPieces(first, last, [&](const AnsiString& piece) {
-        if (ok) ok = writer.Write(piece);
-      });
+      WriteDocumentPieces(
+          first, last, [&](const AnsiString& piece) { ok = ok && writer.Write(piece); },
+          names != nullptr ? &made : nullptr);
     }
     if (ok && writer.Write(kCrLf)) {
       written = writer.Commit();
@@ -676,7 +686,7 @@ bool TDocument::WriteDocumentFile(const AnsiString& path, int first, int last,
       written = platform::FileResult::Failed(writer.Reason());
     }
   }
-  if (pieces != nullptr) *pieces = std::move(made);
+  if (names != nullptr) *names = std::move(made);
   if (written) return true;
   platform::Ui().ShowMessage(platform::SaveFailedMessage(written, path), "提示"_gbk, platform::kMsgOk);
   return false;
@@ -684,13 +694,15 @@ bool TDocument::WriteDocumentFile(const AnsiString& path, int first, int last,
 
 bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
   if (!MayWriteDocument(path)) return false;
-  std::vector<AnsiString> body;
+  // The side-file names the saved text uses, read from each piece as it
+  // is made, while the file is being written and synced.
+  std::vector<std::vector<AnsiString>> names;
   try {
     // Out of memory while the pages are written: the unfinished new file
     // is dropped and the old one stays.
-    if (!WriteDocumentFile(path, 0, PageCount - 1, &body)) return false;
+    if (!WriteDocumentFile(path, 0, PageCount - 1, &names)) return false;
   } catch (const std::bad_alloc&) {
-    body = {};
+    names = {};
     platform::Ui().ShowMessage("内存不够了，系统已启用紧急保存功能，请退出后再打开软件。"_gbk,
                                "提示"_gbk, platform::kMsgOk);
     EmergencySave();
@@ -700,7 +712,7 @@ bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
   // from the saved document's own side file (Save As writes the new file
   // while the old document's side file is still open).
   if (!SideFileName.empty() && EqualsNoCase(SideFileName, platform::ChangeFileExt(path, ".hlt"))) {
-    const std::vector<AnsiString> saved = UsedSideFileNamesInPieces(body, MainWavFile);
+    const std::vector<AnsiString> saved = JoinSideFileNames(names, MainWavFile);
     PictureStoreSetKeptNames(SideFile.get(), saved);
     DropUnusedSideFile(saved);
   }

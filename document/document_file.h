@@ -37,10 +37,11 @@
 #include "platform/string_list.h"
 
 class QFile;
-class QLockFile;
 class QIODevice;
 
 namespace hlxk {
+
+class THeldLock;
 
 // The paper's width and height are kept within this range: a document or
 // a dialog asking for more would make bitmaps of gigabytes.
@@ -142,9 +143,10 @@ struct TDocumentText {
 // Pages a band of the work done on every page across the cores takes at
 // least: fewer are not worth a hand-over to another thread.  Scanning a
 // page's text is quick (kPagesPerBand); building or writing a page costs
-// tens of microseconds, so even a short document is shared out.
+// tens of microseconds, more than a hand-over, so each page may go to a
+// thread of its own and even a document of a few pages is shared out.
 inline constexpr int kPagesPerBand = 8;
-inline constexpr int kBuiltPagesPerBand = 2;
+inline constexpr int kBuiltPagesPerBand = 1;
 extern const std::array<const char*, kHeadTextCount> kHeadTextKeys;
 
 class TDocument {
@@ -228,9 +230,12 @@ class TDocument {
   // pages, the end line), for a writer that sends them out one by one
   // instead of joining them first; `ready`, when given, gets each piece in
   // order on the calling thread as soon as it is made, while later bands
-  // are still being written.
+  // are still being written.  `names`, when given, gets for each piece
+  // the side-file names it uses (as CollectSideFileNames reads them), read
+  // by the thread that wrote the piece while later pieces go out.
   std::vector<AnsiString> WriteDocumentPieces(
-      int first, int last, const std::function<void(const AnsiString&)>& ready = {});
+      int first, int last, const std::function<void(const AnsiString&)>& ready = {},
+      std::vector<std::vector<AnsiString>>* names = nullptr);
   // The bytes of a document file around a written range.
   AnsiString DocumentFileBytes(const AnsiString& body) const;
   // Writes the document file; false (with a message) when it could not be
@@ -290,6 +295,13 @@ class TDocument {
   // WriteDocumentPieces gives them), the pieces read across the cores.
   static std::vector<AnsiString> UsedSideFileNamesInPieces(const std::vector<AnsiString>& pieces,
                                                            std::string_view main_wav_file = {});
+  // The side-file names a piece of a document text (whole lines) uses, in
+  // the order met, each as often as met, added to `names`.
+  static void CollectSideFileNames(std::string_view piece, std::vector<AnsiString>& names);
+  // The names of the pieces in their order, each once whatever its case,
+  // then main_wav_file: the list one reading of the joined text gives.
+  static std::vector<AnsiString> JoinSideFileNames(std::vector<std::vector<AnsiString>>& per_piece,
+                                                   std::string_view main_wav_file);
   // The side-file names the undo history may bring back: the snapshot
   // files and the layer histories of parsed pages.
   std::vector<AnsiString> UndoSideFileNames();
@@ -440,16 +452,17 @@ class TDocument {
 
  private:
   // Writes pages first … last as the document file, each piece as soon
-  // as it is made; the pieces made go to `pieces` when given.
+  // as it is made; the side-file names of each piece go to `names` when
+  // given.
   bool WriteDocumentFile(const AnsiString& path, int first, int last,
-                         std::vector<AnsiString>* pieces);
+                         std::vector<std::vector<AnsiString>>* names);
   // Gives page i the body of stretches[i] of the text (a prefix of the
   // source, which pages keep stretches of), the pages across the cores.
   void TakePageBodies(const std::shared_ptr<const std::string>& source, std::string_view text,
                       const std::vector<PageStretch>& stretches);
   TDocumentHost default_host_;
   TDocumentHost* host_ = &default_host_;
-  std::unique_ptr<QLockFile> doc_lock_;
+  std::unique_ptr<THeldLock> doc_lock_;
   AnsiString doc_lock_for_;  // the document path doc_lock_ belongs to
 };
 

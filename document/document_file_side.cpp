@@ -149,10 +149,7 @@ void TDocument::CloseSideFile() {
   }
 }
 
-namespace {
-
-// The side-file names a text uses, in the order met, each as often as met.
-void CollectUsedNames(std::string_view text, std::vector<AnsiString>& names) {
+void TDocument::CollectSideFileNames(std::string_view text, std::vector<AnsiString>& names) {
   // Every key wanted holds "_n", "_F" or "_d".
   block_lines::ForEachUnderscoreKeyLine(text, "nfd", [&](std::string_view key, std::string_view value) {
     if (value.empty()) return;
@@ -167,16 +164,20 @@ void CollectUsedNames(std::string_view text, std::vector<AnsiString>& names) {
   });
 }
 
-}  // namespace
+std::vector<AnsiString> TDocument::JoinSideFileNames(std::vector<std::vector<AnsiString>>& per_piece,
+                                                     std::string_view main_wav_file) {
+  NameList names;
+  for (std::vector<AnsiString>& piece : per_piece)
+    for (AnsiString& name : piece) names.Add(std::move(name));
+  names.Add(AnsiString(main_wav_file));
+  return names.Take();
+}
 
 std::vector<AnsiString> TDocument::UsedSideFileNamesInText(std::string_view text,
                                                            std::string_view main_wav_file) {
-  std::vector<AnsiString> met;
-  CollectUsedNames(text, met);
-  NameList names;
-  for (AnsiString& name : met) names.Add(std::move(name));
-  names.Add(AnsiString(main_wav_file));
-  return names.Take();
+  std::vector<std::vector<AnsiString>> met(1);
+  CollectSideFileNames(text, met[0]);
+  return JoinSideFileNames(met, main_wav_file);
 }
 
 std::vector<AnsiString> TDocument::UsedSideFileNamesInPieces(const std::vector<AnsiString>& pieces,
@@ -185,13 +186,10 @@ std::vector<AnsiString> TDocument::UsedSideFileNamesInPieces(const std::vector<A
   // in the pieces' order: the list one reading of the whole text gives.
   std::vector<std::vector<AnsiString>> met(pieces.size());
   platform::ParallelBands(static_cast<int>(pieces.size()), 1, [&](int first, int last) {
-    for (int i = first; i < last; ++i) CollectUsedNames(pieces[static_cast<size_t>(i)], met[static_cast<size_t>(i)]);
+    for (int i = first; i < last; ++i)
+      CollectSideFileNames(pieces[static_cast<size_t>(i)], met[static_cast<size_t>(i)]);
   });
-  NameList names;
-  for (std::vector<AnsiString>& piece : met)
-    for (AnsiString& name : piece) names.Add(std::move(name));
-  names.Add(AnsiString(main_wav_file));
-  return names.Take();
+  return JoinSideFileNames(met, main_wav_file);
 }
 
 std::vector<AnsiString> TDocument::UsedSideFileNames() {

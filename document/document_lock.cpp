@@ -1,6 +1,5 @@
 // The lock beside an open document against a second writer.
 #include <QFileInfo>
-#include <QLockFile>
 
 #include "document/document_file.h"
 #include "foundation/lock_files.h"
@@ -28,8 +27,8 @@ bool TDocument::LockDocument() {
   if (doc_lock_ && EqualsNoCase(doc_lock_for_, DocFileName)) return true;
   UnlockDocument();
   if (DocFileName.empty()) return true;
-  auto lock = std::make_unique<QLockFile>(LockFsPath(DocFileName));
-  switch (TakeLockFile(*lock)) {
+  std::unique_ptr<THeldLock> lock;
+  switch (THeldLock::Take(LockFsPath(DocFileName), lock)) {
     case LockTake::Taken:
       doc_lock_ = std::move(lock);
       doc_lock_for_ = DocFileName;
@@ -58,8 +57,8 @@ bool TDocument::HeldByOtherProgram(const AnsiString& path) {
   if (path.empty()) return false;
   const QString lock_path = LockFsPath(path);
   if (!QFileInfo::exists(QFileInfo(lock_path).absolutePath())) return false;
-  QLockFile probe(lock_path);
-  return TakeLockFile(probe) == LockTake::HeldByOther;  // a lock taken goes again at once
+  std::unique_ptr<THeldLock> probe;
+  return THeldLock::Take(lock_path, probe) == LockTake::HeldByOther;  // a lock taken goes again at once
 }
 
 bool TDocument::MayWriteDocument(const AnsiString& path) const {

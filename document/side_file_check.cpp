@@ -50,13 +50,14 @@ std::vector<AnsiString> MissingSidePictures(TDocument& document) {
     for (AnsiString& name : *names)
       if (seen.insert(name).second) named.push_back(std::move(name));
   }
+  // The store is walked once for its live entries (a walk passes only
+  // entries whose content is all there, and stops at a damaged or cut
+  // header), not once per name, and no picture is read to be looked for.
+  std::unordered_set<AnsiString> stored;
+  for (const AnsiString& name : PictureStoreLiveNames(document.SideStream())) stored.insert(LowerAscii(name));
   std::vector<AnsiString> missing;
-  QIODevice* side = document.SideStream();
-  for (const AnsiString& name : named) {
-    const int at = side != nullptr ? PictureStoreFind(side, name) : -1;
-    std::string content;
-    if (at < 0 || !PictureStoreReadAt(side, at, content)) missing.push_back(name);
-  }
+  for (const AnsiString& name : named)
+    if (!stored.contains(LowerAscii(name))) missing.push_back(name);
   return missing;
 }
 

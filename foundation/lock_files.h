@@ -11,6 +11,8 @@
 #pragma once
 
 #include <QLockFile>
+#include <QString>
+#include <memory>
 
 namespace hlxk {
 
@@ -26,5 +28,29 @@ enum class LockTake {
 LockTake TakeLockFile(QLockFile& lock);
 // Whether a living process holds the lock file (file-system path) locked.
 bool LockFileHeld(const QString& path);
+
+// A lock file this process holds, in QLockFile's layout (process id,
+// program name, host name, machine and boot ids), so that QLockFile and
+// TakeLockFile read its owner.  Where no lock file stands the lock is made
+// straight away: created exclusively, flock'ed, its owner written, and not
+// synced to the disk (a lock names a living process; after a crash no
+// process holds it, and an unreadable one is stale by the rules above).
+// Any other case (a lock already there, a folder that takes none) goes
+// through TakeLockFile.  Destroying the holder releases the lock.
+class THeldLock {
+ public:
+  // Tries once, without waiting; `held` gets the lock when the answer is
+  // Taken.
+  static LockTake Take(const QString& path, std::unique_ptr<THeldLock>& held);
+  ~THeldLock();
+  THeldLock(const THeldLock&) = delete;
+  THeldLock& operator=(const THeldLock&) = delete;
+
+ private:
+  THeldLock() = default;
+  QByteArray path_;  // encoded; the lock made here
+  int fd_ = -1;
+  std::unique_ptr<QLockFile> taken_;  // or the lock TakeLockFile took
+};
 
 }  // namespace hlxk

@@ -69,23 +69,41 @@ FileResult ReadOutsideFile(const QString& fsPath, std::string& bytes, int64_t ma
     ::close(fd);
     return FileResult::Failed(TooLargeReason());
   }
-  bytes.reserve(static_cast<size_t>(size));
-  char chunk[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      bytes.clear();
-      return FileResult::Failed(UnreadableReason());
+  // The size the file had goes straight into the text; whatever it has
+  // grown by since follows in chunks.  A read that fails leaves no text.
+  bool failed = false;
+  const auto read_some = [&](char* into, size_t room) -> size_t {
+    for (;;) {
+      const ssize_t n = ::read(fd, into, room);
+      if (n >= 0) return static_cast<size_t>(n);
+      if (errno == EINTR) continue;
+      failed = true;
+      return 0;
     }
+  };
+  bytes.resize(static_cast<size_t>(size));
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const size_t n = read_some(bytes.data() + got, bytes.size() - got);
     if (n == 0) break;
-    if (static_cast<int64_t>(bytes.size()) + n > maxBytes) {
+    got += n;
+  }
+  bytes.resize(got);
+  char chunk[64 * 1024];
+  while (!failed) {
+    const size_t n = read_some(chunk, sizeof chunk);
+    if (n == 0) break;
+    if (static_cast<int64_t>(bytes.size() + n) > maxBytes) {
       ::close(fd);
       bytes = std::string();
       return FileResult::Failed(TooLargeReason());
     }
-    bytes.append(chunk, static_cast<size_t>(n));
+    bytes.append(chunk, n);
+  }
+  if (failed) {
+    ::close(fd);
+    bytes.clear();
+    return FileResult::Failed(UnreadableReason());
   }
   ::close(fd);
   return FileResult::Ok();

@@ -53,13 +53,19 @@ class DocumentFileTest : public ::testing::Test {
 };
 
 // Opening a document names the pictures its side file lacks: an entry that
-// is not there, a side file cut short, a side file that is gone.
+// is not there or deleted, a side file cut short, a side file that is gone.
+// An entry is found whatever the letter case of its name.
 TEST_F(DocumentFileTest, OpeningNamesThePicturesTheSideFileLacks) {
   using namespace hlxk::literals;
   const AnsiString path = dir.Path("pics.hl");
-  WriteAll(path, Document(PicturePage("p1") + PicturePage("p2") + PicturePage("p1"), 3));
+  WriteAll(path, Document(PicturePage("p1") + PicturePage("p2") + PicturePage("p1") + PicturePage("Cat") +
+                              PicturePage("gone"),
+                          5));
   doc.DocFileName = path;
   ASSERT_TRUE(doc.OpenSideFile());
+  StorePicture(doc, dir, "cAT");
+  StorePicture(doc, dir, "gone");
+  ASSERT_GE(PictureStoreDelete(doc.SideStream(), "gone"), 0);
   StorePicture(doc, dir, "p1");
   doc.CloseSideFile();
   const AnsiString side = platform::ChangeFileExt(path, ".hlt");
@@ -74,14 +80,15 @@ TEST_F(DocumentFileTest, OpeningNamesThePicturesTheSideFileLacks) {
     return AnsiString();
   };
   const AnsiString head = "图片文件"_gbk + platform::DisplayPath(side) + "中缺少图片："_gbk + "\r\n";
-  EXPECT_EQ(open_and_tell(), head + "p2-不存在\r\n"_gbk);
+  EXPECT_EQ(open_and_tell(), head + "p2-不存在\r\n"_gbk + "gone-不存在\r\n"_gbk);
 
   QFile cut(platform::ModelToQPath(side));
   ASSERT_TRUE(cut.resize(cut.size() - 4));
-  EXPECT_EQ(open_and_tell(), head + "p1-不存在\r\n"_gbk + "p2-不存在\r\n"_gbk);
+  EXPECT_EQ(open_and_tell(), head + "p1-不存在\r\n"_gbk + "p2-不存在\r\n"_gbk + "gone-不存在\r\n"_gbk);
 
   ASSERT_TRUE(QFile::remove(platform::ModelToQPath(side)));
-  EXPECT_EQ(open_and_tell(), head + "p1-不存在\r\n"_gbk + "p2-不存在\r\n"_gbk);
+  EXPECT_EQ(open_and_tell(),
+            head + "p1-不存在\r\n"_gbk + "p2-不存在\r\n"_gbk + "Cat-不存在\r\n"_gbk + "gone-不存在\r\n"_gbk);
 }
 
 // A long document's pages are looked through together: the missing names

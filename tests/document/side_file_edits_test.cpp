@@ -246,5 +246,34 @@ TEST(UsedSideFileNamesTest, PiecesNameWhatTheJoinedTextNames) {
   }
 }
 
+// The names a save reads from each piece as it is written are the names
+// of the text it wrote, built pages and pages still as read alike.
+TEST(UsedSideFileNamesTest, TheWriterNamesWhatItsPiecesName) {
+  TDocument doc;
+  AnsiString text = "quhuazone=33\r\nHL\r\nPages=5\r\nMain_Wav_File=song\r\n";
+  for (int p = 0; p < 5; ++p) {
+    const AnsiString body = PicturePage("pic" + IntToText(p % 3), p % 2 == 0);
+    text += body.substr(0, body.find("L\r\n")) + "Bk_File=b\r\nBk_data=sky" + IntToText(p) + "\r\n" +
+            body.substr(body.find("L\r\n"));
+  }
+  text += "HLEnd\r\n\r\n";
+  doc.ParseDocument(text, true);
+  doc.Page(1)->ParseRawText();
+  doc.Page(4)->ParseRawText();
+  std::vector<std::vector<AnsiString>> names;
+  const std::vector<AnsiString> pieces = doc.WriteDocumentPieces(0, doc.PageCount - 1, {}, &names);
+  ASSERT_EQ(names.size(), pieces.size());
+  AnsiString joined;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    std::vector<AnsiString> read;
+    TDocument::CollectSideFileNames(pieces[i], read);
+    EXPECT_EQ(names[i], read) << i;
+    joined += pieces[i];
+  }
+  const std::vector<AnsiString> expected = TDocument::UsedSideFileNamesInText(joined, "song");
+  EXPECT_EQ(expected.size(), 12u);  // five skies, pic0..2 and their turned copies, song
+  EXPECT_EQ(TDocument::JoinSideFileNames(names, "song"), expected);
+}
+
 }  // namespace
 }  // namespace hlxk
