@@ -18,18 +18,6 @@ namespace hlxk {
 
 namespace {
 
-// The slot lists of scopes that ended, kept with their room: a call takes
-// one instead of asking for memory.
-// The interpreter's library is loaded with the program, so its thread
-// variables sit at a fixed place (no look-up per use).  The lists are never
-// freed: a scope that ends after the thread's variables (one held by a
-// static) still finds them.
-template <class Cell>
-std::vector<std::vector<Cell>>& CellLists() {
-  thread_local __attribute__((tls_model("initial-exec"))) auto* lists = new std::vector<std::vector<Cell>>();
-  return *lists;
-}
-
 // Python's // for whole numbers: the quotient rounded down.
 int64_t FloorDivInt(int64_t a, int64_t b) {
   int64_t q = a / b;
@@ -58,32 +46,38 @@ bool WholeStep(PyOp op, int64_t a, int64_t b, int64_t& out) {
 
 }  // namespace
 
-PyScope::~PyScope() {
-  if (cells_.capacity() == 0) return;
-  auto& lists = CellLists<Cell>();
-  if (lists.size() >= 256) return;
-  // The cells go back made but without values, so that the next scope of
-  // as many slots need not make its own.
-  for (Cell& c : cells_) {
-    if (!c.value.IsPlain()) c.value = PyValue{};
-    c.bound = false;
+PyScope::PyScope(PyScope&& o) noexcept : layout_(o.layout_), extras_(std::move(o.extras_)) {
+  if (o.stack_) {
+    // The lent slots stay with o, which gives them back when it ends.
+    owned_.resize(o.count_);
+    for (size_t k = 0; k < o.count_; ++k) {
+      owned_[k].value = std::move(o.cells_[k].value);
+      owned_[k].bound = o.cells_[k].bound;
+      o.cells_[k].bound = false;
+    }
+  } else {
+    owned_ = std::move(o.owned_);
+    o.cells_ = nullptr;
+    o.count_ = 0;
   }
-  lists.push_back(std::move(cells_));
+  cells_ = owned_.data();
+  count_ = owned_.size();
+}
+
+PyScope& PyScope::operator=(PyScope&& o) noexcept {
+  if (this == &o) return *this;
+  this->~PyScope();
+  new (this) PyScope(std::move(o));
+  return *this;
 }
 
 void PyScope::SetLayout(const PySlotLayout* layout) {
+  // Only a scope with slots of its own is given a layout.
   layout_ = layout;
-  cells_.clear();
-  const size_t n = layout ? layout->names.size() : 0;
-  if (n && cells_.capacity() < n) {
-    // A kept list's cells hold no value (see ~PyScope).
-    auto& lists = CellLists<Cell>();
-    if (!lists.empty()) {
-      cells_ = std::move(lists.back());
-      lists.pop_back();
-    }
-  }
-  cells_.resize(n);
+  owned_.clear();
+  owned_.resize(layout ? layout->names.size() : 0);
+  cells_ = owned_.data();
+  count_ = owned_.size();
   if (!layout || !extras_) return;
   std::vector<AnsiString> kept;
   for (const AnsiString& name : extras_->order) {
@@ -101,9 +95,9 @@ void PyScope::SetLayout(const PySlotLayout* layout) {
 bool PyScope::Erase(const AnsiString& name) {
   if (layout_)
     if (const int slot = layout_->Find(name); slot >= 0) {
-      Cell& c = cells_[static_cast<size_t>(slot)];
+      PyCell& c = cells_[static_cast<size_t>(slot)];
       if (!c.bound) return false;
-      c = Cell{};
+      c = PyCell{};
       return true;
     }
   if (!extras_ || !extras_->vars.erase(name)) return false;
@@ -112,7 +106,7 @@ bool PyScope::Erase(const AnsiString& name) {
 }
 
 void PyScope::Clear() {
-  std::fill(cells_.begin(), cells_.end(), Cell{});
+  std::fill(cells_, cells_ + count_, PyCell{});
   extras_.reset();
 }
 
@@ -121,7 +115,7 @@ void PyScope::AppendLines(TStringList& out) const {
     if (v.type == PyType::Function || v.type == PyType::Module) return;
     out.Add(n + "=var=" + ReprText(v));
   };
-  for (size_t slot = 0; slot < cells_.size(); ++slot)
+  for (size_t slot = 0; slot < count_; ++slot)
     if (cells_[slot].bound) add(layout_->names[slot], cells_[slot].value);
   if (extras_)
     for (const AnsiString& n : extras_->order) add(n, extras_->vars.at(n));
@@ -227,7 +221,7 @@ void PyEngine::CallHandler(const AnsiString& name,
     if (params[n].star == 0) a.pos.push_back(args[n].second);
   stopped = false;
   try {
-    PyFrame frame(fn.fn->layout);
+    PyFrame frame(fn.fn->layout, slotStack_);
     for (const auto& [k, v] : args) frame.Locals().Set(k, v);
     BindArgs(*fn.fn, a, frame);
     ++callDepth_;
@@ -641,7 +635,7 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
 }
 
 PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
-  PyFrame frame(fn.layout);
+  PyFrame frame(fn.layout, slotStack_);
   return RunFunction(fn, frame, &args);
 }
 
@@ -653,7 +647,7 @@ bool PyEngine::CallDirect(const PyExpr& e, PyFrame& f, PyValue& result) {
   if (!fn.body || !fn.layout || !fn.plainParams || fn.params->size() != count) return false;
   for (size_t n = 1; n <= count; ++n)
     if (!e.keywords[n].empty()) return false;
-  PyFrame frame(fn.layout);
+  PyFrame frame(fn.layout, slotStack_);
   // The function stays alive while an argument runs code (that may give its
   // name another value) and while it runs; arguments of whole-number
   // arithmetic run none, and once its body runs it is not read.

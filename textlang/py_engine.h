@@ -32,6 +32,51 @@ struct PyRaise {
 // The run ends (stop request, the loop guard's "yes", exit()).
 struct PyStopRun {};
 
+// A variable's place: its value, and whether it has one.
+struct PyCell {
+  PyValue value;
+  bool bound = false;
+};
+
+// The slots of calls that run one inside another, in blocks that stay: a
+// call takes its slots at the top and gives them back, without values, when
+// it ends, so a call asks for no memory.
+class PyCellStack {
+ public:
+  static constexpr size_t kBlock = 2048;
+  // Where the top was before a take.
+  struct Mark {
+    uint32_t block = 0, top = 0;
+  };
+  // n cells without values at the top; nullptr when n is more than a block
+  // holds (the scope then has its own).
+  HLXK_PY_LOCAL PyCell* Take(size_t n, Mark& before) {
+    before = {block_, top_};
+    if (n > kBlock) return nullptr;
+    if (top_ + n > kBlock) {
+      ++block_;
+      top_ = 0;
+    }
+    if (block_ == blocks_.size()) blocks_.push_back(std::make_unique<PyCell[]>(kBlock));
+    PyCell* cells = blocks_[block_].get() + top_;
+    top_ += static_cast<uint32_t>(n);
+    return cells;
+  }
+  // The cells of the last take back, their values dropped; the top as it was.
+  HLXK_PY_LOCAL void Give(PyCell* cells, size_t n, Mark before) {
+    for (size_t k = 0; k < n; ++k) {
+      if (!cells[k].value.IsPlain()) cells[k].value = PyValue{};
+      cells[k].bound = false;
+    }
+    block_ = before.block;
+    top_ = before.top;
+  }
+
+ private:
+  std::vector<std::unique_ptr<PyCell[]>> blocks_;
+  uint32_t block_ = 0, top_ = 0;
+};
+
 // Variables: those the program names where it was read have a slot each
 // (the layout worked out when it was loaded, reached by number); any other
 // is kept by name.
@@ -39,9 +84,25 @@ class PyScope {
  public:
   PyScope() = default;
   explicit PyScope(const PySlotLayout* layout) { SetLayout(layout); }
-  PyScope(PyScope&&) noexcept = default;
-  PyScope& operator=(PyScope&&) noexcept = default;
-  ~PyScope();
+  // A call's scope: its slots lent by the stack while the call runs.
+  HLXK_PY_LOCAL PyScope(const PySlotLayout* layout, PyCellStack& stack) : layout_(layout) {
+    const size_t n = layout ? layout->names.size() : 0;
+    if (!n) return;
+    cells_ = stack.Take(n, mark_);
+    if (cells_) {
+      stack_ = &stack;
+    } else {
+      owned_.resize(n);
+      cells_ = owned_.data();
+    }
+    count_ = n;
+  }
+  // A scope moved from one with lent slots takes their values into its own.
+  PyScope(PyScope&& o) noexcept;
+  PyScope& operator=(PyScope&& o) noexcept;
+  HLXK_PY_LOCAL ~PyScope() {
+    if (stack_) stack_->Give(cells_, count_, mark_);
+  }
   // Gives the scope its slots; variables already kept by name move into them.
   void SetLayout(const PySlotLayout* layout);
 
@@ -59,21 +120,21 @@ class PyScope {
     if (added) extras_->order.push_back(name);
     it->second = std::move(v);
   }
-  bool HasSlot(int slot) const { return static_cast<size_t>(slot) < cells_.size(); }
+  bool HasSlot(int slot) const { return static_cast<size_t>(slot) < count_; }
   // A slot's variable; nullptr while it has no value (or the scope has no
   // such slot).
   HLXK_PY_LOCAL PyValue* Slot(int slot) {
     if (!HasSlot(slot)) return nullptr;
-    Cell& c = cells_[static_cast<size_t>(slot)];
+    PyCell& c = cells_[static_cast<size_t>(slot)];
     return c.bound ? &c.value : nullptr;
   }
   HLXK_PY_LOCAL void SetSlot(int slot, PyValue v) {
-    Cell& c = cells_[static_cast<size_t>(slot)];
+    PyCell& c = cells_[static_cast<size_t>(slot)];
     c.value = std::move(v);
     c.bound = true;
   }
   HLXK_PY_LOCAL void SetSlotInt(int slot, int64_t v) {
-    Cell& c = cells_[static_cast<size_t>(slot)];
+    PyCell& c = cells_[static_cast<size_t>(slot)];
     c.value.SetInt(v);
     c.bound = true;
   }
@@ -90,12 +151,12 @@ class PyScope {
   void AppendLines(TStringList& out) const;
 
  private:
-  struct Cell {
-    PyValue value;
-    bool bound = false;
-  };
   const PySlotLayout* layout_ = nullptr;
-  std::vector<Cell> cells_;
+  PyCell* cells_ = nullptr;  // count_ of them: owned_'s, or lent by stack_
+  size_t count_ = 0;
+  std::vector<PyCell> owned_;
+  PyCellStack* stack_ = nullptr;
+  PyCellStack::Mark mark_;
   // The variables kept by name, in the order they were made; made when the
   // first one is.
   struct Extras {
@@ -109,6 +170,8 @@ struct PyFrame {
   PyFrame(const PyFrame&) = delete;
   PyFrame& operator=(const PyFrame&) = delete;
   explicit PyFrame(const PySlotLayout* layout = nullptr) : own_(layout) {}
+  // A call's frame, its slots lent by the stack.
+  HLXK_PY_LOCAL PyFrame(const PySlotLayout* layout, PyCellStack& stack) : own_(layout, stack) {}
   PyScope& Locals() { return *locals_; }
   bool Shared() const { return shared_ != nullptr; }
   const PyScope& Locals() const { return *locals_; }
@@ -173,6 +236,8 @@ class PyEngine {
   // First of the members, so it ends last: the containers of the runs,
   // cycles among them too, are emptied when the interpreter ends.
   PyValueArena arena_;
+  // The slots of the calls that run.
+  PyCellStack slotStack_;
 
  public:
   explicit PyEngine(TPro_p& owner);

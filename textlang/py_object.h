@@ -16,7 +16,7 @@
 // library's own: its calls to them are direct or inlined, never through the
 // table of shared symbols, and a library or program that uses one makes its
 // own copy.
-#define HLXK_PY_LOCAL __attribute__((visibility("hidden")))
+#define HLXK_PY_LOCAL __attribute__((visibility("hidden"), always_inline)) inline
 
 namespace hlxk {
 
