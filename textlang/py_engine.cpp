@@ -46,10 +46,10 @@ bool WholeStep(PyOp op, int64_t a, int64_t b, int64_t& out) {
 
 }  // namespace
 
-PyScope::PyScope(PyScope&& o) noexcept : layout_(o.layout_), extras_(std::move(o.extras_)) {
+PyScope::PyScope(PyScope&& o) noexcept : layout_(o.layout_), count_(o.count_), extras_(std::move(o.extras_)) {
   if (o.stack_) {
     // The lent slots stay with o, which gives them back when it ends.
-    owned_.resize(o.count_);
+    owned_ = std::make_unique<PyCell[]>(o.count_);
     for (size_t k = 0; k < o.count_; ++k) {
       owned_[k].value = std::move(o.cells_[k].value);
       owned_[k].bound = o.cells_[k].bound;
@@ -60,9 +60,10 @@ PyScope::PyScope(PyScope&& o) noexcept : layout_(o.layout_), extras_(std::move(o
     o.cells_ = nullptr;
     o.count_ = 0;
   }
-  cells_ = owned_.data();
-  count_ = owned_.size();
+  cells_ = owned_.get();
 }
+
+void PyFrame::DropMore() { delete more_; }
 
 PyScope& PyScope::operator=(PyScope&& o) noexcept {
   if (this == &o) return *this;
@@ -74,10 +75,9 @@ PyScope& PyScope::operator=(PyScope&& o) noexcept {
 void PyScope::SetLayout(const PySlotLayout* layout) {
   // Only a scope with slots of its own is given a layout.
   layout_ = layout;
-  owned_.clear();
-  owned_.resize(layout ? layout->names.size() : 0);
-  cells_ = owned_.data();
-  count_ = owned_.size();
+  count_ = layout ? layout->names.size() : 0;
+  owned_ = std::make_unique<PyCell[]>(count_);
+  cells_ = owned_.get();
   if (!layout || !extras_) return;
   std::vector<AnsiString> kept;
   for (const AnsiString& name : extras_->order) {
@@ -121,7 +121,7 @@ void PyScope::AppendLines(TStringList& out) const {
     for (const AnsiString& n : extras_->order) add(n, extras_->vars.at(n));
 }
 
-PyEngine::PyEngine(TPro_p& owner) : owner_(owner) {
+PyEngine::PyEngine(TPro_p& owner) : owner_(owner), debugMode_(&owner.DebugMode) {
   // Lists and dictionaries that grow and end, loop after loop, reuse the
   // heap's freed blocks instead of fresh pages from the system.
   platform::KeepFreedHeapForReuse();
@@ -244,7 +244,7 @@ bool PyEngine::ReportStrayLoopFlow(PyFlow flow) {
 
 // --- Statements ----------------------------------------------------------------------------
 
-void PyEngine::BeforeStatement(const PyStmt& st) {
+void PyEngine::BeforeStatementChecked(const PyStmt& st) {
   if (!run_) run_ = &Rt().RunContext();
   if (stopped || run_->StopRequested) {
     stopped = true;
@@ -279,6 +279,55 @@ PyFlow PyEngine::Exec(const PySuite& suite, PyFrame& f) {
 PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
   currentFrame_ = &f;
   BeforeStatement(st);
+  // The kinds most run here; the others in ExecOther, so that a call going
+  // through here, which recursion repeats, keeps a small stack frame.
+  switch (st.kind) {
+    case PyStmtKind::Nothing:
+    case PyStmtKind::Pass: return PyFlow::Normal;
+    case PyStmtKind::Expr: Eval(*st.value, f); return PyFlow::Normal;
+    case PyStmtKind::Assign:
+      if (st.targets.size() == 1 && !st.appendsInPlace) {
+        if (int64_t whole = 0; WholeArithmetic(*st.value, f, whole)) AssignWhole(*st.targets[0], whole, f);
+        else Assign(*st.targets[0], Eval(*st.value, f), f);
+        return PyFlow::Normal;
+      }
+      return ExecOther(st, f);
+    case PyStmtKind::AugAssign: {
+      const PyExpr& t = *st.targets[0];
+      if (t.kind == PyExprKind::Name && !st.appendsInPlace) {
+        int64_t a = 0, b = 0, whole = 0;
+        if (WholeArithmetic(t, f, a) && WholeArithmetic(*st.value, f, b) && WholeStep(st.op, a, b, whole)) {
+          AssignWhole(t, whole, f);
+          return PyFlow::Normal;
+        }
+      }
+      return ExecOther(st, f);
+    }
+    case PyStmtKind::Break: return PyFlow::Break;
+    case PyStmtKind::Continue: return PyFlow::Continue;
+    case PyStmtKind::Return:
+      if (int64_t whole = 0; st.value && WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
+      else returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
+      return PyFlow::Return;
+    case PyStmtKind::If:
+      for (size_t n = 0; n < st.conds.size(); ++n)
+        if (Truth(*st.conds[n], f)) return Exec(st.bodies[n], f);
+      return Exec(st.orelse, f);
+    case PyStmtKind::While:
+      while (true) {
+        if (!Truth(*st.value, f)) return Exec(st.orelse, f);
+        const PyFlow flow = Exec(st.body, f);
+        if (flow == PyFlow::Break) break;
+        if (flow == PyFlow::Return) return flow;
+        currentIndex = st.index;
+      }
+      return PyFlow::Normal;
+    case PyStmtKind::For: return ExecFor(st, f);
+    default: return ExecOther(st, f);
+  }
+}
+
+PyFlow PyEngine::ExecOther(const PyStmt& st, PyFrame& f) {
   switch (st.kind) {
     case PyStmtKind::Nothing:
     case PyStmtKind::Pass: break;
@@ -353,7 +402,7 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Nonlocal:
       for (const AnsiString& n : st.names) {
         bool found = false;
-        for (const auto& scope : f.outer) found = found || scope->Find(n);
+        for (const auto& scope : f.Outer()) found = found || scope->Find(n);
         if (!found) Raise("SyntaxError", "nonlocal的变量"_gbk + n + "不在外层函数里"_gbk);
         f.Declare(n, false);
       }
@@ -550,6 +599,8 @@ PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
     data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
     data->plainParams = data->plainParams && p.star == 0;
   }
+  data->paramCount = def.params.size();
+  data->direct = data->plainParams && data->layout;
   Capture(*data, f);
   v.fn = std::move(data);
   return v;
@@ -567,9 +618,10 @@ void PyEngine::Capture(PyFunctionData& fn, PyFrame& f) {
       std::swap(gone, *static_cast<PyScope*>(p));
     });
   }
-  fn.outer.reserve(f.outer.size() + 1);
+  const PyOuterScopes& around = f.Outer();
+  fn.outer.reserve(around.size() + 1);
   fn.outer.push_back(scope);
-  fn.outer.insert(fn.outer.end(), f.outer.begin(), f.outer.end());
+  fn.outer.insert(fn.outer.end(), around.begin(), around.end());
 }
 
 PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
@@ -639,14 +691,14 @@ PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
   return RunFunction(fn, frame, &args);
 }
 
-bool PyEngine::CallDirect(const PyExpr& e, PyFrame& f, PyValue& result) {
+PyValue PyEngine::CallOf(const PyExpr& e, PyFrame& f) {
   const PyValue* callee = Peek(*e.kids[0], f);
-  if (!callee || callee->type != PyType::Function) return false;
+  if (!callee || callee->type != PyType::Function) return EvalCall(e, f);
   const PyFunctionData& fn = *callee->fn;
   const size_t count = e.kids.size() - 1;
-  if (!fn.body || !fn.layout || !fn.plainParams || fn.params->size() != count) return false;
-  for (size_t n = 1; n <= count; ++n)
-    if (!e.keywords[n].empty()) return false;
+  if (!fn.direct || !e.positional || fn.paramCount != count) return EvalCall(e, f);
+  // A call of a def by name with as many positional arguments as it has
+  // parameters: the arguments go straight into the new frame's slots.
   PyFrame frame(fn.layout, slotStack_);
   // The function stays alive while an argument runs code (that may give its
   // name another value) and while it runs; arguments of whole-number
@@ -659,16 +711,22 @@ bool PyEngine::CallDirect(const PyExpr& e, PyFrame& f, PyValue& result) {
       continue;
     }
     if (!keep) keep = callee->fn;
-    frame.Locals().SetSlot(static_cast<int>(n), Eval(arg, f));
+    SetArgument(frame, n, arg, f);
   }
-  result = RunFunction(fn, frame, nullptr);
-  return true;
+  return RunFunction(fn, frame, nullptr);
+}
+
+void PyEngine::SetArgument(PyFrame& frame, size_t n, const PyExpr& arg, PyFrame& f) {
+  frame.Locals().SetSlot(static_cast<int>(n), Eval(arg, f));
+}
+
+void PyEngine::CallsTooDeep() {
+  Raise("RecursionError",
+        "RecursionError:函数调用层次太深(超过"_gbk + IntToText(kPyMaxCallDepth) + "层)"_gbk);
 }
 
 PyValue PyEngine::RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args) {
-  if (callDepth_ >= kPyMaxCallDepth)
-    Raise("RecursionError", "RecursionError:函数调用层次太深(超过"_gbk + IntToText(kPyMaxCallDepth) +
-                                "层)"_gbk);
+  if (callDepth_ >= kPyMaxCallDepth) CallsTooDeep();
   ++callDepth_;
   struct Leave {
     int& d;
@@ -679,7 +737,7 @@ PyValue PyEngine::RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* 
       index = saved;
     }
   } leave{callDepth_, currentIndex, currentIndex};
-  if (!fn.outer.empty()) frame.outer = fn.outer;
+  if (!fn.outer.empty()) frame.SetOuter(fn.outer);
   if (args) BindArgs(fn, *args, frame);
   if (fn.lambda) return Eval(*fn.lambda, frame);
   const PyFlow flow = Exec(*fn.body, frame);
@@ -792,7 +850,7 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
   if (!f.module && !f.IsGlobal(e.name)) {
     if (!f.IsNonlocal(e.name))
       if (PyValue* v = f.Locals().Find(e.name)) return *v;
-    for (const auto& scope : f.outer)
+    for (const auto& scope : f.Outer())
       if (PyValue* v = scope->Find(e.name)) return *v;
   }
   if (PyValue* v = globals.Find(e.name)) return *v;
@@ -821,9 +879,38 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
 }
 
 PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
+  // The kinds most run here; the others in EvalOther, so that a call going
+  // through here, which recursion repeats, keeps a small stack frame.
   switch (e.kind) {
     case PyExprKind::Const: return e.value;
     case PyExprKind::Name: return EvalName(e, f);
+    case PyExprKind::Binary: {
+      if (int64_t whole = 0; WholeArithmetic(e, f, whole)) return PyValue::Int(whole);
+      // A constant or a variable in a slot is read where it is, not copied.
+      if (const PyValue* pa = Peek(*e.kids[0], f))
+        if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, *pa, *pb);
+      return EvalBinary(e, f);
+    }
+    case PyExprKind::Call: return CallOf(e, f);
+    default: return EvalOther(e, f);
+  }
+}
+
+PyValue PyEngine::EvalBinary(const PyExpr& e, PyFrame& f) {
+  const PyValue a = Eval(*e.kids[0], f);
+  if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, a, *pb);
+  const PyValue b = Eval(*e.kids[1], f);
+  if (a.type == PyType::Int && b.type == PyType::Int)
+    if (int64_t whole = 0; WholeStep(e.op, a.i, b.i, whole)) return PyValue::Int(whole);
+  return Binary(e.op, a, b);
+}
+
+PyValue PyEngine::EvalOther(const PyExpr& e, PyFrame& f) {
+  switch (e.kind) {
+    case PyExprKind::Const:
+    case PyExprKind::Name:
+    case PyExprKind::Binary:
+    case PyExprKind::Call: return Eval(e, f);
     case PyExprKind::Unary: {
       const PyValue v = Eval(*e.kids[0], f);
       switch (e.op) {
@@ -842,15 +929,6 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
           if (v.IsIntLike()) return PyValue::Int(~v.i);
           Raise("TypeError", "运算错误"_gbk);
       }
-    }
-    case PyExprKind::Binary: {
-      if (int64_t whole = 0; WholeArithmetic(e, f, whole)) return PyValue::Int(whole);
-      // A constant or a variable in a slot is read where it is, not copied.
-      if (const PyValue* pa = Peek(*e.kids[0], f))
-        if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, *pa, *pb);
-      const PyValue a = Eval(*e.kids[0], f);
-      if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, a, *pb);
-      return Binary(e.op, a, Eval(*e.kids[1], f));
     }
     case PyExprKind::BoolOp: {
       PyValue a = Eval(*e.kids[0], f);
@@ -872,7 +950,6 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
     }
     case PyExprKind::IfExp:
       return PyTruthOf(Eval(*e.kids[0], f)) ? Eval(*e.kids[1], f) : Eval(*e.kids[2], f);
-    case PyExprKind::Call: return EvalCall(e, f);
     case PyExprKind::Attr: {
       const PyValue obj = Eval(*e.kids[0], f);
       PyValue v = PyValue::Named(PyType::Bound, e.name);
@@ -959,7 +1036,6 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
 }
 
 PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
-  if (PyValue result; CallDirect(e, f, result)) return result;
   PyArgs args;
   // The argument list comes from the calls that ended and goes back to them.
   struct Lend {
@@ -1383,7 +1459,7 @@ void PyEngine::StoreName(const AnsiString& name, PyValue value, PyFrame& f) {
     return;
   }
   if (f.IsNonlocal(name))
-    for (const auto& scope : f.outer)
+    for (const auto& scope : f.Outer())
       if (PyValue* v = scope->Find(name)) {
         *v = std::move(value);
         return;

@@ -92,8 +92,8 @@ class PyScope {
     if (cells_) {
       stack_ = &stack;
     } else {
-      owned_.resize(n);
-      cells_ = owned_.data();
+      owned_ = std::make_unique<PyCell[]>(n);
+      cells_ = owned_.get();
     }
     count_ = n;
   }
@@ -154,7 +154,7 @@ class PyScope {
   const PySlotLayout* layout_ = nullptr;
   PyCell* cells_ = nullptr;  // count_ of them: owned_'s, or lent by stack_
   size_t count_ = 0;
-  std::vector<PyCell> owned_;
+  std::unique_ptr<PyCell[]> owned_;
   PyCellStack* stack_ = nullptr;
   PyCellStack::Mark mark_;
   // The variables kept by name, in the order they were made; made when the
@@ -166,42 +166,58 @@ class PyScope {
   std::unique_ptr<Extras> extras_;
 };
 
+using PyOuterScopes = std::vector<std::shared_ptr<PyScope>>;
+
 struct PyFrame {
   PyFrame(const PyFrame&) = delete;
   PyFrame& operator=(const PyFrame&) = delete;
   explicit PyFrame(const PySlotLayout* layout = nullptr) : own_(layout) {}
   // A call's frame, its slots lent by the stack.
   HLXK_PY_LOCAL PyFrame(const PySlotLayout* layout, PyCellStack& stack) : own_(layout, stack) {}
+  HLXK_PY_LOCAL ~PyFrame() {
+    if (more_) DropMore();
+  }
   PyScope& Locals() { return *locals_; }
-  bool Shared() const { return shared_ != nullptr; }
+  bool Shared() const { return more_ && more_->shared; }
   const PyScope& Locals() const { return *locals_; }
   // The variables shared with a function made here: from then on they live
   // as long as that function still sees them.
   const std::shared_ptr<PyScope>& Share() {
-    if (!shared_) {
-      shared_ = std::make_shared<PyScope>(std::move(own_));
-      locals_ = shared_.get();
+    More& m = MoreParts();
+    if (!m.shared) {
+      m.shared = std::make_shared<PyScope>(std::move(own_));
+      locals_ = m.shared.get();
     }
-    return shared_;
+    return m.shared;
   }
   bool module = false;
   // The names its global and nonlocal statements declared.
-  bool IsGlobal(const AnsiString& name) const { return declared_ && declared_->globals.count(name); }
-  bool IsNonlocal(const AnsiString& name) const { return declared_ && declared_->nonlocals.count(name); }
+  bool IsGlobal(const AnsiString& name) const { return more_ && more_->globals.count(name); }
+  bool IsNonlocal(const AnsiString& name) const { return more_ && more_->nonlocals.count(name); }
   void Declare(const AnsiString& name, bool global) {
-    if (!declared_) declared_ = std::make_unique<Declared>();
-    (global ? declared_->globals : declared_->nonlocals).insert(name);
+    (global ? MoreParts().globals : MoreParts().nonlocals).insert(name);
   }
   // The variables of the functions this one was made in, innermost first.
-  std::vector<std::shared_ptr<PyScope>> outer;
+  const PyOuterScopes& Outer() const {
+    static const PyOuterScopes none;
+    return more_ ? more_->outer : none;
+  }
+  void SetOuter(const PyOuterScopes& outer) { MoreParts().outer = outer; }
 
  private:
-  struct Declared {
+  // What only some frames have, made when first needed.
+  struct More {
     std::unordered_set<AnsiString> globals, nonlocals;
+    std::shared_ptr<PyScope> shared;
+    PyOuterScopes outer;
   };
-  std::unique_ptr<Declared> declared_;
+  More& MoreParts() {
+    if (!more_) more_ = new More;
+    return *more_;
+  }
+  void DropMore();
+  More* more_ = nullptr;  // owned
   PyScope own_;
-  std::shared_ptr<PyScope> shared_;
   PyScope* locals_ = &own_;
 };
 
@@ -341,16 +357,37 @@ class PyEngine {
   // reported with its line; the call ends there.  True when reported.
   bool ReportStrayLoopFlow(PyFlow flow);
   PyFlow ExecOne(const PyStmt& st, PyFrame& f);
-  void BeforeStatement(const PyStmt& st);
+  // ExecOne of the kinds and forms it does not run itself.
+  __attribute__((noinline)) PyFlow ExecOther(const PyStmt& st, PyFrame& f);
+  // The checks before each statement: a stop asked for, the loop guard, the
+  // interface's turn and the debugger.
+  HLXK_PY_LOCAL void BeforeStatement(const PyStmt& st) {
+    // The usual statement: nothing asked for, the guard's count below its
+    // limit and not at a turn of the interface, no debugger.
+    const int since = loopGuard.SinceQuestion();
+    if (run_ && !stopped && !run_->StopRequested && !*debugMode_ && since < kTextLoopGuardStatements &&
+        ((since + 1) & 255) != 0) {
+      loopGuard.Count();
+      currentIndex = st.index;
+      return;
+    }
+    BeforeStatementChecked(st);
+  }
+  void BeforeStatementChecked(const PyStmt& st);
   PyFlow ExecTry(const PyStmt& st, PyFrame& f);
   PyFlow ExecFor(const PyStmt& st, PyFrame& f);
   void Import(const PyStmt& st, PyFrame& f);
 
   PyValue Eval(const PyExpr& e, PyFrame& f);
+  // Eval of a + - * … whose operands are not both constants or variables.
+  __attribute__((noinline)) PyValue EvalBinary(const PyExpr& e, PyFrame& f);
+  // Eval of the kinds it does not work out itself.
+  __attribute__((noinline)) PyValue EvalOther(const PyExpr& e, PyFrame& f);
   // A name's value; a missing one raises "变量…不存在", or "函数…不存在"
   // when it is called.
   PyValue EvalName(const PyExpr& e, PyFrame& f, bool called = false);
-  PyValue EvalCall(const PyExpr& e, PyFrame& f);
+  // A call other than CallOf's own: arguments gathered into PyArgs.
+  __attribute__((noinline)) PyValue EvalCall(const PyExpr& e, PyFrame& f);
   PyValue EvalComprehension(const PyExpr& e, PyFrame& f);
   void CompLoop(const PyExpr& e, size_t clause, PyFrame& f, PyItems& out, PyValue* dict);
   PyValue Binary(PyOp op, const PyValue& a, const PyValue& b);
@@ -412,10 +449,14 @@ class PyEngine {
   // already in the frame's slots when args is nullptr.  Reads nothing of fn
   // once its body runs.
   PyValue RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args);
-  // A call of a def by name with as many positional arguments as it has
-  // parameters: the arguments go into the new frame's slots.  False, having
-  // done nothing, for any other call.
-  bool CallDirect(const PyExpr& e, PyFrame& f, PyValue& result);
+  // The value of a call expression.  A call of a def by name with as many
+  // positional arguments as it has parameters puts them straight into the
+  // new frame's slots; any other goes through EvalCall.
+  PyValue CallOf(const PyExpr& e, PyFrame& f);
+  // The n-th argument of a direct call into the new frame's slot.
+  __attribute__((noinline)) void SetArgument(PyFrame& frame, size_t n, const PyExpr& arg, PyFrame& f);
+  // RecursionError: more calls inside one another than kPyMaxCallDepth.
+  [[noreturn]] __attribute__((noinline)) void CallsTooDeep();
   PyValue MakeFunction(const PyStmt& def, PyFrame& f);
   PyValue MakeLambda(const PyExpr& e, PyFrame& f);
   void Capture(PyFunctionData& fn, PyFrame& f);
@@ -423,6 +464,7 @@ class PyEngine {
   AnsiString ProgramFolder() const;
 
   TPro_p& owner_;
+  const bool* debugMode_;  // the owner's DebugMode
   PySuite module_;
   std::shared_ptr<PySlotLayout> moduleLayout_;
   PyValue returnValue_;  // what the return statement being left gives

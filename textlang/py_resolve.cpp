@@ -4,6 +4,7 @@
 // variables by number instead of looking their names up.  A name stored in
 // no slot, or one an inner function reads from the function around it, is
 // looked up by name at run time as before.
+#include <algorithm>
 #include <unordered_set>
 
 #include "textlang/py_syntax.h"
@@ -195,6 +196,9 @@ class Resolver {
     }
     for (PyExprP& k : e.kids)
       if (k) MarkExpr(*k, scope);
+    if (e.kind == PyExprKind::Call)
+      e.positional = std::all_of(e.keywords.begin() + 1, e.keywords.end(),
+                                 [](const AnsiString& k) { return k.empty(); });
     if (e.kind == PyExprKind::Binary)
       e.arithmetic = (e.op == PyOp::Add || e.op == PyOp::Sub || e.op == PyOp::Mul || e.op == PyOp::FloorDiv ||
                       e.op == PyOp::Mod) &&

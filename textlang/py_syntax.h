@@ -84,6 +84,7 @@ struct PyExpr {
   // A name, a whole-number constant, or + - * // % of such: what may be
   // worked out as whole-number arithmetic (set when names are resolved).
   bool arithmetic = false;
+  bool positional = false;  // Call: every argument positional (set when names are resolved)
   std::shared_ptr<PySlotLayout> layout;  // Lambda: its variables
 };
 
@@ -127,6 +128,10 @@ struct PyFunctionData {
   const PyExpr* lambda = nullptr;  // a lambda's expression
   const PySlotLayout* layout = nullptr;  // its variables
   bool plainParams = false;  // parameters without * or **, given as the first slots
+  // A def whose parameters are plain and which has slots: a call with as
+  // many positional arguments puts them straight into its slots.
+  bool direct = false;
+  size_t paramCount = 0;
   std::vector<PyValue> defaults;   // evaluated defaults, one per parameter (None when none)
   // The variables of the functions it was made in, innermost first: it sees
   // them as they are when it runs, as Python's closures do.
