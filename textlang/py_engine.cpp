@@ -27,7 +27,7 @@ int64_t FloorDivInt(int64_t a, int64_t b) {
 
 // a op b for whole numbers (+ - * // %); false when it would overflow or
 // divide by 0, or for another operator.
-bool WholeStep(PyOp op, int64_t a, int64_t b, int64_t& out) {
+__attribute__((always_inline)) inline bool WholeStep(PyOp op, int64_t a, int64_t b, int64_t& out) {
   switch (op) {
     case PyOp::Add: return !__builtin_add_overflow(a, b, &out);
     case PyOp::Sub: return !__builtin_sub_overflow(a, b, &out);
@@ -61,6 +61,15 @@ PyScope::PyScope(PyScope&& o) noexcept : layout_(o.layout_), count_(o.count_), e
     o.count_ = 0;
   }
   cells_ = owned_.get();
+}
+
+PyCell* PyCellStack::TakeInNextBlock(size_t n) {
+  if (n > kBlock) return nullptr;
+  if (block_ == blocks_.size()) blocks_.push_back(std::make_unique<PyCell[]>(kBlock));
+  PyCell* cells = blocks_[block_++].get();
+  end_ = cells + kBlock;
+  top_ = cells + n;
+  return cells;
 }
 
 void PyFrame::DropMore() { delete more_; }
@@ -306,8 +315,11 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Break: return PyFlow::Break;
     case PyStmtKind::Continue: return PyFlow::Continue;
     case PyStmtKind::Return:
-      if (int64_t whole = 0; st.value && WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
-      else returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
+      if (!st.value) returnValue_ = PyValue{};
+      else if (int64_t whole = 0; WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
+      else if (st.value->kind == PyExprKind::Binary && !Peek(*st.value->kids[0], f))
+        EvalBinaryInto(*st.value, f, returnValue_);  // once both operands are worked out
+      else returnValue_ = Eval(*st.value, f);
       return PyFlow::Return;
     case PyStmtKind::If:
       for (size_t n = 0; n < st.conds.size(); ++n)
@@ -375,8 +387,11 @@ PyFlow PyEngine::ExecOther(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Break: return PyFlow::Break;
     case PyStmtKind::Continue: return PyFlow::Continue;
     case PyStmtKind::Return:
-      if (int64_t whole = 0; st.value && WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
-      else returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
+      if (!st.value) returnValue_ = PyValue{};
+      else if (int64_t whole = 0; WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
+      else if (st.value->kind == PyExprKind::Binary && !Peek(*st.value->kids[0], f))
+        EvalBinaryInto(*st.value, f, returnValue_);  // once both operands are worked out
+      else returnValue_ = Eval(*st.value, f);
       return PyFlow::Return;
     case PyStmtKind::If:
       for (size_t n = 0; n < st.conds.size(); ++n)
@@ -725,7 +740,7 @@ void PyEngine::CallsTooDeep() {
         "RecursionError:函数调用层次太深(超过"_gbk + IntToText(kPyMaxCallDepth) + "层)"_gbk);
 }
 
-PyValue PyEngine::RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args) {
+inline PyValue PyEngine::RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args) {
   if (callDepth_ >= kPyMaxCallDepth) CallsTooDeep();
   ++callDepth_;
   struct Leave {
@@ -813,7 +828,7 @@ void PyEngine::AssignWhole(const PyExpr& target, int64_t value, PyFrame& f) {
 }
 
 bool PyEngine::Truth(const PyExpr& e, PyFrame& f) {
-  if (e.kind == PyExprKind::Compare && e.ops.size() == 1 && e.ops[0] >= PyOp::Lt && e.ops[0] <= PyOp::Ne) {
+  if (e.wholeCompare) {
     int64_t a = 0, b = 0;
     if (WholeArithmetic(*e.kids[0], f, a) && WholeArithmetic(*e.kids[1], f, b)) switch (e.ops[0]) {
         case PyOp::Lt: return a < b;
@@ -824,6 +839,10 @@ bool PyEngine::Truth(const PyExpr& e, PyFrame& f) {
         default: return a != b;
       }
   }
+  return TruthOther(e, f);
+}
+
+bool PyEngine::TruthOther(const PyExpr& e, PyFrame& f) {
   // A comparison of constants and variables answers without making a value.
   if (e.kind == PyExprKind::Compare && e.ops.size() == 1)
     if (const PyValue* a = Peek(*e.kids[0], f))
@@ -889,20 +908,25 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       // A constant or a variable in a slot is read where it is, not copied.
       if (const PyValue* pa = Peek(*e.kids[0], f))
         if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, *pa, *pb);
-      return EvalBinary(e, f);
+      PyValue v;
+      EvalBinaryInto(e, f, v);
+      return v;
     }
     case PyExprKind::Call: return CallOf(e, f);
     default: return EvalOther(e, f);
   }
 }
 
-PyValue PyEngine::EvalBinary(const PyExpr& e, PyFrame& f) {
+void PyEngine::EvalBinaryInto(const PyExpr& e, PyFrame& f, PyValue& out) {
   const PyValue a = Eval(*e.kids[0], f);
-  if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, a, *pb);
+  if (const PyValue* pb = Peek(*e.kids[1], f)) {
+    out = Binary(e.op, a, *pb);
+    return;
+  }
   const PyValue b = Eval(*e.kids[1], f);
   if (a.type == PyType::Int && b.type == PyType::Int)
-    if (int64_t whole = 0; WholeStep(e.op, a.i, b.i, whole)) return PyValue::Int(whole);
-  return Binary(e.op, a, b);
+    if (int64_t whole = 0; WholeStep(e.op, a.i, b.i, whole)) return out.SetInt(whole);
+  out = Binary(e.op, a, b);
 }
 
 PyValue PyEngine::EvalOther(const PyExpr& e, PyFrame& f) {

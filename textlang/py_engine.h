@@ -46,21 +46,19 @@ class PyCellStack {
   static constexpr size_t kBlock = 2048;
   // Where the top was before a take.
   struct Mark {
-    uint32_t block = 0, top = 0;
+    PyCell* top = nullptr;
+    size_t block = 0;
   };
   // n cells without values at the top; nullptr when n is more than a block
   // holds (the scope then has its own).
   HLXK_PY_LOCAL PyCell* Take(size_t n, Mark& before) {
-    before = {block_, top_};
-    if (n > kBlock) return nullptr;
-    if (top_ + n > kBlock) {
-      ++block_;
-      top_ = 0;
+    before = {top_, block_};
+    if (n <= static_cast<size_t>(end_ - top_)) {
+      PyCell* cells = top_;
+      top_ += n;
+      return cells;
     }
-    if (block_ == blocks_.size()) blocks_.push_back(std::make_unique<PyCell[]>(kBlock));
-    PyCell* cells = blocks_[block_].get() + top_;
-    top_ += static_cast<uint32_t>(n);
-    return cells;
+    return TakeInNextBlock(n);
   }
   // The cells of the last take back, their values dropped; the top as it was.
   HLXK_PY_LOCAL void Give(PyCell* cells, size_t n, Mark before) {
@@ -68,13 +66,21 @@ class PyCellStack {
       if (!cells[k].value.IsPlain()) cells[k].value = PyValue{};
       cells[k].bound = false;
     }
-    block_ = before.block;
     top_ = before.top;
+    if (before.block != block_) {
+      block_ = before.block;
+      end_ = block_ ? blocks_[block_ - 1].get() + kBlock : nullptr;
+    }
   }
 
  private:
+  PyCell* TakeInNextBlock(size_t n);
   std::vector<std::unique_ptr<PyCell[]>> blocks_;
-  uint32_t block_ = 0, top_ = 0;
+  // The top and the end of the block in use (blocks_[block_ - 1]; none yet
+  // while block_ is 0).
+  PyCell* top_ = nullptr;
+  PyCell* end_ = nullptr;
+  size_t block_ = 0;
 };
 
 // Variables: those the program names where it was read have a slot each
@@ -379,8 +385,9 @@ class PyEngine {
   void Import(const PyStmt& st, PyFrame& f);
 
   PyValue Eval(const PyExpr& e, PyFrame& f);
-  // Eval of a + - * … whose operands are not both constants or variables.
-  __attribute__((noinline)) PyValue EvalBinary(const PyExpr& e, PyFrame& f);
+  // Eval of a + - * … whose operands are not both constants or variables:
+  // its value into out once both operands are worked out.
+  __attribute__((noinline)) void EvalBinaryInto(const PyExpr& e, PyFrame& f, PyValue& out);
   // Eval of the kinds it does not work out itself.
   __attribute__((noinline)) PyValue EvalOther(const PyExpr& e, PyFrame& f);
   // A name's value; a missing one raises "变量…不存在", or "函数…不存在"
@@ -428,9 +435,14 @@ class PyEngine {
   // False for any other expression or value, and for a step that would raise
   // or overflow: Eval then works it out (and raises) the ordinary way.
   HLXK_PY_LOCAL bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
-    if (!e.arithmetic) return false;
-    if (e.kind == PyExprKind::Binary) return WholeArithmeticOf(e, f, out);
-    const PyValue* v = Peek(e, f);
+    const PyValue* v;
+    switch (e.wholeForm) {
+      case PyWholeForm::None: return false;
+      case PyWholeForm::Const: out = e.value.i; return true;
+      case PyWholeForm::Binary: return WholeArithmeticOf(e, f, out);
+      case PyWholeForm::Local: v = f.Locals().Slot(e.slot); break;
+      default: v = Peek(e, f); break;
+    }
     if (!v || v->type != PyType::Int) return false;
     out = v->i;
     return true;
@@ -439,6 +451,8 @@ class PyEngine {
   bool WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out);
   // Python's truth of the expression's value (conditions of if and while).
   bool Truth(const PyExpr& e, PyFrame& f);
+  // Truth of what is not a comparison of whole numbers.
+  __attribute__((noinline)) bool TruthOther(const PyExpr& e, PyFrame& f);
   // target = target + more, or target += more, for a text in a slot: the
   // text grows where it is.  False when target holds no text.
   bool AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& f);
@@ -448,7 +462,7 @@ class PyEngine {
   // Runs the function in its frame, the arguments bound from args, or
   // already in the frame's slots when args is nullptr.  Reads nothing of fn
   // once its body runs.
-  PyValue RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args);
+  HLXK_PY_LOCAL PyValue RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args);
   // The value of a call expression.  A call of a def by name with as many
   // positional arguments as it has parameters puts them straight into the
   // new frame's slots; any other goes through EvalCall.

@@ -177,9 +177,13 @@ class Resolver {
     if (e.kind == PyExprKind::Name) {
       MarkName(e, scope);
       e.arithmetic = true;
+      e.wholeForm = e.where == PyWhere::Local ? PyWholeForm::Local : PyWholeForm::Name;
       return;
     }
-    if (e.kind == PyExprKind::Const) e.arithmetic = e.value.type == PyType::Int;
+    if (e.kind == PyExprKind::Const) {
+      e.arithmetic = e.value.type == PyType::Int;
+      if (e.arithmetic) e.wholeForm = PyWholeForm::Const;
+    }
     if (e.kind == PyExprKind::Lambda) {
       for (PyParam& p : e.params)
         if (p.defaultValue) MarkExpr(*p.defaultValue, scope);
@@ -203,6 +207,10 @@ class Resolver {
       e.arithmetic = (e.op == PyOp::Add || e.op == PyOp::Sub || e.op == PyOp::Mul || e.op == PyOp::FloorDiv ||
                       e.op == PyOp::Mod) &&
                      e.kids[0]->arithmetic && e.kids[1]->arithmetic;
+    if (e.arithmetic && e.kind == PyExprKind::Binary) e.wholeForm = PyWholeForm::Binary;
+    if (e.kind == PyExprKind::Compare)
+      e.wholeCompare = e.ops.size() == 1 && e.ops[0] >= PyOp::Lt && e.ops[0] <= PyOp::Ne &&
+                       e.kids[0]->arithmetic && e.kids[1]->arithmetic;
   }
   void MarkSuite(PySuite& s, const Scope& scope) {
     for (PyStmtP& st : s) MarkStmt(*st, scope);

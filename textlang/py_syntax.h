@@ -51,6 +51,10 @@ struct PySlotLayout {
 // name is also stored there from here), or by name at run time.
 enum class PyWhere : uint8_t { Dynamic, Local, Global, GlobalStore };
 
+// How whole-number arithmetic reaches an expression's number: not at all, a
+// constant's, a slot of the function's own, another name's, or + - * // %.
+enum class PyWholeForm : uint8_t { None, Const, Local, Name, Binary };
+
 struct PyExpr;
 using PyExprP = std::unique_ptr<PyExpr>;
 struct PyStmt;
@@ -82,8 +86,12 @@ struct PyExpr {
   PyWhere where = PyWhere::Dynamic;  // Name
   int slot = -1;                     // Name: its slot there
   // A name, a whole-number constant, or + - * // % of such: what may be
-  // worked out as whole-number arithmetic (set when names are resolved).
+  // worked out as whole-number arithmetic (set when names are resolved),
+  // and how its whole number is reached.
   bool arithmetic = false;
+  PyWholeForm wholeForm = PyWholeForm::None;
+  // Compare: one of < > <= >= == != between such expressions.
+  bool wholeCompare = false;
   bool positional = false;  // Call: every argument positional (set when names are resolved)
   std::shared_ptr<PySlotLayout> layout;  // Lambda: its variables
 };
