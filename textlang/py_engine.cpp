@@ -46,6 +46,28 @@ __attribute__((always_inline)) inline bool WholeStep(PyOp op, int64_t a, int64_t
 
 }  // namespace
 
+bool PyEngine::WholeOperand(const PyExpr& e, PyFrame& f, int64_t& out) {
+  const PyValue* v;
+  switch (e.wholeForm) {
+    case PyWholeForm::None: return false;
+    case PyWholeForm::Const: out = e.value.i; return true;
+    case PyWholeForm::Binary: return WholeArithmeticOf(e, f, out);
+    case PyWholeForm::Local: v = f.Locals().Slot(e.slot); break;
+    default: v = Peek(e, f); break;
+  }
+  if (!v || v->type != PyType::Int) return false;
+  out = v->i;
+  return true;
+}
+
+bool PyEngine::WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
+  if (e.wholeForm != PyWholeForm::Binary) return WholeOperand(e, f, out);
+  int64_t a = 0, b = 0;
+  return WholeOperand(*e.kids[0], f, a) && WholeOperand(*e.kids[1], f, b) && WholeStep(e.op, a, b, out);
+}
+
+bool PyEngine::WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out) { return WholeArithmetic(e, f, out); }
+
 PyScope::PyScope(PyScope&& o) noexcept : layout_(o.layout_), count_(o.count_), extras_(std::move(o.extras_)) {
   if (o.stack_) {
     // The lent slots stay with o, which gives them back when it ends.
@@ -293,13 +315,13 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
   switch (st.kind) {
     case PyStmtKind::Nothing:
     case PyStmtKind::Pass: return PyFlow::Normal;
-    case PyStmtKind::Expr: Eval(*st.value, f); return PyFlow::Normal;
+    case PyStmtKind::Expr: return ExecOther(st, f);
     case PyStmtKind::Assign:
-      if (st.targets.size() == 1 && !st.appendsInPlace) {
-        if (int64_t whole = 0; WholeArithmetic(*st.value, f, whole)) AssignWhole(*st.targets[0], whole, f);
-        else Assign(*st.targets[0], Eval(*st.value, f), f);
-        return PyFlow::Normal;
-      }
+      if (st.targets.size() == 1 && !st.appendsInPlace)
+        if (int64_t whole = 0; WholeArithmetic(*st.value, f, whole)) {
+          AssignWhole(*st.targets[0], whole, f);
+          return PyFlow::Normal;
+        }
       return ExecOther(st, f);
     case PyStmtKind::AugAssign: {
       const PyExpr& t = *st.targets[0];
@@ -315,12 +337,15 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Break: return PyFlow::Break;
     case PyStmtKind::Continue: return PyFlow::Continue;
     case PyStmtKind::Return:
-      if (!st.value) returnValue_ = PyValue{};
-      else if (int64_t whole = 0; WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
-      else if (st.value->kind == PyExprKind::Binary && !Peek(*st.value->kids[0], f))
+      if (int64_t whole = 0; st.value && WholeArithmetic(*st.value, f, whole)) {
+        returnValue_.SetInt(whole);
+        return PyFlow::Return;
+      }
+      if (st.value && st.value->kind == PyExprKind::Binary && !Peek(*st.value->kids[0], f)) {
         EvalBinaryInto(*st.value, f, returnValue_);  // once both operands are worked out
-      else returnValue_ = Eval(*st.value, f);
-      return PyFlow::Return;
+        return PyFlow::Return;
+      }
+      return ExecOther(st, f);
     case PyStmtKind::If:
       for (size_t n = 0; n < st.conds.size(); ++n)
         if (Truth(*st.conds[n], f)) return Exec(st.bodies[n], f);
@@ -387,11 +412,8 @@ PyFlow PyEngine::ExecOther(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Break: return PyFlow::Break;
     case PyStmtKind::Continue: return PyFlow::Continue;
     case PyStmtKind::Return:
-      if (!st.value) returnValue_ = PyValue{};
-      else if (int64_t whole = 0; WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
-      else if (st.value->kind == PyExprKind::Binary && !Peek(*st.value->kids[0], f))
-        EvalBinaryInto(*st.value, f, returnValue_);  // once both operands are worked out
-      else returnValue_ = Eval(*st.value, f);
+      if (int64_t whole = 0; st.value && WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
+      else returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
       return PyFlow::Return;
     case PyStmtKind::If:
       for (size_t n = 0; n < st.conds.size(); ++n)
@@ -811,10 +833,6 @@ bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& 
 }
 
 
-bool PyEngine::WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out) {
-  int64_t a = 0, b = 0;
-  return WholeArithmetic(*e.kids[0], f, a) && WholeArithmetic(*e.kids[1], f, b) && WholeStep(e.op, a, b, out);
-}
 
 void PyEngine::AssignWhole(const PyExpr& target, int64_t value, PyFrame& f) {
   if (target.kind == PyExprKind::Name) switch (target.where) {

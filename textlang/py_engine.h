@@ -381,7 +381,7 @@ class PyEngine {
   }
   void BeforeStatementChecked(const PyStmt& st);
   PyFlow ExecTry(const PyStmt& st, PyFrame& f);
-  PyFlow ExecFor(const PyStmt& st, PyFrame& f);
+  __attribute__((noinline)) PyFlow ExecFor(const PyStmt& st, PyFrame& f);
   void Import(const PyStmt& st, PyFrame& f);
 
   PyValue Eval(const PyExpr& e, PyFrame& f);
@@ -411,7 +411,7 @@ class PyEngine {
   void StoreNameAt(const PyExpr& target, PyValue value, PyFrame& f);
   // A whole number assigned to the target; into a slot's place without
   // making a value.
-  void AssignWhole(const PyExpr& target, int64_t value, PyFrame& f);
+  __attribute__((noinline)) void AssignWhole(const PyExpr& target, int64_t value, PyFrame& f);
   // The variable of a name with a slot; nullptr when it has none or no value.
   PyValue* VariableAt(const PyExpr& e, PyFrame& f);
   // The value of a constant, or of a name with a slot that has a value,
@@ -434,20 +434,11 @@ class PyEngine {
   // hold whole numbers, worked out without making a value for each step.
   // False for any other expression or value, and for a step that would raise
   // or overflow: Eval then works it out (and raises) the ordinary way.
-  HLXK_PY_LOCAL bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
-    const PyValue* v;
-    switch (e.wholeForm) {
-      case PyWholeForm::None: return false;
-      case PyWholeForm::Const: out = e.value.i; return true;
-      case PyWholeForm::Binary: return WholeArithmeticOf(e, f, out);
-      case PyWholeForm::Local: v = f.Locals().Slot(e.slot); break;
-      default: v = Peek(e, f); break;
-    }
-    if (!v || v->type != PyType::Int) return false;
-    out = v->i;
-    return true;
-  }
-  // WholeArithmetic of a + - * // % expression.
+  HLXK_PY_LOCAL bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out);
+  // An operand of it: a constant's or a variable's number, or an operation
+  // below (WholeArithmeticOf).
+  HLXK_PY_LOCAL bool WholeOperand(const PyExpr& e, PyFrame& f, int64_t& out);
+  // WholeArithmetic out of line, for the operations inside operations.
   bool WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out);
   // Python's truth of the expression's value (conditions of if and while).
   bool Truth(const PyExpr& e, PyFrame& f);

@@ -69,7 +69,7 @@ struct PyValue {
   }
   // A whole number in place of what the value held.
   HLXK_PY_LOCAL void SetInt(int64_t v) {
-    if (!IsPlain()) *this = PyValue{};
+    if (!IsPlain()) DropParts();
     type = PyType::Int;
     i = v;
     f = 0;
@@ -110,6 +110,8 @@ struct PyValue {
   // numbers already taken).
   void CopyParts(const PyValue& o);
   void MoveParts(PyValue&& o) noexcept;
+  // None in place of a value with a text or shared parts.
+  void DropParts();
 };
 
 // The containers made while an arena is in use — lists, sets, dictionaries,
