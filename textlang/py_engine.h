@@ -362,7 +362,7 @@ class PyEngine {
   // A break or continue that left a call's body (no loop around it) is
   // reported with its line; the call ends there.  True when reported.
   bool ReportStrayLoopFlow(PyFlow flow);
-  PyFlow ExecOne(const PyStmt& st, PyFrame& f);
+  HLXK_PY_LOCAL PyFlow ExecOne(const PyStmt& st, PyFrame& f);
   // ExecOne of the kinds and forms it does not run itself.
   __attribute__((noinline)) PyFlow ExecOther(const PyStmt& st, PyFrame& f);
   // The checks before each statement: a stop asked for, the loop guard, the
@@ -441,7 +441,7 @@ class PyEngine {
   // WholeArithmetic out of line, for the operations inside operations.
   bool WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out);
   // Python's truth of the expression's value (conditions of if and while).
-  bool Truth(const PyExpr& e, PyFrame& f);
+  HLXK_PY_LOCAL bool Truth(const PyExpr& e, PyFrame& f);
   // Truth of what is not a comparison of whole numbers.
   __attribute__((noinline)) bool TruthOther(const PyExpr& e, PyFrame& f);
   // target = target + more, or target += more, for a text in a slot: the
