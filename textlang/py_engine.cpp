@@ -936,12 +936,14 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
 }
 
 void PyEngine::EvalBinaryInto(const PyExpr& e, PyFrame& f, PyValue& out) {
-  const PyValue a = Eval(*e.kids[0], f);
-  if (const PyValue* pb = Peek(*e.kids[1], f)) {
+  const PyExpr& left = *e.kids[0];
+  const PyValue a = left.kind == PyExprKind::Call ? CallOf(left, f) : Eval(left, f);
+  const PyExpr& right = *e.kids[1];
+  if (const PyValue* pb = Peek(right, f)) {
     out = Binary(e.op, a, *pb);
     return;
   }
-  const PyValue b = Eval(*e.kids[1], f);
+  const PyValue b = right.kind == PyExprKind::Call ? CallOf(right, f) : Eval(right, f);
   if (a.type == PyType::Int && b.type == PyType::Int)
     if (int64_t whole = 0; WholeStep(e.op, a.i, b.i, whole)) return out.SetInt(whole);
   out = Binary(e.op, a, b);
