@@ -694,9 +694,16 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
       frame.Locals().Set(p.name, PyValue::Tuple(std::move(rest)));
       bound[n] = true;
     } else if (p.star == 2) {
+      // The keywords that name no parameter of their own.
       PyValue d = PyValue::Dict();
-      for (auto& [k, v] : args.kw) d.dict->Put(PyValue::Str(k), v);
-      args.kw.clear();
+      std::vector<std::pair<AnsiString, PyValue>> named;
+      for (auto& [k, v] : args.kw) {
+        const bool own = std::any_of(params.begin(), params.end(),
+                                     [&](const PyParam& q) { return q.star == 0 && q.name == k; });
+        if (own) named.emplace_back(k, std::move(v));
+        else d.dict->Put(PyValue::Str(k), std::move(v));
+      }
+      args.kw = std::move(named);
       frame.Locals().Set(p.name, d);
       bound[n] = true;
     } else if (next < args.pos.size()) {

@@ -1,7 +1,7 @@
 # Closures, re-raised errors, short statement forms, statements over several
 # lines, escapes and large whole numbers; every check counts, and a failed
 # one prints its number.
-planned = 16
+planned = 17
 checks = 0
 fails = 0
 
@@ -83,6 +83,13 @@ def volume(length,
 check(volume(2,
              3) == 6 and volume(
     2, 3, 4) == 24)
+
+
+def options(first, second=2, **rest):
+    return first, second, sorted(rest.items())
+
+
+check(options(1, second=3) == (1, 3, []) and options(1, c=4, second=5,) == (1, 5, [('c', 4)]))
 grid = [
     [1, 2],  # the first row
     [3, 4],
