@@ -364,7 +364,7 @@ class PyEngine {
   bool ReportStrayLoopFlow(PyFlow flow);
   HLXK_PY_LOCAL PyFlow ExecOne(const PyStmt& st, PyFrame& f);
   // ExecOne of the kinds and forms it does not run itself.
-  __attribute__((noinline)) PyFlow ExecOther(const PyStmt& st, PyFrame& f);
+  HLXK_PY_OUT_OF_LINE PyFlow ExecOther(const PyStmt& st, PyFrame& f);
   // The checks before each statement: a stop asked for, the loop guard, the
   // interface's turn and the debugger.
   HLXK_PY_LOCAL void BeforeStatement(const PyStmt& st) {
@@ -381,20 +381,20 @@ class PyEngine {
   }
   void BeforeStatementChecked(const PyStmt& st);
   PyFlow ExecTry(const PyStmt& st, PyFrame& f);
-  __attribute__((noinline)) PyFlow ExecFor(const PyStmt& st, PyFrame& f);
+  HLXK_PY_OUT_OF_LINE PyFlow ExecFor(const PyStmt& st, PyFrame& f);
   void Import(const PyStmt& st, PyFrame& f);
 
   PyValue Eval(const PyExpr& e, PyFrame& f);
   // Eval of a + - * … whose operands are not both constants or variables:
   // its value into out once both operands are worked out.
-  __attribute__((noinline)) void EvalBinaryInto(const PyExpr& e, PyFrame& f, PyValue& out);
+  HLXK_PY_OUT_OF_LINE void EvalBinaryInto(const PyExpr& e, PyFrame& f, PyValue& out);
   // Eval of the kinds it does not work out itself.
-  __attribute__((noinline)) PyValue EvalOther(const PyExpr& e, PyFrame& f);
+  HLXK_PY_OUT_OF_LINE PyValue EvalOther(const PyExpr& e, PyFrame& f);
   // A name's value; a missing one raises "变量…不存在", or "函数…不存在"
   // when it is called.
   PyValue EvalName(const PyExpr& e, PyFrame& f, bool called = false);
   // A call other than CallOf's own: arguments gathered into PyArgs.
-  __attribute__((noinline)) PyValue EvalCall(const PyExpr& e, PyFrame& f);
+  HLXK_PY_OUT_OF_LINE PyValue EvalCall(const PyExpr& e, PyFrame& f);
   PyValue EvalComprehension(const PyExpr& e, PyFrame& f);
   void CompLoop(const PyExpr& e, size_t clause, PyFrame& f, PyItems& out, PyValue* dict);
   PyValue Binary(PyOp op, const PyValue& a, const PyValue& b);
@@ -411,7 +411,7 @@ class PyEngine {
   void StoreNameAt(const PyExpr& target, PyValue value, PyFrame& f);
   // A whole number assigned to the target; into a slot's place without
   // making a value.
-  __attribute__((noinline)) void AssignWhole(const PyExpr& target, int64_t value, PyFrame& f);
+  HLXK_PY_OUT_OF_LINE void AssignWhole(const PyExpr& target, int64_t value, PyFrame& f);
   // The variable of a name with a slot; nullptr when it has none or no value.
   PyValue* VariableAt(const PyExpr& e, PyFrame& f);
   // The value of a constant, or of a name with a slot that has a value,
@@ -443,7 +443,7 @@ class PyEngine {
   // Python's truth of the expression's value (conditions of if and while).
   HLXK_PY_LOCAL bool Truth(const PyExpr& e, PyFrame& f);
   // Truth of what is not a comparison of whole numbers.
-  __attribute__((noinline)) bool TruthOther(const PyExpr& e, PyFrame& f);
+  HLXK_PY_OUT_OF_LINE bool TruthOther(const PyExpr& e, PyFrame& f);
   // target = target + more, or target += more, for a text in a slot: the
   // text grows where it is.  False when target holds no text.
   bool AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& f);
@@ -459,9 +459,9 @@ class PyEngine {
   // new frame's slots; any other goes through EvalCall.
   PyValue CallOf(const PyExpr& e, PyFrame& f);
   // The n-th argument of a direct call into the new frame's slot.
-  __attribute__((noinline)) void SetArgument(PyFrame& frame, size_t n, const PyExpr& arg, PyFrame& f);
+  HLXK_PY_OUT_OF_LINE void SetArgument(PyFrame& frame, size_t n, const PyExpr& arg, PyFrame& f);
   // RecursionError: more calls inside one another than kPyMaxCallDepth.
-  [[noreturn]] __attribute__((noinline)) void CallsTooDeep();
+  [[noreturn]] HLXK_PY_OUT_OF_LINE void CallsTooDeep();
   PyValue MakeFunction(const PyStmt& def, PyFrame& f);
   PyValue MakeLambda(const PyExpr& e, PyFrame& f);
   void Capture(PyFunctionData& fn, PyFrame& f);

@@ -12,11 +12,16 @@
 
 #include "platform/gbk.h"
 
-// The small inline operations of values, scopes and the evaluator are the
-// library's own: its calls to them are direct or inlined, never through the
-// table of shared symbols, and a library or program that uses one makes its
-// own copy.
+// The small operations of values, scopes and the evaluator that every
+// statement runs are the library's own and always inlined: never a call
+// through the table of shared symbols, and a library or program that uses
+// one makes its own copy.  Those of the evaluator are defined in
+// py_engine.cpp, the only place that uses them.
 #define HLXK_PY_LOCAL __attribute__((visibility("hidden"), always_inline)) inline
+// The parts of the evaluator kept out of the functions that every call of a
+// program function goes through (and recursion repeats), so that their
+// stack frames stay small.
+#define HLXK_PY_OUT_OF_LINE __attribute__((noinline))
 
 namespace hlxk {
 
