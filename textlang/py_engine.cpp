@@ -366,8 +366,14 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
 
 PyFlow PyEngine::ExecOther(const PyStmt& st, PyFrame& f) {
   switch (st.kind) {
+    // The kinds ExecOne runs itself never come here.
     case PyStmtKind::Nothing:
-    case PyStmtKind::Pass: break;
+    case PyStmtKind::Pass:
+    case PyStmtKind::Break:
+    case PyStmtKind::Continue:
+    case PyStmtKind::If:
+    case PyStmtKind::While:
+    case PyStmtKind::For: break;
     case PyStmtKind::Expr: Eval(*st.value, f); break;
     case PyStmtKind::Assign: {
       if (st.appendsInPlace && AppendInPlace(*st.targets[0], *st.value->kids[1], f)) break;
@@ -409,26 +415,9 @@ PyFlow PyEngine::ExecOther(const PyStmt& st, PyFrame& f) {
       }
       break;
     }
-    case PyStmtKind::Break: return PyFlow::Break;
-    case PyStmtKind::Continue: return PyFlow::Continue;
     case PyStmtKind::Return:
-      if (int64_t whole = 0; st.value && WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
-      else returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
+      returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
       return PyFlow::Return;
-    case PyStmtKind::If:
-      for (size_t n = 0; n < st.conds.size(); ++n)
-        if (Truth(*st.conds[n], f)) return Exec(st.bodies[n], f);
-      return Exec(st.orelse, f);
-    case PyStmtKind::While:
-      while (true) {
-        if (!Truth(*st.value, f)) return Exec(st.orelse, f);
-        const PyFlow flow = Exec(st.body, f);
-        if (flow == PyFlow::Break) break;
-        if (flow == PyFlow::Return) return flow;
-        currentIndex = st.index;
-      }
-      break;
-    case PyStmtKind::For: return ExecFor(st, f);
     case PyStmtKind::Def: StoreName(st.name, MakeFunction(st, f), f); break;
     case PyStmtKind::Try: return ExecTry(st, f);
     case PyStmtKind::Import:
