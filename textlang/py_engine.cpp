@@ -349,10 +349,10 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::If:
       for (size_t n = 0; n < st.conds.size(); ++n)
         if (Truth(*st.conds[n], f)) return Exec(st.bodies[n], f);
-      return Exec(st.orelse, f);
+      return st.orelse.empty() ? PyFlow::Normal : Exec(st.orelse, f);
     case PyStmtKind::While:
       while (true) {
-        if (!Truth(*st.value, f)) return Exec(st.orelse, f);
+        if (!Truth(*st.value, f)) return st.orelse.empty() ? PyFlow::Normal : Exec(st.orelse, f);
         const PyFlow flow = Exec(st.body, f);
         if (flow == PyFlow::Break) break;
         if (flow == PyFlow::Return) return flow;
