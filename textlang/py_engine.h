@@ -103,7 +103,10 @@ class PyScope {
     }
     count_ = n;
   }
-  // A scope moved from one with lent slots takes their values into its own.
+  // A scope moved from one with lent slots takes their values into its own
+  // (o keeps the slots, to give them back when it ends).  Only scopes with
+  // slots of their own are assigned to: lent slots go back in the order
+  // they were taken.
   PyScope(PyScope&& o) noexcept;
   PyScope& operator=(PyScope&& o) noexcept;
   HLXK_PY_LOCAL ~PyScope() {
