@@ -886,7 +886,11 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
     for (const auto& scope : f.Outer())
       if (PyValue* v = scope->Find(e.name)) return *v;
   }
-  if (PyValue* v = globals.Find(e.name)) return *v;
+  // Where the name was resolved, the module's layout is known to have it or not.
+  PyValue* global = e.moduleSlot == -2 ? globals.Find(e.name)
+                    : e.moduleSlot >= 0 ? globals.Slot(e.moduleSlot)
+                                        : globals.FindExtra(e.name);
+  if (global) return *global;
   // A program runs as the main module.
   if (e.name == "__name__") return PyValue::Str("__main__");
   // A name brought in by "from module import name" (or "as", or "*") comes
@@ -905,7 +909,8 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
     v.items = std::make_shared<PyItems>(PyItems{PyValue::Named(PyType::Module, module)});
     return v;
   }
-  if (IsBuiltinName(e.name) || IsExceptionClass(e.name)) return PyValue::Named(PyType::Builtin, e.name);
+  if (e.builtinName < 0) e.builtinName = IsBuiltinName(e.name) || IsExceptionClass(e.name);
+  if (e.builtinName) return PyValue::Named(PyType::Builtin, e.name);
   // A function defined inside another one calls itself by its name.
   if (auto def = defs_.find(e.name); def != defs_.end() && called) return MakeFunction(*def->second, f);
   Raise("NameError", (called ? "函数"_gbk : "变量"_gbk) + e.name + "不存在"_gbk);

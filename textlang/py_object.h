@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -183,6 +184,13 @@ struct PyDictData {
 };
 // Python's hash: equal values (1, 1.0, True) hash alike.
 uint64_t PyHash(const PyValue& v);
+
+// name == literal with the literal's length known when compiled: the test
+// the built-ins, methods and modules find a name by, one after another.
+template <size_t N>
+HLXK_PY_LOCAL bool NameIs(const AnsiString& name, const char (&literal)[N]) {
+  return name.size() == N - 1 && std::memcmp(name.data(), literal, N - 1) == 0;
+}
 
 // Python's == for values (1 == 1.0 == True; containers item by item).
 bool PyEquals(const PyValue& a, const PyValue& b);

@@ -152,8 +152,9 @@ class Resolver {
   void MarkName(PyExpr& e, const Scope& scope) {
     e.where = PyWhere::Dynamic;
     e.slot = -1;
+    e.moduleSlot = moduleLayout_->Find(e.name);
     if (scope.nonlocals.count(e.name)) return;
-    const int global = moduleLayout_->Find(e.name);
+    const int global = e.moduleSlot;
     if (scope.module || scope.globals.count(e.name)) {
       if (global >= 0) e.where = PyWhere::GlobalStore, e.slot = global;
       return;

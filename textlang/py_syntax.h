@@ -85,6 +85,12 @@ struct PyExpr {
   char conversion = 0;           // Field: 'r', 's' or 0
   PyWhere where = PyWhere::Dynamic;  // Name
   int slot = -1;                     // Name: its slot there
+  // Name: its slot in the module's layout, -1 when it has none there; -2
+  // while names are not resolved (an expression read at run time).
+  int moduleSlot = -2;
+  // Name: whether it names a built-in function or an exception class (-1:
+  // not looked up yet; worked out at its first use).
+  mutable int8_t builtinName = -1;
   // A name, a whole-number constant, or + - * // % of such: what may be
   // worked out as whole-number arithmetic (set when names are resolved),
   // and how its whole number is reached.
