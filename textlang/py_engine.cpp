@@ -1097,6 +1097,9 @@ PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
       if (lists.size() < 64) lists.push_back(std::move(pos));
     }
   } lend{argLists_, args.pos};
+  // As in Python, the object of a method is worked out before the arguments.
+  const PyExpr& callee = *e.kids[0];
+  const PyValue obj = callee.kind == PyExprKind::Attr ? Eval(*callee.kids[0], f) : PyValue{};
   for (size_t n = 1; n < e.kids.size(); ++n) {
     const AnsiString& kw = e.keywords[n];
     if (kw.empty()) {
@@ -1113,9 +1116,7 @@ PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
       args.kw.emplace_back(kw, Eval(*e.kids[n], f));
     }
   }
-  const PyExpr& callee = *e.kids[0];
   if (callee.kind == PyExprKind::Attr) {
-    const PyValue obj = Eval(*callee.kids[0], f);
     if (obj.type == PyType::Module) {
       bool found = false;
       PyValue r = CallModule(obj.s, callee.name, args, found);

@@ -1,7 +1,7 @@
 # Closures, re-raised errors, short statement forms, statements over several
 # lines, escapes and large whole numbers; every check counts, and a failed
 # one prints its number.
-planned = 17
+planned = 18
 checks = 0
 fails = 0
 
@@ -90,6 +90,19 @@ def options(first, second=2, **rest):
 
 
 check(options(1, second=3) == (1, 3, []) and options(1, c=4, second=5,) == (1, 5, [('c', 4)]))
+first = [1]
+
+
+def replace_first():
+    global first
+    old = first
+    first = [2]
+    return old
+
+
+kept = first
+first.append(replace_first())
+check(first == [2] and kept == [1, kept])
 grid = [
     [1, 2],  # the first row
     [3, 4],
