@@ -1097,9 +1097,12 @@ PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
       if (lists.size() < 64) lists.push_back(std::move(pos));
     }
   } lend{argLists_, args.pos};
-  // As in Python, the object of a method is worked out before the arguments.
+  // As in Python, what is called (a function, or the object of a method) is
+  // worked out before the arguments, and stays what it was while they are.
   const PyExpr& callee = *e.kids[0];
-  const PyValue obj = callee.kind == PyExprKind::Attr ? Eval(*callee.kids[0], f) : PyValue{};
+  const PyValue target = callee.kind == PyExprKind::Attr   ? Eval(*callee.kids[0], f)
+                         : callee.kind == PyExprKind::Name ? EvalName(callee, f, true)
+                                                           : Eval(callee, f);
   for (size_t n = 1; n < e.kids.size(); ++n) {
     const AnsiString& kw = e.keywords[n];
     if (kw.empty()) {
@@ -1117,24 +1120,17 @@ PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
     }
   }
   if (callee.kind == PyExprKind::Attr) {
-    if (obj.type == PyType::Module) {
+    if (target.type == PyType::Module) {
       bool found = false;
-      PyValue r = CallModule(obj.s, callee.name, args, found);
+      PyValue r = CallModule(target.s, callee.name, args, found);
       if (found) return r;
       return {};  // a module without that function gives nothing
     }
-    return CallMethod(obj, callee.name, args);
+    return CallMethod(target, callee.name, args);
   }
-  if (callee.kind == PyExprKind::Name) {
-    if (const PyValue* fn = Peek(callee, f); fn && fn->type == PyType::Function) {
-      // The function stays alive while it runs, even if its name is given
-      // another value meanwhile.
-      const std::shared_ptr<PyFunctionData> keep = fn->fn;
-      return CallFunction(*keep, args);
-    }
-    return Call(EvalName(callee, f, true), args);
-  }
-  return Call(Eval(callee, f), args);
+  // A function called stays alive while it runs, even if its name is given
+  // another value meanwhile.
+  return Call(target, args);
 }
 
 void PyEngine::CompLoop(const PyExpr& e, size_t clause, PyFrame& f, PyItems& out, PyValue* dict) {

@@ -1,7 +1,7 @@
 # Closures, re-raised errors, short statement forms, statements over several
 # lines, escapes and large whole numbers; every check counts, and a failed
 # one prints its number.
-planned = 18
+planned = 19
 checks = 0
 fails = 0
 
@@ -103,6 +103,19 @@ def replace_first():
 kept = first
 first.append(replace_first())
 check(first == [2] and kept == [1, kept])
+
+
+def shifted(value, by=100):
+    return value + by
+
+
+def rename_shifted():
+    global shifted
+    shifted = lambda value, by=0: value
+    return 1
+
+
+check(shifted(rename_shifted(), by=2) == 3 and shifted(5, by=2) == 5)
 grid = [
     [1, 2],  # the first row
     [3, 4],
