@@ -94,7 +94,7 @@ bool ParseIntText(const AnsiString& text, int base, int64_t& out, bool& tooLarge
 }  // namespace
 
 bool PyEngine::IsExceptionClass(const AnsiString& name) {
-  return name == "Exception" || name == "BaseException" ||
+  return NameIs(name, "Exception") || NameIs(name, "BaseException") ||
          (name.size() > 5 && name.compare(name.size() - 5, 5, "Error") == 0);
 }
 
@@ -198,7 +198,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
   found = true;
   const size_t n = a.pos.size();
   auto arg = [&](size_t i) -> const PyValue& { return a.pos[i]; };
-  if (name == "print" || name == "printf") {
+  if (NameIs(name, "print") || NameIs(name, "printf")) {
     AnsiString sep = " ", end = "\n";
     if (const PyValue* s = a.Kw("sep")) sep = s->IsNone() ? AnsiString(" ") : StrText(*s);
     if (const PyValue* e = a.Kw("end")) end = e->IsNone() ? AnsiString("\n") : StrText(*e);
@@ -219,7 +219,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     }
     return {};
   }
-  if (name == "len") {
+  if (NameIs(name, "len")) {
     NeedArgs(*this, name, a, 1, 1);
     const PyValue& v = arg(0);
     if (v.type == PyType::Str) return PyValue::Int(DbcsCharCount(v.s));
@@ -229,7 +229,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     if (v.type == PyType::Range) return PyValue::Int(PyRangeLength(v));
     Raise("TypeError", PyTypeName(v) + "没有长度"_gbk);
   }
-  if (name == "range") {
+  if (NameIs(name, "range")) {
     NeedArgs(*this, name, a, 1, 3);
     const int64_t x = IntOf(arg(0), "range");
     if (n == 1) return PyValue::Range(0, x, 1);
@@ -237,7 +237,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     if (step == 0) Raise("ValueError", "range的步长不能为0"_gbk);
     return PyValue::Range(x, IntOf(arg(1), "range"), step);
   }
-  if (name == "int") {
+  if (NameIs(name, "int")) {
     if (n == 0) return PyValue::Int(0);
     const PyValue& v = arg(0);
     if (v.IsIntLike()) return PyValue::Int(v.i);
@@ -255,7 +255,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     }
     Raise("TypeError", "int参数错误"_gbk);
   }
-  if (name == "float") {
+  if (NameIs(name, "float")) {
     if (n == 0) return PyValue::Float(0);
     const PyValue& v = arg(0);
     if (v.IsNumber()) return PyValue::Float(v.Num());
@@ -270,16 +270,16 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     }
     Raise("TypeError", "float参数错误"_gbk);
   }
-  if (name == "str") return PyValue::Str(n ? StrText(arg(0)) : AnsiString());
-  if (name == "repr") {
+  if (NameIs(name, "str")) return PyValue::Str(n ? StrText(arg(0)) : AnsiString());
+  if (NameIs(name, "repr")) {
     NeedArgs(*this, name, a, 1, 1);
     return PyValue::Str(ReprText(arg(0)));
   }
-  if (name == "bool") return PyValue::Bool(n && PyTruthOf(arg(0)));
-  if (name == "list") return PyValue::List(n ? ItemsOf(arg(0)) : PyItems{});
-  if (name == "tuple") return PyValue::Tuple(n ? ItemsOf(arg(0)) : PyItems{});
-  if (name == "set") return PyValue::Set(n ? ItemsOf(arg(0)) : PyItems{});
-  if (name == "dict") {
+  if (NameIs(name, "bool")) return PyValue::Bool(n && PyTruthOf(arg(0)));
+  if (NameIs(name, "list")) return PyValue::List(n ? ItemsOf(arg(0)) : PyItems{});
+  if (NameIs(name, "tuple")) return PyValue::Tuple(n ? ItemsOf(arg(0)) : PyItems{});
+  if (NameIs(name, "set")) return PyValue::Set(n ? ItemsOf(arg(0)) : PyItems{});
+  if (NameIs(name, "dict")) {
     PyValue d = PyValue::Dict();
     if (n) {
       if (arg(0).type == PyType::Dict) {
@@ -295,7 +295,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     for (const auto& [k, v] : a.kw) d.dict->Put(PyValue::Str(k), v);
     return d;
   }
-  if (name == "abs") {
+  if (NameIs(name, "abs")) {
     NeedArgs(*this, name, a, 1, 1);
     const PyValue& v = arg(0);
     if (v.IsIntLike()) {
@@ -304,12 +304,12 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     }
     return PyValue::Float(std::fabs(NumOf(v, "abs")));
   }
-  if (name == "sorted") {
+  if (NameIs(name, "sorted")) {
     PyItems items = n ? ItemsOf(arg(0)) : PyItems{};
     SortItems(items, a);
     return PyValue::List(std::move(items));
   }
-  if (name == "min" || name == "max") {
+  if (NameIs(name, "min") || NameIs(name, "max")) {
     PyItems items = n == 1 ? ItemsOf(arg(0)) : a.pos;
     const std::vector<PyValue> keys = KeysOf(*this, items, a.Kw("key"));
     const AnsiString message = "关系错误"_gbk;
@@ -320,10 +320,10 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     }
     size_t best = 0;
     for (size_t i = 1; i < items.size(); ++i)
-      if (name == "min" ? less(keys[i], keys[best]) : less(keys[best], keys[i])) best = i;
+      if (NameIs(name, "min") ? less(keys[i], keys[best]) : less(keys[best], keys[i])) best = i;
     return items[best];
   }
-  if (name == "sum") {
+  if (NameIs(name, "sum")) {
     NeedArgs(*this, name, a, 1, 2);
     PyValue total = n > 1 ? arg(1) : PyValue::Int(0);
     for (const PyValue& item : ItemsOf(arg(0))) {
@@ -332,13 +332,13 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     }
     return total;
   }
-  if (name == "reversed") {
+  if (NameIs(name, "reversed")) {
     NeedArgs(*this, name, a, 1, 1);
     PyItems items = ItemsOf(arg(0));
     std::reverse(items.begin(), items.end());
     return PyValue::List(std::move(items));
   }
-  if (name == "enumerate") {
+  if (NameIs(name, "enumerate")) {
     NeedArgs(*this, name, a, 1, 2);
     int64_t start = n > 1 ? IntOf(arg(1), "enumerate") : 0;
     if (const PyValue* s = a.Kw("start")) start = IntOf(*s, "enumerate");
@@ -346,7 +346,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     for (const PyValue& item : ItemsOf(arg(0))) out.push_back(PyValue::Tuple({PyValue::Int(start++), item}));
     return PyValue::List(std::move(out));
   }
-  if (name == "zip") {
+  if (NameIs(name, "zip")) {
     std::vector<PyItems> lists;
     size_t shortest = SIZE_MAX;
     for (const PyValue& v : a.pos) {
@@ -361,10 +361,10 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     }
     return PyValue::List(std::move(out));
   }
-  if (name == "map" || name == "filter") {
+  if (NameIs(name, "map") || NameIs(name, "filter")) {
     NeedArgs(*this, name, a, 2, 8);
     PyItems out;
-    if (name == "filter") {
+    if (NameIs(name, "filter")) {
       for (const PyValue& item : ItemsOf(arg(1))) {
         bool keep = PyTruthOf(item);
         if (!arg(0).IsNone()) {
@@ -389,7 +389,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     }
     return PyValue::List(std::move(out));
   }
-  if (name == "round") {
+  if (NameIs(name, "round")) {
     NeedArgs(*this, name, a, 1, 2);
     const PyValue& v = arg(0);
     if (n == 1 || arg(1).IsNone()) {
@@ -412,21 +412,21 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     const double back = r / scale;
     return v.IsIntLike() ? PyValue::Int(static_cast<int64_t>(back)) : PyValue::Float(back);
   }
-  if (name == "pow") {
+  if (NameIs(name, "pow")) {
     NeedArgs(*this, name, a, 2, 3);
     PyValue r = Binary(PyOp::Pow, arg(0), arg(1));
     if (n == 3) r = Binary(PyOp::Mod, r, arg(2));
     return r;
   }
-  if (name == "divmod") {
+  if (NameIs(name, "divmod")) {
     NeedArgs(*this, name, a, 2, 2);
     return PyValue::Tuple({Binary(PyOp::FloorDiv, arg(0), arg(1)), Binary(PyOp::Mod, arg(0), arg(1))});
   }
-  if (name == "type") {
+  if (NameIs(name, "type")) {
     NeedArgs(*this, name, a, 1, 1);
     return PyValue::Named(PyType::Builtin, PyTypeName(arg(0)));
   }
-  if (name == "isinstance") {
+  if (NameIs(name, "isinstance")) {
     NeedArgs(*this, name, a, 2, 2);
     PyItems kinds = arg(1).type == PyType::Tuple ? *arg(1).items : PyItems{arg(1)};
     const AnsiString own = PyTypeName(arg(0));
@@ -437,7 +437,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
         return PyValue::Bool(true);
     return PyValue::Bool(false);
   }
-  if (name == "chr") {
+  if (NameIs(name, "chr")) {
     NeedArgs(*this, name, a, 1, 1);
     const int64_t c = IntOf(arg(0), "chr");
     if (c < 0 || c > 0xFFFF) Raise("ValueError", "chr参数超出范围"_gbk);
@@ -446,7 +446,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     s += static_cast<char>(c & 0xFF);
     return PyValue::Str(s);
   }
-  if (name == "ord") {
+  if (NameIs(name, "ord")) {
     NeedArgs(*this, name, a, 1, 1);
     const PyValue& v = arg(0);
     if (v.type != PyType::Str || DbcsCharCount(v.s) != 1) Raise("TypeError", "ord的参数要一个字符"_gbk);
@@ -454,28 +454,28 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     if (v.s.size() == 2) return PyValue::Int(c0 * 256 + static_cast<unsigned char>(v.s[1]));
     return PyValue::Int(c0);
   }
-  if (name == "hex" || name == "bin" || name == "oct") {
+  if (NameIs(name, "hex") || NameIs(name, "bin") || NameIs(name, "oct")) {
     NeedArgs(*this, name, a, 1, 1);
     const int64_t v = IntOf(arg(0), name.c_str());
-    const char* spec = name == "hex" ? "#x" : name == "bin" ? "#b" : "#o";
+    const char* spec = NameIs(name, "hex") ? "#x" : NameIs(name, "bin") ? "#b" : "#o";
     return FormatValue(PyValue::Int(v), spec);
   }
-  if (name == "format") {
+  if (NameIs(name, "format")) {
     NeedArgs(*this, name, a, 1, 2);
     return FormatValue(arg(0), n > 1 ? StrText(arg(1)) : AnsiString());
   }
-  if (name == "any" || name == "all") {
+  if (NameIs(name, "any") || NameIs(name, "all")) {
     NeedArgs(*this, name, a, 1, 1);
     for (const PyValue& item : ItemsOf(arg(0)))
-      if (PyTruthOf(item) == (name == "any")) return PyValue::Bool(name == "any");
-    return PyValue::Bool(name == "all");
+      if (PyTruthOf(item) == (NameIs(name, "any"))) return PyValue::Bool(NameIs(name, "any"));
+    return PyValue::Bool(NameIs(name, "all"));
   }
-  if (name == "eval") {
+  if (NameIs(name, "eval")) {
     NeedArgs(*this, name, a, 1, 3);
     if (arg(0).type != PyType::Str) return arg(0);
     return Evaluate(arg(0).s);
   }
-  if (name == "exec") {
+  if (NameIs(name, "exec")) {
     NeedArgs(*this, name, a, 1, 3);
     const AnsiString text = StrText(arg(0));
     const size_t eq = PosOutsideQuotes('=', text);
@@ -487,15 +487,15 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     }
     return {};
   }
-  if (name == "complex") {
+  if (NameIs(name, "complex")) {
     AnsiString args;
     for (size_t i = 0; i < n; ++i) args += (i ? "," : "") + ArgText(arg(i));
     return PyValue::Str(TPro_p::ComplexText(args));
   }
-  if (name == "id") return PyValue::Int(reinterpret_cast<intptr_t>(n && arg(0).items ? arg(0).items.get() : nullptr));
-  if (name == "hash") return PyValue::Int(static_cast<int64_t>(std::hash<std::string>()(n ? ReprText(arg(0)) : "")));
-  if (name == "iter") return n ? PyValue::List(ItemsOf(arg(0))) : PyValue::List();
-  if (name == "next") {
+  if (NameIs(name, "id")) return PyValue::Int(reinterpret_cast<intptr_t>(n && arg(0).items ? arg(0).items.get() : nullptr));
+  if (NameIs(name, "hash")) return PyValue::Int(static_cast<int64_t>(std::hash<std::string>()(n ? ReprText(arg(0)) : "")));
+  if (NameIs(name, "iter")) return n ? PyValue::List(ItemsOf(arg(0))) : PyValue::List();
+  if (NameIs(name, "next")) {
     NeedArgs(*this, name, a, 1, 2);
     if (arg(0).type != PyType::List || arg(0).items->empty()) {
       if (n > 1) return arg(1);
@@ -505,23 +505,23 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     arg(0).items->erase(arg(0).items->begin());
     return first;
   }
-  if (name == "callable") {
+  if (NameIs(name, "callable")) {
     NeedArgs(*this, name, a, 1, 1);
     const PyType t = arg(0).type;
     return PyValue::Bool(t == PyType::Function || t == PyType::Builtin || t == PyType::Bound);
   }
-  if (name == "exit" || name == "quit") {
+  if (NameIs(name, "exit") || NameIs(name, "quit")) {
     stopped = true;
     throw PyStopRun{};
   }
-  if (name == "input") {
+  if (NameIs(name, "input")) {
     const AnsiString prompt = n > 0 ? StrText(arg(0)) : AnsiString();
     const AnsiString dflt = n > 1 ? StrText(arg(1)) : AnsiString();
     const ScriptResult r = Rt().Call("xk_dialog", "\"" + prompt + "\",\"输入\",\""_gbk + dflt + "\"");
     return PyValue::Str(TrimUnquoteArg(r.Value));
   }
-  if (name == "open") return OpenFile(a);
-  if (name == "sprint") {
+  if (NameIs(name, "open")) return OpenFile(a);
+  if (NameIs(name, "sprint")) {
     NeedArgs(*this, name, a, 2, 20);
     AnsiString args;
     for (size_t i = 1; i < n; ++i) args += (i > 1 ? "," : "") + ArgText(arg(i));
@@ -537,11 +537,11 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
   // --- Shared names, events and the runtime ---------------------------------------------
   AnsiString args;
   for (size_t i = 0; i < n; ++i) args += (i ? "," : "") + ArgText(arg(i));
-  if (name == "delay") {
+  if (NameIs(name, "delay")) {
     Wait(n ? NumOf(arg(0), "delay") / 1000.0 : 0);
     return n ? arg(0) : PyValue::Int(0);
   }
-  if (name == "timer") {
+  if (NameIs(name, "timer")) {
     if (n != 2) {
       Message("参数个数不对"_gbk);
       return {};
@@ -551,12 +551,12 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     keepRunning = true;
     return {};
   }
-  AnsiString* handler = name == "onmousedown"   ? &onMouseDown
-                        : name == "onmousemove" ? &onMouseMove
-                        : name == "onmouseup"   ? &onMouseUp
-                        : name == "onkey"       ? &onKey
-                        : name == "onclick"     ? &onClick
-                        : name == "ondblclick"  ? &onDblClick
+  AnsiString* handler = NameIs(name, "onmousedown")   ? &onMouseDown
+                        : NameIs(name, "onmousemove") ? &onMouseMove
+                        : NameIs(name, "onmouseup")   ? &onMouseUp
+                        : NameIs(name, "onkey")       ? &onKey
+                        : NameIs(name, "onclick")     ? &onClick
+                        : NameIs(name, "ondblclick")  ? &onDblClick
                                                 : nullptr;
   if (handler) {
     if (n != 1) {
@@ -568,9 +568,9 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     keepRunning = true;
     return {};
   }
-  if (name == "waitkey" || name == "getkey" || name == "key_mouse" || name == "getmouse" ||
-      name == "getkey_ctrl" || name == "getkey_shift" || name == "getkey_alt" ||
-      name == "mouse_x" || name == "mouse_y") {
+  if (NameIs(name, "waitkey") || NameIs(name, "getkey") || NameIs(name, "key_mouse") || NameIs(name, "getmouse") ||
+      NameIs(name, "getkey_ctrl") || NameIs(name, "getkey_shift") || NameIs(name, "getkey_alt") ||
+      NameIs(name, "mouse_x") || NameIs(name, "mouse_y")) {
     bool stop = false;
     AnsiString r;
     ProgramInput(Rt().RunContext(), name, n ? StrText(arg(0)) : AnsiString(), r, stop);
@@ -585,7 +585,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     if (!r.ErrorText.empty()) Raise("Exception", r.ErrorText);
     return FromValueText(r.Value);
   }
-  if (name == "paint") {
+  if (NameIs(name, "paint")) {
     Rt().RenderFrame();
     return {};
   }

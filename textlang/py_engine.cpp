@@ -18,18 +18,6 @@ namespace hlxk {
 
 namespace {
 
-// The slot lists of scopes that ended, kept with their room: a call takes
-// one instead of asking for memory.
-// The interpreter's library is loaded with the program, so its thread
-// variables sit at a fixed place (no look-up per use).  The lists are never
-// freed: a scope that ends after the thread's variables (one held by a
-// static) still finds them.
-template <class Cell>
-std::vector<std::vector<Cell>>& CellLists() {
-  thread_local __attribute__((tls_model("initial-exec"))) auto* lists = new std::vector<std::vector<Cell>>();
-  return *lists;
-}
-
 // Python's // for whole numbers: the quotient rounded down.
 int64_t FloorDivInt(int64_t a, int64_t b) {
   int64_t q = a / b;
@@ -39,7 +27,7 @@ int64_t FloorDivInt(int64_t a, int64_t b) {
 
 // a op b for whole numbers (+ - * // %); false when it would overflow or
 // divide by 0, or for another operator.
-bool WholeStep(PyOp op, int64_t a, int64_t b, int64_t& out) {
+__attribute__((always_inline)) inline bool WholeStep(PyOp op, int64_t a, int64_t b, int64_t& out) {
   switch (op) {
     case PyOp::Add: return !__builtin_add_overflow(a, b, &out);
     case PyOp::Sub: return !__builtin_sub_overflow(a, b, &out);
@@ -58,32 +46,69 @@ bool WholeStep(PyOp op, int64_t a, int64_t b, int64_t& out) {
 
 }  // namespace
 
-PyScope::~PyScope() {
-  if (cells_.capacity() == 0) return;
-  auto& lists = CellLists<Cell>();
-  if (lists.size() >= 256) return;
-  // The cells go back made but without values, so that the next scope of
-  // as many slots need not make its own.
-  for (Cell& c : cells_) {
-    if (!c.value.IsPlain()) c.value = PyValue{};
-    c.bound = false;
+bool PyEngine::WholeOperand(const PyExpr& e, PyFrame& f, int64_t& out) {
+  const PyValue* v;
+  switch (e.wholeForm) {
+    case PyWholeForm::None: return false;
+    case PyWholeForm::Const: out = e.value.i; return true;
+    case PyWholeForm::Binary: return WholeArithmeticOf(e, f, out);
+    case PyWholeForm::Local: v = f.Locals().Slot(e.slot); break;
+    default: v = Peek(e, f); break;
   }
-  lists.push_back(std::move(cells_));
+  if (!v || v->type != PyType::Int) return false;
+  out = v->i;
+  return true;
+}
+
+bool PyEngine::WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
+  if (e.wholeForm != PyWholeForm::Binary) return WholeOperand(e, f, out);
+  int64_t a = 0, b = 0;
+  return WholeOperand(*e.kids[0], f, a) && WholeOperand(*e.kids[1], f, b) && WholeStep(e.op, a, b, out);
+}
+
+bool PyEngine::WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out) { return WholeArithmetic(e, f, out); }
+
+PyScope::PyScope(PyScope&& o) noexcept : layout_(o.layout_), count_(o.count_), extras_(std::move(o.extras_)) {
+  if (o.stack_) {
+    // The lent slots stay with o, which gives them back when it ends.
+    owned_ = std::make_unique<PyCell[]>(o.count_);
+    for (size_t k = 0; k < o.count_; ++k) {
+      owned_[k].value = std::move(o.cells_[k].value);
+      owned_[k].bound = o.cells_[k].bound;
+      o.cells_[k].bound = false;
+    }
+  } else {
+    owned_ = std::move(o.owned_);
+    o.cells_ = nullptr;
+    o.count_ = 0;
+  }
+  cells_ = owned_.get();
+}
+
+PyCell* PyCellStack::TakeInNextBlock(size_t n) {
+  if (n > kBlock) return nullptr;
+  if (block_ == blocks_.size()) blocks_.push_back(std::make_unique<PyCell[]>(kBlock));
+  PyCell* cells = blocks_[block_++].get();
+  end_ = cells + kBlock;
+  top_ = cells + n;
+  return cells;
+}
+
+void PyFrame::DropMore() { delete more_; }
+
+PyScope& PyScope::operator=(PyScope&& o) noexcept {
+  if (this == &o) return *this;
+  this->~PyScope();
+  new (this) PyScope(std::move(o));
+  return *this;
 }
 
 void PyScope::SetLayout(const PySlotLayout* layout) {
+  // Only a scope with slots of its own is given a layout.
   layout_ = layout;
-  cells_.clear();
-  const size_t n = layout ? layout->names.size() : 0;
-  if (n && cells_.capacity() < n) {
-    // A kept list's cells hold no value (see ~PyScope).
-    auto& lists = CellLists<Cell>();
-    if (!lists.empty()) {
-      cells_ = std::move(lists.back());
-      lists.pop_back();
-    }
-  }
-  cells_.resize(n);
+  count_ = layout ? layout->names.size() : 0;
+  owned_ = std::make_unique<PyCell[]>(count_);
+  cells_ = owned_.get();
   if (!layout || !extras_) return;
   std::vector<AnsiString> kept;
   for (const AnsiString& name : extras_->order) {
@@ -101,9 +126,9 @@ void PyScope::SetLayout(const PySlotLayout* layout) {
 bool PyScope::Erase(const AnsiString& name) {
   if (layout_)
     if (const int slot = layout_->Find(name); slot >= 0) {
-      Cell& c = cells_[static_cast<size_t>(slot)];
+      PyCell& c = cells_[static_cast<size_t>(slot)];
       if (!c.bound) return false;
-      c = Cell{};
+      c = PyCell{};
       return true;
     }
   if (!extras_ || !extras_->vars.erase(name)) return false;
@@ -112,7 +137,7 @@ bool PyScope::Erase(const AnsiString& name) {
 }
 
 void PyScope::Clear() {
-  std::fill(cells_.begin(), cells_.end(), Cell{});
+  std::fill(cells_, cells_ + count_, PyCell{});
   extras_.reset();
 }
 
@@ -121,13 +146,13 @@ void PyScope::AppendLines(TStringList& out) const {
     if (v.type == PyType::Function || v.type == PyType::Module) return;
     out.Add(n + "=var=" + ReprText(v));
   };
-  for (size_t slot = 0; slot < cells_.size(); ++slot)
+  for (size_t slot = 0; slot < count_; ++slot)
     if (cells_[slot].bound) add(layout_->names[slot], cells_[slot].value);
   if (extras_)
     for (const AnsiString& n : extras_->order) add(n, extras_->vars.at(n));
 }
 
-PyEngine::PyEngine(TPro_p& owner) : owner_(owner) {
+PyEngine::PyEngine(TPro_p& owner) : owner_(owner), debugMode_(&owner.DebugMode) {
   // Lists and dictionaries that grow and end, loop after loop, reuse the
   // heap's freed blocks instead of fresh pages from the system.
   platform::KeepFreedHeapForReuse();
@@ -227,7 +252,7 @@ void PyEngine::CallHandler(const AnsiString& name,
     if (params[n].star == 0) a.pos.push_back(args[n].second);
   stopped = false;
   try {
-    PyFrame frame(fn.fn->layout);
+    PyFrame frame(fn.fn->layout, slotStack_);
     for (const auto& [k, v] : args) frame.Locals().Set(k, v);
     BindArgs(*fn.fn, a, frame);
     ++callDepth_;
@@ -250,7 +275,7 @@ bool PyEngine::ReportStrayLoopFlow(PyFlow flow) {
 
 // --- Statements ----------------------------------------------------------------------------
 
-void PyEngine::BeforeStatement(const PyStmt& st) {
+void PyEngine::BeforeStatementChecked(const PyStmt& st) {
   if (!run_) run_ = &Rt().RunContext();
   if (stopped || run_->StopRequested) {
     stopped = true;
@@ -285,9 +310,70 @@ PyFlow PyEngine::Exec(const PySuite& suite, PyFrame& f) {
 PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
   currentFrame_ = &f;
   BeforeStatement(st);
+  // The kinds most run here; the others in ExecOther, so that a call going
+  // through here, which recursion repeats, keeps a small stack frame.
   switch (st.kind) {
     case PyStmtKind::Nothing:
-    case PyStmtKind::Pass: break;
+    case PyStmtKind::Pass: return PyFlow::Normal;
+    case PyStmtKind::Expr: return ExecOther(st, f);
+    case PyStmtKind::Assign:
+      if (st.targets.size() == 1 && !st.appendsInPlace)
+        if (int64_t whole = 0; WholeArithmetic(*st.value, f, whole)) {
+          AssignWhole(*st.targets[0], whole, f);
+          return PyFlow::Normal;
+        }
+      return ExecOther(st, f);
+    case PyStmtKind::AugAssign: {
+      const PyExpr& t = *st.targets[0];
+      if (t.kind == PyExprKind::Name && !st.appendsInPlace) {
+        int64_t a = 0, b = 0, whole = 0;
+        if (WholeArithmetic(t, f, a) && WholeArithmetic(*st.value, f, b) && WholeStep(st.op, a, b, whole)) {
+          AssignWhole(t, whole, f);
+          return PyFlow::Normal;
+        }
+      }
+      return ExecOther(st, f);
+    }
+    case PyStmtKind::Break: return PyFlow::Break;
+    case PyStmtKind::Continue: return PyFlow::Continue;
+    case PyStmtKind::Return:
+      if (int64_t whole = 0; st.value && WholeArithmetic(*st.value, f, whole)) {
+        returnValue_.SetInt(whole);
+        return PyFlow::Return;
+      }
+      if (st.value && st.value->kind == PyExprKind::Binary && !Peek(*st.value->kids[0], f)) {
+        EvalBinaryInto(*st.value, f, returnValue_);  // once both operands are worked out
+        return PyFlow::Return;
+      }
+      return ExecOther(st, f);
+    case PyStmtKind::If:
+      for (size_t n = 0; n < st.conds.size(); ++n)
+        if (Truth(*st.conds[n], f)) return Exec(st.bodies[n], f);
+      return st.orelse.empty() ? PyFlow::Normal : Exec(st.orelse, f);
+    case PyStmtKind::While:
+      while (true) {
+        if (!Truth(*st.value, f)) return st.orelse.empty() ? PyFlow::Normal : Exec(st.orelse, f);
+        const PyFlow flow = Exec(st.body, f);
+        if (flow == PyFlow::Break) break;
+        if (flow == PyFlow::Return) return flow;
+        currentIndex = st.index;
+      }
+      return PyFlow::Normal;
+    case PyStmtKind::For: return ExecFor(st, f);
+    default: return ExecOther(st, f);
+  }
+}
+
+PyFlow PyEngine::ExecOther(const PyStmt& st, PyFrame& f) {
+  switch (st.kind) {
+    // The kinds ExecOne runs itself never come here.
+    case PyStmtKind::Nothing:
+    case PyStmtKind::Pass:
+    case PyStmtKind::Break:
+    case PyStmtKind::Continue:
+    case PyStmtKind::If:
+    case PyStmtKind::While:
+    case PyStmtKind::For: break;
     case PyStmtKind::Expr: Eval(*st.value, f); break;
     case PyStmtKind::Assign: {
       if (st.appendsInPlace && AppendInPlace(*st.targets[0], *st.value->kids[1], f)) break;
@@ -329,26 +415,9 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
       }
       break;
     }
-    case PyStmtKind::Break: return PyFlow::Break;
-    case PyStmtKind::Continue: return PyFlow::Continue;
     case PyStmtKind::Return:
-      if (int64_t whole = 0; st.value && WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
-      else returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
+      returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
       return PyFlow::Return;
-    case PyStmtKind::If:
-      for (size_t n = 0; n < st.conds.size(); ++n)
-        if (Truth(*st.conds[n], f)) return Exec(st.bodies[n], f);
-      return Exec(st.orelse, f);
-    case PyStmtKind::While:
-      while (true) {
-        if (!Truth(*st.value, f)) return Exec(st.orelse, f);
-        const PyFlow flow = Exec(st.body, f);
-        if (flow == PyFlow::Break) break;
-        if (flow == PyFlow::Return) return flow;
-        currentIndex = st.index;
-      }
-      break;
-    case PyStmtKind::For: return ExecFor(st, f);
     case PyStmtKind::Def: StoreName(st.name, MakeFunction(st, f), f); break;
     case PyStmtKind::Try: return ExecTry(st, f);
     case PyStmtKind::Import:
@@ -359,7 +428,7 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Nonlocal:
       for (const AnsiString& n : st.names) {
         bool found = false;
-        for (const auto& scope : f.outer) found = found || scope->Find(n);
+        for (const auto& scope : f.Outer()) found = found || scope->Find(n);
         if (!found) Raise("SyntaxError", "nonlocal的变量"_gbk + n + "不在外层函数里"_gbk);
         f.Declare(n, false);
       }
@@ -556,6 +625,8 @@ PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
     data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
     data->plainParams = data->plainParams && p.star == 0;
   }
+  data->paramCount = def.params.size();
+  data->direct = data->plainParams && data->layout;
   Capture(*data, f);
   v.fn = std::move(data);
   return v;
@@ -573,9 +644,10 @@ void PyEngine::Capture(PyFunctionData& fn, PyFrame& f) {
       std::swap(gone, *static_cast<PyScope*>(p));
     });
   }
-  fn.outer.reserve(f.outer.size() + 1);
+  const PyOuterScopes& around = f.Outer();
+  fn.outer.reserve(around.size() + 1);
   fn.outer.push_back(scope);
-  fn.outer.insert(fn.outer.end(), f.outer.begin(), f.outer.end());
+  fn.outer.insert(fn.outer.end(), around.begin(), around.end());
 }
 
 PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
@@ -611,9 +683,16 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
       frame.Locals().Set(p.name, PyValue::Tuple(std::move(rest)));
       bound[n] = true;
     } else if (p.star == 2) {
+      // The keywords that name no parameter of their own.
       PyValue d = PyValue::Dict();
-      for (auto& [k, v] : args.kw) d.dict->Put(PyValue::Str(k), v);
-      args.kw.clear();
+      std::vector<std::pair<AnsiString, PyValue>> named;
+      for (auto& [k, v] : args.kw) {
+        const bool own = std::any_of(params.begin(), params.end(),
+                                     [&](const PyParam& q) { return q.star == 0 && q.name == k; });
+        if (own) named.emplace_back(k, std::move(v));
+        else d.dict->Put(PyValue::Str(k), std::move(v));
+      }
+      args.kw = std::move(named);
       frame.Locals().Set(p.name, d);
       bound[n] = true;
     } else if (next < args.pos.size()) {
@@ -641,19 +720,19 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
 }
 
 PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
-  PyFrame frame(fn.layout);
+  PyFrame frame(fn.layout, slotStack_);
   return RunFunction(fn, frame, &args);
 }
 
-bool PyEngine::CallDirect(const PyExpr& e, PyFrame& f, PyValue& result) {
+PyValue PyEngine::CallOf(const PyExpr& e, PyFrame& f) {
   const PyValue* callee = Peek(*e.kids[0], f);
-  if (!callee || callee->type != PyType::Function) return false;
+  if (!callee || callee->type != PyType::Function) return EvalCall(e, f);
   const PyFunctionData& fn = *callee->fn;
   const size_t count = e.kids.size() - 1;
-  if (!fn.body || !fn.layout || !fn.plainParams || fn.params->size() != count) return false;
-  for (size_t n = 1; n <= count; ++n)
-    if (!e.keywords[n].empty()) return false;
-  PyFrame frame(fn.layout);
+  if (!fn.direct || !e.positional || fn.paramCount != count) return EvalCall(e, f);
+  // A call of a def by name with as many positional arguments as it has
+  // parameters: the arguments go straight into the new frame's slots.
+  PyFrame frame(fn.layout, slotStack_);
   // The function stays alive while an argument runs code (that may give its
   // name another value) and while it runs; arguments of whole-number
   // arithmetic run none, and once its body runs it is not read.
@@ -665,16 +744,22 @@ bool PyEngine::CallDirect(const PyExpr& e, PyFrame& f, PyValue& result) {
       continue;
     }
     if (!keep) keep = callee->fn;
-    frame.Locals().SetSlot(static_cast<int>(n), Eval(arg, f));
+    SetArgument(frame, n, arg, f);
   }
-  result = RunFunction(fn, frame, nullptr);
-  return true;
+  return RunFunction(fn, frame, nullptr);
 }
 
-PyValue PyEngine::RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args) {
-  if (callDepth_ >= kPyMaxCallDepth)
-    Raise("RecursionError", "RecursionError:函数调用层次太深(超过"_gbk + IntToText(kPyMaxCallDepth) +
-                                "层)"_gbk);
+void PyEngine::SetArgument(PyFrame& frame, size_t n, const PyExpr& arg, PyFrame& f) {
+  frame.Locals().SetSlot(static_cast<int>(n), Eval(arg, f));
+}
+
+void PyEngine::CallsTooDeep() {
+  Raise("RecursionError",
+        "RecursionError:函数调用层次太深(超过"_gbk + IntToText(kPyMaxCallDepth) + "层)"_gbk);
+}
+
+inline PyValue PyEngine::RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args) {
+  if (callDepth_ >= kPyMaxCallDepth) CallsTooDeep();
   ++callDepth_;
   struct Leave {
     int& d;
@@ -685,7 +770,7 @@ PyValue PyEngine::RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* 
       index = saved;
     }
   } leave{callDepth_, currentIndex, currentIndex};
-  if (!fn.outer.empty()) frame.outer = fn.outer;
+  if (!fn.outer.empty()) frame.SetOuter(fn.outer);
   if (args) BindArgs(fn, *args, frame);
   if (fn.lambda) return Eval(*fn.lambda, frame);
   const PyFlow flow = Exec(*fn.body, frame);
@@ -744,10 +829,6 @@ bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& 
 }
 
 
-bool PyEngine::WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out) {
-  int64_t a = 0, b = 0;
-  return WholeArithmetic(*e.kids[0], f, a) && WholeArithmetic(*e.kids[1], f, b) && WholeStep(e.op, a, b, out);
-}
 
 void PyEngine::AssignWhole(const PyExpr& target, int64_t value, PyFrame& f) {
   if (target.kind == PyExprKind::Name) switch (target.where) {
@@ -761,7 +842,7 @@ void PyEngine::AssignWhole(const PyExpr& target, int64_t value, PyFrame& f) {
 }
 
 bool PyEngine::Truth(const PyExpr& e, PyFrame& f) {
-  if (e.kind == PyExprKind::Compare && e.ops.size() == 1 && e.ops[0] >= PyOp::Lt && e.ops[0] <= PyOp::Ne) {
+  if (e.wholeCompare) {
     int64_t a = 0, b = 0;
     if (WholeArithmetic(*e.kids[0], f, a) && WholeArithmetic(*e.kids[1], f, b)) switch (e.ops[0]) {
         case PyOp::Lt: return a < b;
@@ -772,6 +853,10 @@ bool PyEngine::Truth(const PyExpr& e, PyFrame& f) {
         default: return a != b;
       }
   }
+  return TruthOther(e, f);
+}
+
+bool PyEngine::TruthOther(const PyExpr& e, PyFrame& f) {
   // A comparison of constants and variables answers without making a value.
   if (e.kind == PyExprKind::Compare && e.ops.size() == 1)
     if (const PyValue* a = Peek(*e.kids[0], f))
@@ -798,10 +883,14 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
   if (!f.module && !f.IsGlobal(e.name)) {
     if (!f.IsNonlocal(e.name))
       if (PyValue* v = f.Locals().Find(e.name)) return *v;
-    for (const auto& scope : f.outer)
+    for (const auto& scope : f.Outer())
       if (PyValue* v = scope->Find(e.name)) return *v;
   }
-  if (PyValue* v = globals.Find(e.name)) return *v;
+  // Where the name was resolved, the module's layout is known to have it or not.
+  PyValue* global = e.moduleSlot == -2 ? globals.Find(e.name)
+                    : e.moduleSlot >= 0 ? globals.Slot(e.moduleSlot)
+                                        : globals.FindExtra(e.name);
+  if (global) return *global;
   // A program runs as the main module.
   if (e.name == "__name__") return PyValue::Str("__main__");
   // A name brought in by "from module import name" (or "as", or "*") comes
@@ -820,16 +909,53 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
     v.items = std::make_shared<PyItems>(PyItems{PyValue::Named(PyType::Module, module)});
     return v;
   }
-  if (IsBuiltinName(e.name) || IsExceptionClass(e.name)) return PyValue::Named(PyType::Builtin, e.name);
+  if (e.builtinName < 0) e.builtinName = IsBuiltinName(e.name) || IsExceptionClass(e.name);
+  if (e.builtinName) return PyValue::Named(PyType::Builtin, e.name);
   // A function defined inside another one calls itself by its name.
   if (auto def = defs_.find(e.name); def != defs_.end() && called) return MakeFunction(*def->second, f);
   Raise("NameError", (called ? "函数"_gbk : "变量"_gbk) + e.name + "不存在"_gbk);
 }
 
 PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
+  // The kinds most run here; the others in EvalOther, so that a call going
+  // through here, which recursion repeats, keeps a small stack frame.
   switch (e.kind) {
     case PyExprKind::Const: return e.value;
     case PyExprKind::Name: return EvalName(e, f);
+    case PyExprKind::Binary: {
+      if (int64_t whole = 0; WholeArithmetic(e, f, whole)) return PyValue::Int(whole);
+      // A constant or a variable in a slot is read where it is, not copied.
+      if (const PyValue* pa = Peek(*e.kids[0], f))
+        if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, *pa, *pb);
+      PyValue v;
+      EvalBinaryInto(e, f, v);
+      return v;
+    }
+    case PyExprKind::Call: return CallOf(e, f);
+    default: return EvalOther(e, f);
+  }
+}
+
+void PyEngine::EvalBinaryInto(const PyExpr& e, PyFrame& f, PyValue& out) {
+  const PyExpr& left = *e.kids[0];
+  const PyValue a = left.kind == PyExprKind::Call ? CallOf(left, f) : Eval(left, f);
+  const PyExpr& right = *e.kids[1];
+  if (const PyValue* pb = Peek(right, f)) {
+    out = Binary(e.op, a, *pb);
+    return;
+  }
+  const PyValue b = right.kind == PyExprKind::Call ? CallOf(right, f) : Eval(right, f);
+  if (a.type == PyType::Int && b.type == PyType::Int)
+    if (int64_t whole = 0; WholeStep(e.op, a.i, b.i, whole)) return out.SetInt(whole);
+  out = Binary(e.op, a, b);
+}
+
+PyValue PyEngine::EvalOther(const PyExpr& e, PyFrame& f) {
+  switch (e.kind) {
+    case PyExprKind::Const:
+    case PyExprKind::Name:
+    case PyExprKind::Binary:
+    case PyExprKind::Call: return Eval(e, f);
     case PyExprKind::Unary: {
       const PyValue v = Eval(*e.kids[0], f);
       switch (e.op) {
@@ -848,15 +974,6 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
           if (v.IsIntLike()) return PyValue::Int(~v.i);
           Raise("TypeError", "运算错误"_gbk);
       }
-    }
-    case PyExprKind::Binary: {
-      if (int64_t whole = 0; WholeArithmetic(e, f, whole)) return PyValue::Int(whole);
-      // A constant or a variable in a slot is read where it is, not copied.
-      if (const PyValue* pa = Peek(*e.kids[0], f))
-        if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, *pa, *pb);
-      const PyValue a = Eval(*e.kids[0], f);
-      if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, a, *pb);
-      return Binary(e.op, a, Eval(*e.kids[1], f));
     }
     case PyExprKind::BoolOp: {
       PyValue a = Eval(*e.kids[0], f);
@@ -878,7 +995,6 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
     }
     case PyExprKind::IfExp:
       return PyTruthOf(Eval(*e.kids[0], f)) ? Eval(*e.kids[1], f) : Eval(*e.kids[2], f);
-    case PyExprKind::Call: return EvalCall(e, f);
     case PyExprKind::Attr: {
       const PyValue obj = Eval(*e.kids[0], f);
       PyValue v = PyValue::Named(PyType::Bound, e.name);
@@ -965,7 +1081,6 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
 }
 
 PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
-  if (PyValue result; CallDirect(e, f, result)) return result;
   PyArgs args;
   // The argument list comes from the calls that ended and goes back to them.
   struct Lend {
@@ -982,6 +1097,12 @@ PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
       if (lists.size() < 64) lists.push_back(std::move(pos));
     }
   } lend{argLists_, args.pos};
+  // As in Python, what is called (a function, or the object of a method) is
+  // worked out before the arguments, and stays what it was while they are.
+  const PyExpr& callee = *e.kids[0];
+  const PyValue target = callee.kind == PyExprKind::Attr   ? Eval(*callee.kids[0], f)
+                         : callee.kind == PyExprKind::Name ? EvalName(callee, f, true)
+                                                           : Eval(callee, f);
   for (size_t n = 1; n < e.kids.size(); ++n) {
     const AnsiString& kw = e.keywords[n];
     if (kw.empty()) {
@@ -998,27 +1119,18 @@ PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
       args.kw.emplace_back(kw, Eval(*e.kids[n], f));
     }
   }
-  const PyExpr& callee = *e.kids[0];
   if (callee.kind == PyExprKind::Attr) {
-    const PyValue obj = Eval(*callee.kids[0], f);
-    if (obj.type == PyType::Module) {
+    if (target.type == PyType::Module) {
       bool found = false;
-      PyValue r = CallModule(obj.s, callee.name, args, found);
+      PyValue r = CallModule(target.s, callee.name, args, found);
       if (found) return r;
       return {};  // a module without that function gives nothing
     }
-    return CallMethod(obj, callee.name, args);
+    return CallMethod(target, callee.name, args);
   }
-  if (callee.kind == PyExprKind::Name) {
-    if (const PyValue* fn = Peek(callee, f); fn && fn->type == PyType::Function) {
-      // The function stays alive while it runs, even if its name is given
-      // another value meanwhile.
-      const std::shared_ptr<PyFunctionData> keep = fn->fn;
-      return CallFunction(*keep, args);
-    }
-    return Call(EvalName(callee, f, true), args);
-  }
-  return Call(Eval(callee, f), args);
+  // A function called stays alive while it runs, even if its name is given
+  // another value meanwhile.
+  return Call(target, args);
 }
 
 void PyEngine::CompLoop(const PyExpr& e, size_t clause, PyFrame& f, PyItems& out, PyValue* dict) {
@@ -1389,7 +1501,7 @@ void PyEngine::StoreName(const AnsiString& name, PyValue value, PyFrame& f) {
     return;
   }
   if (f.IsNonlocal(name))
-    for (const auto& scope : f.outer)
+    for (const auto& scope : f.Outer())
       if (PyValue* v = scope->Find(name)) {
         *v = std::move(value);
         return;

@@ -32,6 +32,57 @@ struct PyRaise {
 // The run ends (stop request, the loop guard's "yes", exit()).
 struct PyStopRun {};
 
+// A variable's place: its value, and whether it has one.
+struct PyCell {
+  PyValue value;
+  bool bound = false;
+};
+
+// The slots of calls that run one inside another, in blocks that stay: a
+// call takes its slots at the top and gives them back, without values, when
+// it ends, so a call asks for no memory.
+class PyCellStack {
+ public:
+  static constexpr size_t kBlock = 2048;
+  // Where the top was before a take.
+  struct Mark {
+    PyCell* top = nullptr;
+    size_t block = 0;
+  };
+  // n cells without values at the top; nullptr when n is more than a block
+  // holds (the scope then has its own).
+  HLXK_PY_LOCAL PyCell* Take(size_t n, Mark& before) {
+    before = {top_, block_};
+    if (n <= static_cast<size_t>(end_ - top_)) {
+      PyCell* cells = top_;
+      top_ += n;
+      return cells;
+    }
+    return TakeInNextBlock(n);
+  }
+  // The cells of the last take back, their values dropped; the top as it was.
+  HLXK_PY_LOCAL void Give(PyCell* cells, size_t n, Mark before) {
+    for (size_t k = 0; k < n; ++k) {
+      if (!cells[k].value.IsPlain()) cells[k].value = PyValue{};
+      cells[k].bound = false;
+    }
+    top_ = before.top;
+    if (before.block != block_) {
+      block_ = before.block;
+      end_ = block_ ? blocks_[block_ - 1].get() + kBlock : nullptr;
+    }
+  }
+
+ private:
+  PyCell* TakeInNextBlock(size_t n);
+  std::vector<std::unique_ptr<PyCell[]>> blocks_;
+  // The top and the end of the block in use (blocks_[block_ - 1]; none yet
+  // while block_ is 0).
+  PyCell* top_ = nullptr;
+  PyCell* end_ = nullptr;
+  size_t block_ = 0;
+};
+
 // Variables: those the program names where it was read have a slot each
 // (the layout worked out when it was loaded, reached by number); any other
 // is kept by name.
@@ -39,9 +90,28 @@ class PyScope {
  public:
   PyScope() = default;
   explicit PyScope(const PySlotLayout* layout) { SetLayout(layout); }
-  PyScope(PyScope&&) noexcept = default;
-  PyScope& operator=(PyScope&&) noexcept = default;
-  ~PyScope();
+  // A call's scope: its slots lent by the stack while the call runs.
+  HLXK_PY_LOCAL PyScope(const PySlotLayout* layout, PyCellStack& stack) : layout_(layout) {
+    const size_t n = layout ? layout->names.size() : 0;
+    if (!n) return;
+    cells_ = stack.Take(n, mark_);
+    if (cells_) {
+      stack_ = &stack;
+    } else {
+      owned_ = std::make_unique<PyCell[]>(n);
+      cells_ = owned_.get();
+    }
+    count_ = n;
+  }
+  // A scope moved from one with lent slots takes their values into its own
+  // (o keeps the slots, to give them back when it ends).  Only scopes with
+  // slots of their own are assigned to: lent slots go back in the order
+  // they were taken.
+  PyScope(PyScope&& o) noexcept;
+  PyScope& operator=(PyScope&& o) noexcept;
+  HLXK_PY_LOCAL ~PyScope() {
+    if (stack_) stack_->Give(cells_, count_, mark_);
+  }
   // Gives the scope its slots; variables already kept by name move into them.
   void SetLayout(const PySlotLayout* layout);
 
@@ -59,21 +129,21 @@ class PyScope {
     if (added) extras_->order.push_back(name);
     it->second = std::move(v);
   }
-  bool HasSlot(int slot) const { return static_cast<size_t>(slot) < cells_.size(); }
+  bool HasSlot(int slot) const { return static_cast<size_t>(slot) < count_; }
   // A slot's variable; nullptr while it has no value (or the scope has no
   // such slot).
   HLXK_PY_LOCAL PyValue* Slot(int slot) {
     if (!HasSlot(slot)) return nullptr;
-    Cell& c = cells_[static_cast<size_t>(slot)];
+    PyCell& c = cells_[static_cast<size_t>(slot)];
     return c.bound ? &c.value : nullptr;
   }
   HLXK_PY_LOCAL void SetSlot(int slot, PyValue v) {
-    Cell& c = cells_[static_cast<size_t>(slot)];
+    PyCell& c = cells_[static_cast<size_t>(slot)];
     c.value = std::move(v);
     c.bound = true;
   }
   HLXK_PY_LOCAL void SetSlotInt(int slot, int64_t v) {
-    Cell& c = cells_[static_cast<size_t>(slot)];
+    PyCell& c = cells_[static_cast<size_t>(slot)];
     c.value.SetInt(v);
     c.bound = true;
   }
@@ -90,12 +160,12 @@ class PyScope {
   void AppendLines(TStringList& out) const;
 
  private:
-  struct Cell {
-    PyValue value;
-    bool bound = false;
-  };
   const PySlotLayout* layout_ = nullptr;
-  std::vector<Cell> cells_;
+  PyCell* cells_ = nullptr;  // count_ of them: owned_'s, or lent by stack_
+  size_t count_ = 0;
+  std::unique_ptr<PyCell[]> owned_;
+  PyCellStack* stack_ = nullptr;
+  PyCellStack::Mark mark_;
   // The variables kept by name, in the order they were made; made when the
   // first one is.
   struct Extras {
@@ -105,40 +175,58 @@ class PyScope {
   std::unique_ptr<Extras> extras_;
 };
 
+using PyOuterScopes = std::vector<std::shared_ptr<PyScope>>;
+
 struct PyFrame {
   PyFrame(const PyFrame&) = delete;
   PyFrame& operator=(const PyFrame&) = delete;
   explicit PyFrame(const PySlotLayout* layout = nullptr) : own_(layout) {}
+  // A call's frame, its slots lent by the stack.
+  HLXK_PY_LOCAL PyFrame(const PySlotLayout* layout, PyCellStack& stack) : own_(layout, stack) {}
+  HLXK_PY_LOCAL ~PyFrame() {
+    if (more_) DropMore();
+  }
   PyScope& Locals() { return *locals_; }
-  bool Shared() const { return shared_ != nullptr; }
+  bool Shared() const { return more_ && more_->shared; }
   const PyScope& Locals() const { return *locals_; }
   // The variables shared with a function made here: from then on they live
   // as long as that function still sees them.
   const std::shared_ptr<PyScope>& Share() {
-    if (!shared_) {
-      shared_ = std::make_shared<PyScope>(std::move(own_));
-      locals_ = shared_.get();
+    More& m = MoreParts();
+    if (!m.shared) {
+      m.shared = std::make_shared<PyScope>(std::move(own_));
+      locals_ = m.shared.get();
     }
-    return shared_;
+    return m.shared;
   }
   bool module = false;
   // The names its global and nonlocal statements declared.
-  bool IsGlobal(const AnsiString& name) const { return declared_ && declared_->globals.count(name); }
-  bool IsNonlocal(const AnsiString& name) const { return declared_ && declared_->nonlocals.count(name); }
+  bool IsGlobal(const AnsiString& name) const { return more_ && more_->globals.count(name); }
+  bool IsNonlocal(const AnsiString& name) const { return more_ && more_->nonlocals.count(name); }
   void Declare(const AnsiString& name, bool global) {
-    if (!declared_) declared_ = std::make_unique<Declared>();
-    (global ? declared_->globals : declared_->nonlocals).insert(name);
+    (global ? MoreParts().globals : MoreParts().nonlocals).insert(name);
   }
   // The variables of the functions this one was made in, innermost first.
-  std::vector<std::shared_ptr<PyScope>> outer;
+  const PyOuterScopes& Outer() const {
+    static const PyOuterScopes none;
+    return more_ ? more_->outer : none;
+  }
+  void SetOuter(const PyOuterScopes& outer) { MoreParts().outer = outer; }
 
  private:
-  struct Declared {
+  // What only some frames have, made when first needed.
+  struct More {
     std::unordered_set<AnsiString> globals, nonlocals;
+    std::shared_ptr<PyScope> shared;
+    PyOuterScopes outer;
   };
-  std::unique_ptr<Declared> declared_;
+  More& MoreParts() {
+    if (!more_) more_ = new More;
+    return *more_;
+  }
+  void DropMore();
+  More* more_ = nullptr;  // owned
   PyScope own_;
-  std::shared_ptr<PyScope> shared_;
   PyScope* locals_ = &own_;
 };
 
@@ -173,6 +261,8 @@ class PyEngine {
   // First of the members, so it ends last: the containers of the runs,
   // cycles among them too, are emptied when the interpreter ends.
   PyValueArena arena_;
+  // The slots of the calls that run.
+  PyCellStack slotStack_;
 
  public:
   explicit PyEngine(TPro_p& owner);
@@ -275,17 +365,39 @@ class PyEngine {
   // A break or continue that left a call's body (no loop around it) is
   // reported with its line; the call ends there.  True when reported.
   bool ReportStrayLoopFlow(PyFlow flow);
-  PyFlow ExecOne(const PyStmt& st, PyFrame& f);
-  void BeforeStatement(const PyStmt& st);
+  HLXK_PY_LOCAL PyFlow ExecOne(const PyStmt& st, PyFrame& f);
+  // ExecOne of the kinds and forms it does not run itself.
+  HLXK_PY_OUT_OF_LINE PyFlow ExecOther(const PyStmt& st, PyFrame& f);
+  // The checks before each statement: a stop asked for, the loop guard, the
+  // interface's turn and the debugger.
+  HLXK_PY_LOCAL void BeforeStatement(const PyStmt& st) {
+    // The usual statement: nothing asked for, the guard's count below its
+    // limit and not at a turn of the interface, no debugger.
+    const int since = loopGuard.SinceQuestion();
+    if (run_ && !stopped && !run_->StopRequested && !*debugMode_ && since < kTextLoopGuardStatements &&
+        ((since + 1) & 255) != 0) {
+      loopGuard.Count();
+      currentIndex = st.index;
+      return;
+    }
+    BeforeStatementChecked(st);
+  }
+  void BeforeStatementChecked(const PyStmt& st);
   PyFlow ExecTry(const PyStmt& st, PyFrame& f);
-  PyFlow ExecFor(const PyStmt& st, PyFrame& f);
+  HLXK_PY_OUT_OF_LINE PyFlow ExecFor(const PyStmt& st, PyFrame& f);
   void Import(const PyStmt& st, PyFrame& f);
 
   PyValue Eval(const PyExpr& e, PyFrame& f);
+  // Eval of a + - * … whose operands are not both constants or variables:
+  // its value into out once both operands are worked out.
+  HLXK_PY_OUT_OF_LINE void EvalBinaryInto(const PyExpr& e, PyFrame& f, PyValue& out);
+  // Eval of the kinds it does not work out itself.
+  HLXK_PY_OUT_OF_LINE PyValue EvalOther(const PyExpr& e, PyFrame& f);
   // A name's value; a missing one raises "变量…不存在", or "函数…不存在"
   // when it is called.
   PyValue EvalName(const PyExpr& e, PyFrame& f, bool called = false);
-  PyValue EvalCall(const PyExpr& e, PyFrame& f);
+  // A call other than CallOf's own: arguments gathered into PyArgs.
+  HLXK_PY_OUT_OF_LINE PyValue EvalCall(const PyExpr& e, PyFrame& f);
   PyValue EvalComprehension(const PyExpr& e, PyFrame& f);
   void CompLoop(const PyExpr& e, size_t clause, PyFrame& f, PyItems& out, PyValue* dict);
   PyValue Binary(PyOp op, const PyValue& a, const PyValue& b);
@@ -302,7 +414,7 @@ class PyEngine {
   void StoreNameAt(const PyExpr& target, PyValue value, PyFrame& f);
   // A whole number assigned to the target; into a slot's place without
   // making a value.
-  void AssignWhole(const PyExpr& target, int64_t value, PyFrame& f);
+  HLXK_PY_OUT_OF_LINE void AssignWhole(const PyExpr& target, int64_t value, PyFrame& f);
   // The variable of a name with a slot; nullptr when it has none or no value.
   PyValue* VariableAt(const PyExpr& e, PyFrame& f);
   // The value of a constant, or of a name with a slot that has a value,
@@ -325,18 +437,16 @@ class PyEngine {
   // hold whole numbers, worked out without making a value for each step.
   // False for any other expression or value, and for a step that would raise
   // or overflow: Eval then works it out (and raises) the ordinary way.
-  HLXK_PY_LOCAL bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
-    if (!e.arithmetic) return false;
-    if (e.kind == PyExprKind::Binary) return WholeArithmeticOf(e, f, out);
-    const PyValue* v = Peek(e, f);
-    if (!v || v->type != PyType::Int) return false;
-    out = v->i;
-    return true;
-  }
-  // WholeArithmetic of a + - * // % expression.
+  HLXK_PY_LOCAL bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out);
+  // An operand of it: a constant's or a variable's number, or an operation
+  // below (WholeArithmeticOf).
+  HLXK_PY_LOCAL bool WholeOperand(const PyExpr& e, PyFrame& f, int64_t& out);
+  // WholeArithmetic out of line, for the operations inside operations.
   bool WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out);
   // Python's truth of the expression's value (conditions of if and while).
-  bool Truth(const PyExpr& e, PyFrame& f);
+  HLXK_PY_LOCAL bool Truth(const PyExpr& e, PyFrame& f);
+  // Truth of what is not a comparison of whole numbers.
+  HLXK_PY_OUT_OF_LINE bool TruthOther(const PyExpr& e, PyFrame& f);
   // target = target + more, or target += more, for a text in a slot: the
   // text grows where it is.  False when target holds no text.
   bool AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& f);
@@ -346,11 +456,15 @@ class PyEngine {
   // Runs the function in its frame, the arguments bound from args, or
   // already in the frame's slots when args is nullptr.  Reads nothing of fn
   // once its body runs.
-  PyValue RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args);
-  // A call of a def by name with as many positional arguments as it has
-  // parameters: the arguments go into the new frame's slots.  False, having
-  // done nothing, for any other call.
-  bool CallDirect(const PyExpr& e, PyFrame& f, PyValue& result);
+  HLXK_PY_LOCAL PyValue RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args);
+  // The value of a call expression.  A call of a def by name with as many
+  // positional arguments as it has parameters puts them straight into the
+  // new frame's slots; any other goes through EvalCall.
+  PyValue CallOf(const PyExpr& e, PyFrame& f);
+  // The n-th argument of a direct call into the new frame's slot.
+  HLXK_PY_OUT_OF_LINE void SetArgument(PyFrame& frame, size_t n, const PyExpr& arg, PyFrame& f);
+  // RecursionError: more calls inside one another than kPyMaxCallDepth.
+  [[noreturn]] HLXK_PY_OUT_OF_LINE void CallsTooDeep();
   PyValue MakeFunction(const PyStmt& def, PyFrame& f);
   PyValue MakeLambda(const PyExpr& e, PyFrame& f);
   void Capture(PyFunctionData& fn, PyFrame& f);
@@ -358,6 +472,7 @@ class PyEngine {
   AnsiString ProgramFolder() const;
 
   TPro_p& owner_;
+  const bool* debugMode_;  // the owner's DebugMode
   PySuite module_;
   std::shared_ptr<PySlotLayout> moduleLayout_;
   PyValue returnValue_;  // what the return statement being left gives

@@ -95,10 +95,10 @@ PyValue PyEngine::CallMethod(const PyValue& self, const AnsiString& name, PyArgs
 PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs& a) {
   const AnsiString& s = self.s;
   const size_t n = a.pos.size();
-  if (name == "upper" || name == "lower" || name == "swapcase" || name == "capitalize" || name == "title") {
+  if (NameIs(name, "upper") || NameIs(name, "lower") || NameIs(name, "swapcase") || NameIs(name, "capitalize") || NameIs(name, "title")) {
     Need(*this, name, a, 0, 0);
-    if (name == "upper") return PyValue::Str(MapAscii(s, ::toupper));
-    if (name == "lower") return PyValue::Str(MapAscii(s, ::tolower));
+    if (NameIs(name, "upper")) return PyValue::Str(MapAscii(s, ::toupper));
+    if (NameIs(name, "lower")) return PyValue::Str(MapAscii(s, ::tolower));
     AnsiString out = s;
     bool startOfWord = true;
     for (size_t i = 0; i < out.size(); ++i) {
@@ -107,8 +107,8 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
         startOfWord = false;
         continue;
       }
-      if (name == "swapcase") out[i] = static_cast<char>(std::isupper(c) ? std::tolower(c) : std::toupper(c));
-      else if (name == "capitalize") out[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+      if (NameIs(name, "swapcase")) out[i] = static_cast<char>(std::isupper(c) ? std::tolower(c) : std::toupper(c));
+      else if (NameIs(name, "capitalize")) out[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
       else {
         out[i] = static_cast<char>(startOfWord ? std::toupper(c) : std::tolower(c));
         startOfWord = !std::isalpha(c);
@@ -116,18 +116,18 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
     }
     return PyValue::Str(out);
   }
-  if (name == "strip" || name == "lstrip" || name == "rstrip") {
+  if (NameIs(name, "strip") || NameIs(name, "lstrip") || NameIs(name, "rstrip")) {
     Need(*this, name, a, 0, 1);
     const AnsiString* chars = n && !a.pos[0].IsNone() ? &TextArg(*this, a, 0, name) : nullptr;
-    return PyValue::Str(StripEnds(s, chars, name != "rstrip", name != "lstrip"));
+    return PyValue::Str(StripEnds(s, chars, !NameIs(name, "rstrip"), !NameIs(name, "lstrip")));
   }
-  if (name == "split" || name == "rsplit") {
+  if (NameIs(name, "split") || NameIs(name, "rsplit")) {
     Need(*this, name, a, 0, 2);
     int64_t most = n > 1 ? IntOf(a.pos[1], "split") : -1;
     if (const PyValue* m = a.Kw("maxsplit")) most = IntOf(*m, "split");
     PyItems out;
     const PyValue* sepArg = n ? &a.pos[0] : a.Kw("sep");
-    if (name == "rsplit" && most >= 0) {
+    if (NameIs(name, "rsplit") && most >= 0) {
       // rsplit with a limit cuts from the right: the rest stays whole at the front.
       const bool blanks = !sepArg || sepArg->IsNone();
       if (!blanks && sepArg->type != PyType::Str) Raise("TypeError", "split的参数要文字"_gbk);
@@ -192,7 +192,7 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
     }
     return PyValue::List(std::move(out));
   }
-  if (name == "splitlines") {
+  if (NameIs(name, "splitlines")) {
     PyItems out;
     size_t from = 0;
     while (from < s.size()) {
@@ -206,7 +206,7 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
     }
     return PyValue::List(std::move(out));
   }
-  if (name == "join") {
+  if (NameIs(name, "join")) {
     Need(*this, name, a, 1, 1);
     AnsiString out;
     bool first = true;
@@ -219,7 +219,7 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
     }
     return PyValue::Str(out);
   }
-  if (name == "replace") {
+  if (NameIs(name, "replace")) {
     Need(*this, name, a, 2, 3);
     const AnsiString& old = TextArg(*this, a, 0, name);
     const AnsiString& rep = TextArg(*this, a, 1, name);
@@ -248,7 +248,7 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
     }
     return PyValue::Str(out + s.substr(from));
   }
-  if (name == "find" || name == "index" || name == "rfind" || name == "rindex" || name == "count") {
+  if (NameIs(name, "find") || NameIs(name, "index") || NameIs(name, "rfind") || NameIs(name, "rindex") || NameIs(name, "count")) {
     Need(*this, name, a, 1, 3);
     const AnsiString& sub = TextArg(*this, a, 0, name);
     int64_t start = n > 1 ? IntOf(a.pos[1], name.c_str()) : 0;
@@ -258,56 +258,56 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
     if (end < 0) end = std::max<int64_t>(0, end + size);
     end = std::min(end, size);
     const AnsiString part = start <= end ? s.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)) : AnsiString();
-    if (name == "count") {
+    if (NameIs(name, "count")) {
       if (sub.empty()) return PyValue::Int(DbcsCharCount(part) + 1);
       int64_t count = 0;
       for (size_t at = part.find(sub); at != AnsiString::npos; at = part.find(sub, at + sub.size())) ++count;
       return PyValue::Int(count);
     }
-    const size_t at = (name == "rfind" || name == "rindex") ? part.rfind(sub) : part.find(sub);
+    const size_t at = (NameIs(name, "rfind") || NameIs(name, "rindex")) ? part.rfind(sub) : part.find(sub);
     if (at == AnsiString::npos) {
-      if (name == "index" || name == "rindex") Raise("ValueError", "文字中没有"_gbk + sub);
+      if (NameIs(name, "index") || NameIs(name, "rindex")) Raise("ValueError", "文字中没有"_gbk + sub);
       return PyValue::Int(-1);
     }
     return PyValue::Int(static_cast<int64_t>(at) + start);
   }
-  if (name == "startswith" || name == "endswith") {
+  if (NameIs(name, "startswith") || NameIs(name, "endswith")) {
     Need(*this, name, a, 1, 1);
     PyItems options = a.pos[0].type == PyType::Tuple ? *a.pos[0].items : PyItems{a.pos[0]};
     for (const PyValue& o : options) {
       if (o.type != PyType::Str) Raise("TypeError", name + "的参数要文字"_gbk);
       if (o.s.size() > s.size()) continue;
-      if (name == "startswith" ? s.compare(0, o.s.size(), o.s) == 0
+      if (NameIs(name, "startswith") ? s.compare(0, o.s.size(), o.s) == 0
                                : s.compare(s.size() - o.s.size(), o.s.size(), o.s) == 0)
         return PyValue::Bool(true);
     }
     return PyValue::Bool(false);
   }
-  if (name == "isdigit" || name == "isnumeric" || name == "isdecimal") return PyValue::Bool(AllChars(s, ::isdigit));
-  if (name == "isalpha") return PyValue::Bool(AllChars(s, ::isalpha));
-  if (name == "isalnum") return PyValue::Bool(AllChars(s, ::isalnum));
-  if (name == "isspace") return PyValue::Bool(AllChars(s, ::isspace));
-  if (name == "isupper" || name == "islower") {
+  if (NameIs(name, "isdigit") || NameIs(name, "isnumeric") || NameIs(name, "isdecimal")) return PyValue::Bool(AllChars(s, ::isdigit));
+  if (NameIs(name, "isalpha")) return PyValue::Bool(AllChars(s, ::isalpha));
+  if (NameIs(name, "isalnum")) return PyValue::Bool(AllChars(s, ::isalnum));
+  if (NameIs(name, "isspace")) return PyValue::Bool(AllChars(s, ::isspace));
+  if (NameIs(name, "isupper") || NameIs(name, "islower")) {
     bool cased = false;
     for (char c : s) {
       if (std::isupper(static_cast<unsigned char>(c))) {
-        if (name == "islower") return PyValue::Bool(false);
+        if (NameIs(name, "islower")) return PyValue::Bool(false);
         cased = true;
       } else if (std::islower(static_cast<unsigned char>(c))) {
-        if (name == "isupper") return PyValue::Bool(false);
+        if (NameIs(name, "isupper")) return PyValue::Bool(false);
         cased = true;
       }
     }
     return PyValue::Bool(cased);
   }
-  if (name == "center" || name == "ljust" || name == "rjust") {
+  if (NameIs(name, "center") || NameIs(name, "ljust") || NameIs(name, "rjust")) {
     Need(*this, name, a, 1, 2);
     const char fill = n > 1 ? TextArg(*this, a, 1, name)[0] : ' ';
     CheckSize(static_cast<uint64_t>(std::max<int64_t>(0, IntOf(a.pos[0], name.c_str()))));
     return PyValue::Str(Pad(s, IntOf(a.pos[0], name.c_str()), fill,
-                            name == "center" ? '^' : name == "ljust" ? '<' : '>'));
+                            NameIs(name, "center") ? '^' : NameIs(name, "ljust") ? '<' : '>'));
   }
-  if (name == "zfill") {
+  if (NameIs(name, "zfill")) {
     Need(*this, name, a, 1, 1);
     const int64_t width = IntOf(a.pos[0], "zfill");
     CheckSize(static_cast<uint64_t>(std::max<int64_t>(0, width)));
@@ -315,8 +315,8 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
     const size_t signs = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
     return PyValue::Str(s.substr(0, signs) + AnsiString(static_cast<size_t>(width) - s.size(), '0') + s.substr(signs));
   }
-  if (name == "format") return PyValue::Str(StrFormat(s, a));
-  if (name == "partition") {
+  if (NameIs(name, "format")) return PyValue::Str(StrFormat(s, a));
+  if (NameIs(name, "partition")) {
     Need(*this, name, a, 1, 1);
     const AnsiString& sep = TextArg(*this, a, 0, name);
     const size_t at = s.find(sep);
@@ -329,13 +329,13 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
 PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs& a) {
   PyItems& items = *self.items;
   const size_t n = a.pos.size();
-  if (name == "index") {
+  if (NameIs(name, "index")) {
     Need(*this, name, a, 1, 3);
     for (size_t i = n > 1 ? static_cast<size_t>(std::max<int64_t>(0, IntOf(a.pos[1], "index"))) : 0; i < items.size(); ++i)
       if (PyEquals(items[i], a.pos[0])) return PyValue::Int(static_cast<int64_t>(i));
     Raise("ValueError", ReprText(a.pos[0]) + "不在列表中"_gbk);
   }
-  if (name == "count") {
+  if (NameIs(name, "count")) {
     Need(*this, name, a, 1, 1);
     int64_t c = 0;
     for (const PyValue& x : items)
@@ -343,20 +343,20 @@ PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs
     return PyValue::Int(c);
   }
   if (self.type == PyType::Tuple) Raise("AttributeError", "tuple没有方法"_gbk + name);
-  if (name == "append") {
+  if (NameIs(name, "append")) {
     Need(*this, name, a, 1, 1);
     CheckSize(items.size() + 1);
     items.push_back(a.pos[0]);
     return {};
   }
-  if (name == "extend") {
+  if (NameIs(name, "extend")) {
     Need(*this, name, a, 1, 1);
     const PyItems more = ItemsOf(a.pos[0]);
     CheckSize(items.size() + more.size());
     items.insert(items.end(), more.begin(), more.end());
     return {};
   }
-  if (name == "insert") {
+  if (NameIs(name, "insert")) {
     Need(*this, name, a, 2, 2);
     int64_t i = IntOf(a.pos[0], "insert");
     const int64_t size = static_cast<int64_t>(items.size());
@@ -366,7 +366,7 @@ PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs
     items.insert(items.begin() + i, a.pos[1]);
     return {};
   }
-  if (name == "pop") {
+  if (NameIs(name, "pop")) {
     Need(*this, name, a, 0, 1);
     if (items.empty()) Raise("IndexError", "pop的列表是空的"_gbk);
     int64_t i = n ? IntOf(a.pos[0], "pop") : -1;
@@ -376,7 +376,7 @@ PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs
     items.erase(items.begin() + i);
     return v;
   }
-  if (name == "remove") {
+  if (NameIs(name, "remove")) {
     Need(*this, name, a, 1, 1);
     for (size_t i = 0; i < items.size(); ++i)
       if (PyEquals(items[i], a.pos[0])) {
@@ -385,16 +385,16 @@ PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs
       }
     Raise("ValueError", ReprText(a.pos[0]) + "不在列表中"_gbk);
   }
-  if (name == "reverse") {
+  if (NameIs(name, "reverse")) {
     std::reverse(items.begin(), items.end());
     return {};
   }
-  if (name == "clear") {
+  if (NameIs(name, "clear")) {
     items.clear();
     return {};
   }
-  if (name == "copy") return PyValue::List(items);
-  if (name == "sort") {
+  if (NameIs(name, "copy")) return PyValue::List(items);
+  if (NameIs(name, "sort")) {
     SortItems(items, a);
     return {};
   }
@@ -404,21 +404,21 @@ PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs
 PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs& a) {
   PyDictData& d = *self.dict;
   const size_t n = a.pos.size();
-  if (name == "keys" || name == "values" || name == "items") {
+  if (NameIs(name, "keys") || NameIs(name, "values") || NameIs(name, "items")) {
     PyItems out;
     for (const auto& [k, v] : d.entries)
-      out.push_back(name == "keys" ? k : name == "values" ? v : PyValue::Tuple({k, v}));
+      out.push_back(NameIs(name, "keys") ? k : NameIs(name, "values") ? v : PyValue::Tuple({k, v}));
     // A view: a list that shows and names itself as dict_keys and its kin.
     PyValue view = PyValue::List(std::move(out));
     view.s = "dict_" + name;
     return view;
   }
-  if (name == "get") {
+  if (NameIs(name, "get")) {
     Need(*this, name, a, 1, 2);
     if (const PyValue* v = d.Get(a.pos[0])) return *v;
     return n > 1 ? a.pos[1] : PyValue{};
   }
-  if (name == "pop") {
+  if (NameIs(name, "pop")) {
     Need(*this, name, a, 1, 2);
     if (const PyValue* v = d.Get(a.pos[0])) {
       PyValue r = *v;
@@ -428,21 +428,21 @@ PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs
     if (n > 1) return a.pos[1];
     Raise("KeyError", "字典没有键"_gbk + ReprText(a.pos[0]));
   }
-  if (name == "popitem") {
+  if (NameIs(name, "popitem")) {
     if (d.entries.empty()) Raise("KeyError", "字典是空的"_gbk);
     auto [k, v] = d.PopLast();
     return PyValue::Tuple({k, v});
   }
-  if (name == "clear") {
+  if (NameIs(name, "clear")) {
     d.Clear();
     return {};
   }
-  if (name == "copy") {
+  if (NameIs(name, "copy")) {
     PyValue c = PyValue::Dict();
     *c.dict = d;
     return c;
   }
-  if (name == "update") {
+  if (NameIs(name, "update")) {
     if (n) {
       if (a.pos[0].type != PyType::Dict) Raise("TypeError", "update的参数要字典"_gbk);
       CheckSize(d.entries.size() + a.pos[0].dict->entries.size());
@@ -452,7 +452,7 @@ PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs
     for (const auto& [k, v] : a.kw) d.Put(PyValue::Str(k), v);
     return {};
   }
-  if (name == "setdefault") {
+  if (NameIs(name, "setdefault")) {
     Need(*this, name, a, 1, 2);
     if (const PyValue* v = d.Get(a.pos[0])) return *v;
     CheckSize(d.entries.size() + 1);
@@ -472,12 +472,12 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
     items.push_back(x);
     index.Put(x, PyValue{});
   };
-  if (name == "add") {
+  if (NameIs(name, "add")) {
     Need(*this, name, a, 1, 1);
     add(a.pos[0]);
     return {};
   }
-  if (name == "remove" || name == "discard") {
+  if (NameIs(name, "remove") || NameIs(name, "discard")) {
     Need(*this, name, a, 1, 1);
     if (index.Erase(a.pos[0])) {
       for (size_t i = 0; i < items.size(); ++i)
@@ -487,22 +487,22 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
         }
       return {};
     }
-    if (name == "remove") Raise("KeyError", "集合没有"_gbk + ReprText(a.pos[0]));
+    if (NameIs(name, "remove")) Raise("KeyError", "集合没有"_gbk + ReprText(a.pos[0]));
     return {};
   }
-  if (name == "pop") {
+  if (NameIs(name, "pop")) {
     if (items.empty()) Raise("KeyError", "集合是空的"_gbk);
     PyValue v = items.front();
     items.erase(items.begin());
     index.Erase(v);
     return v;
   }
-  if (name == "clear") {
+  if (NameIs(name, "clear")) {
     items.clear();
     index.Clear();
     return {};
   }
-  if (name == "copy") return PyValue::Set(items);
+  if (NameIs(name, "copy")) return PyValue::Set(items);
   static const std::pair<const char*, PyOp> kOps[] = {{"union", PyOp::BitOr},
                                                       {"intersection", PyOp::BitAnd},
                                                       {"difference", PyOp::Sub},
@@ -514,16 +514,16 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
       if (a.pos.empty()) r = PyValue::Set(items);
       return r;
     }
-  if (name == "update") {
+  if (NameIs(name, "update")) {
     for (const PyValue& other : a.pos)
       for (const PyValue& x : ItemsOf(other)) add(x);
     return {};
   }
-  if (name == "issubset" || name == "issuperset") {
+  if (NameIs(name, "issubset") || NameIs(name, "issuperset")) {
     Need(*this, name, a, 1, 1);
     const PyValue other = PyValue::Set(ItemsOf(a.pos[0]));
-    const PyValue& small = name == "issubset" ? self : other;
-    const PyValue& big = name == "issubset" ? other : self;
+    const PyValue& small = NameIs(name, "issubset") ? self : other;
+    const PyValue& big = NameIs(name, "issubset") ? other : self;
     for (const PyValue& x : *small.items) {
       bool found = false;
       for (const PyValue& y : *big.items)

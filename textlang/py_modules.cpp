@@ -191,32 +191,32 @@ PyValue PyEngine::CallModule(const AnsiString& module, const AnsiString& name, P
         if (n != 1) Raise("TypeError", "函数"_gbk + name + "参数不对"_gbk);
         return PyValue::Float(fn(num(0)));
       }
-    if (name == "sqrt") {
+    if (NameIs(name, "sqrt")) {
       if (n != 1) Raise("TypeError", "函数sqrt参数不对"_gbk);
       if (num(0) < 0) Raise("ValueError", "sqrt的参数不能是负数"_gbk);
       return PyValue::Float(std::sqrt(num(0)));
     }
-    if (name == "log") {
+    if (NameIs(name, "log")) {
       if (n < 1 || n > 2) Raise("TypeError", "函数log参数不对"_gbk);
       if (num(0) <= 0) Raise("ValueError", "log的参数要大于0"_gbk);
       return PyValue::Float(n == 2 ? std::log(num(0)) / std::log(num(1)) : std::log(num(0)));
     }
-    if (name == "floor" || name == "ceil" || name == "trunc") {
+    if (NameIs(name, "floor") || NameIs(name, "ceil") || NameIs(name, "trunc")) {
       if (n != 1) Raise("TypeError", "函数"_gbk + name + "参数不对"_gbk);
       const double x = num(0);
-      return PyValue::Int(WholeOf(name == "floor" ? std::floor(x) : name == "ceil" ? std::ceil(x) : x));
+      return PyValue::Int(WholeOf(NameIs(name, "floor") ? std::floor(x) : NameIs(name, "ceil") ? std::ceil(x) : x));
     }
-    if (name == "pow") return PyValue::Float(std::pow(num(0), num(1)));
-    if (name == "atan2") return PyValue::Float(std::atan2(num(0), num(1)));
-    if (name == "hypot") return PyValue::Float(std::hypot(num(0), num(1)));
-    if (name == "radians") return PyValue::Float(num(0) * M_PI / 180);
-    if (name == "degrees") return PyValue::Float(num(0) * 180 / M_PI);
-    if (name == "gcd") {
+    if (NameIs(name, "pow")) return PyValue::Float(std::pow(num(0), num(1)));
+    if (NameIs(name, "atan2")) return PyValue::Float(std::atan2(num(0), num(1)));
+    if (NameIs(name, "hypot")) return PyValue::Float(std::hypot(num(0), num(1)));
+    if (NameIs(name, "radians")) return PyValue::Float(num(0) * M_PI / 180);
+    if (NameIs(name, "degrees")) return PyValue::Float(num(0) * 180 / M_PI);
+    if (NameIs(name, "gcd")) {
       int64_t x = std::llabs(IntOf(a.pos[0], "gcd")), y = std::llabs(IntOf(a.pos[1], "gcd"));
       while (y) std::swap(x, y), y %= x;
       return PyValue::Int(x);
     }
-    if (name == "factorial") {
+    if (NameIs(name, "factorial")) {
       const int64_t v = IntOf(a.pos[0], "factorial");
       if (v < 0) Raise("ValueError", "factorial的参数不能是负数"_gbk);
       int64_t r = 1;
@@ -224,22 +224,22 @@ PyValue PyEngine::CallModule(const AnsiString& module, const AnsiString& name, P
         if (__builtin_mul_overflow(r, i, &r)) IntTooLarge();
       return PyValue::Int(r);
     }
-    if (name == "isclose") return PyValue::Bool(std::fabs(num(0) - num(1)) <= 1e-9 * std::max(std::fabs(num(0)), std::fabs(num(1))));
+    if (NameIs(name, "isclose")) return PyValue::Bool(std::fabs(num(0) - num(1)) <= 1e-9 * std::max(std::fabs(num(0)), std::fabs(num(1))));
     found = false;
     return {};
   }
   if (module == "random") {
     platform::RandomSource& r = platform::Random();
     auto below = [&](int64_t k) -> int64_t { return k <= 0 ? 0 : r.Random(static_cast<int>(std::min<int64_t>(k, INT32_MAX))); };
-    if (name == "random") return PyValue::Float(r.RandomReal());
-    if (name == "seed") return {};
-    if (name == "randint") {
+    if (NameIs(name, "random")) return PyValue::Float(r.RandomReal());
+    if (NameIs(name, "seed")) return {};
+    if (NameIs(name, "randint")) {
       if (n != 2) Raise("TypeError", "函数randint参数不对"_gbk);
       const int64_t lo = IntOf(a.pos[0], "randint"), hi = IntOf(a.pos[1], "randint");
       if (hi < lo) Raise("ValueError", "randint的范围不对"_gbk);
       return PyValue::Int(lo + below(hi - lo + 1));
     }
-    if (name == "randrange") {
+    if (NameIs(name, "randrange")) {
       if (n < 1 || n > 3) Raise("TypeError", "函数randrange参数不对"_gbk);
       const int64_t start = n == 1 ? 0 : IntOf(a.pos[0], "randrange");
       const int64_t stop = n == 1 ? IntOf(a.pos[0], "randrange") : IntOf(a.pos[1], "randrange");
@@ -249,23 +249,23 @@ PyValue PyEngine::CallModule(const AnsiString& module, const AnsiString& name, P
       if (count <= 0) Raise("ValueError", "randrange的范围是空的"_gbk);
       return PyValue::Int(start + step * below(count));
     }
-    if (name == "uniform") {
+    if (NameIs(name, "uniform")) {
       if (n != 2) Raise("TypeError", "函数uniform参数不对"_gbk);
       return PyValue::Float(num(0) + (num(1) - num(0)) * r.RandomReal());
     }
-    if (name == "choice") {
+    if (NameIs(name, "choice")) {
       if (n != 1) Raise("TypeError", "函数choice参数不对"_gbk);
       const PyItems items = ItemsOf(a.pos[0]);
       if (items.empty()) Raise("IndexError", "choice的参数是空的"_gbk);
       return items[static_cast<size_t>(below(static_cast<int64_t>(items.size())))];
     }
-    if (name == "shuffle") {
+    if (NameIs(name, "shuffle")) {
       if (n != 1 || a.pos[0].type != PyType::List) Raise("TypeError", "shuffle的参数要列表"_gbk);
       PyItems& items = *a.pos[0].items;
       for (size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[static_cast<size_t>(below(static_cast<int64_t>(i)))]);
       return {};
     }
-    if (name == "sample") {
+    if (NameIs(name, "sample")) {
       if (n != 2) Raise("TypeError", "函数sample参数不对"_gbk);
       PyItems items = ItemsOf(a.pos[0]);
       const int64_t k = IntOf(a.pos[1], "sample");
@@ -278,7 +278,7 @@ PyValue PyEngine::CallModule(const AnsiString& module, const AnsiString& name, P
       }
       return PyValue::List(std::move(out));
     }
-    if (name == "getrandbits") {
+    if (NameIs(name, "getrandbits")) {
       // A leading 1 and bits - 1 random binary digits: the top bit is always
       // set, and the value stays within a signed 32-bit number.
       const int64_t bits = n ? IntOf(a.pos[0], "getrandbits") : 0;
@@ -298,19 +298,19 @@ PyValue PyEngine::CallModule(const AnsiString& module, const AnsiString& name, P
       if (!a.pos[0].IsNumber()) Raise("TypeError", name + "参数不为数字"_gbk);
       return a.pos[0].Num();
     };
-    if (name == "time") return PyValue::Float(now);
-    if (name == "perf_counter" || name == "monotonic") return PyValue::Float(now);
-    if (name == "sleep") {
+    if (NameIs(name, "time")) return PyValue::Float(now);
+    if (NameIs(name, "perf_counter") || NameIs(name, "monotonic")) return PyValue::Float(now);
+    if (NameIs(name, "sleep")) {
       if (n != 1) Raise("TypeError", "函数sleep参数不对"_gbk);
       const double s = num(0);
       if (s < 0) Raise("ValueError", "sleep的参数不能是负数"_gbk);
       Wait(s);
       return {};
     }
-    if (name == "localtime" || name == "gmtime") return StructTime(secondsArg());
-    if (name == "ctime" || name == "asctime") {
+    if (NameIs(name, "localtime") || NameIs(name, "gmtime")) return StructTime(secondsArg());
+    if (NameIs(name, "ctime") || NameIs(name, "asctime")) {
       std::tm tm{};
-      if (name == "asctime" && n) {
+      if (NameIs(name, "asctime") && n) {
         if (!ToTm(a.pos[0], tm)) Raise("TypeError", "asctime参数不是time.struct_time格式"_gbk);
       } else {
         const std::time_t t = static_cast<std::time_t>(std::floor(secondsArg()));
@@ -340,19 +340,19 @@ PyValue PyEngine::CallModule(const AnsiString& module, const AnsiString& name, P
       tm.tm_isdst = -1;
       return static_cast<double>(std::mktime(&tm));
     };
-    if (name == "mktime") {
+    if (NameIs(name, "mktime")) {
       std::tm tm{};
       if (n != 1 || !ToTm(a.pos[0], tm)) Raise("TypeError", "mktime参数不是time.struct_time格式"_gbk);
       return PyValue::Float(localSeconds("mktime", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
                                          tm.tm_min, tm.tm_sec, true));
     }
-    if (name == "strptime") {
+    if (NameIs(name, "strptime")) {
       if (n != 2) Raise("TypeError", "strptime参数个数不对"_gbk);
       const TParsedTime t = ParseTimeText(Trim(StrText(a.pos[0])), Trim(StrText(a.pos[1])));
       return StructTime(
           localSeconds("strptime", t.year, t.month, t.day, t.hour, t.minute, t.second, t.timeRead));
     }
-    if (name == "strftime") {
+    if (NameIs(name, "strftime")) {
       if (n < 1 || n > 2) Raise("TypeError", "strftime参数个数不对"_gbk);
       std::tm tm{};
       if (n == 2) {
@@ -410,37 +410,37 @@ PyValue PyEngine::FileMethod(const PyValue& self, const AnsiString& name, PyArgs
   auto it = files.find(static_cast<int>(self.i));
   if (it == files.end()) Raise("ValueError", "文件没有打开"_gbk);
   PyOpenFile& f = it->second;
-  if (name == "close") {
+  if (NameIs(name, "close")) {
     f.open = false;
     return {};
   }
-  if (name == "__enter__") return self;
+  if (NameIs(name, "__enter__")) return self;
   if (!f.open) Raise("ValueError", "文件已经关闭"_gbk);
-  if (name == "read") {
+  if (NameIs(name, "read")) {
     int64_t count = a.pos.empty() || a.pos[0].IsNone() ? -1 : IntOf(a.pos[0], "read");
     const AnsiString rest = f.text.substr(std::min(f.pos, f.text.size()));
     const AnsiString out = count < 0 ? rest : rest.substr(0, static_cast<size_t>(count));
     f.pos += out.size();
     return PyValue::Str(out);
   }
-  if (name == "readline" || name == "readlines") {
+  if (NameIs(name, "readline") || NameIs(name, "readlines")) {
     PyItems lines;
     while (f.pos < f.text.size()) {
       const size_t br = f.text.find('\n', f.pos);
       const size_t end = br == AnsiString::npos ? f.text.size() : br + 1;
       lines.push_back(PyValue::Str(f.text.substr(f.pos, end - f.pos)));
       f.pos = end;
-      if (name == "readline") return lines.back();
+      if (NameIs(name, "readline")) return lines.back();
     }
-    if (name == "readline") return PyValue::Str("");
+    if (NameIs(name, "readline")) return PyValue::Str("");
     return PyValue::List(std::move(lines));
   }
-  if (name == "seek") {
+  if (NameIs(name, "seek")) {
     f.pos = static_cast<size_t>(std::max<int64_t>(0, a.pos.empty() ? 0 : IntOf(a.pos[0], "seek")));
     return PyValue::Int(static_cast<int64_t>(f.pos));
   }
-  if (name == "tell") return PyValue::Int(static_cast<int64_t>(f.pos));
-  if (name == "write" || name == "writelines") Raise("PermissionError", "文件只能读，不能写"_gbk);
+  if (NameIs(name, "tell")) return PyValue::Int(static_cast<int64_t>(f.pos));
+  if (NameIs(name, "write") || NameIs(name, "writelines")) Raise("PermissionError", "文件只能读，不能写"_gbk);
   Raise("AttributeError", "file没有方法"_gbk + name);
 }
 

@@ -70,6 +70,8 @@ void PyValue::CopyParts(const PyValue& o) {
   if (fn || o.fn) fn = o.fn;
 }
 
+void PyValue::DropParts() { *this = PyValue{}; }
+
 void PyValue::MoveParts(PyValue&& o) noexcept {
   if (!s.empty() || !o.s.empty()) s = std::move(o.s);
   if (items || o.items) items = std::move(o.items);

@@ -6,17 +6,23 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/gbk.h"
 
-// The small inline operations of values, scopes and the evaluator are the
-// library's own: its calls to them are direct or inlined, never through the
-// table of shared symbols, and a library or program that uses one makes its
-// own copy.
-#define HLXK_PY_LOCAL __attribute__((visibility("hidden")))
+// The small operations of values, scopes and the evaluator that every
+// statement runs are the library's own and always inlined: never a call
+// through the table of shared symbols, and a library or program that uses
+// one makes its own copy.  Those of the evaluator are defined in
+// py_engine.cpp, the only place that uses them.
+#define HLXK_PY_LOCAL __attribute__((visibility("hidden"), always_inline)) inline
+// The parts of the evaluator kept out of the functions that every call of a
+// program function goes through (and recursion repeats), so that their
+// stack frames stay small.
+#define HLXK_PY_OUT_OF_LINE __attribute__((noinline))
 
 namespace hlxk {
 
@@ -69,7 +75,7 @@ struct PyValue {
   }
   // A whole number in place of what the value held.
   HLXK_PY_LOCAL void SetInt(int64_t v) {
-    if (!IsPlain()) *this = PyValue{};
+    if (!IsPlain()) DropParts();
     type = PyType::Int;
     i = v;
     f = 0;
@@ -110,6 +116,8 @@ struct PyValue {
   // numbers already taken).
   void CopyParts(const PyValue& o);
   void MoveParts(PyValue&& o) noexcept;
+  // None in place of a value with a text or shared parts.
+  void DropParts();
 };
 
 // The containers made while an arena is in use — lists, sets, dictionaries,
@@ -176,6 +184,13 @@ struct PyDictData {
 };
 // Python's hash: equal values (1, 1.0, True) hash alike.
 uint64_t PyHash(const PyValue& v);
+
+// name == literal with the literal's length known when compiled: the test
+// the built-ins, methods and modules find a name by, one after another.
+template <size_t N>
+HLXK_PY_LOCAL bool NameIs(const AnsiString& name, const char (&literal)[N]) {
+  return name.size() == N - 1 && std::memcmp(name.data(), literal, N - 1) == 0;
+}
 
 // Python's == for values (1 == 1.0 == True; containers item by item).
 bool PyEquals(const PyValue& a, const PyValue& b);

@@ -4,6 +4,7 @@
 // variables by number instead of looking their names up.  A name stored in
 // no slot, or one an inner function reads from the function around it, is
 // looked up by name at run time as before.
+#include <algorithm>
 #include <unordered_set>
 
 #include "textlang/py_syntax.h"
@@ -151,8 +152,9 @@ class Resolver {
   void MarkName(PyExpr& e, const Scope& scope) {
     e.where = PyWhere::Dynamic;
     e.slot = -1;
+    e.moduleSlot = moduleLayout_->Find(e.name);
     if (scope.nonlocals.count(e.name)) return;
-    const int global = moduleLayout_->Find(e.name);
+    const int global = e.moduleSlot;
     if (scope.module || scope.globals.count(e.name)) {
       if (global >= 0) e.where = PyWhere::GlobalStore, e.slot = global;
       return;
@@ -176,9 +178,13 @@ class Resolver {
     if (e.kind == PyExprKind::Name) {
       MarkName(e, scope);
       e.arithmetic = true;
+      e.wholeForm = e.where == PyWhere::Local ? PyWholeForm::Local : PyWholeForm::Name;
       return;
     }
-    if (e.kind == PyExprKind::Const) e.arithmetic = e.value.type == PyType::Int;
+    if (e.kind == PyExprKind::Const) {
+      e.arithmetic = e.value.type == PyType::Int;
+      if (e.arithmetic) e.wholeForm = PyWholeForm::Const;
+    }
     if (e.kind == PyExprKind::Lambda) {
       for (PyParam& p : e.params)
         if (p.defaultValue) MarkExpr(*p.defaultValue, scope);
@@ -195,10 +201,17 @@ class Resolver {
     }
     for (PyExprP& k : e.kids)
       if (k) MarkExpr(*k, scope);
+    if (e.kind == PyExprKind::Call)
+      e.positional = std::all_of(e.keywords.begin() + 1, e.keywords.end(),
+                                 [](const AnsiString& k) { return k.empty(); });
     if (e.kind == PyExprKind::Binary)
       e.arithmetic = (e.op == PyOp::Add || e.op == PyOp::Sub || e.op == PyOp::Mul || e.op == PyOp::FloorDiv ||
                       e.op == PyOp::Mod) &&
                      e.kids[0]->arithmetic && e.kids[1]->arithmetic;
+    if (e.arithmetic && e.kind == PyExprKind::Binary) e.wholeForm = PyWholeForm::Binary;
+    if (e.kind == PyExprKind::Compare)
+      e.wholeCompare = e.ops.size() == 1 && e.ops[0] >= PyOp::Lt && e.ops[0] <= PyOp::Ne &&
+                       e.kids[0]->arithmetic && e.kids[1]->arithmetic;
   }
   void MarkSuite(PySuite& s, const Scope& scope) {
     for (PyStmtP& st : s) MarkStmt(*st, scope);

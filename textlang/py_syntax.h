@@ -51,6 +51,10 @@ struct PySlotLayout {
 // name is also stored there from here), or by name at run time.
 enum class PyWhere : uint8_t { Dynamic, Local, Global, GlobalStore };
 
+// How whole-number arithmetic reaches an expression's number: not at all, a
+// constant's, a slot of the function's own, another name's, or + - * // %.
+enum class PyWholeForm : uint8_t { None, Const, Local, Name, Binary };
+
 struct PyExpr;
 using PyExprP = std::unique_ptr<PyExpr>;
 struct PyStmt;
@@ -81,9 +85,20 @@ struct PyExpr {
   char conversion = 0;           // Field: 'r', 's' or 0
   PyWhere where = PyWhere::Dynamic;  // Name
   int slot = -1;                     // Name: its slot there
+  // Name: its slot in the module's layout, -1 when it has none there; -2
+  // while names are not resolved (an expression read at run time).
+  int moduleSlot = -2;
+  // Name: whether it names a built-in function or an exception class (-1:
+  // not looked up yet; worked out at its first use).
+  mutable int8_t builtinName = -1;
   // A name, a whole-number constant, or + - * // % of such: what may be
-  // worked out as whole-number arithmetic (set when names are resolved).
+  // worked out as whole-number arithmetic (set when names are resolved),
+  // and how its whole number is reached.
   bool arithmetic = false;
+  PyWholeForm wholeForm = PyWholeForm::None;
+  // Compare: one of < > <= >= == != between such expressions.
+  bool wholeCompare = false;
+  bool positional = false;  // Call: every argument positional (set when names are resolved)
   std::shared_ptr<PySlotLayout> layout;  // Lambda: its variables
 };
 
@@ -127,6 +142,10 @@ struct PyFunctionData {
   const PyExpr* lambda = nullptr;  // a lambda's expression
   const PySlotLayout* layout = nullptr;  // its variables
   bool plainParams = false;  // parameters without * or **, given as the first slots
+  // A def whose parameters are plain and which has slots: a call with as
+  // many positional arguments puts them straight into its slots.
+  bool direct = false;
+  size_t paramCount = 0;
   std::vector<PyValue> defaults;   // evaluated defaults, one per parameter (None when none)
   // The variables of the functions it was made in, innermost first: it sees
   // them as they are when it runs, as Python's closures do.

@@ -88,28 +88,28 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
     if (t.filling) t.fillPoints.push_back(paper(x, y));
     if (t.penDown) line({from, paper(x, y)});
   };
-  if (name == "forward" || name == "fd" || name == "backward" || name == "bk" || name == "back") {
+  if (NameIs(name, "forward") || NameIs(name, "fd") || NameIs(name, "backward") || NameIs(name, "bk") || NameIs(name, "back")) {
     if (n != 1) Raise("TypeError", "函数"_gbk + name + "参数不对"_gbk);
-    const double d = num(0) * (name == "forward" || name == "fd" ? 1 : -1);
+    const double d = num(0) * (NameIs(name, "forward") || NameIs(name, "fd") ? 1 : -1);
     moveTo(t.x + std::cos(t.heading * kDeg) * d, t.y + std::sin(t.heading * kDeg) * d);
     return {};
   }
-  if (name == "right" || name == "rt" || name == "left" || name == "lt") {
+  if (NameIs(name, "right") || NameIs(name, "rt") || NameIs(name, "left") || NameIs(name, "lt")) {
     if (n != 1) Raise("TypeError", "函数"_gbk + name + "参数不对"_gbk);
-    t.heading += (name == "left" || name == "lt" ? 1 : -1) * num(0);
+    t.heading += (NameIs(name, "left") || NameIs(name, "lt") ? 1 : -1) * num(0);
     t.heading = std::fmod(std::fmod(t.heading, 360) + 360, 360);
     return {};
   }
-  if (name == "setheading" || name == "seth") {
+  if (NameIs(name, "setheading") || NameIs(name, "seth")) {
     t.heading = std::fmod(std::fmod(num(0), 360) + 360, 360);
     return {};
   }
-  if (name == "home") {
+  if (NameIs(name, "home")) {
     moveTo(0, 0);
     t.heading = 0;
     return {};
   }
-  if (name == "goto" || name == "setpos" || name == "setposition") {
+  if (NameIs(name, "goto") || NameIs(name, "setpos") || NameIs(name, "setposition")) {
     if (n == 1 && a.pos[0].IsSeq() && a.pos[0].items->size() == 2)
       moveTo(NumOf((*a.pos[0].items)[0], "goto"), NumOf((*a.pos[0].items)[1], "goto"));
     else if (n == 2)
@@ -118,19 +118,19 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
       Raise("TypeError", "函数"_gbk + name + "参数不对"_gbk);
     return {};
   }
-  if (name == "setx") {
+  if (NameIs(name, "setx")) {
     moveTo(num(0), t.y);
     return {};
   }
-  if (name == "sety") {
+  if (NameIs(name, "sety")) {
     moveTo(t.x, num(0));
     return {};
   }
-  if (name == "position" || name == "pos") return PyValue::Tuple({PyValue::Float(t.x), PyValue::Float(t.y)});
-  if (name == "xcor") return PyValue::Float(t.x);
-  if (name == "ycor") return PyValue::Float(t.y);
-  if (name == "heading") return PyValue::Float(t.heading);
-  if (name == "distance") {
+  if (NameIs(name, "position") || NameIs(name, "pos")) return PyValue::Tuple({PyValue::Float(t.x), PyValue::Float(t.y)});
+  if (NameIs(name, "xcor")) return PyValue::Float(t.x);
+  if (NameIs(name, "ycor")) return PyValue::Float(t.y);
+  if (NameIs(name, "heading")) return PyValue::Float(t.heading);
+  if (NameIs(name, "distance")) {
     double x = 0, y = 0;
     if (n == 1 && a.pos[0].IsSeq() && a.pos[0].items->size() == 2) {
       x = NumOf((*a.pos[0].items)[0], "distance");
@@ -141,21 +141,21 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
     }
     return PyValue::Float(std::hypot(x - t.x, y - t.y));
   }
-  if (name == "penup" || name == "pu" || name == "up") {
+  if (NameIs(name, "penup") || NameIs(name, "pu") || NameIs(name, "up")) {
     t.penDown = false;
     return {};
   }
-  if (name == "pendown" || name == "pd" || name == "down") {
+  if (NameIs(name, "pendown") || NameIs(name, "pd") || NameIs(name, "down")) {
     t.penDown = true;
     return {};
   }
-  if (name == "isdown") return PyValue::Bool(t.penDown);
-  if (name == "pensize" || name == "width") {
+  if (NameIs(name, "isdown")) return PyValue::Bool(t.penDown);
+  if (NameIs(name, "pensize") || NameIs(name, "width")) {
     if (n == 0) return PyValue::Int(t.width);
     if (num(0) > 0) t.width = static_cast<int>(std::lround(num(0)));
     return {};
   }
-  if (name == "color") {
+  if (NameIs(name, "color")) {
     int c = 0;
     if (n == 2) {
       if (colourArgs(0, c) && n >= 1) t.penColor = c;
@@ -167,17 +167,17 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
     if (colourArgs(0, c)) t.penColor = t.fillColor = c;
     return {};
   }
-  if (name == "pencolor" || name == "fillcolor") {
+  if (NameIs(name, "pencolor") || NameIs(name, "fillcolor")) {
     int c = 0;
-    if (colourArgs(0, c)) (name == "pencolor" ? t.penColor : t.fillColor) = c;
+    if (colourArgs(0, c)) (NameIs(name, "pencolor") ? t.penColor : t.fillColor) = c;
     return {};
   }
-  if (name == "begin_fill") {
+  if (NameIs(name, "begin_fill")) {
     t.filling = true;
     t.fillPoints = {paper(t.x, t.y)};
     return {};
   }
-  if (name == "end_fill") {
+  if (NameIs(name, "end_fill")) {
     if (t.filling && t.fillPoints.size() >= 3) {
       ScriptRuntime::Stroke s;
       s.kind = 0;
@@ -190,8 +190,8 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
     t.fillPoints.clear();
     return {};
   }
-  if (name == "filling") return PyValue::Bool(t.filling);
-  if (name == "circle") {
+  if (NameIs(name, "filling")) return PyValue::Bool(t.filling);
+  if (NameIs(name, "circle")) {
     if (n < 1 || n > 3) Raise("TypeError", "函数circle参数不对"_gbk);
     const double r = num(0);
     double extent = n > 1 && !a.pos[1].IsNone() ? num(1) : 360;
@@ -220,7 +220,7 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
     if (t.penDown) line(points);
     return {};
   }
-  if (name == "dot") {
+  if (NameIs(name, "dot")) {
     double size = n > 0 && !a.pos[0].IsNone() ? num(0) : std::max(t.width + 4, 2 * t.width);
     int colour = t.penColor;
     if (n > 1 && !colourArgs(1, colour)) Raise("TypeError", "dot参数错误"_gbk);
@@ -237,7 +237,7 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
     addStroke(s);
     return {};
   }
-  if (name == "write") {
+  if (NameIs(name, "write")) {
     if (n < 1) Raise("TypeError", "函数write参数不对"_gbk);
     AnsiString font = "宋体"_gbk;
     int size = 8;
@@ -259,25 +259,25 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
     addStroke(s);
     return {};
   }
-  if (name == "hideturtle" || name == "ht" || name == "showturtle" || name == "st") {
-    Rt().RunContext().TurtleVisible = name == "showturtle" || name == "st";
+  if (NameIs(name, "hideturtle") || NameIs(name, "ht") || NameIs(name, "showturtle") || NameIs(name, "st")) {
+    Rt().RunContext().TurtleVisible = NameIs(name, "showturtle") || NameIs(name, "st");
     PublishTurtle();
     Rt().RenderFrame();
     return {};
   }
-  if (name == "isvisible") return PyValue::Bool(Rt().RunContext().TurtleVisible);
-  if (name == "clear") {
+  if (NameIs(name, "isvisible")) return PyValue::Bool(Rt().RunContext().TurtleVisible);
+  if (NameIs(name, "clear")) {
     Rt().ClearPage();
     return {};
   }
-  if (name == "reset") {
+  if (NameIs(name, "reset")) {
     Rt().ClearPage();
     ResetTurtle();
     Rt().RunContext().TurtleVisible = true;
     Rt().RenderFrame();
     return {};
   }
-  if (name == "Turtle" || name == "Pen" || name == "RawTurtle" || name == "Screen" || name == "getscreen") {
+  if (NameIs(name, "Turtle") || NameIs(name, "Pen") || NameIs(name, "RawTurtle") || NameIs(name, "Screen") || NameIs(name, "getscreen")) {
     return PyValue::Named(PyType::Module, "turtle");
   }
   static const char* const kNothing[] = {"speed", "undo", "screensize", "shape", "done", "mainloop",

@@ -203,6 +203,27 @@ TEST(PyLanguage, CallsKeepTheirFunctionAndArguments) {
   });
 }
 
+// Calls inside calls, deeper than one block of the engine's variable slots
+// holds, keep each call's variables apart: through an error that leaves many
+// calls at once, closures made on the way down, and a function with more
+// variables than a block has.
+TEST(PyLanguage, CallsInsideCallsKeepTheirVariables) {
+  std::string many = "def wide():\n";
+  for (int k = 0; k < 2100; ++k) many += "    v" + std::to_string(k) + " = " + std::to_string(k) + "\n";
+  many += "    return v0 + v1000 + v2099\nprint(wide(), wide())";
+  ExpectLikePython({
+      "def down(n, made):\n"
+      "    a, b, c, d, e, g, h, i, j, k = n, n + 1, n + 2, n + 3, n + 4, n + 5, n + 6, n + 7, n + 8, n + 9\n"
+      "    if n % 50 == 0:\n        made.append(lambda: a + k)\n"
+      "    if n == 0:\n        raise ValueError('bottom')\n"
+      "    r = down(n - 1, made)\n    return r + a + b + c + d + e + g + h + i + j + k\n"
+      "for run in range(2):\n    made = []\n    try:\n        down(399, made)\n    except ValueError as err:\n"
+      "        print(run, err, [f() for f in made])\n"
+      "def up(n):\n    s = 'x' * n\n    return len(s) if n == 0 else up(n - 1) + len(s)\nprint(up(300))",
+      many.c_str(),
+  });
+}
+
 TEST(PyLanguage, WholeNumbersStayExactOrStop) {
   ExpectLikePython({
       "import math\nprint(math.factorial(20), 2 ** 62, 9223372036854775807, -2 ** 62 * 2, int('-9223372036854775808'))",

@@ -1,7 +1,7 @@
 # Closures, re-raised errors, short statement forms, statements over several
 # lines, escapes and large whole numbers; every check counts, and a failed
 # one prints its number.
-planned = 16
+planned = 19
 checks = 0
 fails = 0
 
@@ -83,6 +83,39 @@ def volume(length,
 check(volume(2,
              3) == 6 and volume(
     2, 3, 4) == 24)
+
+
+def options(first, second=2, **rest):
+    return first, second, sorted(rest.items())
+
+
+check(options(1, second=3) == (1, 3, []) and options(1, c=4, second=5,) == (1, 5, [('c', 4)]))
+first = [1]
+
+
+def replace_first():
+    global first
+    old = first
+    first = [2]
+    return old
+
+
+kept = first
+first.append(replace_first())
+check(first == [2] and kept == [1, kept])
+
+
+def shifted(value, by=100):
+    return value + by
+
+
+def rename_shifted():
+    global shifted
+    shifted = lambda value, by=0: value
+    return 1
+
+
+check(shifted(rename_shifted(), by=2) == 3 and shifted(5, by=2) == 5)
 grid = [
     [1, 2],  # the first row
     [3, 4],
