@@ -1340,6 +1340,51 @@ class TForm1 : public TDocumentHost,
   void T6Click();            // "页面移动到中心(&A)"
   void D6Click();            // "所有页-统一移位(&G)"
   void Z1Click();            // "所有页-统一缩放(&H)"
+
+  // --- Page commands (editor/page_sequence_commands.cpp) ------------------------------------
+  // The page list's popup PagePopup and the Pages menu's interval and
+  // deletion commands.  Every command that changes the document as a whole
+  // saves the whole-document undo snapshot first, so one undo brings it back.
+  // Pages taken by "提取N页(&Q)" (P blocks without narration); they stay
+  // after putting down.
+  AnsiString HeldPagesText;
+  // The page whose narration "----提取声音" took; -1 when none.
+  int HeldSoundPage = -1;
+  // All pages with narration followed by n copies of the last page with
+  // narration; the current page and the tool mode kept, nothing redrawn.
+  void AppendCopiesOfLastPage(int n);
+  // 1 + the pages passed after the current page before the next voice point;
+  // page count − current index when none follows; 0 on the last page.
+  int PagesToNextVoicePoint();
+  void M6Click();    // "复制一页到最后(&R)"
+  void N10Click();   // "复制N页(&N)"
+  void NS1Click();   // "复制N页到最后(&S)"
+  void N18Click();   // "复制N秒(&S)"
+  void NK1Click();   // "生成N秒(&K)"
+  void T3Click();    // "所有页重复N次(&T)"
+  void U5Click();    // "所有页对称重复一次(&W)"
+  void X3Click();    // "所有页反向重复一次(&X)"
+  void C11Click();   // "所有页随机重排一次(&C)"
+  void NG1Click();   // "删除N页(&G)"
+  void B6Click();    // "删除到底(&B)"
+  void Y3Click();    // "删除到顶(&Y)"
+  void N27Click();   // "提取N页(&Q)"
+  void N28Click();   // "放下提取页(&I)"
+  void NP1Click();   // "与上N页一致(&O)"
+  void A4Click();    // "上面N页一致(&U)"
+  void U2Click();    // "下面N页一致(&D)"
+  void N29Click();   // "----提取声音"
+  void L3Click();    // "----放下声音"
+  void N116Click();  // "----定位下一个语音点"
+  void J3Click();    // "----定位上一个语音点"
+  void K5Click();    // "间隔插入页-降速(&K)"
+  void L8Click();    // "间隔删除页-增速(&S)"
+  void N149Click();  // "页面删除(&N)"
+  // What the page popup shows when it opens: the fold items' checks.
+  struct TPagePopupState {
+    bool folded = false;
+  };
+  TPagePopupState PagePopupPopup() const { return {PageGroupMode}; }
   void N_SCClick();          // "同名素材统一替换(&H)"
   // Every group called name on every page replaced by the material text;
   // the pages changed.

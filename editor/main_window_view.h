@@ -96,6 +96,13 @@ struct TLayerPageChoice {
   int firstPage = 0, lastPage = -1;
 };
 
+// What the page deletion dialog answered.
+struct TPageDeletionChoice {
+  int choice = -1;
+  bool bySeconds = true;
+  std::vector<bool> ticks;
+};
+
 class TMainWindowView {
  public:
   virtual ~TMainWindowView() = default;
@@ -275,6 +282,13 @@ class TMainWindowView {
   // that many pages: its list, one page number a line; false when
   // cancelled.
   virtual bool AskPageOrder(int /*pageCount*/, std::vector<AnsiString>& /*lines*/) { return false; }
+  // The page deletion dialog Tdlg_pages_selectb ("页面删除") set up with the
+  // frame rate and page count: its GetChoice (1 all ticked, -1 none, 0 some),
+  // whether it lists seconds (按秒) and the tick of each row; false when
+  // cancelled.
+  virtual bool AskPagesToDelete(int /*frameRate*/, int /*pageCount*/, TPageDeletionChoice& /*choice*/) {
+    return false;
+  }
 };
 
 // The view without a window: nothing is shown, the footer message goes to

@@ -60,6 +60,7 @@ class FakeMainWindowView : public TMainWindowView {
   bool pageSetupConfirmed = false;
   // The number dialog: numbers from the front (Cancel when none is left);
   // the captions asked.
+  std::vector<int> numberPresets;  // the value each prompt was preset with
   std::deque<int> numbers;
   std::vector<AnsiString> numberCaptions;
   // The keep-layers dialog's checked positions (Cancel when unset).
@@ -159,6 +160,7 @@ class FakeMainWindowView : public TMainWindowView {
   }
   bool AskNumber(const AnsiString& caption, int& value) override {
     numberCaptions.push_back(caption);
+    numberPresets.push_back(value);
     if (numbers.empty()) return false;
     value = Next(numbers, 0);
     return true;
@@ -273,6 +275,16 @@ class FakeMainWindowView : public TMainWindowView {
     pageOrderCounts.push_back(pageCount);
     if (!pageOrder) return false;
     lines = *pageOrder;
+    return true;
+  }
+  // The page deletion dialog: what it was set up with and its answer
+  // (Cancel when unset).
+  std::vector<std::pair<int, int>> pageDeletionAsked;
+  std::optional<TPageDeletionChoice> pageDeletion;
+  bool AskPagesToDelete(int frameRate, int pageCount, TPageDeletionChoice& choice) override {
+    pageDeletionAsked.emplace_back(frameRate, pageCount);
+    if (!pageDeletion) return false;
+    choice = *pageDeletion;
     return true;
   }
 

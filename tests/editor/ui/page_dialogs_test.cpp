@@ -1,0 +1,162 @@
+// The page choice dialogs (offscreen): the page selection's interval and
+// shifted ticks, the page deletion's rows by seconds or pages and its
+// answer, the page order's moves; and the page popup and the Pages menu
+// reaching the page commands.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/ui/list_command_dialogs.h"
+#include "editor/ui/main_window_fixture.h"
+#include "editor/ui/page_dialogs.h"
+#include "support/modal_answers.h"
+
+namespace hlxk {
+namespace {
+
+std::vector<bool> Ticks(std::initializer_list<int> bits) {
+  std::vector<bool> out;
+  for (int b : bits) out.push_back(b != 0);
+  return out;
+}
+
+void Tick(QListWidget* list, std::initializer_list<int> rows) {
+  for (int r : rows) list->item(r)->setCheckState(Qt::Checked);
+}
+
+TEST(PageSelectDialogTest, IntervalAndShiftedTicks) {
+  Tdlg_pages_select dialog;
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("页面选择"));
+  dialog.SetPageCount(7);
+  ASSERT_EQ(dialog.ListBox1->count(), 7);
+  EXPECT_EQ(dialog.ListBox1->item(6)->text(), QStringLiteral("7"));
+  EXPECT_EQ(dialog.Ticks(), Ticks({0, 0, 0, 0, 0, 0, 0}));
+  dialog.EdN->setText(QStringLiteral("3"));
+  dialog.SelectEvery();
+  EXPECT_EQ(dialog.Ticks(), Ticks({1, 0, 0, 1, 0, 0, 1}));
+  dialog.ShiftTicksUp();
+  EXPECT_EQ(dialog.Ticks(), Ticks({0, 0, 1, 0, 0, 1, 1})) << "the last row keeps its tick";
+  dialog.ShiftTicksDown();
+  EXPECT_EQ(dialog.Ticks(), Ticks({0, 0, 0, 1, 0, 0, 1})) << "the first row keeps its tick";
+  dialog.EdN->setText(QStringLiteral("0"));
+  dialog.SelectEvery();
+  EXPECT_EQ(dialog.Ticks(), Ticks({1, 1, 1, 1, 1, 1, 1})) << "interval 0: every row";
+  dialog.SelectAll(false);
+  EXPECT_EQ(dialog.Ticks(), Ticks({0, 0, 0, 0, 0, 0, 0}));
+
+  // The arrows keep the interval within 1 … page count.
+  dialog.EdN->setText(QStringLiteral("2"));
+  dialog.IntervalDown();
+  dialog.IntervalDown();
+  EXPECT_EQ(dialog.EdN->text(), QStringLiteral("1"));
+  dialog.EdN->setText(QStringLiteral("7"));
+  dialog.IntervalUp();
+  EXPECT_EQ(dialog.EdN->text(), QStringLiteral("8"));
+  dialog.IntervalUp();
+  EXPECT_EQ(dialog.EdN->text(), QStringLiteral("8")) << "stops once the interval minus 1 reaches the pages";
+  dialog.SetPageCount(3);
+  EXPECT_EQ(dialog.EdN->text(), QStringLiteral("8")) << "a new set-up keeps the interval";
+  EXPECT_EQ(dialog.PutMode(), 0);
+  dialog.RG[1]->setChecked(true);
+  EXPECT_EQ(dialog.PutMode(), 1);
+}
+
+TEST(PageDeletionDialogTest, RowsBySecondsOrPagesAndTheChoice) {
+  Tdlg_pages_selectb dialog;
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("页面删除"));
+  dialog.SetUp(12, 25);
+  EXPECT_TRUE(dialog.BySeconds());
+  EXPECT_EQ(dialog.ListBox1->count(), 3);
+  dialog.RG[1]->setChecked(true);
+  EXPECT_EQ(dialog.ListBox1->count(), 25);
+  EXPECT_EQ(dialog.GetChoice(), -1);
+  Tick(dialog.ListBox1, {0, 4});
+  EXPECT_EQ(dialog.GetChoice(), 0);
+  for (int i = 0; i < 25; ++i) dialog.ListBox1->item(i)->setCheckState(Qt::Checked);
+  EXPECT_EQ(dialog.GetChoice(), 1);
+  dialog.RG[0]->setChecked(true);
+  EXPECT_EQ(dialog.GetChoice(), -1) << "the list filled again, unticked";
+  dialog.SetUp(0, 5);
+  EXPECT_EQ(dialog.ListBox1->count(), 5) << "a frame rate of 0 counts a page a second";
+}
+
+TEST(PageOrderDialogTest, ReversingFourPages) {
+  Tdlg_page_layout dialog;
+  dialog.SetUp(4);
+  dialog.ReverseAll();
+  EXPECT_EQ(dialog.Lines(), (std::vector<AnsiString>{"4", "3", "2", "1"}));
+  dialog.ListBox1->setCurrentRow(3);
+  dialog.MoveSelected(-1);
+  EXPECT_EQ(dialog.Lines(), (std::vector<AnsiString>{"4", "3", "1", "2"}));
+  EXPECT_EQ(dialog.ListBox1->currentRow(), 2);
+}
+
+class PageCommandMenusTest : public testing_support::MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    window->SkipStartChoice();
+    window->show();
+    QApplication::processEvents();
+  }
+  QAction* Item(const char* name) {
+    for (QAction* a : window->findChildren<QAction*>())
+      if (a->objectName() == QString::fromLatin1(name)) return a;
+    return nullptr;
+  }
+  std::string Names() {
+    std::string names;
+    for (int i = 0; i < window->Form().Doc.PageCount; ++i) {
+      TP& page = *window->Form().Doc.Page(i);
+      page.ParseRawText();
+      names += page.Layer(0)->LName;
+    }
+    return names;
+  }
+};
+
+TEST_F(PageCommandMenusTest, EveryPageCommandIsAnItemAndDeletionAsksItsDialog) {
+  for (const char* name : {"M6", "N10", "NS1", "N18", "NK1", "T3", "U5", "X3", "C11", "NG1", "B6", "Y3", "N27",
+                           "N28", "NP1", "A4", "U2", "N29", "L3", "N116", "J3", "K5", "L8", "N149"})
+    EXPECT_NE(Item(name), nullptr) << name;
+
+  TForm1& form = window->Form();
+  while (form.Doc.PageCount < 4) form.Doc.AppendPage(true);
+  for (int i = 0; i < 4; ++i) {
+    form.Doc.Page(i)->ParseRawText();
+    form.Doc.Page(i)->Layer(0)->LName = std::string(1, static_cast<char>('a' + i));
+  }
+  form.Doc.FrameRate = 2;
+  form.Doc.CurPage = 0;
+  testing_support::ModalAnswers answers({[](QWidget* w) {
+    auto* dialog = qobject_cast<Tdlg_pages_selectb*>(w);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->ListBox1->count(), 2) << "four pages at two a second";
+    dialog->ListBox1->item(1)->setCheckState(Qt::Checked);
+    dialog->accept();
+  }});
+  Item("N149")->trigger();
+  EXPECT_EQ(answers.answered, 1);
+  EXPECT_EQ(Names(), "ab");
+
+  QMenu* popup = window->findChild<QMenu*>(QStringLiteral("PagePopup"));
+  ASSERT_NE(popup, nullptr);
+  Q_EMIT popup->aboutToShow();
+  EXPECT_FALSE(Item("N_Bmp_Folder")->isChecked());
+  EXPECT_TRUE(Item("N_Bmp_Expend")->isChecked());
+  form.N_Bmp_FolderClick();
+  Q_EMIT popup->aboutToShow();
+  EXPECT_TRUE(Item("N_Bmp_Folder")->isChecked());
+  EXPECT_FALSE(Item("N_Bmp_Expend")->isChecked());
+}
+
+}  // namespace
+}  // namespace hlxk
