@@ -315,7 +315,7 @@ class TForm1 : public TDocumentHost,
   AnsiString LastMaterialName;
   // The speech pause of the page dialog, kept for the whole run.
   bool SpeechPauseOn = false;
-  int SpeechPauseMs = 0;
+  int SpeechSyncTune = 0;
   // The entries of the menus "历史文件(&H)", "合并文件(&L)" and "加到其他文件(&E)".
   std::vector<THistoryMenuItem> HistoryItems, MergeItems, AddToItems;
 

@@ -39,14 +39,18 @@ enum TStartChoice : int {
 };
 
 // What the page dialog shows and answers.
+// The page dialog's values: the paper, the document sound, note and GIF loop
+// count (handed back unchanged), the frame rate and, for program runs, the
+// speech timing: a second's pause between spoken sentences and the fine
+// tune of the speech's sync (0 … 20).
 struct TPageSetupRequest {
   int width = 800, height = 600;
-  AnsiString sound;
-  int fps = 12;
+  AnsiString sound, note;
+  int fps = 12, gifLoops = 0;
   bool showFps = true;
   bool showSpeechPause = false;
   bool speechPauseOn = false;
-  int speechPauseMs = 0;
+  int speechSync = 0;
 };
 
 // --- Merging documents -------------------------------------------------------------------

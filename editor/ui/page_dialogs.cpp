@@ -1,21 +1,30 @@
 #include "editor/ui/page_dialogs.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
+#include "editor/ui/main_window.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui/form_lookup.h"
+#include "foundation/ui/layered_window.h"
 #include "platform/qt_text.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/flat_button.h"
+#include "platform/ui/window_drag.h"
 
 namespace hlxk {
 
@@ -32,6 +41,9 @@ void FillNumberRows(QListWidget* list, int n) {
     item->setCheckState(Qt::Unchecked);
   }
 }
+
+// A box's trimmed text as an integer (0 when not a number).
+int BoxNumber(const QLineEdit* box) { return TextToInt(Trim(platform::QStringToGbk(box->text()))); }
 
 std::vector<bool> TicksOf(const QListWidget* list) {
   std::vector<bool> ticks;
@@ -100,7 +112,7 @@ void Tdlg_pages_select::SetPageCount(int n) {
   FillNumberRows(ListBox1, pageCount_);
 }
 
-int Tdlg_pages_select::Interval() const { return TextToInt(Trim(platform::QStringToGbk(EdN->text()))); }
+int Tdlg_pages_select::Interval() const { return BoxNumber(EdN); }
 
 bool Tdlg_pages_select::Ticked(int row) const { return ListBox1->item(row)->checkState() == Qt::Checked; }
 
@@ -179,5 +191,222 @@ int Tdlg_pages_selectb::GetChoice() const {
 bool Tdlg_pages_selectb::BySeconds() const { return RG[0]->isChecked(); }
 
 std::vector<bool> Tdlg_pages_selectb::Ticks() const { return TicksOf(ListBox1); }
+
+// --- Tdlg_page -------------------------------------------------------------------------------------
+
+namespace {
+
+struct TPaperPreset {
+  const char* name;
+  const char* hint;  // UTF-8
+  int width, height;
+};
+
+// SpeedButton12 alternates between 432 × 768 and 360 × 640 (ApplyPortraitPreset).
+constexpr TPaperPreset kPaperPresets[] = {
+    {"SpeedButton5", "800*600(4:3)", 800, 600},     {"SpeedButton6", "400*600(2:3)", 400, 600},
+    {"SpeedButton7", "500*600", 500, 600},          {"SpeedButton8", "600*600(1:1)", 600, 600},
+    {"SpeedButton9", "1080*608(16:9)", 1080, 608},  {"SpeedButton10", "800*450(16:9)", 800, 450},
+    {"SpeedButton11", "500*750(2:3)", 500, 750},    {"SpeedButton12", "432*768或360*640(9:16)", 0, 0},
+    {"SpeedButton13", "朋友圈视频640*480", 640, 480}, {"SpeedButton14", "640*360(16:9)", 640, 360},
+    {"SpeedButton15", "960*540(16:9)", 960, 540},
+};
+
+// A box with its caption to the left (and an optional unit to the right).
+QLineEdit* LabelledBox(QWidget* parent, QHBoxLayout* row, const char* name, const AnsiString& caption,
+                       const QString& text, QLabel** label = nullptr) {
+  auto* l = new QLabel(Q(caption), parent);
+  auto* box = new QLineEdit(text, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  l->setBuddy(box);
+  row->addWidget(l);
+  row->addWidget(box);
+  if (label != nullptr) *label = l;
+  return box;
+}
+
+}  // namespace
+
+Tdlg_page::Tdlg_page(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+  setWindowTitle(Q("页面设置"_gbk));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 8);
+
+  auto* title = new QWidget(this);
+  title->setObjectName(QStringLiteral("PnT"));
+  title->setAutoFillBackground(true);
+  auto* title_row = new QHBoxLayout(title);
+  title_row->addWidget(new QLabel(Q("画面大小设置等"_gbk), title), 1);
+  QToolButton* close = RowButton(title, title_row, "SpeedButton43", "×"_gbk, "关闭"_gbk);
+  column->addWidget(title);
+
+  auto* sizes = new QWidget(this);
+  sizes->setObjectName(QStringLiteral("Panel1"));
+  auto* sizes_column = new QVBoxLayout(sizes);
+  auto* size_row = new QHBoxLayout;
+  EdWidth = LabelledBox(sizes, size_row, "EdWidth", "宽度"_gbk, QStringLiteral("800"));
+  SpeedButton16 = RowButton(sizes, size_row, "SpeedButton16", "⇄"_gbk, "宽度与高度交换"_gbk);
+  EdHeight = LabelledBox(sizes, size_row, "EdHeight", "高度"_gbk, QStringLiteral("600"));
+  SpeedButton4 = RowButton(sizes, size_row, "SpeedButton4", "16:9"_gbk, "按16:9横竖比计算另一边尺寸"_gbk);
+  sizes_column->addLayout(size_row);
+  auto* presets = new QGridLayout;
+  int k = 0;
+  for (const TPaperPreset& preset : kPaperPresets) {
+    const AnsiString hint = platform::Utf8ToGbk(preset.hint);
+    QToolButton* b = FlatButton(sizes, preset.name, hint, hint);
+    presets->addWidget(b, k / 4, k % 4);
+    ++k;
+    const int w = preset.width, h = preset.height;
+    if (w == 0)
+      connect(b, &QToolButton::clicked, this, [this] { ApplyPortraitPreset(); });
+    else
+      connect(b, &QToolButton::clicked, this, [this, w, h] { ApplyPreset(w, h); });
+  }
+  sizes_column->addLayout(presets);
+  column->addWidget(sizes);
+
+  auto* rates = new QWidget(this);
+  rates->setObjectName(QStringLiteral("Panel2"));
+  auto* rate_row = new QHBoxLayout(rates);
+  EdFps = LabelledBox(rates, rate_row, "EdFps", "帧频：每秒"_gbk, QStringLiteral("12"), &LabFps);
+  LabFps->setObjectName(QStringLiteral("LabFps"));
+  rate_row->addWidget(new QLabel(Q("幅"_gbk), rates));
+  rate_row->addStretch(1);
+  EdWav = new QLineEdit(rates);
+  EdWav->setObjectName(QStringLiteral("EdWav"));
+  EdWav->hide();
+  column->addWidget(rates);
+
+  Pn_Stop = new QWidget(this);
+  Pn_Stop->setObjectName(QStringLiteral("Pn_Stop"));
+  auto* stop_row = new QHBoxLayout(Pn_Stop);
+  CB_Say_stop = new QCheckBox(Q("说话句间停顿一秒"_gbk), Pn_Stop);
+  CB_Say_stop->setObjectName(QStringLiteral("CB_Say_stop"));
+  stop_row->addWidget(CB_Say_stop);
+  stop_row->addWidget(new QLabel(Q("说话同步微调"_gbk), Pn_Stop));
+  Ed_Stop = new QSpinBox(Pn_Stop);
+  Ed_Stop->setObjectName(QStringLiteral("Ed_Stop"));
+  Ed_Stop->setRange(0, 20);
+  stop_row->addWidget(Ed_Stop);
+  column->addWidget(Pn_Stop);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  QToolButton* ok = RowButton(this, buttons, "SpeedButton1", "确定"_gbk, {});
+  QToolButton* cancel = RowButton(this, buttons, "SpeedButton2", "取消"_gbk, {});
+  buttons->addSpacing(8);
+  column->addLayout(buttons);
+
+  connect(ok, &QToolButton::clicked, this, [this] { done(1); });
+  connect(cancel, &QToolButton::clicked, this, [this] { done(2); });
+  connect(close, &QToolButton::clicked, this, [this] { done(2); });
+  connect(SpeedButton4, &QToolButton::clicked, this, [this] { ApplyWideRatio(); });
+  connect(SpeedButton16, &QToolButton::clicked, this, [this] { SwapSides(); });
+  for (QWidget* panel : {title, sizes, rates}) MoveWindowByDragging(panel);
+  EdWidth->installEventFilter(this);
+  EdHeight->installEventFilter(this);
+}
+
+void Tdlg_page::SetPageValues(int width, int height, const AnsiString& note, const AnsiString& sound, int fps,
+                              int gifLoops) {
+  EdWidth->setText(QString::number(width));
+  EdHeight->setText(QString::number(height));
+  EdFps->setText(QString::number(fps));
+  EdWav->setText(Q(sound));
+  note_ = note;
+  gifLoops_ = gifLoops;
+}
+
+int Tdlg_page::GetPaperWidth() const {
+  const int n = BoxNumber(EdWidth);
+  return n > 0 ? n : 800;
+}
+
+int Tdlg_page::GetPaperHeight() const {
+  const int n = BoxNumber(EdHeight);
+  return n > 0 ? n : 600;
+}
+
+int Tdlg_page::GetFps() const {
+  const int n = BoxNumber(EdFps);
+  return n > 0 ? n : 12;
+}
+
+AnsiString Tdlg_page::GetSound() const { return Trim(platform::QStringToGbk(EdWav->text())); }
+
+void Tdlg_page::ApplyPreset(int width, int height) {
+  const QString w = QString::number(width), h = QString::number(height);
+  if (EdWidth->text() == w && EdHeight->text() == h) {
+    done(1);
+    return;
+  }
+  EdWidth->setText(w);
+  EdHeight->setText(h);
+}
+
+void Tdlg_page::ApplyPortraitPreset() {
+  const bool tall = EdWidth->text() == QStringLiteral("432");
+  EdWidth->setText(tall ? QStringLiteral("360") : QStringLiteral("432"));
+  EdHeight->setText(tall ? QStringLiteral("640") : QStringLiteral("768"));
+}
+
+void Tdlg_page::ApplyWideRatio() {
+  if (focusWidget() == EdWidth)
+    EdHeight->setText(QString::number(static_cast<int>(std::floor(BoxNumber(EdWidth) * 0.5625))));
+  else
+    EdWidth->setText(QString::number(static_cast<int>(std::floor(BoxNumber(EdHeight) * 1.7777777777777777778))));
+}
+
+void Tdlg_page::SwapSides() {
+  const QString w = EdWidth->text();
+  EdWidth->setText(EdHeight->text());
+  EdHeight->setText(w);
+}
+
+bool Tdlg_page::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == EdWidth || watched == EdHeight)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      (watched == EdWidth ? static_cast<QWidget*>(EdHeight) : EdFps)->setFocus();
+      return true;
+    }
+    if (key == Qt::Key_Escape) {
+      done(2);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Tdlg_page::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  RoundLayeredWindow(this, width(), height(), 240);
+}
+
+// The page dialog, kept from its first use: the caller's choice of the
+// frame-rate box or the speech panel, the values, and after 确定 the getters.
+bool MainWindow::PageSetupDialog(TPageSetupRequest& request) {
+  Tdlg_page* dialog = FindOrCreateForm<Tdlg_page>("Tdlg_page");
+  if (dialog->parentWidget() != this) dialog->setParent(this, dialog->windowFlags());
+  dialog->LabFps->setVisible(request.showFps);
+  dialog->EdFps->setVisible(request.showFps);
+  dialog->Pn_Stop->setVisible(request.showSpeechPause);
+  dialog->CB_Say_stop->setChecked(request.speechPauseOn);
+  dialog->Ed_Stop->setValue(request.speechSync);
+  dialog->SetPageValues(request.width, request.height, request.note, request.sound, request.fps, request.gifLoops);
+  dialog->adjustSize();
+  if (dialog->exec() != 1) return false;
+  request.width = dialog->GetPaperWidth();
+  request.height = dialog->GetPaperHeight();
+  request.fps = dialog->GetFps();
+  request.gifLoops = dialog->GetGifLoops();
+  request.note = dialog->GetNote();
+  request.sound = dialog->GetSound();
+  if (request.showSpeechPause) {
+    request.speechPauseOn = dialog->CB_Say_stop->isChecked();
+    request.speechSync = dialog->Ed_Stop->value();
+  }
+  return true;
+}
 
 }  // namespace hlxk

@@ -2,6 +2,8 @@
 //   Tdlg_pages_select   "页面选择": a set of pages and how a taken layer goes
 //                       onto them (放入新图层 / 替换同序号图层)
 //   Tdlg_pages_selectb  "页面删除": the pages or seconds to delete
+//   Tdlg_page           "页面设置": paper size, frame rate and the speech
+//                       timing of program runs
 // Each is made on first use over the main window and keeps its controls
 // between uses; 确定 gives 1, 取消 2.
 #pragma once
@@ -11,9 +13,13 @@
 
 #include "platform/gbk.h"
 
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QSpinBox;
 class QToolButton;
 
 namespace hlxk {
@@ -71,6 +77,55 @@ class Tdlg_pages_selectb : public QDialog {
 
  private:
   int frameRate_ = 12, pageCount_ = 0;
+};
+
+// The paper and frame-rate dialog, drawn without a system frame under its
+// own title panel "画面大小设置等" and dragged by its panels.
+class Tdlg_page : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tdlg_page(QWidget* parent = nullptr);
+  // Width, height and frame rate into their boxes; the note, the sound file
+  // and the GIF loop count kept to be handed back.
+  void SetPageValues(int width, int height, const AnsiString& note, const AnsiString& sound, int fps,
+                     int gifLoops);
+  // The boxes as integers; 800, 600 and 12 when not a positive number.
+  int GetPaperWidth() const;
+  int GetPaperHeight() const;
+  int GetFps() const;
+  int GetGifLoops() const { return gifLoops_; }
+  AnsiString GetNote() const { return note_; }
+  AnsiString GetSound() const;
+  // A preset's size into the boxes; the same preset pressed again (both
+  // boxes already hold it) confirms the dialog.
+  void ApplyPreset(int width, int height);
+  // "432*768或360*640(9:16)": 360 × 640 when the width box holds "432".
+  void ApplyPortraitPreset();
+  // "按16:9横竖比计算另一边尺寸": the height from the width while the width box
+  // has the focus, else the width from the height.
+  void ApplyWideRatio();
+  // "宽度与高度交换".
+  void SwapSides();
+
+  QLineEdit* EdWidth = nullptr;
+  QLineEdit* EdHeight = nullptr;
+  QLineEdit* EdFps = nullptr;
+  QLineEdit* EdWav = nullptr;  // hidden: the document's sound file
+  QLabel* LabFps = nullptr;
+  QWidget* Pn_Stop = nullptr;
+  QCheckBox* CB_Say_stop = nullptr;
+  QSpinBox* Ed_Stop = nullptr;
+  QToolButton* SpeedButton4 = nullptr;
+  QToolButton* SpeedButton16 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  AnsiString note_;
+  int gifLoops_ = 0;
 };
 
 }  // namespace hlxk

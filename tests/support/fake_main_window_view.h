@@ -155,7 +155,13 @@ class FakeMainWindowView : public TMainWindowView {
   }
   bool PageSetupDialog(TPageSetupRequest& request) override {
     pageSetups.push_back(request);
-    if (pageSetupAnswer) request = *pageSetupAnswer;
+    // The dialog hands the note and the GIF loops back as it was given them.
+    if (pageSetupAnswer) {
+      const TPageSetupRequest given = request;
+      request = *pageSetupAnswer;
+      request.note = given.note;
+      request.gifLoops = given.gifLoops;
+    }
     return pageSetupConfirmed;
   }
   bool AskNumber(const AnsiString& caption, int& value) override {

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QCheckBox>
 #include <QToolButton>
 
 #include "document/layer.h"
@@ -99,6 +101,55 @@ TEST(PageOrderDialogTest, ReversingFourPages) {
   EXPECT_EQ(dialog.ListBox1->currentRow(), 2);
 }
 
+TEST(PageSettingsDialogTest, PresetsConfirmOnTheSecondPressAndTheGettersFallBack) {
+  Tdlg_page dialog;
+  dialog.SetPageValues(800, 600, "note", "a.wav", 12, 3);
+  auto* wide = dialog.findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(wide->toolTip(), QString::fromUtf8("1080*608(16:9)"));
+  dialog.show();
+  wide->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.GetPaperWidth(), 1080);
+  EXPECT_EQ(dialog.GetPaperHeight(), 608);
+  wide->click();
+  EXPECT_FALSE(dialog.isVisible()) << "the same preset again confirms";
+  EXPECT_EQ(dialog.result(), 1);
+
+  dialog.show();
+  auto* portrait = dialog.findChild<QToolButton*>(QStringLiteral("SpeedButton12"));
+  for (const char* expected : {"432x768", "360x640", "432x768", "360x640"}) {
+    portrait->click();
+    EXPECT_TRUE(dialog.isVisible()) << "never confirms";
+    EXPECT_EQ(QStringLiteral("%1x%2").arg(dialog.GetPaperWidth()).arg(dialog.GetPaperHeight()),
+              QString::fromLatin1(expected));
+  }
+
+  dialog.EdWidth->setText(QStringLiteral("1920"));
+  dialog.EdWidth->setFocus();
+  dialog.SpeedButton4->click();
+  EXPECT_EQ(dialog.EdHeight->text(), QStringLiteral("1080"));
+  dialog.EdHeight->setText(QStringLiteral("1080"));
+  dialog.EdWidth->setText(QStringLiteral("5"));
+  dialog.EdFps->setFocus();
+  dialog.SpeedButton4->click();
+  EXPECT_EQ(dialog.EdWidth->text(), QStringLiteral("1920"));
+  dialog.SpeedButton16->click();
+  EXPECT_EQ(dialog.GetPaperWidth(), 1080);
+  EXPECT_EQ(dialog.GetPaperHeight(), 1920);
+
+  dialog.EdWidth->setText(QStringLiteral("abc"));
+  dialog.EdHeight->setText(QStringLiteral("-3"));
+  dialog.EdFps->setText(QStringLiteral("0"));
+  EXPECT_EQ(dialog.GetPaperWidth(), 800);
+  EXPECT_EQ(dialog.GetPaperHeight(), 600);
+  EXPECT_EQ(dialog.GetFps(), 12);
+  EXPECT_EQ(dialog.GetNote(), "note");
+  EXPECT_EQ(dialog.GetGifLoops(), 3);
+  EXPECT_EQ(dialog.GetSound(), "a.wav");
+  dialog.hide();
+}
+
 class PageCommandMenusTest : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
@@ -156,6 +207,43 @@ TEST_F(PageCommandMenusTest, EveryPageCommandIsAnItemAndDeletionAsksItsDialog) {
   Q_EMIT popup->aboutToShow();
   EXPECT_TRUE(Item("N_Bmp_Folder")->isChecked());
   EXPECT_FALSE(Item("N_Bmp_Expend")->isChecked());
+}
+
+// Confirming the page dialog unchanged keeps the note, the GIF loops and the
+// sound; the speech panel shows only without the frame-rate box.
+TEST_F(PageCommandMenusTest, ThePageDialogHandsBackWhatItDoesNotShow) {
+  TForm1& form = window->Form();
+  form.Doc.MainNote = "my note";
+  form.Doc.GifLoops = 4;
+  form.Doc.FrameRate = 8;
+  {
+    testing_support::ModalAnswers answers({[](QWidget* w) {
+      auto* dialog = qobject_cast<Tdlg_page*>(w);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_FALSE(dialog->Pn_Stop->isVisibleTo(dialog));
+      EXPECT_TRUE(dialog->EdFps->isVisibleTo(dialog));
+      EXPECT_EQ(dialog->EdFps->text(), QStringLiteral("8"));
+      dialog->findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+    }});
+    EXPECT_TRUE(form.PageSetup(false, true));
+  }
+  EXPECT_EQ(form.Doc.MainNote, "my note");
+  EXPECT_EQ(form.Doc.GifLoops, 4);
+  EXPECT_EQ(form.Doc.FrameRate, 8);
+  {
+    testing_support::ModalAnswers answers({[](QWidget* w) {
+      auto* dialog = qobject_cast<Tdlg_page*>(w);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_TRUE(dialog->Pn_Stop->isVisibleTo(dialog));
+      EXPECT_FALSE(dialog->EdFps->isVisibleTo(dialog));
+      dialog->CB_Say_stop->setChecked(true);
+      dialog->Ed_Stop->setValue(7);
+      dialog->findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+    }});
+    EXPECT_TRUE(form.PageSetup(false, false));
+  }
+  EXPECT_TRUE(form.SpeechPauseOn);
+  EXPECT_EQ(form.SpeechSyncTune, 7);
 }
 
 }  // namespace
