@@ -1380,6 +1380,21 @@ class TForm1 : public TDocumentHost,
   void K5Click();    // "间隔插入页-降速(&K)"
   void L8Click();    // "间隔删除页-增速(&S)"
   void N149Click();  // "页面删除(&N)"
+  // --- Page geometry (editor/page_geometry_commands.cpp) ---
+  void B8Click();    // "单页水平翻转(&E)"
+  void F8Click();    // "所有页水平翻转(&F)"
+  void N127Click();  // "单页移位(&D)"
+  void N128Click();  // "单层移位(&B)" of the Layers menu
+  void N117Click();  // "所有层-统一移位(&Q)" of the Layers menu
+  void N15Click();   // "所有层-统一缩放(&O)" of the Layers menu
+  void Z3Click();    // "与上页大小一致(&Z)"
+  // "页面逐渐缩放(&B)" (kind 0), "页面逐渐旋转(&R)" (1), "页面逐渐压缩(&C)" (2):
+  // pages 1 … last changed by their index times the dialog's step; false
+  // when there is no page or the dialog was cancelled.
+  bool GradualPageTransform(int kind);
+  void B17Click() { GradualPageTransform(0); }
+  void R6Click() { GradualPageTransform(1); }
+  void C8Click() { GradualPageTransform(2); }
   // What the page popup shows when it opens: the fold items' checks.
   struct TPagePopupState {
     bool folded = false;

@@ -100,6 +100,11 @@ struct TLayerPageChoice {
   int firstPage = 0, lastPage = -1;
 };
 
+// What the gradual page dialog answered.
+struct TPageZoomChoice {
+  int choice = 0, strength = 5;
+};
+
 // What the page deletion dialog answered.
 struct TPageDeletionChoice {
   int choice = -1;
@@ -286,6 +291,10 @@ class TMainWindowView {
   // that many pages: its list, one page number a line; false when
   // cancelled.
   virtual bool AskPageOrder(int /*pageCount*/, std::vector<AnsiString>& /*lines*/) { return false; }
+  // The gradual page dialog Tdlg_page_zoom of kind 0 zoom, 1 rotate or 2
+  // squeeze for a document of that many pages: the choice (0 放大/左旋/纵向,
+  // 1 缩小/右旋/横向) and the speed 0 … 200; false when cancelled.
+  virtual bool AskPageZoom(int /*kind*/, int /*pageCount*/, TPageZoomChoice& /*choice*/) { return false; }
   // The page deletion dialog Tdlg_pages_selectb ("页面删除") set up with the
   // frame rate and page count: its GetChoice (1 all ticked, -1 none, 0 some),
   // whether it lists seconds (按秒) and the tick of each row; false when

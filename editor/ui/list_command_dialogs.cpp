@@ -290,11 +290,12 @@ void InstallListCommandMenus(QMainWindow& window, TForm1& form) {
   TForm1* f = &form;
   QMenu* pages = MenuBarMenu(window, "页面(&P)"_gbk);
   pages->addSeparator();
-  const struct {
+  struct TMenuItem {
     const char* name;
     const char* caption;  // UTF-8
     void (TForm1::*run)();
-  } items[] = {
+  };
+  const TMenuItem items[] = {
       {"N125", "页面顺序颠倒(&T)", &TForm1::N125Click},
       {"P2", "页面重排(&P)", &TForm1::P2Click},
       {"T6", "页面移动到中心(&A)", &TForm1::T6Click},
@@ -303,13 +304,26 @@ void InstallListCommandMenus(QMainWindow& window, TForm1& form) {
       {"K5", "间隔插入页-降速(&K)", &TForm1::K5Click},
       {"L8", "间隔删除页-增速(&S)", &TForm1::L8Click},
       {"N149", "页面删除(&N)", &TForm1::N149Click},
+      {"B8", "单页水平翻转(&E)", &TForm1::B8Click},
+      {"F8", "所有页水平翻转(&F)", &TForm1::F8Click},
+      {"N127", "单页移位(&D)", &TForm1::N127Click},
+      {"B17", "页面逐渐缩放(&B)", &TForm1::B17Click},
+      {"R6", "页面逐渐旋转(&R)", &TForm1::R6Click},
+      {"C8", "页面逐渐压缩(&C)", &TForm1::C8Click},
+  }, layer_items[] = {
+      {"N128", "单层移位(&B)", &TForm1::N128Click},
+      {"N117", "所有层-统一移位(&Q)", &TForm1::N117Click},
+      {"N15", "所有层-统一缩放(&O)", &TForm1::N15Click},
   };
-  for (const auto& item : items) {
-    QAction* action = pages->addAction(QString::fromUtf8(item.caption));
-    action->setObjectName(QString::fromLatin1(item.name));
-    const auto run = item.run;
-    QObject::connect(action, &QAction::triggered, &window, [f, run] { (f->*run)(); });
-  }
+  QMenu* layers = MenuBarMenu(window, "图层(&L)"_gbk);
+  for (QMenu* menu : {pages, layers})
+    for (const TMenuItem& item :
+         menu == pages ? std::span<const TMenuItem>(items) : std::span<const TMenuItem>(layer_items)) {
+      QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+      action->setObjectName(QString::fromLatin1(item.name));
+      const auto run = item.run;
+      QObject::connect(action, &QAction::triggered, &window, [f, run] { (f->*run)(); });
+    }
   QAction* same = MenuBarMenu(window, "素材(&U)"_gbk)->addAction(Q("同名素材统一替换(&H)"_gbk));
   same->setObjectName(QStringLiteral("N_SC"));
   QObject::connect(same, &QAction::triggered, &window, [f] { f->N_SCClick(); });

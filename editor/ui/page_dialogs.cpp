@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -191,6 +192,65 @@ int Tdlg_pages_selectb::GetChoice() const {
 bool Tdlg_pages_selectb::BySeconds() const { return RG[0]->isChecked(); }
 
 std::vector<bool> Tdlg_pages_selectb::Ticks() const { return TicksOf(ListBox1); }
+
+// --- Tdlg_page_zoom --------------------------------------------------------------------------------
+
+Tdlg_page_zoom::Tdlg_page_zoom(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Q("页面逐渐放大"_gbk));
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(TwoChoices(this, {}, "放大"_gbk, "缩小"_gbk, RG));
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(Q("速度"_gbk), this));
+  TrackBar1 = new QSlider(Qt::Horizontal, this);
+  TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+  TrackBar1->setRange(0, 200);
+  TrackBar1->setValue(5);
+  TrackBar1->setTickInterval(10);
+  TrackBar1->setTickPosition(QSlider::TicksBelow);
+  row->addWidget(TrackBar1, 1);
+  column->addLayout(row);
+  Lab = new QLabel(QStringLiteral("--"), this);
+  Lab->setObjectName(QStringLiteral("Lab"));
+  column->addWidget(Lab);
+  column->addWidget(OkCancelButtons(*this));
+  connect(TrackBar1, &QSlider::valueChanged, this, [this] { UpdatePreview(); });
+  connect(RG[0], &QRadioButton::toggled, this, [this] { UpdatePreview(); });
+  resize(320, 160);
+}
+
+void Tdlg_page_zoom::SetKind(int kind, int pageCount) {
+  pageCount_ = pageCount;
+  if (kind != kind_) {
+    kind_ = kind;
+    static constexpr const char* kChoices[3][3] = {
+        {"页面逐渐缩放", "放大", "缩小"}, {"页面逐渐旋转", "左旋", "右旋"}, {"页面逐渐压缩", "纵向", "横向"}};
+    const auto& c = kChoices[std::clamp(kind, 0, 2)];
+    setWindowTitle(QString::fromUtf8(c[0]));
+    RG[0]->setText(QString::fromUtf8(c[1]));
+    RG[1]->setText(QString::fromUtf8(c[2]));
+    RG[0]->setChecked(true);
+  }
+  UpdatePreview();
+}
+
+void Tdlg_page_zoom::UpdatePreview() {
+  const int n = pageCount_, p = Strength();
+  const bool second = Choice() == 1;
+  AnsiString text = IntToText(n);
+  if (kind_ == 1) {
+    const int a = static_cast<int>(std::floor(static_cast<double>(n) * p));
+    text += "旋转角度："_gbk + IntToText(second ? -a : a);
+  } else {
+    const double step = static_cast<double>(n) * p / 400;
+    const double r = std::max(std::round(((second ? -step : step) + 1) * 100) / 100, 0.01);
+    text += "页比例："_gbk + RealToText(r);
+  }
+  Lab->setText(Q(text));
+}
+
+int Tdlg_page_zoom::Choice() const { return RG[1]->isChecked() ? 1 : 0; }
+
+int Tdlg_page_zoom::Strength() const { return TrackBar1->value(); }
 
 // --- Tdlg_page -------------------------------------------------------------------------------------
 
@@ -406,6 +466,16 @@ bool MainWindow::PageSetupDialog(TPageSetupRequest& request) {
     request.speechPauseOn = dialog->CB_Say_stop->isChecked();
     request.speechSync = dialog->Ed_Stop->value();
   }
+  return true;
+}
+
+bool MainWindow::AskPageZoom(int kind, int pageCount, TPageZoomChoice& choice) {
+  Tdlg_page_zoom* dialog = FindOrCreateForm<Tdlg_page_zoom>("Tdlg_page_zoom");
+  if (dialog->parentWidget() != this) dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+  dialog->SetKind(kind, pageCount);
+  if (dialog->exec() != QDialog::Accepted) return false;
+  choice.choice = dialog->Choice();
+  choice.strength = dialog->Strength();
   return true;
 }
 

@@ -4,6 +4,8 @@
 //   Tdlg_pages_selectb  "页面删除": the pages or seconds to delete
 //   Tdlg_page           "页面设置": paper size, frame rate and the speech
 //                       timing of program runs
+//   Tdlg_page_zoom      "页面逐渐放大": the gradual zoom, rotation or squeeze
+//                       of the pages, its direction and speed
 // Each is made on first use over the main window and keeps its controls
 // between uses; 确定 gives 1, 取消 2.
 #pragma once
@@ -19,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QSlider;
 class QSpinBox;
 class QToolButton;
 
@@ -77,6 +80,27 @@ class Tdlg_pages_selectb : public QDialog {
 
  private:
   int frameRate_ = 12, pageCount_ = 0;
+};
+
+class Tdlg_page_zoom : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tdlg_page_zoom(QWidget* parent = nullptr);
+  // Kind 0 zoom (放大/缩小), 1 rotate (左旋/右旋), 2 squeeze (纵向/横向).  The
+  // page count is kept every time; the caption and choices are set (the
+  // first chosen) only when the kind changes.  Then the preview.
+  void SetKind(int kind, int pageCount);
+  void UpdatePreview();
+  int Choice() const;
+  int Strength() const;
+
+  QRadioButton* RG[2] = {};
+  QSlider* TrackBar1 = nullptr;
+  QLabel* Lab = nullptr;
+
+ private:
+  int kind_ = -1, pageCount_ = 0;
 };
 
 // The paper and frame-rate dialog, drawn without a system frame under its

@@ -283,6 +283,16 @@ class FakeMainWindowView : public TMainWindowView {
     lines = *pageOrder;
     return true;
   }
+  // The gradual page dialog: kinds and page counts asked, and its answer
+  // (Cancel when unset).
+  std::vector<std::pair<int, int>> pageZoomAsked;
+  std::optional<TPageZoomChoice> pageZoom;
+  bool AskPageZoom(int kind, int pageCount, TPageZoomChoice& choice) override {
+    pageZoomAsked.emplace_back(kind, pageCount);
+    if (!pageZoom) return false;
+    choice = *pageZoom;
+    return true;
+  }
   // The page deletion dialog: what it was set up with and its answer
   // (Cancel when unset).
   std::vector<std::pair<int, int>> pageDeletionAsked;

@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QCheckBox>
 #include <QToolButton>
@@ -150,6 +152,32 @@ TEST(PageSettingsDialogTest, PresetsConfirmOnTheSecondPressAndTheGettersFallBack
   dialog.hide();
 }
 
+TEST(PageZoomDialogTest, PreviewByKindAndTheChoiceKeptForTheSameKind) {
+  Tdlg_page_zoom dialog;
+  dialog.SetKind(0, 5);
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("页面逐渐缩放"));
+  EXPECT_EQ(dialog.RG[1]->text(), QString::fromUtf8("缩小"));
+  dialog.TrackBar1->setValue(20);
+  EXPECT_EQ(dialog.Lab->text(), QString::fromUtf8("5页比例：1.25"));
+  dialog.RG[1]->setChecked(true);
+  EXPECT_EQ(dialog.Lab->text(), QString::fromUtf8("5页比例：0.75"));
+  dialog.TrackBar1->setValue(200);
+  EXPECT_EQ(dialog.Lab->text(), QString::fromUtf8("5页比例：0.01")) << "at least 0.01";
+  dialog.SetKind(0, 8);
+  EXPECT_EQ(dialog.Choice(), 1) << "the same kind keeps the choice";
+  EXPECT_EQ(dialog.Strength(), 200);
+  EXPECT_EQ(dialog.Lab->text(), QString::fromUtf8("8页比例：0.01"));
+  dialog.TrackBar1->setValue(20);
+  dialog.SetKind(1, 5);
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("页面逐渐旋转"));
+  EXPECT_EQ(dialog.Choice(), 0) << "another kind starts on its first choice";
+  EXPECT_EQ(dialog.Lab->text(), QString::fromUtf8("5旋转角度：100"));
+  dialog.RG[1]->setChecked(true);
+  EXPECT_EQ(dialog.Lab->text(), QString::fromUtf8("5旋转角度：-100"));
+  dialog.SetKind(2, 5);
+  EXPECT_EQ(dialog.RG[0]->text(), QString::fromUtf8("纵向"));
+}
+
 class PageCommandMenusTest : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
@@ -175,7 +203,7 @@ class PageCommandMenusTest : public testing_support::MainWindowFixture {
 };
 
 TEST_F(PageCommandMenusTest, EveryPageCommandIsAnItemAndDeletionAsksItsDialog) {
-  for (const char* name : {"M6", "N10", "NS1", "N18", "NK1", "T3", "U5", "X3", "C11", "NG1", "B6", "Y3", "N27",
+  for (const char* name : {"B8", "F8", "N127", "N128", "N117", "N15", "Z3", "B17", "R6", "C8", "M6", "N10", "NS1", "N18", "NK1", "T3", "U5", "X3", "C11", "NG1", "B6", "Y3", "N27",
                            "N28", "NP1", "A4", "U2", "N29", "L3", "N116", "J3", "K5", "L8", "N149"})
     EXPECT_NE(Item(name), nullptr) << name;
 
