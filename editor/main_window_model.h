@@ -1135,10 +1135,11 @@ class TForm1 : public TDocumentHost,
   // shrinks towards nothing over `pages` pages (strength 0 … 200); nothing
   // for pages <= 0.
   bool ShrinkToVanish(int first, int pages, int strength, int layer);
+  // The same without the undo snapshot (the caller takes it).
+  bool ShrinkLayerAway(int first, int pages, int strength, int layer);
   // "页面特效(&J)" with its kind "素材变小到消失": the page effect dialog's
   // pages and strength (0 … 200); the document grows to the current page
   // plus those pages, the current layer shrinks away over them.
-  void V6Click();
   // "图层素材规则布局(&S)": the layer layout dialog on the current layer's
   // L block (the paper ignores presses while it is open, tool 2348);
   // "没有素材" when the layer holds no group.
@@ -1395,6 +1396,28 @@ class TForm1 : public TDocumentHost,
   void B17Click() { GradualPageTransform(0); }
   void R6Click() { GradualPageTransform(1); }
   void C8Click() { GradualPageTransform(2); }
+  // --- Page motion and page effects (editor/page_motion_effects.cpp) ---
+  // The run's length and its pages/seconds choice last confirmed in either
+  // dialog (both start from them).
+  double MotionSeconds = 2;
+  bool MotionByPages = false;
+  // The motion chosen before the region frame opened (its 确定 runs it).
+  TPageRunChoice PendingMotion;
+  // The region frame's area, or the whole paper when it is empty.
+  TRect GetMotionArea() const;
+  void S10Click();  // "页面运动(&L)"
+  void V6Click();   // "页面特效(&J)"
+  // The motion kept in PendingMotion over the run from the current page.
+  void GeneratePageMotion();
+  // The dialog of the motion or the effect set up from the document; false
+  // without a page, a current layer, or when cancelled.
+  bool AskPageRun(bool motion, TPageRunChoice& choice);
+  // The run of the choice from the current page on its current layer (one
+  // undo step, missing pages added first); false when nothing ran.
+  bool RunPageRun(bool motion, const TPageRunChoice& choice);
+  // "素材随机时隐时现": a random part of the layer's groups (strength / 2
+  // percent) shown on every page of the run, drawn again every few pages.
+  void RandomShowHide(int start, int n, int strength, int layer_index);
   // What the page popup shows when it opens: the fold items' checks.
   struct TPagePopupState {
     bool folded = false;

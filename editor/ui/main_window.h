@@ -257,7 +257,8 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   bool AskUniformShift(TUniformChangeRequest& request) override;
   bool AskUniformZoom(TUniformChangeRequest& request) override;
   // The page effect and layer layout dialogs (editor/ui/layer_effect_dialogs.cpp).
-  bool AskShrinkEffect(int& pages, int& strength) override;
+  bool AskPageMotion(TPageRunChoice& choice) override;
+  bool AskPageEffect(TPageRunChoice& choice) override;
   void ShowLayerLayoutDialog(const AnsiString& layerText) override;
 
  private:
