@@ -283,6 +283,19 @@ class FakeMainWindowView : public TMainWindowView {
     lines = *pageOrder;
     return true;
   }
+  // The page motion and effect dialogs: what they were set up with, and the
+  // answer's kind, direction, switches, strength and pages (Cancel when
+  // unset); the set-up's length comes back unless the answer gives one.
+  std::vector<TPageRunChoice> pageRunsAsked;
+  std::optional<TPageRunChoice> pageRun;
+  bool AskPageMotion(TPageRunChoice& choice) override { return AnswerPageRun(choice); }
+  bool AskPageEffect(TPageRunChoice& choice) override { return AnswerPageRun(choice); }
+  bool AnswerPageRun(TPageRunChoice& choice) {
+    pageRunsAsked.push_back(choice);
+    if (!pageRun) return false;
+    choice = *pageRun;
+    return true;
+  }
   // The gradual page dialog: kinds and page counts asked, and its answer
   // (Cancel when unset).
   std::vector<std::pair<int, int>> pageZoomAsked;

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,8 @@
 #include "editor/ui/list_command_dialogs.h"
 #include "editor/ui/main_window_fixture.h"
 #include "editor/ui/page_dialogs.h"
+#include "editor/ui/page_motion_dialogs.h"
+#include "editor/main_window_view.h"
 #include "support/modal_answers.h"
 
 namespace hlxk {
@@ -178,6 +181,46 @@ TEST(PageZoomDialogTest, PreviewByKindAndTheChoiceKeptForTheSameKind) {
   EXPECT_EQ(dialog.RG[0]->text(), QString::fromUtf8("纵向"));
 }
 
+TEST(PageRunDialogsTest, TheMotionDirectionsAndTheEffectLabels) {
+  Tdlg_page_motion motion;
+  motion.SetUp(30, 12, false, false, 2.5);
+  EXPECT_FALSE(motion.SB_Voice->isVisibleTo(&motion)) << "no sound";
+  EXPECT_EQ(motion.GetPageCount(), 30) << "2.5 seconds at 12 a second";
+  ASSERT_EQ(motion.Directions.size(), 5u);
+  EXPECT_EQ(motion.Directions[0]->text(), QString::fromUtf8("不定方向"));
+  motion.RG[3]->setChecked(true);
+  ASSERT_EQ(motion.Directions.size(), 4u);
+  EXPECT_EQ(motion.Directions[1]->text(), QString::fromUtf8("右移"));
+  EXPECT_TRUE(motion.CB->isChecked()) << "kinds 2 to 5 tick 循环";
+  EXPECT_EQ(motion.Lab->text(), QString::fromUtf8("总移位3000"));
+  motion.RG[4]->setChecked(true);
+  EXPECT_FALSE(motion.RG1->isVisibleTo(&motion));
+  motion.SpeedButton1->click();
+  EXPECT_TRUE(motion.CBP->isChecked());
+  EXPECT_EQ(motion.GetPageCount(), 30);
+  motion.CB_Win->setChecked(true);
+  TPageRunChoice choice;
+  motion.Answer(choice);
+  EXPECT_EQ(choice.kind, 4);
+  EXPECT_TRUE(choice.loop);
+  EXPECT_TRUE(choice.local);
+  EXPECT_EQ(choice.runPages, 30);
+  EXPECT_TRUE(choice.byPages);
+
+  Tdlg_page_TX effect;
+  effect.SetUp(10, 12, true, true, 4);
+  EXPECT_EQ(effect.GetPageCount(), 4);
+  effect.RG[3]->setChecked(true);
+  effect.TrackBar1->setValue(50);
+  EXPECT_EQ(effect.Lab->text(), QString::fromUtf8("2.5倍"));
+  effect.TrackBar1->setValue(100);
+  effect.RG[7]->setChecked(true);
+  EXPECT_EQ(effect.Strength(), 80) << "循环变色 leaves the neutral strength";
+  EXPECT_EQ(effect.Lab->text(), QString::fromUtf8("变暗20"));
+  effect.TrackBar1->setValue(130);
+  EXPECT_EQ(effect.Lab->text(), QString::fromUtf8("变亮30"));
+}
+
 class PageCommandMenusTest : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
@@ -203,7 +246,7 @@ class PageCommandMenusTest : public testing_support::MainWindowFixture {
 };
 
 TEST_F(PageCommandMenusTest, EveryPageCommandIsAnItemAndDeletionAsksItsDialog) {
-  for (const char* name : {"B8", "F8", "N127", "N128", "N117", "N15", "Z3", "B17", "R6", "C8", "M6", "N10", "NS1", "N18", "NK1", "T3", "U5", "X3", "C11", "NG1", "B6", "Y3", "N27",
+  for (const char* name : {"S10", "V6", "B8", "F8", "N127", "N128", "N117", "N15", "Z3", "B17", "R6", "C8", "M6", "N10", "NS1", "N18", "NK1", "T3", "U5", "X3", "C11", "NG1", "B6", "Y3", "N27",
                            "N28", "NP1", "A4", "U2", "N29", "L3", "N116", "J3", "K5", "L8", "N149"})
     EXPECT_NE(Item(name), nullptr) << name;
 
