@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "editor/main_window_view.h"
@@ -273,6 +274,39 @@ void Tdlg_page_TX::UpdateLabels() {
       break;
   }
 }
+
+// --- Tdlg_bk_adjust --------------------------------------------------------------------------------
+
+Tdlg_bk_adjust::Tdlg_bk_adjust(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Q("背景逐渐调亮或调暗"_gbk));
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(Choices(this, "RG", {"不变", "调亮", "调暗"}, 3, RG));
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("100%"), this));
+  TrackBar1 = new QSlider(Qt::Horizontal, this);
+  TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+  TrackBar1->setRange(0, 100);
+  TrackBar1->setValue(50);
+  row->addWidget(TrackBar1, 1);
+  row->addWidget(new QLabel(QStringLiteral("0%"), this));
+  column->addLayout(row);
+  column->addWidget(OkCancelButtons(*this));
+  connect(TrackBar1, &QSlider::actionTriggered, this, [this] {
+    if (Kind() == 0) RG[1]->setChecked(true);
+  });
+  for (int i : {1, 2})
+    connect(RG[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] {
+      if (TrackBar1->value() < 10) TrackBar1->setValue(50);
+    });
+}
+
+void Tdlg_bk_adjust::SetUp(int kind, int amount) {
+  RG[static_cast<std::size_t>(std::clamp(kind, 0, 2))]->setChecked(true);
+  TrackBar1->setValue(std::clamp(amount, 0, 100));
+}
+
+int Tdlg_bk_adjust::Kind() const { return Chosen(RG); }
+int Tdlg_bk_adjust::Amount() const { return TrackBar1->value(); }
 
 // --- The window's questions ------------------------------------------------------------------------
 

@@ -95,4 +95,20 @@ class Tdlg_page_TX : public TPageRunDialog {
   void KindChosen() override;
 };
 
+// "背景逐渐调亮或调暗": RG 不变 / 调亮 / 调暗 and the amount 0 … 100 (preset
+// 50).  Moving the bar while 不变 is chosen chooses 调亮; choosing 调亮 or 调暗
+// with the bar below 10 puts it at 50.
+class Tdlg_bk_adjust : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tdlg_bk_adjust(QWidget* parent = nullptr);
+  void SetUp(int kind, int amount);
+  int Kind() const;
+  int Amount() const;
+
+  std::vector<QRadioButton*> RG;
+  QSlider* TrackBar1 = nullptr;
+};
+
 }  // namespace hlxk

@@ -221,6 +221,20 @@ TEST(PageRunDialogsTest, TheMotionDirectionsAndTheEffectLabels) {
   EXPECT_EQ(effect.Lab->text(), QString::fromUtf8("变亮30"));
 }
 
+TEST(BackgroundFadeDialogTest, TheBarAndTheChoiceFollowEachOther) {
+  Tdlg_bk_adjust dialog;
+  dialog.SetUp(0, 0);
+  EXPECT_EQ(dialog.Kind(), 0) << "set up without choosing";
+  dialog.RG[2]->click();
+  EXPECT_EQ(dialog.Amount(), 50) << "a choice with the bar below 10";
+  dialog.SetUp(0, 30);
+  dialog.TrackBar1->triggerAction(QSlider::SliderSingleStepAdd);
+  EXPECT_EQ(dialog.Kind(), 1) << "moving the bar while 不变 chooses 调亮";
+  EXPECT_EQ(dialog.Amount(), 31);
+  dialog.RG[2]->click();
+  EXPECT_EQ(dialog.Amount(), 31) << "kept from 10 up";
+}
+
 class PageCommandMenusTest : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
