@@ -47,6 +47,18 @@ bool AskCount(TForm1& form, const char* caption, int& n, int preset = 0) {
   return form.View().AskNumber(platform::Utf8ToGbk(caption), n);
 }
 
+// Copies of the current page after the count asked (1 or more): one undo
+// step, the merge record forgotten.
+template <typename Make>
+void CountedCopies(TForm1& form, const char* caption, Make make) {
+  if (form.CurrentPage() == nullptr) return;
+  int n = 0;
+  if (!AskCount(form, caption, n) || n < 1) return;
+  form.Doc.SaveUndoSnapshot();
+  make(n);
+  ForgetMergeRecord(form);
+}
+
 // Pages first … last (clamped) with narration.
 void AppendRun(TForm1& form, AnsiString& text, int first, int last) {
   for (int i = std::max(first, 0); i <= last && i < form.Doc.PageCount; ++i) AppendPageBlock(form, text, i);
@@ -133,30 +145,15 @@ void TForm1::M6Click() {
 }
 
 void TForm1::N10Click() {
-  if (CurrentPage() == nullptr) return;
-  int n = 0;
-  if (!AskCount(*this, "请输入页数", n) || n < 1) return;
-  Doc.SaveUndoSnapshot();
-  InsertPageCopies(n, 0);
-  ForgetMergeRecord(*this);
+  CountedCopies(*this, "请输入页数", [this](int n) { InsertPageCopies(n, 0); });
 }
 
 void TForm1::NS1Click() {
-  if (CurrentPage() == nullptr) return;
-  int n = 0;
-  if (!AskCount(*this, "请输入页数", n) || n < 1) return;
-  Doc.SaveUndoSnapshot();
-  AppendPageCopies(Doc.CurPage, n, 0);
-  ForgetMergeRecord(*this);
+  CountedCopies(*this, "请输入页数", [this](int n) { AppendPageCopies(Doc.CurPage, n, 0); });
 }
 
 void TForm1::N18Click() {
-  if (CurrentPage() == nullptr) return;
-  int n = 0;
-  if (!AskCount(*this, "请输入秒数", n) || n < 1) return;
-  Doc.SaveUndoSnapshot();
-  InsertPageCopies(n * std::max(Doc.FrameRate, 1), 0);
-  ForgetMergeRecord(*this);
+  CountedCopies(*this, "请输入秒数", [this](int n) { InsertPageCopies(n * std::max(Doc.FrameRate, 1), 0); });
 }
 
 void TForm1::NK1Click() {

@@ -44,7 +44,7 @@ Tdlg_page_layout::Tdlg_page_layout(QWidget* parent) : QDialog(parent) {
   auto* row = new QHBoxLayout;
   QToolButton* up = RowButton(this, row, "SpeedButton1", "↑"_gbk, "上移"_gbk);
   QToolButton* down = RowButton(this, row, "SpeedButton2", "↓"_gbk, "下移"_gbk);
-  QToolButton* reverse = RowButton(this, row, "SpeedButton3", "⇅"_gbk, "所有顺序颠倒"_gbk);
+  QToolButton* reverse = RowButton(this, row, "SpeedButton3", "颠倒"_gbk, "所有顺序颠倒"_gbk);
   row->addStretch(1);
   column->addLayout(row);
   column->addWidget(OkCancelButtons(*this));

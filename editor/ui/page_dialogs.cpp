@@ -305,7 +305,7 @@ Tdlg_page::Tdlg_page(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
   auto* sizes_column = new QVBoxLayout(sizes);
   auto* size_row = new QHBoxLayout;
   EdWidth = LabelledBox(sizes, size_row, "EdWidth", "宽度"_gbk, QStringLiteral("800"));
-  SpeedButton16 = RowButton(sizes, size_row, "SpeedButton16", "⇄"_gbk, "宽度与高度交换"_gbk);
+  SpeedButton16 = RowButton(sizes, size_row, "SpeedButton16", "交换"_gbk, "宽度与高度交换"_gbk);
   EdHeight = LabelledBox(sizes, size_row, "EdHeight", "高度"_gbk, QStringLiteral("600"));
   SpeedButton4 = RowButton(sizes, size_row, "SpeedButton4", "16:9"_gbk, "按16:9横竖比计算另一边尺寸"_gbk);
   sizes_column->addLayout(size_row);
