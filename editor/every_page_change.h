@@ -17,14 +17,15 @@ namespace hlxk {
 inline void MarkPagePicturesStale(TP& page) { page.PlaybackCached = page.ThumbCached = false; }
 
 // step(index, page) on every parsed page of first … last (0-based,
-// inclusive, kept within the pages), under the progress bar, after the
-// whole-document snapshot; the page cache of the window is dropped at the end.
+// inclusive, clamped to the document), under the progress bar, after the
+// whole-document snapshot; the page cache of the window is dropped at the
+// end.
 template <typename Step>
 void ChangePageRange(TForm1& form, int first, int last, Step step) {
   TDocument& doc = form.Doc;
   first = std::max(first, 0);
   last = std::min(last, doc.PageCount - 1);
-  platform::Ui().ProgressStart({}, std::max(last - first + 1, 0));
+  platform::Ui().ProgressStart({}, std::max(0, last - first + 1));
   doc.SaveUndoSnapshot();
   for (int i = first; i <= last; ++i) {
     platform::Ui().ProgressStep(1);
@@ -38,7 +39,7 @@ void ChangePageRange(TForm1& form, int first, int last, Step step) {
   form.InvalidatePageCache();
 }
 
-// The same over every page.
+// ChangePageRange over every page.
 template <typename Step>
 void ChangeEveryPage(TForm1& form, Step step) {
   ChangePageRange(form, 0, form.Doc.PageCount - 1, step);

@@ -1415,9 +1415,6 @@ class TForm1 : public TDocumentHost,
   // The run of the choice from the current page on its current layer (one
   // undo step, missing pages added first); false when nothing ran.
   bool RunPageRun(bool motion, const TPageRunChoice& choice);
-  // "素材随机时隐时现": a random part of the layer's groups (strength / 2
-  // percent) shown on every page of the run, drawn again every few pages.
-  void RandomShowHide(int start, int n, int strength, int layer_index);
   // What the page popup shows when it opens: the fold items' checks.
   struct TPagePopupState {
     bool folded = false;

@@ -1,16 +1,18 @@
 #include "editor/ui/paper_frame_menus.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QListWidget>
 #include <QMenu>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "editor/main_window_model.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/menu_bar_menu.h"
-#include "editor/ui/page_range_box.h"
 #include "platform/qt_text.h"
 #include "platform/ui/dialog_buttons.h"
 
@@ -79,18 +81,45 @@ bool MainWindow::ChooseLayersAndPages(TLayerPageChoice& choice) {
     item->setCheckState(Qt::Unchecked);
   }
   column->addWidget(list);
-  auto* pages = new TPageRangeBox(&dialog);
-  pages->SetUp(choice.pageCount, choice.currentPage);
-  column->addWidget(pages);
+  auto* form = new QFormLayout;
+  auto* pages = new QComboBox(&dialog);
+  pages->setObjectName(QStringLiteral("CB_Pages"));
+  for (const AnsiString& text : {"所有页"_gbk, "当前页"_gbk, "当前页以下"_gbk, "当前页以上"_gbk,
+                                 "自选页"_gbk})
+    pages->addItem(Q(text));
+  pages->setCurrentIndex(1);
+  auto* from = new QSpinBox(&dialog);
+  auto* to = new QSpinBox(&dialog);
+  for (QSpinBox* box : {from, to}) {
+    box->setRange(1, std::max(1, choice.pageCount));
+    box->setValue(choice.currentPage + 1);
+    box->setEnabled(false);
+  }
+  QObject::connect(pages, &QComboBox::currentIndexChanged, &dialog, [from, to](int index) {
+    from->setEnabled(index == 4);
+    to->setEnabled(index == 4);
+  });
+  form->addRow(Q("页面"_gbk), pages);
+  form->addRow(Q("从"_gbk), from);
+  form->addRow(Q("到"_gbk), to);
+  column->addLayout(form);
   auto* buttons = OkCancelButtons(dialog);
   column->addWidget(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
   choice.layers.clear();
   for (int i = 0; i < list->count(); ++i)
     if (list->item(i)->checkState() == Qt::Checked) choice.layers.push_back(i);
-  const TPageRange run = pages->Range();
-  choice.firstPage = run.first;
-  choice.lastPage = run.last;
+  const int last = choice.pageCount - 1, current = choice.currentPage;
+  switch (pages->currentIndex()) {
+    case 0: choice.firstPage = 0, choice.lastPage = last; break;
+    case 2: choice.firstPage = current, choice.lastPage = last; break;
+    case 3: choice.firstPage = 0, choice.lastPage = current; break;
+    case 4:
+      choice.firstPage = std::min(from->value(), to->value()) - 1;
+      choice.lastPage = std::max(from->value(), to->value()) - 1;
+      break;
+    default: choice.firstPage = choice.lastPage = current; break;
+  }
   return true;
 }
 

@@ -153,5 +153,18 @@ TEST_F(PageMotionEffectsTest, FlickerHidesAndShowsInTurn) {
   EXPECT_EQ(states, "ssshh");
 }
 
+TEST_F(PageMotionEffectsTest, ShowHideKeepsHalfTheStrengthInPercentShown) {
+  for (int i = 0; i < 10; ++i) AddRect(10 + 40 * i, 10, 40 + 40 * i, 40);
+  form.RunPageRun(false, Run(5, 3, 100));  // 50 percent shown
+  for (int p = 0; p < 3; ++p) {
+    int hidden = 0;
+    for (int i = 0; i < 10; ++i) hidden += Page(p).Layer(0)->Group(i)->G_Hide ? 1 : 0;
+    EXPECT_EQ(hidden, 5) << "page " << p;
+  }
+  form.UndoExecute();
+  form.RunPageRun(false, Run(5, 3, 200));  // every group shown: nothing to do
+  EXPECT_FALSE(Page(1).Layer(0)->Group(0)->G_Hide);
+}
+
 }  // namespace
 }  // namespace hlxk
