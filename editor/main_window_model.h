@@ -1389,13 +1389,14 @@ class TForm1 : public TDocumentHost,
   void N117Click();  // "所有层-统一移位(&Q)" of the Layers menu
   void N15Click();   // "所有层-统一缩放(&O)" of the Layers menu
   void Z3Click();    // "与上页大小一致(&Z)"
-  // "页面逐渐缩放(&B)" (kind 0), "页面逐渐旋转(&R)" (1), "页面逐渐压缩(&C)" (2):
-  // pages 1 … last changed by their index times the dialog's step; false
-  // when there is no page or the dialog was cancelled.
+  // "页面逐渐缩放(&B)" (kind 0), "页面逐渐旋转(&R)" (1), "页面逐渐压缩(&C)" (2),
+  // "页面逐渐移位(&U)" (3): pages 1 … last changed by their index times the
+  // dialog's step; false when there is no page or the dialog was cancelled.
   bool GradualPageTransform(int kind);
   void B17Click() { GradualPageTransform(0); }
   void R6Click() { GradualPageTransform(1); }
   void C8Click() { GradualPageTransform(2); }
+  void U6Click() { GradualPageTransform(3); }
   // --- Page motion and page effects (editor/page_motion_effects.cpp) ---
   // The run's length and its pages/seconds choice last confirmed in either
   // dialog (both start from them).

@@ -304,6 +304,9 @@ class TMainWindowView {
   // squeeze for a document of that many pages: the choice (0 放大/左旋/纵向,
   // 1 缩小/右旋/横向) and the speed 0 … 200; false when cancelled.
   virtual bool AskPageZoom(int /*kind*/, int /*pageCount*/, TPageZoomChoice& /*choice*/) { return false; }
+  // The gradual shift dialog Tdlg_sc_loop_move in its page mode: the choice
+  // (0 左移, 1 右移, 2 上移, 3 下移) and the step 0 … 200 pixels a page.
+  virtual bool AskPageShift(int /*pageCount*/, TPageZoomChoice& /*choice*/) { return false; }
   // "页面运动" (Tdlg_page_motion) and "页面特效" (Tdlg_page_TX): false when
   // cancelled.
   virtual bool AskPageMotion(TPageRunChoice& /*choice*/) { return false; }

@@ -1,7 +1,7 @@
 // The page geometry commands of the Pages menu, the Layers menu and the page
 // list's popup: mirroring, shifting a page or a layer, the uniform zoom of
 // one layer through all pages, matching the previous page's size, and the
-// gradual zoom, rotation and squeeze that change every page a little more
+// gradual zoom, rotation, squeeze and shift that change every page a little more
 // than the page before.  Commands over many pages work through
 // ChangePageRange (one undo step, progress, pages marked stale).
 #include <algorithm>
@@ -147,7 +147,8 @@ void TForm1::Z3Click() {
 bool TForm1::GradualPageTransform(int kind) {
   if (Doc.PageCount <= 0) return false;
   TPageZoomChoice choice;
-  if (!View().AskPageZoom(kind, Doc.PageCount, choice)) return false;
+  if (!(kind == 3 ? View().AskPageShift(Doc.PageCount, choice) : View().AskPageZoom(kind, Doc.PageCount, choice)))
+    return false;
   const int p = choice.strength;
   const bool second = choice.choice == 1;
   const int w = Doc.PaperWidth, h = Doc.PaperHeight, w2 = w / 2, h2 = h / 2;
@@ -164,6 +165,13 @@ bool TForm1::GradualPageTransform(int kind) {
       case 1:
         page.RotateAbout(Doc.SideStream(), w2, h2, static_cast<double>(i) * (second ? -p : p));
         break;
+      case 3: {
+        const int d = i * p;
+        static constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        const auto& s = kSteps[std::clamp(choice.choice, 0, 3)];
+        page.MoveBy(s[0] * d, s[1] * d);
+        break;
+      }
       default: {
         const double x = std::max(1 - (p / 200.0) * i, 0.01);
         if (!second) {

@@ -310,6 +310,7 @@ void InstallListCommandMenus(QMainWindow& window, TForm1& form) {
       {"B17", "页面逐渐缩放(&B)", &TForm1::B17Click},
       {"R6", "页面逐渐旋转(&R)", &TForm1::R6Click},
       {"C8", "页面逐渐压缩(&C)", &TForm1::C8Click},
+      {"U6", "页面逐渐移位(&U)", &TForm1::U6Click},
   }, layer_items[] = {
       {"N128", "单层移位(&B)", &TForm1::N128Click},
       {"N117", "所有层-统一移位(&Q)", &TForm1::N117Click},

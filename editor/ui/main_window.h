@@ -252,6 +252,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   // The list commands' questions (editor/ui/list_command_dialogs.cpp).
   int AskYesNo(const AnsiString& question) override;
   bool AskPageZoom(int kind, int pageCount, TPageZoomChoice& choice) override;
+  bool AskPageShift(int pageCount, TPageZoomChoice& choice) override;
   bool AskPagesToDelete(int frameRate, int pageCount, TPageDeletionChoice& choice) override;
   bool AskPageOrder(int pageCount, std::vector<AnsiString>& lines) override;
   bool AskUniformShift(TUniformChangeRequest& request) override;

@@ -252,6 +252,61 @@ int Tdlg_page_zoom::Choice() const { return RG[1]->isChecked() ? 1 : 0; }
 
 int Tdlg_page_zoom::Strength() const { return TrackBar1->value(); }
 
+// --- Tdlg_sc_loop_move -----------------------------------------------------------------------------
+
+Tdlg_sc_loop_move::Tdlg_sc_loop_move(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Q("素材循环移动"_gbk));
+  auto* column = new QVBoxLayout(this);
+  auto* box = new QGroupBox(this);
+  box->setObjectName(QStringLiteral("RG"));
+  auto* row = new QHBoxLayout(box);
+  auto* group = new QButtonGroup(box);
+  for (const char* caption : {"左移", "右移", "上移", "下移"}) {
+    auto* b = new QRadioButton(QString::fromUtf8(caption), box);
+    group->addButton(b);
+    row->addWidget(b);
+    RG.push_back(b);
+  }
+  RG[1]->setChecked(true);
+  column->addWidget(box);
+  auto* bar = new QHBoxLayout;
+  TrackBar1 = new QSlider(Qt::Horizontal, this);
+  TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+  TrackBar1->setRange(0, 200);
+  TrackBar1->setValue(30);
+  Lab1 = new QLabel(this);
+  Lab1->setObjectName(QStringLiteral("Lab1"));
+  bar->addWidget(TrackBar1, 1);
+  bar->addWidget(Lab1);
+  column->addLayout(bar);
+  Lab = new QLabel(this);
+  Lab->setObjectName(QStringLiteral("Lab"));
+  column->addWidget(Lab);
+  column->addWidget(OkCancelButtons(*this));
+  connect(TrackBar1, &QSlider::valueChanged, this, [this] { ShowShift(); });
+  ShowShift();
+}
+
+void Tdlg_sc_loop_move::SetUp(int mode, int pageCount) {
+  setWindowTitle(mode == 1 ? Q("页面逐渐移位"_gbk) : Q("素材循环移位"_gbk));
+  pageCount_ = pageCount;
+  ShowShift();
+}
+
+void Tdlg_sc_loop_move::ShowShift() {
+  const int p = Strength();
+  Lab1->setText(QString::number(p));
+  Lab->setText(Q("第"_gbk + IntToText(pageCount_) + "页移位"_gbk + IntToText(p * pageCount_)));
+}
+
+int Tdlg_sc_loop_move::Choice() const {
+  for (std::size_t i = 0; i < RG.size(); ++i)
+    if (RG[i]->isChecked()) return static_cast<int>(i);
+  return 1;
+}
+
+int Tdlg_sc_loop_move::Strength() const { return TrackBar1->value(); }
+
 // --- Tdlg_page -------------------------------------------------------------------------------------
 
 namespace {
@@ -466,6 +521,16 @@ bool MainWindow::PageSetupDialog(TPageSetupRequest& request) {
     request.speechPauseOn = dialog->CB_Say_stop->isChecked();
     request.speechSync = dialog->Ed_Stop->value();
   }
+  return true;
+}
+
+bool MainWindow::AskPageShift(int pageCount, TPageZoomChoice& choice) {
+  auto* dialog = FindOrCreateForm<Tdlg_sc_loop_move>("Tdlg_sc_loop_move");
+  if (dialog->parentWidget() != this) dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+  dialog->SetUp(1, pageCount);
+  if (dialog->exec() != QDialog::Accepted) return false;
+  choice.choice = dialog->Choice();
+  choice.strength = dialog->Strength();
   return true;
 }
 

@@ -6,6 +6,8 @@
 //                       timing of program runs
 //   Tdlg_page_zoom      "页面逐渐放大": the gradual zoom, rotation or squeeze
 //                       of the pages, its direction and speed
+//   Tdlg_sc_loop_move   "页面逐渐移位": the direction and step of the gradual
+//                       shift of the pages
 // Each is made on first use over the main window and keeps its controls
 // between uses; 确定 gives 1, 取消 2.
 #pragma once
@@ -101,6 +103,28 @@ class Tdlg_page_zoom : public QDialog {
 
  private:
   int kind_ = -1, pageCount_ = 0;
+};
+
+class Tdlg_sc_loop_move : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tdlg_sc_loop_move(QWidget* parent = nullptr);
+  // Mode 1 "页面逐渐移位", else "素材循环移位"; the page count kept.
+  void SetUp(int mode, int pageCount);
+  // Lab1 the step, Lab "第" + page count + "页移位" + step × page count.
+  void ShowShift();
+  // 0 左移, 1 右移, 2 上移, 3 下移.
+  int Choice() const;
+  int Strength() const;
+
+  std::vector<QRadioButton*> RG;
+  QSlider* TrackBar1 = nullptr;
+  QLabel* Lab1 = nullptr;
+  QLabel* Lab = nullptr;
+
+ private:
+  int pageCount_ = 0;
 };
 
 // The paper and frame-rate dialog, drawn without a system frame under its

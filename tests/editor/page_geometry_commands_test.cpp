@@ -72,6 +72,16 @@ TEST_F(PageGeometryCommandsTest, SqueezeSidewaysHalvesPageOneAndClampsTheRest) {
   EXPECT_FALSE(form.GradualPageTransform(2)) << "cancelled";
 }
 
+TEST_F(PageGeometryCommandsTest, GradualShiftMovesPageIByITimesTheStep) {
+  PagesWithRect(4, 100, 100, 200, 200);
+  view.pageZoom = TPageZoomChoice{2, 5};  // 上移, 5 pixels a page
+  form.U6Click();
+  EXPECT_EQ(view.pageZoomAsked.back(), std::make_pair(3, 4));
+  EXPECT_NEAR(Bounds(0).top, 100, 0.5);
+  EXPECT_NEAR(Bounds(3).top, 85, 0.5);
+  EXPECT_NEAR(Bounds(3).left, 100, 0.5);
+}
+
 TEST_F(PageGeometryCommandsTest, UniformLayerZoomAboutThePaperCentre) {
   PagesWithRect(2, 100, 100, 200, 200);
   view.uniformAnswer = TUniformChangeRequest{};

@@ -306,6 +306,8 @@ class FakeMainWindowView : public TMainWindowView {
     choice = *pageZoom;
     return true;
   }
+  // The gradual shift dialog answers like the gradual page dialog (kind 3).
+  bool AskPageShift(int pageCount, TPageZoomChoice& choice) override { return AskPageZoom(3, pageCount, choice); }
   // The page deletion dialog: what it was set up with and its answer
   // (Cancel when unset).
   std::vector<std::pair<int, int>> pageDeletionAsked;

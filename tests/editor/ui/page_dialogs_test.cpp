@@ -221,6 +221,19 @@ TEST(PageRunDialogsTest, TheMotionDirectionsAndTheEffectLabels) {
   EXPECT_EQ(effect.Lab->text(), QString::fromUtf8("变亮30"));
 }
 
+TEST(PageShiftDialogTest, TheLabelsShowTheStepAndTheWholeShift) {
+  Tdlg_sc_loop_move dialog;
+  dialog.SetUp(1, 12);
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("页面逐渐移位"));
+  EXPECT_EQ(dialog.Choice(), 1) << "右移 first";
+  EXPECT_EQ(dialog.Lab->text(), QString::fromUtf8("第12页移位360"));
+  dialog.TrackBar1->setValue(5);
+  EXPECT_EQ(dialog.Lab1->text(), QStringLiteral("5"));
+  EXPECT_EQ(dialog.Lab->text(), QString::fromUtf8("第12页移位60"));
+  dialog.SetUp(0, 2);
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("素材循环移位"));
+}
+
 TEST(BackgroundFadeDialogTest, TheBarAndTheChoiceFollowEachOther) {
   Tdlg_bk_adjust dialog;
   dialog.SetUp(0, 0);
@@ -260,7 +273,7 @@ class PageCommandMenusTest : public testing_support::MainWindowFixture {
 };
 
 TEST_F(PageCommandMenusTest, EveryPageCommandIsAnItemAndDeletionAsksItsDialog) {
-  for (const char* name : {"S10", "V6", "B8", "F8", "N127", "N128", "N117", "N15", "Z3", "B17", "R6", "C8", "M6", "N10", "NS1", "N18", "NK1", "T3", "U5", "X3", "C11", "NG1", "B6", "Y3", "N27",
+  for (const char* name : {"S10", "V6", "B8", "F8", "N127", "N128", "N117", "N15", "Z3", "B17", "R6", "C8", "U6", "M6", "N10", "NS1", "N18", "NK1", "T3", "U5", "X3", "C11", "NG1", "B6", "Y3", "N27",
                            "N28", "NP1", "A4", "U2", "N29", "L3", "N116", "J3", "K5", "L8", "N149"})
     EXPECT_NE(Item(name), nullptr) << name;
 
