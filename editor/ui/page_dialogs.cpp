@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "editor/ui/main_window.h"
+#include "editor/ui/radio_choices.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/layered_window.h"
@@ -52,23 +53,6 @@ std::vector<bool> TicksOf(const QListWidget* list) {
   return ticks;
 }
 
-// Two radio buttons in a titled box; the first chosen.
-QGroupBox* TwoChoices(QWidget* parent, const AnsiString& title, const AnsiString& first,
-                      const AnsiString& second, QRadioButton* (&rg)[2]) {
-  auto* box = new QGroupBox(Q(title), parent);
-  box->setObjectName(QStringLiteral("RG"));
-  auto* row = new QHBoxLayout(box);
-  auto* group = new QButtonGroup(box);
-  rg[0] = new QRadioButton(Q(first), box);
-  rg[1] = new QRadioButton(Q(second), box);
-  for (int i = 0; i < 2; ++i) {
-    group->addButton(rg[i], i);
-    row->addWidget(rg[i]);
-  }
-  rg[0]->setChecked(true);
-  return box;
-}
-
 }  // namespace
 
 // --- Tdlg_pages_select -----------------------------------------------------------------------------
@@ -96,7 +80,7 @@ Tdlg_pages_select::Tdlg_pages_select(QWidget* parent) : QDialog(parent) {
   QToolButton* up = RowButton(this, interval, "UpN", "+", {});
   QToolButton* down = RowButton(this, interval, "DownN", "-", {});
   column->addLayout(interval);
-  column->addWidget(TwoChoices(this, {}, "放入新图层"_gbk, "替换同序号图层"_gbk, RG));
+  column->addWidget(RadioChoices(this, "RG", {"放入新图层", "替换同序号图层"}, 2, RG));
   column->addWidget(OkCancelButtons(*this));
   connect(all, &QToolButton::clicked, this, [this] { SelectAll(true); });
   connect(none, &QToolButton::clicked, this, [this] { SelectAll(false); });
@@ -164,7 +148,7 @@ Tdlg_pages_selectb::Tdlg_pages_selectb(QWidget* parent) : QDialog(parent) {
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   column->addWidget(ListBox1, 1);
-  column->addWidget(TwoChoices(this, {}, "按秒"_gbk, "按页"_gbk, RG));
+  column->addWidget(RadioChoices(this, "RG", {"按秒", "按页"}, 2, RG));
   column->addWidget(OkCancelButtons(*this));
   connect(RG[0], &QRadioButton::toggled, this, [this] { FillList(); });
   resize(240, 420);
@@ -198,7 +182,7 @@ std::vector<bool> Tdlg_pages_selectb::Ticks() const { return TicksOf(ListBox1); 
 Tdlg_page_zoom::Tdlg_page_zoom(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Q("页面逐渐放大"_gbk));
   auto* column = new QVBoxLayout(this);
-  column->addWidget(TwoChoices(this, {}, "放大"_gbk, "缩小"_gbk, RG));
+  column->addWidget(RadioChoices(this, "RG", {"放大", "缩小"}, 2, RG));
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(Q("速度"_gbk), this));
   TrackBar1 = new QSlider(Qt::Horizontal, this);
@@ -257,18 +241,8 @@ int Tdlg_page_zoom::Strength() const { return TrackBar1->value(); }
 Tdlg_sc_loop_move::Tdlg_sc_loop_move(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Q("素材循环移动"_gbk));
   auto* column = new QVBoxLayout(this);
-  auto* box = new QGroupBox(this);
-  box->setObjectName(QStringLiteral("RG"));
-  auto* row = new QHBoxLayout(box);
-  auto* group = new QButtonGroup(box);
-  for (const char* caption : {"左移", "右移", "上移", "下移"}) {
-    auto* b = new QRadioButton(QString::fromUtf8(caption), box);
-    group->addButton(b);
-    row->addWidget(b);
-    RG.push_back(b);
-  }
+  column->addWidget(RadioChoices(this, "RG", {"左移", "右移", "上移", "下移"}, 4, RG));
   RG[1]->setChecked(true);
-  column->addWidget(box);
   auto* bar = new QHBoxLayout;
   TrackBar1 = new QSlider(Qt::Horizontal, this);
   TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -299,11 +273,7 @@ void Tdlg_sc_loop_move::ShowShift() {
   Lab->setText(Q("第"_gbk + IntToText(pageCount_) + "页移位"_gbk + IntToText(p * pageCount_)));
 }
 
-int Tdlg_sc_loop_move::Choice() const {
-  for (std::size_t i = 0; i < RG.size(); ++i)
-    if (RG[i]->isChecked()) return static_cast<int>(i);
-  return 1;
-}
+int Tdlg_sc_loop_move::Choice() const { return CheckedIndex(RG); }
 
 int Tdlg_sc_loop_move::Strength() const { return TrackBar1->value(); }
 

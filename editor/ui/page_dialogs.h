@@ -52,7 +52,7 @@ class Tdlg_pages_select : public QDialog {
 
   QListWidget* ListBox1 = nullptr;
   QLineEdit* EdN = nullptr;
-  QRadioButton* RG[2] = {};
+  std::vector<QRadioButton*> RG;
   QToolButton* SpeedButton4 = nullptr;
   QToolButton* SpeedButton5 = nullptr;
 
@@ -78,7 +78,7 @@ class Tdlg_pages_selectb : public QDialog {
   std::vector<bool> Ticks() const;
 
   QListWidget* ListBox1 = nullptr;
-  QRadioButton* RG[2] = {};
+  std::vector<QRadioButton*> RG;
 
  private:
   int frameRate_ = 12, pageCount_ = 0;
@@ -97,7 +97,7 @@ class Tdlg_page_zoom : public QDialog {
   int Choice() const;
   int Strength() const;
 
-  QRadioButton* RG[2] = {};
+  std::vector<QRadioButton*> RG;
   QSlider* TrackBar1 = nullptr;
   QLabel* Lab = nullptr;
 

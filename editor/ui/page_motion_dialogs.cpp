@@ -18,6 +18,7 @@
 #include "editor/main_window_view.h"
 #include "editor/media_services.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/radio_choices.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/form_lookup.h"
 #include "platform/qt_text.h"
@@ -31,30 +32,6 @@ using namespace hlxk::literals;
 namespace {
 
 AnsiString BoxText(const QLineEdit* box) { return Trim(platform::QStringToGbk(box->text())); }
-
-// Radio buttons of the UTF-8 captions in a grid of `columns`, the first chosen.
-QGroupBox* Choices(QWidget* parent, const char* name, const std::vector<const char*>& captions, int columns,
-                   std::vector<QRadioButton*>& buttons) {
-  auto* box = new QGroupBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  auto* grid = new QGridLayout(box);
-  auto* group = new QButtonGroup(box);
-  buttons.clear();
-  for (std::size_t i = 0; i < captions.size(); ++i) {
-    auto* b = new QRadioButton(QString::fromUtf8(captions[i]), box);
-    group->addButton(b, static_cast<int>(i));
-    grid->addWidget(b, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
-    buttons.push_back(b);
-  }
-  if (!buttons.empty()) buttons[0]->setChecked(true);
-  return box;
-}
-
-int Chosen(const std::vector<QRadioButton*>& buttons) {
-  for (std::size_t i = 0; i < buttons.size(); ++i)
-    if (buttons[i]->isChecked()) return static_cast<int>(i);
-  return 0;
-}
 
 // The dialog of that class over the main window, made on first use.
 template <class T>
@@ -80,7 +57,7 @@ TPageRunDialog::TPageRunDialog(const char* caption, const char* lengthPages, con
     : QDialog(parent), lengthPages_(lengthPages), lengthSeconds_(lengthSeconds) {
   setWindowTitle(QString::fromUtf8(caption));
   auto* column = new QVBoxLayout(this);
-  column->addWidget(Choices(this, "RG", kinds, 2, RG));
+  column->addWidget(RadioChoices(this, "RG", kinds, 2, RG));
   extra = new QVBoxLayout;
   column->addLayout(extra);
 
@@ -166,7 +143,7 @@ int TPageRunDialog::GetPageCount() const {
   return static_cast<int>(std::floor(frameRate_ * Length()));
 }
 
-int TPageRunDialog::Kind() const { return Chosen(RG); }
+int TPageRunDialog::Kind() const { return CheckedIndex(RG); }
 int TPageRunDialog::Strength() const { return TrackBar1->value(); }
 double TPageRunDialog::Length() const { return TextToReal(BoxText(EdT)); }
 bool TPageRunDialog::ByPages() const { return CBP->isChecked(); }
@@ -228,7 +205,7 @@ void Tdlg_page_motion::KindChosen() {
 
 void Tdlg_page_motion::Answer(TPageRunChoice& choice) const {
   TPageRunDialog::Answer(choice);
-  choice.direction = Chosen(Directions);
+  choice.direction = CheckedIndex(Directions);
   choice.loop = CB->isChecked();
   choice.local = CB->isChecked() && CB_Win->isChecked();
 }
@@ -280,7 +257,7 @@ void Tdlg_page_TX::UpdateLabels() {
 Tdlg_bk_adjust::Tdlg_bk_adjust(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Q("背景逐渐调亮或调暗"_gbk));
   auto* column = new QVBoxLayout(this);
-  column->addWidget(Choices(this, "RG", {"不变", "调亮", "调暗"}, 3, RG));
+  column->addWidget(RadioChoices(this, "RG", {"不变", "调亮", "调暗"}, 3, RG));
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(QStringLiteral("100%"), this));
   TrackBar1 = new QSlider(Qt::Horizontal, this);
@@ -305,7 +282,7 @@ void Tdlg_bk_adjust::SetUp(int kind, int amount) {
   TrackBar1->setValue(std::clamp(amount, 0, 100));
 }
 
-int Tdlg_bk_adjust::Kind() const { return Chosen(RG); }
+int Tdlg_bk_adjust::Kind() const { return CheckedIndex(RG); }
 int Tdlg_bk_adjust::Amount() const { return TrackBar1->value(); }
 
 // --- The window's questions ------------------------------------------------------------------------
