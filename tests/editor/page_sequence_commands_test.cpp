@@ -42,16 +42,7 @@ class PageSequenceCommandsTest : public testing_support::EditorFormTest {
     form.Doc.ParseDocument(text, false);
     form.Doc.CurPage = c;
   }
-  std::string Names() {
-    std::string names;
-    for (int i = 0; i < form.Doc.PageCount; ++i) {
-      TP& page = *form.Doc.Page(i);
-      page.ParseRawText();
-      if (!names.empty()) names += ",";
-      names += page.Layer(0)->LName;
-    }
-    return names;
-  }
+  std::string Names() { return FirstLayerNames(); }
   void Speak(int page, const char* text) {
     TP& p = *form.Doc.Page(page);
     p.ParseRawText();
