@@ -140,6 +140,19 @@ std::vector<bool> Tdlg_pages_select::Ticks() const { return TicksOf(ListBox1); }
 
 int Tdlg_pages_select::PutMode() const { return RG[1]->isChecked() ? 1 : 0; }
 
+bool AskPagesForLayerDialog(QWidget* parent, int pageCount, std::vector<int>& pages, int& choice) {
+  auto* dialog = FindOrCreateForm<Tdlg_pages_select>("Tdlg_pages_select");
+  if (dialog->parentWidget() != parent) dialog->setParent(parent, dialog->windowFlags() | Qt::Dialog);
+  dialog->SetPageCount(pageCount);
+  if (dialog->exec() != QDialog::Accepted) return false;
+  pages.clear();
+  const std::vector<bool> ticks = dialog->Ticks();
+  for (std::size_t i = 0; i < ticks.size(); ++i)
+    if (ticks[i]) pages.push_back(static_cast<int>(i));
+  choice = dialog->PutMode();
+  return true;
+}
+
 // --- Tdlg_pages_selectb ----------------------------------------------------------------------------
 
 Tdlg_pages_selectb::Tdlg_pages_selectb(QWidget* parent) : QDialog(parent) {

@@ -63,6 +63,12 @@ class Tdlg_pages_select : public QDialog {
   int pageCount_ = 0;
 };
 
+// The page selection dialog, kept from its first use, over parent: set up
+// for pageCount pages; after 确定 the ticked pages (indexes from 0) and the
+// choice (0 "放入新图层", 1 "替换同序号图层").  False when cancelled.  The
+// main window's question for putting the held layer on chosen pages.
+bool AskPagesForLayerDialog(QWidget* parent, int pageCount, std::vector<int>& pages, int& choice);
+
 class Tdlg_pages_selectb : public QDialog {
   Q_OBJECT
 

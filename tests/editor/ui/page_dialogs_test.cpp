@@ -76,6 +76,22 @@ TEST(PageSelectDialogTest, IntervalAndShiftedTicks) {
   EXPECT_EQ(dialog.PutMode(), 1);
 }
 
+TEST(PageSelectDialogTest, TheQuestionAnswersTheTickedPagesAndTheChoice) {
+  testing_support::ModalAnswers answers({[](QWidget* w) {
+    auto* dialog = qobject_cast<Tdlg_pages_select*>(w);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->ListBox1->count(), 4);
+    Tick(dialog->ListBox1, {1, 3});
+    dialog->RG[1]->setChecked(true);
+    dialog->accept();
+  }});
+  std::vector<int> pages;
+  int choice = -1;
+  ASSERT_TRUE(AskPagesForLayerDialog(nullptr, 4, pages, choice));
+  EXPECT_EQ(pages, (std::vector<int>{1, 3}));
+  EXPECT_EQ(choice, 1);
+}
+
 TEST(PageDeletionDialogTest, RowsBySecondsOrPagesAndTheChoice) {
   Tdlg_pages_selectb dialog;
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("页面删除"));
