@@ -1,5 +1,4 @@
-// The page effect that shrinks a layer away over pages and the regular
-// layout of the current layer's material, from their menu items.
+// The regular layout of the current layer's material, from its menu item.
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
@@ -9,23 +8,6 @@
 namespace hlxk {
 
 using namespace hlxk::literals;
-
-void TForm1::V6Click() {
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  int pages = 2, strength = 100;
-  if (!View().AskShrinkEffect(pages, strength) || pages <= 0) return;
-  const int first = Doc.CurPage;
-  const int layer = page->CurrentLayer;
-  if (layer < 0) return;
-  // The run needs its pages: the missing ones are added at the end, without
-  // layers, so that they take a copy of the shrinking layer.
-  while (Doc.PageCount < first + pages) Doc.AppendPage(false);
-  if (!ShrinkToVanish(first, pages, strength, layer)) return;
-  Doc.CurPage = first;
-  RenderPage();
-  RefreshPageList();
-}
 
 void TForm1::S2Click() {
   TP* page = CurrentPage();

@@ -74,16 +74,6 @@ void PrepareTopLayer(TP& page) {
   page.CurrentLayer = page.LayerCount - 1;
 }
 
-// The last page copied that many times after itself.
-void AppendCopiesOfLastPage(TDocument& doc, int count) {
-  if (doc.PageCount <= 0 || count <= 0) return;
-  TP* last = doc.Page(doc.PageCount - 1);
-  last->ParseRawText();
-  TStringList lines;
-  lines.SetText(last->GetTextWithVoice());
-  for (int i = 0; i < count; ++i) doc.AppendPagesFromText(lines);
-}
-
 }  // namespace
 
 void TForm1::HoldMaterial(const AnsiString& text) {
@@ -132,7 +122,7 @@ void TForm1::DropHeld(TShiftState shift, int x, int y) {
     DropOnPage(HeldMaterial, shift, r2, r1, y, x, Doc.CurPage);
   } else {
     const int n = HeldMaterialList.Count(), c = Doc.CurPage;
-    if (c + n > Doc.PageCount) AppendCopiesOfLastPage(Doc, c + n - Doc.PageCount);
+    if (c + n > Doc.PageCount) AppendCopiesOfLastPage(c + n - Doc.PageCount);
     const int last = std::min(c + n, Doc.PageCount) - 1;
     if (DropCount == 0)
       for (int p = c; p <= last; ++p) PrepareTopLayer(*Doc.Page(p));

@@ -18,6 +18,7 @@
 #include "editor/every_page_change.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
+#include "editor/page_rebuild.h"
 #include "editor/page_services.h"
 #include "editor/tutorial_services.h"
 #include "foundation/text_helpers.h"
@@ -28,29 +29,22 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-namespace {
-
 void ForgetMergeRecord(TForm1& form) { form.Doc.MergedLayerCounts.clear(); }
 
-// While the video-tracing frames stand in the layer list, its commands rest.
-bool TracingFramesShown(const TForm1& form) { return !form.TracingFolder.empty(); }
-
-TP* ParsedCurrentPage(TForm1& form) {
-  TP* page = form.CurrentPage();
-  if (page != nullptr) page->ParseRawText();
-  return page;
+void AppendPageBlock(TForm1& form, AnsiString& out, int index, bool with_voice) {
+  TP* page = form.Doc.Page(index);
+  if (page == nullptr) return;
+  // A page never parsed holds its narration keys in its raw text.
+  if (!with_voice) page->ParseRawText();
+  page->AppendText(out, with_voice, {});
 }
 
 AnsiString PageBlock(TForm1& form, int index) {
-  TP* page = form.Doc.Page(index);
-  if (page == nullptr) return {};
-  page->ParseRawText();
-  return page->GetTextWithVoice();
+  AnsiString out;
+  AppendPageBlock(form, out, index);
+  return out;
 }
 
-// The document re-created from the P blocks; never without a page (an empty
-// text leaves one page with one empty layer).  The current index is kept
-// within the pages.
 void RebuildFromText(TForm1& form, const AnsiString& text, int current) {
   form.Doc.ParseDocument(text, false);
   if (form.Doc.PageCount == 0) form.Doc.AppendPage(true);
@@ -65,6 +59,17 @@ void ShowRebuiltDocument(TForm1& form, bool panels) {
   form.RefreshPageList();
   form.RefreshLayerList();
   if (panels) form.UpdateSelectionPanels();
+}
+
+namespace {
+
+// While the video-tracing frames stand in the layer list, its commands rest.
+bool TracingFramesShown(const TForm1& form) { return !form.TracingFolder.empty(); }
+
+TP* ParsedCurrentPage(TForm1& form) {
+  TP* page = form.CurrentPage();
+  if (page != nullptr) page->ParseRawText();
+  return page;
 }
 
 void Tell(const char* text) { platform::Ui().ShowMessage(platform::Utf8ToGbk(text), "提示"_gbk, platform::kMsgOk); }

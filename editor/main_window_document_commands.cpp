@@ -368,23 +368,25 @@ bool TForm1::PageSetup(bool clear_sound, bool show_fps) {
   request.width = Doc.PaperWidth;
   request.height = Doc.PaperHeight;
   request.sound = Doc.MainWavFile;
+  request.note = Doc.MainNote;
   request.fps = Doc.FrameRate;
+  request.gifLoops = Doc.GifLoops;
   request.showFps = show_fps;
   request.showSpeechPause = !show_fps;
   request.speechPauseOn = SpeechPauseOn;
-  request.speechPauseMs = SpeechPauseMs;
+  request.speechSync = SpeechSyncTune;
   if (!View().PageSetupDialog(request)) return false;
   if (request.showSpeechPause) {
     SpeechPauseOn = request.speechPauseOn;
-    SpeechPauseMs = request.speechPauseMs;
+    SpeechSyncTune = request.speechSync;
   }
   if (request.width <= 0 || request.height <= 0) {
     request.width = 800;
     request.height = 600;
   }
-  // The dialog has no fields for the GIF loop count and the note: they
-  // stay as the document has them.
   Doc.FrameRate = request.fps > 0 ? request.fps : 12;
+  Doc.GifLoops = request.gifLoops;
+  Doc.MainNote = request.note;
   SetDocumentSound(Trim(request.sound));
   Doc.PaperWidth = request.width;
   Doc.PaperHeight = request.height;

@@ -329,7 +329,7 @@ class TForm1 : public TDocumentHost,
   AnsiString LastMaterialName;
   // The speech pause of the page dialog, kept for the whole run.
   bool SpeechPauseOn = false;
-  int SpeechPauseMs = 0;
+  int SpeechSyncTune = 0;
   // The entries of the menus "历史文件(&H)", "合并文件(&L)" and "加到其他文件(&E)".
   std::vector<THistoryMenuItem> HistoryItems, MergeItems, AddToItems;
 
@@ -1149,10 +1149,11 @@ class TForm1 : public TDocumentHost,
   // shrinks towards nothing over `pages` pages (strength 0 … 200); nothing
   // for pages <= 0.
   bool ShrinkToVanish(int first, int pages, int strength, int layer);
+  // The same without the undo snapshot (the caller takes it).
+  bool ShrinkLayerAway(int first, int pages, int strength, int layer);
   // "页面特效(&J)" with its kind "素材变小到消失": the page effect dialog's
   // pages and strength (0 … 200); the document grows to the current page
   // plus those pages, the current layer shrinks away over them.
-  void V6Click();
   // "图层素材规则布局(&S)": the layer layout dialog on the current layer's
   // L block (the paper ignores presses while it is open, tool 2348);
   // "没有素材" when the layer holds no group.
@@ -1354,6 +1355,86 @@ class TForm1 : public TDocumentHost,
   void T6Click();            // "页面移动到中心(&A)"
   void D6Click();            // "所有页-统一移位(&G)"
   void Z1Click();            // "所有页-统一缩放(&H)"
+
+  // --- Page commands (editor/page_sequence_commands.cpp) ------------------------------------
+  // The page list's popup PagePopup and the Pages menu's interval and
+  // deletion commands.  Every command that changes the document as a whole
+  // saves the whole-document undo snapshot first, so one undo brings it back.
+  // Pages taken by "提取N页(&Q)" (P blocks without narration); they stay
+  // after putting down.
+  AnsiString HeldPagesText;
+  // The page whose narration "----提取声音" took; -1 when none.
+  int HeldSoundPage = -1;
+  // All pages with narration followed by n copies of the last page with
+  // narration; the current page and the tool mode kept, nothing redrawn.
+  void AppendCopiesOfLastPage(int n);
+  // 1 + the pages passed after the current page before the next voice point;
+  // page count − current index when none follows; 0 on the last page.
+  int PagesToNextVoicePoint();
+  void M6Click();    // "复制一页到最后(&R)"
+  void N10Click();   // "复制N页(&N)"
+  void NS1Click();   // "复制N页到最后(&S)"
+  void N18Click();   // "复制N秒(&S)"
+  void NK1Click();   // "生成N秒(&K)"
+  void T3Click();    // "所有页重复N次(&T)"
+  void U5Click();    // "所有页对称重复一次(&W)"
+  void X3Click();    // "所有页反向重复一次(&X)"
+  void C11Click();   // "所有页随机重排一次(&C)"
+  void NG1Click();   // "删除N页(&G)"
+  void B6Click();    // "删除到底(&B)"
+  void Y3Click();    // "删除到顶(&Y)"
+  void N27Click();   // "提取N页(&Q)"
+  void N28Click();   // "放下提取页(&I)"
+  void NP1Click();   // "与上N页一致(&O)"
+  void A4Click();    // "上面N页一致(&U)"
+  void U2Click();    // "下面N页一致(&D)"
+  void N29Click();   // "----提取声音"
+  void L3Click();    // "----放下声音"
+  void N116Click();  // "----定位下一个语音点"
+  void J3Click();    // "----定位上一个语音点"
+  void K5Click();    // "间隔插入页-降速(&K)"
+  void L8Click();    // "间隔删除页-增速(&S)"
+  void N149Click();  // "页面删除(&N)"
+  // --- Page geometry (editor/page_geometry_commands.cpp) ---
+  void B8Click();    // "单页水平翻转(&E)"
+  void F8Click();    // "所有页水平翻转(&F)"
+  void N127Click();  // "单页移位(&D)"
+  void N128Click();  // "单层移位(&B)" of the Layers menu
+  void N117Click();  // "所有层-统一移位(&Q)" of the Layers menu
+  void N15Click();   // "所有层-统一缩放(&O)" of the Layers menu
+  void Z3Click();    // "与上页大小一致(&Z)"
+  // "页面逐渐缩放(&B)" (kind 0), "页面逐渐旋转(&R)" (1), "页面逐渐压缩(&C)" (2),
+  // "页面逐渐移位(&U)" (3): pages 1 … last changed by their index times the
+  // dialog's step; false when there is no page or the dialog was cancelled.
+  bool GradualPageTransform(int kind);
+  void B17Click() { GradualPageTransform(0); }
+  void R6Click() { GradualPageTransform(1); }
+  void C8Click() { GradualPageTransform(2); }
+  void U6Click() { GradualPageTransform(3); }
+  // --- Page motion and page effects (editor/page_motion_effects.cpp) ---
+  // The run's length and its pages/seconds choice last confirmed in either
+  // dialog (both start from them).
+  double MotionSeconds = 2;
+  bool MotionByPages = false;
+  // The motion chosen before the region frame opened (its 确定 runs it).
+  TPageRunChoice PendingMotion;
+  // The region frame's area, or the whole paper when it is empty.
+  TRect GetMotionArea() const;
+  void S10Click();  // "页面运动(&L)"
+  void V6Click();   // "页面特效(&J)"
+  // The motion kept in PendingMotion over the run from the current page.
+  void GeneratePageMotion();
+  // The dialog of the motion or the effect set up from the document; false
+  // without a page, a current layer, or when cancelled.
+  bool AskPageRun(bool motion, TPageRunChoice& choice);
+  // The run of the choice from the current page on its current layer (one
+  // undo step, missing pages added first); false when nothing ran.
+  bool RunPageRun(bool motion, const TPageRunChoice& choice);
+  // What the page popup shows when it opens: the fold items' checks.
+  struct TPagePopupState {
+    bool folded = false;
+  };
+  TPagePopupState PagePopupPopup() const { return {PageGroupMode}; }
   void N_SCClick();          // "同名素材统一替换(&H)"
   // Every group called name on every page replaced by the material text;
   // the pages changed.

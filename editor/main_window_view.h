@@ -39,14 +39,18 @@ enum TStartChoice : int {
 };
 
 // What the page dialog shows and answers.
+// The page dialog's values: the paper, the document sound, note and GIF loop
+// count (handed back unchanged), the frame rate and, for program runs, the
+// speech timing: a second's pause between spoken sentences and the fine
+// tune of the speech's sync (0 … 20).
 struct TPageSetupRequest {
   int width = 800, height = 600;
-  AnsiString sound;
-  int fps = 12;
+  AnsiString sound, note;
+  int fps = 12, gifLoops = 0;
   bool showFps = true;
   bool showSpeechPause = false;
   bool speechPauseOn = false;
-  int speechPauseMs = 0;
+  int speechSync = 0;
 };
 
 // --- Merging documents -------------------------------------------------------------------
@@ -94,6 +98,30 @@ struct TLayerPageChoice {
   int layerCount = 0, pageCount = 0, currentPage = 0;
   std::vector<int> layers;
   int firstPage = 0, lastPage = -1;
+};
+
+// The page motion and page effect dialogs: set up with the document's page
+// count, frame rate, whether it has a sound, and the length last confirmed
+// (pages or seconds); answered with the kind, the direction and switches
+// (motion only: 循环, 局部), 循环加页, the strength and the pages of the run.
+struct TPageRunChoice {
+  int pageCount = 0, frameRate = 12;
+  bool hasSound = false, byPages = false;
+  double length = 2;
+  int kind = 0, direction = 0, strength = 100, runPages = 0;
+  bool loop = false, local = false, loopPages = true;
+};
+
+// What the gradual page dialog answered.
+struct TPageZoomChoice {
+  int choice = 0, strength = 5;
+};
+
+// What the page deletion dialog answered.
+struct TPageDeletionChoice {
+  int choice = -1;
+  bool bySeconds = true;
+  std::vector<bool> ticks;
 };
 
 class TMainWindowView {
@@ -256,9 +284,6 @@ class TMainWindowView {
   // The open dialog with several files chosen (model paths); empty when
   // cancelled.
   virtual std::vector<AnsiString> AskPictureFiles(const AnsiString& /*filter*/) { return {}; }
-  // The page effect dialog Tdlg_page_TX ("页面特效") for "素材变小到消失":
-  // the pages of the run and the strength 0 … 200; false when cancelled.
-  virtual bool AskShrinkEffect(int& /*pages*/, int& /*strength*/) { return false; }
   // The layer layout dialog Tdlg_layer_layout_b on the layer's L block,
   // shown without waiting.
   virtual void ShowLayerLayoutDialog(const AnsiString& /*layerText*/) {}
@@ -275,6 +300,24 @@ class TMainWindowView {
   // that many pages: its list, one page number a line; false when
   // cancelled.
   virtual bool AskPageOrder(int /*pageCount*/, std::vector<AnsiString>& /*lines*/) { return false; }
+  // The gradual page dialog Tdlg_page_zoom of kind 0 zoom, 1 rotate or 2
+  // squeeze for a document of that many pages: the choice (0 放大/左旋/纵向,
+  // 1 缩小/右旋/横向) and the speed 0 … 200; false when cancelled.
+  virtual bool AskPageZoom(int /*kind*/, int /*pageCount*/, TPageZoomChoice& /*choice*/) { return false; }
+  // The gradual shift dialog Tdlg_sc_loop_move in its page mode: the choice
+  // (0 左移, 1 右移, 2 上移, 3 下移) and the step 0 … 200 pixels a page.
+  virtual bool AskPageShift(int /*pageCount*/, TPageZoomChoice& /*choice*/) { return false; }
+  // "页面运动" (Tdlg_page_motion) and "页面特效" (Tdlg_page_TX): false when
+  // cancelled.
+  virtual bool AskPageMotion(TPageRunChoice& /*choice*/) { return false; }
+  virtual bool AskPageEffect(TPageRunChoice& /*choice*/) { return false; }
+  // The page deletion dialog Tdlg_pages_selectb ("页面删除") set up with the
+  // frame rate and page count: its GetChoice (1 all ticked, -1 none, 0 some),
+  // whether it lists seconds (按秒) and the tick of each row; false when
+  // cancelled.
+  virtual bool AskPagesToDelete(int /*frameRate*/, int /*pageCount*/, TPageDeletionChoice& /*choice*/) {
+    return false;
+  }
 };
 
 // The view without a window: nothing is shown, the footer message goes to

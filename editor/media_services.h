@@ -88,6 +88,9 @@ class TMediaServices {
                               int& /*repeatCount*/, double& /*seconds*/) {
     return false;
   }
+  // The document's background sound's length in whole seconds; 0 when it
+  // cannot be measured.
+  virtual int BackgroundSoundSeconds() { return 0; }
   // A made video or GIF offered in the share dialog (the default offers
   // nothing).  The caller may lend its own progress bar, which then shows
   // the dialog's conversions too.

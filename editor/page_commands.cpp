@@ -181,10 +181,15 @@ bool TForm1::E13Click() {
 }
 
 bool TForm1::ShrinkToVanish(int first, int pages, int strength, int layer_index) {
+  if (pages <= 0 || layer_index < 0 || Doc.Page(first) == nullptr) return false;
+  Doc.SaveUndoSnapshot();
+  return ShrinkLayerAway(first, pages, strength, layer_index);
+}
+
+bool TForm1::ShrinkLayerAway(int first, int pages, int strength, int layer_index) {
   if (pages <= 0 || layer_index < 0) return false;
   TP* source = Doc.Page(first);
   if (source == nullptr) return false;
-  Doc.SaveUndoSnapshot();
   const double f = (100 - strength / 10) / 100.0;
   const double b = 1.0 / (pages * f);
   platform::Ui().ProgressStart({}, pages);

@@ -94,9 +94,6 @@ class TPageServices {
                                      QImage& /*cropped*/) {
     return kNoPictureDialog;
   }
-  // The page motion chosen before the region frame opened, run inside
-  // TForm1::MotionFrame ("确定" of the frame).
-  virtual void GeneratePageMotion() {}
   // The material and document list panel beside the paper (Pn_SC): filled
   // with material files and document files (full paths) and shown or
   // hidden by what it holds; the folder of its first document (empty

@@ -5,7 +5,6 @@
 // clip of every element at the paper's edges.
 #include "document/page.h"
 #include "editor/main_window_model.h"
-#include "editor/page_services.h"
 #include "foundation/text_helpers.h"
 #include "platform/ui_services.h"
 #include "shapes/symbol_drawing.h"
@@ -104,7 +103,7 @@ void TForm1::RegionFrameMouseUp(int x, int y) {
     case 3:
       ToolMode = Doc.ToolMode = kToolSelect;
       RenderPage();
-      PageServices().GeneratePageMotion();
+      GeneratePageMotion();
       return;
     case 4:
       ToolMode = Doc.ToolMode = kToolSelect;

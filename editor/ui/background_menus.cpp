@@ -20,8 +20,10 @@
 #include "editor/main_window_model.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/page_motion_dialogs.h"
 #include "foundation/program_switches.h"
 #include "foundation/vocabulary.h"
+#include "foundation/ui/form_lookup.h"
 #include "platform/qt_text.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui_services.h"
@@ -141,33 +143,12 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
 }
 
 bool AskBackgroundFadeDialog(QWidget* parent, int& kind, int& amount) {
-  QDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("Tdlg_bk_adjust"));
-  dialog.setWindowTitle(Q("背景逐渐调亮或调暗"_gbk));
-  auto* layout = new QVBoxLayout(&dialog);
-  QRadioButton* kinds[3];
-  const char* captions[] = {"不变", "调亮", "调暗"};
-  auto* row = new QHBoxLayout;
-  for (int i = 0; i < 3; ++i) {
-    kinds[i] = new QRadioButton(Q(platform::Utf8ToGbk(captions[i])), &dialog);
-    row->addWidget(kinds[i]);
-  }
-  kinds[std::clamp(kind, 0, 2)]->setChecked(true);
-  layout->addLayout(row);
-  auto* bar_row = new QHBoxLayout;
-  bar_row->addWidget(new QLabel(QStringLiteral("0%"), &dialog));
-  auto* bar = new QSlider(Qt::Horizontal, &dialog);
-  bar->setObjectName(QStringLiteral("TrackBar1"));
-  bar->setRange(0, 100);
-  bar->setValue(std::clamp(amount, 0, 100));
-  bar_row->addWidget(bar);
-  bar_row->addWidget(new QLabel(QStringLiteral("100%"), &dialog));
-  layout->addLayout(bar_row);
-  layout->addWidget(OkCancelButtons(dialog));
-  if (dialog.exec() != QDialog::Accepted) return false;
-  for (int i = 0; i < 3; ++i)
-    if (kinds[i]->isChecked()) kind = i;
-  amount = bar->value();
+  auto* dialog = FindOrCreateForm<Tdlg_bk_adjust>("Tdlg_bk_adjust");
+  if (dialog->parentWidget() != parent) dialog->setParent(parent, dialog->windowFlags() | Qt::Dialog);
+  dialog->SetUp(kind, amount);
+  if (dialog->exec() != QDialog::Accepted) return false;
+  kind = dialog->Kind();
+  amount = dialog->Amount();
   return true;
 }
 

@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSlider>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,43 +34,15 @@ const char* const kLayoutHints[] = {"横竖顺位排列", "横竖错位排列", 
 
 void InstallLayerEffectMenus(QMainWindow& window, TForm1& form) {
   TForm1* f = &form;
+  QAction* motion = MenuBarMenu(window, "页面(&P)"_gbk)->addAction(Q("页面运动(&L)"_gbk));
+  motion->setObjectName(QStringLiteral("S10"));
+  QObject::connect(motion, &QAction::triggered, &window, [f] { f->S10Click(); });
   QAction* effect = MenuBarMenu(window, "页面(&P)"_gbk)->addAction(Q("页面特效(&J)"_gbk));
   effect->setObjectName(QStringLiteral("V6"));
   QObject::connect(effect, &QAction::triggered, &window, [f] { f->V6Click(); });
   QAction* layout = MenuBarMenu(window, "图层(&L)"_gbk)->addAction(Q("图层素材规则布局(&S)"_gbk));
   layout->setObjectName(QStringLiteral("S2"));
   QObject::connect(layout, &QAction::triggered, &window, [f] { f->S2Click(); });
-}
-
-bool AskShrinkEffectDialog(QWidget* parent, int& pages, int& strength) {
-  QDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("Tdlg_page_TX"));
-  dialog.setWindowTitle(Q("页面特效"_gbk));
-  auto* form = new QFormLayout(&dialog);
-  form->addRow(new QLabel(Q("素材变小到消失"_gbk), &dialog));
-  auto* count = new QSpinBox(&dialog);
-  count->setObjectName(QStringLiteral("EdT"));
-  count->setRange(1, 10000);
-  count->setValue(pages > 0 ? pages : 2);
-  form->addRow(Q("特效总页数"_gbk), count);
-  auto* bar = new QSlider(Qt::Horizontal, &dialog);
-  bar->setObjectName(QStringLiteral("TrackBar1"));
-  bar->setRange(0, 200);
-  bar->setTickInterval(10);
-  bar->setTickPosition(QSlider::TicksBelow);
-  bar->setValue(strength);
-  auto* value = new QLabel(QString::number(strength), &dialog);
-  value->setObjectName(QStringLiteral("LabBar"));
-  QObject::connect(bar, &QSlider::valueChanged, value, [value](int v) { value->setText(QString::number(v)); });
-  auto* row = new QHBoxLayout;
-  row->addWidget(bar, 1);
-  row->addWidget(value);
-  form->addRow(row);
-  form->addRow(OkCancelButtons(dialog));
-  if (dialog.exec() != QDialog::Accepted) return false;
-  pages = count->value();
-  strength = bar->value();
-  return true;
 }
 
 Tdlg_layer_layout_b::Tdlg_layer_layout_b(TForm1& form, QWidget* parent)
@@ -134,9 +105,6 @@ void Tdlg_layer_layout_b::closeEvent(QCloseEvent* event) {
   form_.LayerLayoutClosed();
 }
 
-bool MainWindow::AskShrinkEffect(int& pages, int& strength) {
-  return AskShrinkEffectDialog(this, pages, strength);
-}
 
 void MainWindow::ShowLayerLayoutDialog(const AnsiString& layerText) {
   auto* dialog = findChild<Tdlg_layer_layout_b*>(QStringLiteral("Tdlg_layer_layout_b"));

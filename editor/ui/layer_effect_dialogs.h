@@ -1,7 +1,7 @@
-// The page effect dialog for "素材变小到消失" (Tdlg_page_TX "页面特效": the
-// effect's pages and strength) and the layer layout window
-// Tdlg_layer_layout_b ("图层布局": ten layouts, the counts across and
-// down), with their menu items "页面特效(&J)" and "图层素材规则布局(&S)".
+// The layer layout window Tdlg_layer_layout_b ("图层布局": ten layouts, the
+// counts across and down) with its menu item "图层素材规则布局(&S)", and the
+// Pages menu's "页面运动(&L)" and "页面特效(&J)" (their dialogs:
+// editor/ui/page_motion_dialogs.h).
 #pragma once
 
 #include <QDialog>
@@ -17,10 +17,6 @@ namespace hlxk {
 class TForm1;
 
 void InstallLayerEffectMenus(QMainWindow& window, TForm1& form);
-
-// The effect's pages (from 2) and strength (the slider 0 … 200, from 100);
-// false when cancelled.
-bool AskShrinkEffectDialog(QWidget* parent, int& pages, int& strength);
 
 // A tool window that stays on top; nothing is laid out before a layout
 // button is pressed, then every change of a count lays the layer out again

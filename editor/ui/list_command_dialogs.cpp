@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,12 +20,14 @@
 #include "editor/main_window_view.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/menu_bar_menu.h"
+#include "editor/ui/page_dialogs.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/yes_no_popup.h"
 #include "platform/qt_text.h"
 #include "platform/string_list.h"
 #include "platform/ui/dialog_buttons.h"
+#include "platform/ui/flat_button.h"
 
 namespace hlxk {
 
@@ -36,22 +38,46 @@ using namespace hlxk::literals;
 Tdlg_page_layout::Tdlg_page_layout(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Q("页面重排"_gbk));
   auto* column = new QVBoxLayout(this);
-  column->addWidget(new QLabel(Q("每行一个页码，按新的顺序排列:"_gbk), this));
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  column->addWidget(Memo1, 1);
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  column->addWidget(ListBox1, 1);
+  auto* row = new QHBoxLayout;
+  QToolButton* up = RowButton(this, row, "SpeedButton1", "↑"_gbk, "上移"_gbk);
+  QToolButton* down = RowButton(this, row, "SpeedButton2", "↓"_gbk, "下移"_gbk);
+  QToolButton* reverse = RowButton(this, row, "SpeedButton3", "颠倒"_gbk, "所有顺序颠倒"_gbk);
+  row->addStretch(1);
+  column->addLayout(row);
   column->addWidget(OkCancelButtons(*this));
+  connect(up, &QToolButton::clicked, this, [this] { MoveSelected(-1); });
+  connect(down, &QToolButton::clicked, this, [this] { MoveSelected(1); });
+  connect(reverse, &QToolButton::clicked, this, [this] { ReverseAll(); });
   resize(220, 360);
 }
 
 void Tdlg_page_layout::SetUp(int pageCount) {
-  TStringList lines;
-  for (int i = 1; i <= pageCount; ++i) lines.Add(IntToText(i));
-  Memo1->setPlainText(Q(lines.Text()));
+  ListBox1->clear();
+  for (int i = 1; i <= pageCount; ++i) ListBox1->addItem(QString::number(i));
+}
+
+void Tdlg_page_layout::MoveSelected(int by) {
+  const int row = ListBox1->currentRow(), other = row + by;
+  if (row < 0 || other < 0 || other >= ListBox1->count()) return;
+  const QString text = ListBox1->item(row)->text();
+  ListBox1->item(row)->setText(ListBox1->item(other)->text());
+  ListBox1->item(other)->setText(text);
+  ListBox1->setCurrentRow(other);
+}
+
+void Tdlg_page_layout::ReverseAll() {
+  QStringList rows;
+  for (int i = ListBox1->count() - 1; i >= 0; --i) rows << ListBox1->item(i)->text();
+  for (int i = 0; i < rows.size(); ++i) ListBox1->item(i)->setText(rows[i]);
 }
 
 std::vector<AnsiString> Tdlg_page_layout::Lines() const {
-  return TStringList(platform::QStringToGbk(Memo1->toPlainText())).Lines();
+  std::vector<AnsiString> lines;
+  for (int i = 0; i < ListBox1->count(); ++i) lines.push_back(platform::QStringToGbk(ListBox1->item(i)->text()));
+  return lines;
 }
 
 namespace {
@@ -195,6 +221,16 @@ bool MainWindow::AskPageOrder(int pageCount, std::vector<AnsiString>& lines) {
   return true;
 }
 
+bool MainWindow::AskPagesToDelete(int frameRate, int pageCount, TPageDeletionChoice& choice) {
+  auto* dialog = ListDialog<Tdlg_pages_selectb>(this, "Tdlg_pages_selectb");
+  dialog->SetUp(frameRate, pageCount);
+  if (dialog->exec() != QDialog::Accepted) return false;
+  choice.choice = dialog->GetChoice();
+  choice.bySeconds = dialog->BySeconds();
+  choice.ticks = dialog->Ticks();
+  return true;
+}
+
 bool MainWindow::AskUniformShift(TUniformChangeRequest& request) {
   return ListDialog<Tdlg_xy>(this, "Tdlg_xy")->Ask(request);
 }
@@ -254,23 +290,41 @@ void InstallListCommandMenus(QMainWindow& window, TForm1& form) {
   TForm1* f = &form;
   QMenu* pages = MenuBarMenu(window, "页面(&P)"_gbk);
   pages->addSeparator();
-  const struct {
+  struct TMenuItem {
     const char* name;
     const char* caption;  // UTF-8
     void (TForm1::*run)();
-  } items[] = {
+  };
+  const TMenuItem items[] = {
       {"N125", "页面顺序颠倒(&T)", &TForm1::N125Click},
       {"P2", "页面重排(&P)", &TForm1::P2Click},
       {"T6", "页面移动到中心(&A)", &TForm1::T6Click},
       {"D6", "所有页-统一移位(&G)", &TForm1::D6Click},
       {"Z1", "所有页-统一缩放(&H)", &TForm1::Z1Click},
+      {"K5", "间隔插入页-降速(&K)", &TForm1::K5Click},
+      {"L8", "间隔删除页-增速(&S)", &TForm1::L8Click},
+      {"N149", "页面删除(&N)", &TForm1::N149Click},
+      {"B8", "单页水平翻转(&E)", &TForm1::B8Click},
+      {"F8", "所有页水平翻转(&F)", &TForm1::F8Click},
+      {"N127", "单页移位(&D)", &TForm1::N127Click},
+      {"B17", "页面逐渐缩放(&B)", &TForm1::B17Click},
+      {"R6", "页面逐渐旋转(&R)", &TForm1::R6Click},
+      {"C8", "页面逐渐压缩(&C)", &TForm1::C8Click},
+      {"U6", "页面逐渐移位(&U)", &TForm1::U6Click},
+  }, layer_items[] = {
+      {"N128", "单层移位(&B)", &TForm1::N128Click},
+      {"N117", "所有层-统一移位(&Q)", &TForm1::N117Click},
+      {"N15", "所有层-统一缩放(&O)", &TForm1::N15Click},
   };
-  for (const auto& item : items) {
-    QAction* action = pages->addAction(QString::fromUtf8(item.caption));
-    action->setObjectName(QString::fromLatin1(item.name));
-    const auto run = item.run;
-    QObject::connect(action, &QAction::triggered, &window, [f, run] { (f->*run)(); });
-  }
+  QMenu* layers = MenuBarMenu(window, "图层(&L)"_gbk);
+  for (QMenu* menu : {pages, layers})
+    for (const TMenuItem& item :
+         menu == pages ? std::span<const TMenuItem>(items) : std::span<const TMenuItem>(layer_items)) {
+      QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+      action->setObjectName(QString::fromLatin1(item.name));
+      const auto run = item.run;
+      QObject::connect(action, &QAction::triggered, &window, [f, run] { (f->*run)(); });
+    }
   QAction* same = MenuBarMenu(window, "素材(&U)"_gbk)->addAction(Q("同名素材统一替换(&H)"_gbk));
   same->setObjectName(QStringLiteral("N_SC"));
   QObject::connect(same, &QAction::triggered, &window, [f] { f->N_SCClick(); });

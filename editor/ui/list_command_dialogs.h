@@ -16,7 +16,7 @@ class QCheckBox;
 class QKeyEvent;
 class QLineEdit;
 class QMainWindow;
-class QPlainTextEdit;
+class QListWidget;
 class QRadioButton;
 class QWidget;
 
@@ -25,7 +25,8 @@ namespace hlxk {
 class TForm1;
 struct TUniformChangeRequest;
 
-// "页面重排": one page number a line, in the order the pages should take.
+// "页面重排": the list of page numbers "1" … "n"; "上移" and "下移" move the
+// selected row (the selection goes with it), "所有顺序颠倒" reverses all rows.
 class Tdlg_page_layout : public QDialog {
   Q_OBJECT
 
@@ -33,9 +34,12 @@ class Tdlg_page_layout : public QDialog {
   explicit Tdlg_page_layout(QWidget* parent = nullptr);
   // The list filled with 1 … page count.
   void SetUp(int pageCount);
+  // The rows in order, one page number each.
   std::vector<AnsiString> Lines() const;
+  void MoveSelected(int by);
+  void ReverseAll();
 
-  QPlainTextEdit* Memo1 = nullptr;
+  QListWidget* ListBox1 = nullptr;
 };
 
 // The uniform shift ("统一移位": Ed_X 左边距, Ed_Y 上边距) and the uniform

@@ -53,8 +53,39 @@ void InstallListMenus(TForm1& form, QWidget* pageList, QWidget* layerList) {
                                 TListItem{"H9", "删除(&H)", &TForm1::SB_DelClick},
                                 TListItem{"N_Bmp_Folder", "页面折叠(&E)", &TForm1::N_Bmp_FolderClick},
                                 TListItem{"N_Bmp_Expend", "页面展开(&F)", &TForm1::N_Bmp_ExpendClick},
-                                TListItem{"N141", "----删除到下一个语音点(&C)", &TForm1::N141Click}})
+                                TListItem{"M6", "复制一页到最后(&R)", &TForm1::M6Click},
+                                TListItem{"N10", "复制N页(&N)", &TForm1::N10Click},
+                                TListItem{"NS1", "复制N页到最后(&S)", &TForm1::NS1Click},
+                                TListItem{"N18", "复制N秒(&S)", &TForm1::N18Click},
+                                TListItem{"NK1", "生成N秒(&K)", &TForm1::NK1Click},
+                                TListItem{"T3", "所有页重复N次(&T)", &TForm1::T3Click},
+                                TListItem{"U5", "所有页对称重复一次(&W)", &TForm1::U5Click},
+                                TListItem{"X3", "所有页反向重复一次(&X)", &TForm1::X3Click},
+                                TListItem{"C11", "所有页随机重排一次(&C)", &TForm1::C11Click},
+                                TListItem{"NG1", "删除N页(&G)", &TForm1::NG1Click},
+                                TListItem{"B6", "删除到底(&B)", &TForm1::B6Click},
+                                TListItem{"Y3", "删除到顶(&Y)", &TForm1::Y3Click},
+                                TListItem{"N27", "提取N页(&Q)", &TForm1::N27Click},
+                                TListItem{"N28", "放下提取页(&I)", &TForm1::N28Click},
+                                TListItem{"NP1", "与上N页一致(&O)", &TForm1::NP1Click},
+                                TListItem{"A4", "上面N页一致(&U)", &TForm1::A4Click},
+                                TListItem{"U2", "下面N页一致(&D)", &TForm1::U2Click},
+                                TListItem{"Z3", "与上页大小一致(&Z)", &TForm1::Z3Click},
+                                TListItem{"N141", "----删除到下一个语音点(&C)", &TForm1::N141Click},
+                                TListItem{"N29", "----提取声音", &TForm1::N29Click},
+                                TListItem{"L3", "----放下声音", &TForm1::L3Click},
+                                TListItem{"N116", "----定位下一个语音点", &TForm1::N116Click},
+                                TListItem{"J3", "----定位上一个语音点", &TForm1::J3Click}})
     AddItem(pages, form, item);
+  QAction* folded = pages->findChild<QAction*>(QStringLiteral("N_Bmp_Folder"));
+  QAction* expanded = pages->findChild<QAction*>(QStringLiteral("N_Bmp_Expend"));
+  folded->setCheckable(true);
+  expanded->setCheckable(true);
+  QObject::connect(pages, &QMenu::aboutToShow, pages, [f, folded, expanded] {
+    const TForm1::TPagePopupState state = f->PagePopupPopup();
+    folded->setChecked(state.folded);
+    expanded->setChecked(!state.folded);
+  });
   PopUpOnRightButton(pageList, pages, [f] { return f->CurrentPage() != nullptr; });
 
   auto* layers = new QMenu(layerList);

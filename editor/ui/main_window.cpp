@@ -178,64 +178,6 @@ void EndListThumbsDeferralAfterPaint(QWidget* list, TForm1& form) {
   if (form.ListThumbsDeferred) QTimer::singleShot(0, list, [&form] { form.EndListThumbsDeferral(); });
 }
 
-// The page dialog Tdlg_page: paper width and height, pages per second and
-// the document sound (or, for the dialogue documents, the speech pause).
-// Values that are not positive come back as 800, 600 and 12.
-bool RunPageDialog(QWidget* parent, TPageSetupRequest& request) {
-  QDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("Tdlg_page"));
-  dialog.setWindowTitle(Q("页面设置"_gbk));
-  auto* form = new QFormLayout(&dialog);
-  const auto spin = [&](int value, int max) {
-    auto* box = new QSpinBox(&dialog);
-    box->setRange(0, max);
-    box->setValue(value);
-    return box;
-  };
-  QSpinBox* width = spin(request.width, 20000);
-  QSpinBox* height = spin(request.height, 20000);
-  QSpinBox* fps = spin(request.fps, 120);
-  width->setObjectName(QStringLiteral("Ed_W"));
-  height->setObjectName(QStringLiteral("Ed_H"));
-  fps->setObjectName(QStringLiteral("Ed_Fps"));
-  form->addRow(Q("宽度"_gbk), width);
-  form->addRow(Q("高度"_gbk), height);
-  form->addRow(Q("每秒页数"_gbk), fps);
-  fps->setVisible(request.showFps);
-  form->labelForField(fps)->setVisible(request.showFps);
-  auto* sound = new QLineEdit(&dialog);
-  sound->setObjectName(QStringLiteral("Ed_Sound"));
-  platform::ShowPathIn(sound, request.sound);
-  auto* browse = new QPushButton(QStringLiteral("..."), &dialog);
-  QObject::connect(browse, &QPushButton::clicked, &dialog, [sound] {
-    const AnsiString file = platform::Ui().AskOpenFileName(
-        "声音文件( *.wav;*.mp3 )|*.wav;*.mp3|所有文件( *.* )|*.*"_gbk, {});
-    if (!file.empty()) platform::ShowPathIn(sound, file);
-  });
-  auto* sound_row = new QHBoxLayout;
-  sound_row->addWidget(sound, 1);
-  sound_row->addWidget(browse);
-  form->addRow(Q("声音"_gbk), sound_row);
-  auto* pause = new QCheckBox(Q("朗读停顿(毫秒)"_gbk), &dialog);
-  pause->setObjectName(QStringLiteral("CB_Pause"));
-  pause->setChecked(request.speechPauseOn);
-  QSpinBox* pause_ms = spin(request.speechPauseMs, 60000);
-  pause_ms->setObjectName(QStringLiteral("Ed_Pause"));
-  form->addRow(pause, pause_ms);
-  pause->setVisible(request.showSpeechPause);
-  pause_ms->setVisible(request.showSpeechPause);
-  auto* buttons = OkCancelButtons(dialog);
-  form->addRow(buttons);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  request.width = width->value() > 0 ? width->value() : 800;
-  request.height = height->value() > 0 ? height->value() : 600;
-  request.fps = fps->value() > 0 ? fps->value() : 12;
-  request.sound = platform::PathShownIn(sound);
-  request.speechPauseOn = pause->isChecked();
-  request.speechPauseMs = pause_ms->value();
-  return true;
-}
-
 // The layer dialog in its mode "保留自选图层": one check item per layer
 // numbered from 1; the checked list positions.
 bool RunKeepLayersDialog(QWidget* parent, int layer_count, std::vector<int>& checked) {
@@ -1153,10 +1095,6 @@ int MainWindow::ShowStartDialog(const TStringList& recent, bool& remember,
   remember = pad->RememberChoice() && choice != kStartOpenChosenFile;
   chosen_file = pad->ChosenFile();
   return choice;
-}
-
-bool MainWindow::PageSetupDialog(TPageSetupRequest& request) {
-  return RunPageDialog(this, request);
 }
 
 bool MainWindow::AskNumber(const AnsiString& caption, int& value) {

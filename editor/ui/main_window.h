@@ -251,11 +251,15 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   bool ChooseLayersAndPages(TLayerPageChoice& choice) override;
   // The list commands' questions (editor/ui/list_command_dialogs.cpp).
   int AskYesNo(const AnsiString& question) override;
+  bool AskPageZoom(int kind, int pageCount, TPageZoomChoice& choice) override;
+  bool AskPageShift(int pageCount, TPageZoomChoice& choice) override;
+  bool AskPagesToDelete(int frameRate, int pageCount, TPageDeletionChoice& choice) override;
   bool AskPageOrder(int pageCount, std::vector<AnsiString>& lines) override;
   bool AskUniformShift(TUniformChangeRequest& request) override;
   bool AskUniformZoom(TUniformChangeRequest& request) override;
   // The page effect and layer layout dialogs (editor/ui/layer_effect_dialogs.cpp).
-  bool AskShrinkEffect(int& pages, int& strength) override;
+  bool AskPageMotion(TPageRunChoice& choice) override;
+  bool AskPageEffect(TPageRunChoice& choice) override;
   void ShowLayerLayoutDialog(const AnsiString& layerText) override;
 
  private:

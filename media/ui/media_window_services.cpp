@@ -76,11 +76,15 @@ bool TMediaWindowServices::AskPageSeconds(int frameRate, int pageCount, const An
                                           int& repeatCount, double& seconds) {
   Tdlg_input_ti& dialog = InputSecondsDialog();
   dialog.SetUp(frameRate, pageCount, sound);
-  dialog.SoundSeconds = [this] { return BackgroundSoundSeconds(hosts_.document.Document(), hosts_.folders); };
+  dialog.SoundSeconds = [this] { return BackgroundSoundSeconds(); };
   if (dialog.exec() != 1) return false;
   repeatCount = dialog.GetRepeatCount();
   seconds = dialog.GetSeconds();
   return true;
+}
+
+int TMediaWindowServices::BackgroundSoundSeconds() {
+  return hlxk::BackgroundSoundSeconds(hosts_.document.Document(), hosts_.folders);
 }
 
 void TMediaWindowServices::ShareFile(const AnsiString& title, const AnsiString& author,

@@ -56,6 +56,7 @@ class TMediaWindowServices : public TMediaServices {
   void StartDrawingRecording() override;
   // The export size dialog and the share dialog for the program editors.
   bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) override;
+  int BackgroundSoundSeconds() override;
   bool AskPageSeconds(int frameRate, int pageCount, const AnsiString& sound, int& repeatCount,
                       double& seconds) override;
   void ShareFile(const AnsiString& title, const AnsiString& author, const AnsiString& file,

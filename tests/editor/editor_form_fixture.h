@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "document/group.h"
@@ -43,6 +44,18 @@ class EditorFormTest : public fakes::SwitchesReset {
     g.UpdateBox();
     if (select) g.SelectWhole();
     return g;
+  }
+  // The name of every page's first layer, joined by commas: pages told apart
+  // by a name that travels with the page text.
+  std::string FirstLayerNames() {
+    std::string names;
+    for (int i = 0; i < form.Doc.PageCount; ++i) {
+      TP& page = *form.Doc.Page(i);
+      page.ParseRawText();
+      if (!names.empty()) names += ",";
+      names += page.Layer(0)->LName;
+    }
+    return names;
   }
   // Pages appended until there are n; the current page stays.
   void PagesUpTo(int n) {

@@ -17,9 +17,10 @@ class LayerLayoutCommandsTest : public testing_support::EditorFormTest {
     bool confirm = true;
     int pages = 4, strength = 0;
     AnsiString layoutText;
-    bool AskShrinkEffect(int& p, int& s) override {
-      p = pages;
-      s = strength;
+    bool AskPageEffect(TPageRunChoice& choice) override {
+      choice.kind = 4;  // "素材变小到消失"
+      choice.runPages = pages;
+      choice.strength = strength;
       return confirm;
     }
     void ShowLayerLayoutDialog(const AnsiString& text) override { layoutText = text; }

@@ -34,16 +34,7 @@ class ListCommandsTest : public testing_support::EditorFormTest {
     }
     form.Doc.CurPage = 0;
   }
-  std::string Names() {
-    std::string names;
-    for (int i = 0; i < form.Doc.PageCount; ++i) {
-      TP& page = *form.Doc.Page(i);
-      page.ParseRawText();
-      if (!names.empty()) names += ",";
-      names += page.Layer(0)->LName;
-    }
-    return names;
-  }
+  std::string Names() { return FirstLayerNames(); }
   // A rectangle on page i's first layer.
   TG& RectOn(int i, double l, double t, double r, double b) {
     const int was = form.Doc.CurPage;

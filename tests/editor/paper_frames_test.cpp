@@ -178,11 +178,12 @@ TEST_F(PaperFramesTest, ShadowItemsAddATiltedCopyBehindTheSelectionMirroredByThe
 // --- Region frame ------------------------------------------------------------------------------
 
 TEST_F(PaperFramesTest, RegionFrameButtonsAndEdgesFollowTheirRules) {
-  struct Motion : TPageServices {
-    int runs = 0;
-    void GeneratePageMotion() override { ++runs; }
-  } motion;
-  fakes::ScopedPages use_motion(motion);
+  // The motion chosen before the frame opened: three pages of a plain
+  // scroll, so that a run shows as the pages it adds.
+  AddRect(100, 100, 200, 200);
+  form.PendingMotion.kind = 3;
+  form.PendingMotion.runPages = 3;
+  form.PendingMotion.strength = 10;
   form.OpenRegionFrame();
   TRegionFrame& f = form.MotionFrame;
   EXPECT_EQ(f.area, (TRect{60, 60, 940, 540})) << "an empty frame starts 60 px inside";
@@ -204,11 +205,11 @@ TEST_F(PaperFramesTest, RegionFrameButtonsAndEdgesFollowTheirRules) {
       << "darkened outside the ellipse";
   button(3);  // "确定"
   EXPECT_EQ(form.ToolMode, kToolSelect);
-  EXPECT_EQ(motion.runs, 1);
+  EXPECT_EQ(form.Doc.PageCount, 3) << "the motion ran";
   form.OpenRegionFrame();
   button(4);  // "取消"
   EXPECT_EQ(form.ToolMode, kToolSelect);
-  EXPECT_EQ(motion.runs, 1);
+  EXPECT_EQ(form.Doc.PageCount, 3);
 }
 
 // --- Crop frame --------------------------------------------------------------------------------

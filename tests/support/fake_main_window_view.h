@@ -60,6 +60,7 @@ class FakeMainWindowView : public TMainWindowView {
   bool pageSetupConfirmed = false;
   // The number dialog: numbers from the front (Cancel when none is left);
   // the captions asked.
+  std::vector<int> numberPresets;  // the value each prompt was preset with
   std::deque<int> numbers;
   std::vector<AnsiString> numberCaptions;
   // The keep-layers dialog's checked positions (Cancel when unset).
@@ -154,11 +155,18 @@ class FakeMainWindowView : public TMainWindowView {
   }
   bool PageSetupDialog(TPageSetupRequest& request) override {
     pageSetups.push_back(request);
-    if (pageSetupAnswer) request = *pageSetupAnswer;
+    // The dialog hands the note and the GIF loops back as it was given them.
+    if (pageSetupAnswer) {
+      const TPageSetupRequest given = request;
+      request = *pageSetupAnswer;
+      request.note = given.note;
+      request.gifLoops = given.gifLoops;
+    }
     return pageSetupConfirmed;
   }
   bool AskNumber(const AnsiString& caption, int& value) override {
     numberCaptions.push_back(caption);
+    numberPresets.push_back(value);
     if (numbers.empty()) return false;
     value = Next(numbers, 0);
     return true;
@@ -273,6 +281,41 @@ class FakeMainWindowView : public TMainWindowView {
     pageOrderCounts.push_back(pageCount);
     if (!pageOrder) return false;
     lines = *pageOrder;
+    return true;
+  }
+  // The page motion and effect dialogs: what they were set up with, and the
+  // answer's kind, direction, switches, strength and pages (Cancel when
+  // unset); the set-up's length comes back unless the answer gives one.
+  std::vector<TPageRunChoice> pageRunsAsked;
+  std::optional<TPageRunChoice> pageRun;
+  bool AskPageMotion(TPageRunChoice& choice) override { return AnswerPageRun(choice); }
+  bool AskPageEffect(TPageRunChoice& choice) override { return AnswerPageRun(choice); }
+  bool AnswerPageRun(TPageRunChoice& choice) {
+    pageRunsAsked.push_back(choice);
+    if (!pageRun) return false;
+    choice = *pageRun;
+    return true;
+  }
+  // The gradual page dialog: kinds and page counts asked, and its answer
+  // (Cancel when unset).
+  std::vector<std::pair<int, int>> pageZoomAsked;
+  std::optional<TPageZoomChoice> pageZoom;
+  bool AskPageZoom(int kind, int pageCount, TPageZoomChoice& choice) override {
+    pageZoomAsked.emplace_back(kind, pageCount);
+    if (!pageZoom) return false;
+    choice = *pageZoom;
+    return true;
+  }
+  // The gradual shift dialog answers like the gradual page dialog (kind 3).
+  bool AskPageShift(int pageCount, TPageZoomChoice& choice) override { return AskPageZoom(3, pageCount, choice); }
+  // The page deletion dialog: what it was set up with and its answer
+  // (Cancel when unset).
+  std::vector<std::pair<int, int>> pageDeletionAsked;
+  std::optional<TPageDeletionChoice> pageDeletion;
+  bool AskPagesToDelete(int frameRate, int pageCount, TPageDeletionChoice& choice) override {
+    pageDeletionAsked.emplace_back(frameRate, pageCount);
+    if (!pageDeletion) return false;
+    choice = *pageDeletion;
     return true;
   }
 

@@ -11,6 +11,7 @@
 #include <QColorDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -184,11 +185,20 @@ TEST_F(ListCommandsWindowTest, PageButtonsAndThePageOrderDialog) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("页面重排"));
     EXPECT_EQ(dialog->Lines(), (std::vector<AnsiString>{"1", "2"})) << "the list starts in page order";
-    dialog->Memo1->setPlainText(QStringLiteral("2\n2\n1"));
+    dialog->ListBox1->setCurrentRow(0);
+    dialog->MoveSelected(-1);
+    EXPECT_EQ(dialog->ListBox1->currentRow(), 0) << "the first row cannot go up";
+    dialog->MoveSelected(1);
+    EXPECT_EQ(dialog->Lines(), (std::vector<AnsiString>{"2", "1"}));
+    EXPECT_EQ(dialog->ListBox1->currentRow(), 1) << "the selection goes with the row";
+    dialog->MoveSelected(1);
+    EXPECT_EQ(dialog->ListBox1->currentRow(), 1) << "the last row cannot go down";
+    dialog->ReverseAll();
+    dialog->ReverseAll();
     dialog->accept();
   }});
   reorder->trigger();
-  EXPECT_EQ(Names(), "aab");
+  EXPECT_EQ(Names(), "ab");
 }
 
 // The uniform shift and zoom dialogs are one pair, kept from their first

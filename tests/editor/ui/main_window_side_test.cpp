@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QListWidget>
 #include <QMimeData>
@@ -312,13 +313,10 @@ TEST_F(MainWindowSideUiTest, PageSetupDialogSetsThePaper) {
       QWidget* dialog = QApplication::activeModalWidget();
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->objectName(), QStringLiteral("Tdlg_page"));
-      dialog->findChild<QSpinBox*>(QStringLiteral("Ed_W"))->setValue(w);
-      dialog->findChild<QSpinBox*>(QStringLiteral("Ed_H"))->setValue(h);
-      dialog->findChild<QSpinBox*>(QStringLiteral("Ed_Fps"))->setValue(fps);
-      if (ok)
-        static_cast<QDialog*>(dialog)->accept();
-      else
-        static_cast<QDialog*>(dialog)->reject();
+      dialog->findChild<QLineEdit*>(QStringLiteral("EdWidth"))->setText(QString::number(w));
+      dialog->findChild<QLineEdit*>(QStringLiteral("EdHeight"))->setText(QString::number(h));
+      dialog->findChild<QLineEdit*>(QStringLiteral("EdFps"))->setText(QString::number(fps));
+      dialog->findChild<QToolButton*>(ok ? QStringLiteral("SpeedButton1") : QStringLiteral("SpeedButton2"))->click();
     });
   };
   answer(false, 300, 300, 5);
