@@ -54,7 +54,8 @@ void InstallMotionPreviewMenu(QMainWindow& window, TForm1& form) {
   if (QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("Pn1"))) {
     auto* button = new QToolButton(bar);
     button->setObjectName(QStringLiteral("SB_Auto"));
-    button->setText(Q("自动生成动画"_gbk));
+    // A short caption, as the other buttons the menus put on the bar.
+    button->setText(Q("动画"_gbk));
     button->setToolTip(Q("自动生成动画"_gbk));
     QObject::connect(button, &QToolButton::clicked, bar, runAuto);
     bar->addWidget(button);

@@ -143,7 +143,7 @@ TEST_F(WindowLookTest, TheDrawingToolBarShowsEveryButtonInTheWindow) {
   auto* bar = window->findChild<QWidget*>(QStringLiteral("Pn1"));
   ASSERT_NE(bar, nullptr);
   for (const char* name : {"SpeedButton15", "SpeedButton42", "SB_Shape", "SpeedButton35", "SB_MakePerson",
-                           "SB_SC_Get", "SB_Save_SC"}) {
+                           "SB_SC_Get", "SB_Save_SC", "SB_Auto"}) {
     SCOPED_TRACE(name);
     auto* button = bar->findChild<QToolButton*>(QString::fromLatin1(name));
     ASSERT_NE(button, nullptr);
