@@ -148,6 +148,8 @@ void TCharacterTools::ChooseMotionForSelection() {
   Tdlg_motion& chooser = MotionDialog();
   chooser.Prepare(figure, file);
   if (chooser.exec() != 1) return;
+  // The motion goes into a new document: the drawing is offered for saving first.
+  if (!hosts_.documents.AskSaveChanges()) return;
   doc.SaveUndoSnapshot();
   hosts_.documents.StartNewDocument();
   MotionToNewPages(chooser);

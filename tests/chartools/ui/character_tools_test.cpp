@@ -131,6 +131,7 @@ TEST_F(CharacterToolsTest, MotionChooserOnTheSelectedFigureMakesANewDocument) {
   }});
   tools.ChooseMotionForSelection();
   ASSERT_GT(frames, 1);
+  EXPECT_EQ(hosts.documents.saveQuestions, 1) << "the drawing is offered for saving first";
   EXPECT_EQ(hosts.documents.newDocuments, 1);
   EXPECT_EQ(doc.PageCount, frames);
   EXPECT_EQ(doc.CurPage, 0);
