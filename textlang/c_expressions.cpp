@@ -1,6 +1,7 @@
 // Values, variables and expressions of the C-like language: every value is a
 // text; expressions are reduced innermost parenthesis first, then a flat
 // rest is computed with C's precedence.
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -19,6 +20,18 @@ namespace hlxk {
 namespace {
 
 bool IsQuoted(std::string_view t) { return !t.empty() && t[0] == '"'; }
+
+AnsiString GroupUnaryNots(std::string_view t);
+
+// The text as the text evaluation reads it: its unary !s grouped with
+// their operands (GroupUnaryNots); null when that changes nothing.
+std::shared_ptr<const AnsiString> GroupedNots(const AnsiString& text) {
+  if (text.find('!') == AnsiString::npos) return nullptr;
+  thread_local ParseCache<AnsiString> seen;
+  const std::shared_ptr<const AnsiString> grouped =
+      seen.Get(text, [&] { return std::make_shared<const AnsiString>(GroupUnaryNots(text)); });
+  return *grouped == text ? nullptr : grouped;
+}
 
 std::string_view UnquotedView(std::string_view t) {
   if (t.size() >= 2 && t.front() == '"' && t.back() == '"') return t.substr(1, t.size() - 2);
@@ -738,6 +751,8 @@ AnsiString TPro_c::EvalExpressionWith(const AnsiString& text, const CWholeExpr* 
       case WholeAnswer::kNone: break;
     }
   }
+  if (const std::shared_ptr<const AnsiString> grouped = GroupedNots(*source))
+    return EvalExpressionWith(*grouped, nullptr, locals, textMode);
 
   // A number, a text or a plain name needs no reduction; flat arithmetic
   // (no quotes, calls, subscripts or relations) is computed from its joined
@@ -1134,6 +1149,8 @@ AnsiString TPro_c::EvalConditionValue(const AnsiString& text, TStringList* local
     if (ChooseTernary(text, locals, branch))
       return RunStopped ? AnsiString() : EvalConditionValue(branch, locals);
   }
+  if (const std::shared_ptr<const AnsiString> grouped = GroupedNots(text))
+    return EvalConditionValue(*grouped, locals);
   // Without quotes, parentheses, commas, subscripts and logic the tokens
   // only lose the blanks around operators.
   // (Whether the text is of that kind, and its joined tokens, depend on the
@@ -1292,6 +1309,65 @@ size_t LeadingOperandLength(std::string_view t) {
     group(t[at], t[at] == '(' ? ')' : ']');
   }
   return i;
+}
+
+// The text with every ! that stands inside a run of operands put in
+// parentheses with the operand it takes, as C binds its unary operators:
+// 1 + !b is 1 + (!b), x - !y * 2 is x - (!y) * 2.  A ! already alone in
+// its parentheses, or standing before the whole text, is left as it is, so
+// the text comes back unchanged once nothing is left to group.
+AnsiString GroupUnaryNots(std::string_view t) {
+  AnsiString out;
+  out.reserve(t.size() + 8);
+  const auto lastWritten = [&]() -> char {
+    for (size_t k = out.size(); k > 0; --k)
+      if (out[k - 1] != ' ') return out[k - 1];
+    return '\0';
+  };
+  bool quotes = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '"') quotes = !quotes;
+    if (quotes || c == '"') {
+      out += c;
+      continue;
+    }
+    if (c == '\'') {
+      // A character constant is copied whole.
+      size_t close = i + 1;
+      while (close < t.size() && t[close] != '\'') close += t[close] == '\\' ? 2 : 1;
+      close = std::min(close, t.size() - 1);
+      out.append(t.substr(i, close - i + 1));
+      i = close;
+      continue;
+    }
+    if (c != '!' || (i + 1 < t.size() && t[i + 1] == '=')) {
+      out += c;
+      continue;
+    }
+    // The operand: further !s, then one operand with its calls and
+    // subscripts.
+    size_t from = i + 1;
+    while (from < t.size() && (t[from] == ' ' || (t[from] == '!' && (from + 1 >= t.size() || t[from + 1] != '='))))
+      ++from;
+    const size_t end = from + LeadingOperandLength(t.substr(from));
+    size_t after = end;
+    while (after < t.size() && t[after] == ' ') ++after;
+    const char before = lastWritten();
+    const bool alone = (before == '(' && after < t.size() && t[after] == ')') ||
+                       (before == '\0' && after >= t.size());
+    const AnsiString operand = GroupUnaryNots(t.substr(i + 1, end - i - 1));
+    if (alone) {
+      out += '!';
+      out += operand;
+    } else {
+      out += "(!";
+      out += operand;
+      out += ')';
+    }
+    i = end - 1;
+  }
+  return out;
 }
 
 std::shared_ptr<const RelationTokens> TokenizeRelation(const AnsiString& text, char& bad) {

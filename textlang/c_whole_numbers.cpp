@@ -91,8 +91,8 @@ struct CWholeExpr {
 namespace {
 
 // Recursive descent over the text with the text evaluation's levels:
-// || && (== !=) (< <= > >=), then a ! that takes the arithmetic after it
-// whole, + -, * / %, a sign, and names, elements, numbers and parentheses.
+// || && (== !=) (< <= > >=), + -, * / %, a sign or a !, and names,
+// elements, numbers and parentheses.
 class WholeParser {
  public:
   using Expr = CWholeExpr;
@@ -168,18 +168,10 @@ class WholeParser {
     }
     return l;
   }
-  // A relation's operand: the arithmetic up to the next relation.  A ! at
-  // its start takes the operand right after it, as C's unary operators do
-  // (!a + 1 is (!a) + 1); a ! further in is left to the text.
-  int Operand() {
-    if (Peek() == '!' && Peek(1) != '=') {
-      ++at_;
-      return SumFrom(ProductFrom(Add(Expr::kNot, Sign())));
-    }
-    return Sum();
-  }
-  int Sum() { return SumFrom(Product()); }
-  int SumFrom(int l) {
+  // A relation's operand: the arithmetic up to the next relation.
+  int Operand() { return Sum(); }
+  int Sum() {
+    int l = Product();
     while (l >= 0) {
       const char c = Peek();
       if ((c != '+' && c != '-') || Peek(1) == c || Peek(1) == '=') break;
@@ -188,8 +180,8 @@ class WholeParser {
     }
     return l;
   }
-  int Product() { return ProductFrom(Sign()); }
-  int ProductFrom(int l) {
+  int Product() {
+    int l = Sign();
     while (l >= 0) {
       const char c = Peek();
       if ((c != '*' && c != '/' && c != '%') || Peek(1) == '=') break;
@@ -198,10 +190,16 @@ class WholeParser {
     }
     return l;
   }
+  // A sign or a ! takes the operand right after it, as C's unary
+  // operators do: !a + 1 is (!a) + 1, x - !y * 2 is x - (!y) * 2.
   int Sign() {
     if (Peek() == '-' && Peek(1) != '-' && Peek(1) != '=') {
       ++at_;
       return Add(Expr::kNegate, Sign());
+    }
+    if (Peek() == '!' && Peek(1) != '=') {
+      ++at_;
+      return Add(Expr::kNot, Sign());
     }
     return Primary();
   }

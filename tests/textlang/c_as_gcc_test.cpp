@@ -25,12 +25,17 @@ AnsiString PrintedText(const CRun& run) {
 
 class CAsGcc : public ::testing::TestWithParam<GccCase> {};
 
+// In the compiled whole-number path and in the text evaluation alike.
 TEST_P(CAsGcc, PrintsWhatGccPrints) {
   const GccCase& c = GetParam();
-  CRun run;
-  ASSERT_TRUE(run.Run(c.program)) << c.construct << "\n" << run.Messages();
-  EXPECT_EQ(PrintedText(run), c.gccPrints) << c.construct << "\n" << run.Messages();
-  EXPECT_EQ(run.Messages(), "") << c.construct;
+  for (const bool compiled : {true, false}) {
+    CRun run;
+    run.c.WholeNumbersCompiled = compiled;
+    const char* path = compiled ? " (compiled)" : " (text)";
+    ASSERT_TRUE(run.Run(c.program)) << c.construct << path << "\n" << run.Messages();
+    EXPECT_EQ(PrintedText(run), c.gccPrints) << c.construct << path << "\n" << run.Messages();
+    EXPECT_EQ(run.Messages(), "") << c.construct << path;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         GccCase{"abs takes an int, fabs the real",
                 "int main() { printf(\"%d %g %d\", abs(-2.5), fabs(-2.5), abs(-7)); }",
                 "2 2.5 7"},
+        GccCase{"! inside a run of operands",
+                "int main() { int b = 0, e = 3, x = 7, y = 0; int a[3] = {0, 5, 0};\n"
+                "printf(\"%d %d %d %d %d %d %d %d\", 1 + !b, e * !e, x - !y * 2, 4 - !!e, 10 + !a[1] + !a[2], !b + !e * 3, 2 * !(e - 3) + 1, x > 1 + !y);\n"
+                "int r = 1 + !b; if (e * !e == 0 && x - !y * 2 == 5) r += 10; printf(\" %d\", r); }",
+                "2 0 5 3 11 1 3 1 12"},
         GccCase{"round halves away from zero",
                 "int main() { printf(\"%g %g %g\", round(2.5), round(-2.5), round(3.4)); }",
                 "3 -3 3"},
