@@ -147,11 +147,14 @@ AnsiString TPro_c::CallProgramFunction(const AnsiString& name, const AnsiString&
     AddMessage("函数"_gbk + name + "不存在"_gbk);
     return {};
   }
-  CurrentFunction = name;
+  // The caller's function, line and statement are the run's again once
+  // the call is over.
+  AnsiString savedFunction = std::exchange(CurrentFunction, name);
   const AnsiString savedLine = CurrentLine;
   const int savedStatement = CurrentStatement;
   const AnsiString result =
       RunCFunction(head, ParamsAt(head), args, rawArgs, callerLocals);
+  CurrentFunction = std::move(savedFunction);
   CurrentLine = savedLine;
   CurrentStatement = savedStatement;
   return result;
