@@ -276,7 +276,7 @@ int TPro_c::ClassifyValue(const AnsiString& raw) {
       // Logic and the bit operators are read by the relation walk.
       relation = true;
       if (n == c) ++i;
-    } else if (c == '%' || c == '*' || c == '+' || c == '-' || c == '/') {
+    } else if (c == '%' || c == '*' || c == '+' || c == '-' || c == '/' || c == '~') {
       arith = true;
     } else if (c == '>' || c == '<' || c == '!' || c == '=') {
       relation = true;
@@ -541,9 +541,15 @@ AnsiString TPro_c::Reduce(std::vector<AnsiString>& tokens, bool textMode, bool c
     if (IsRelationOperator(tokens[i]) || tokens[i] == "&&" || tokens[i] == "||") relation = true;
   }
   AnsiString before = open > 0 ? tokens[static_cast<size_t>(open - 1)] : AnsiString();
+  // A ~ before a call applies to the call's result.
+  AnsiString complement;
+  while (!before.empty() && before[0] == '~') {
+    complement += '~';
+    before = Trim(before.substr(1));
+  }
   static const std::vector<std::string_view> kNotNames = {"+", "-", "*", "%", "(", "/", ",",
                                                           "&&", "||", "&", "|", "^", "?", ":"};
-  const bool isName = open > 0 && std::find(kNotNames.begin(), kNotNames.end(), before) ==
+  const bool isName = open > 0 && !before.empty() && std::find(kNotNames.begin(), kNotNames.end(), before) ==
                                       kNotNames.end() &&
                       !IsRelationOperator(before) && !IsQuoted(before) && !IsFloatText(before);
   if (isName) {
@@ -554,7 +560,7 @@ AnsiString TPro_c::Reduce(std::vector<AnsiString>& tokens, bool textMode, bool c
     callLocals_ = locals;
     const AnsiString result = CallCBuiltin(before, args, locals);
     tokens.resize(static_cast<size_t>(open));
-    tokens.back() = result;
+    tokens.back() = complement + result;
     return result;
   }
   AnsiString value;
@@ -908,6 +914,7 @@ struct ArithmeticItem {
   bool literal = false;
   bool plainName = false;
   int cls = 0;  // ClassifyValue of an operand's text
+  bool complement = false;  // ~ before the operand (an odd number of them)
 };
 using ArithmeticItems = std::vector<ArithmeticItem>;
 
@@ -926,12 +933,22 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
     int subscript = 0;
     auto expectOperand = [&] { return items.empty() || items.back().op; };
     auto flush = [&] {
-      const AnsiString t = Trim(cur);
+      AnsiString t = Trim(cur);
       cur.clear();
       if (t.empty()) return false;
+      // ~ takes the operand after it as a whole number, as C's ~ an int.
+      bool complement = false;
+      while (!t.empty() && t[0] == '~') {
+        complement = !complement;
+        t = Trim(t.substr(1));
+      }
+      if (t.empty()) {
+        AddMessage("不能识别的运算符~"_gbk);
+        return false;
+      }
       const bool literal = IsQuoted(t) || IsFloatText(t);
-      items.push_back(
-          {false, 0, t, pendingNegative, literal, !literal && IsPlainName(t), ClassifyValue(t)});
+      items.push_back({false, 0, t, pendingNegative, literal, !literal && IsPlainName(t),
+                       ClassifyValue(t), complement});
       pendingNegative = false;
       return true;
     };
@@ -947,11 +964,16 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
           cur += c;
           continue;
         }
+        // So does the sign of the operand of a ~ (~-3).
+        if ((c == '+' || c == '-') && !t.empty() && t.find_first_not_of("~ ") == std::string_view::npos) {
+          cur += c;
+          continue;
+        }
         if (!flush() && expectOperand()) {
           if (c == '-') pendingNegative = !pendingNegative;
           continue;  // a sign, or an operator without a left operand
         }
-        items.push_back({true, c, {}, false, false, false, 0});
+        items.push_back({true, c, {}, false, false, false, 0, false});
         continue;
       }
       if (c == '&' || c == '|') {
@@ -974,7 +996,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
   const ArithmeticItems& items = *held;
   using Item = ArithmeticItem;
   if (items.empty()) return {};
-  if (items.size() == 1 && !items[0].negative) {
+  if (items.size() == 1 && !items[0].negative && !items[0].complement) {
     const AnsiString& t = items[0].text;
     return items[0].cls == 2 ? ValueOfName(t, locals) : t;
   }
@@ -1031,6 +1053,10 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
     }
     v.number = TextToReal(t);
     v.whole = !realType && wholeText(TrimView(t));
+    if (it.complement) {
+      v.number = static_cast<double>(~static_cast<long long>(v.number));
+      v.whole = true;
+    }
     if (it.negative) v.number = -v.number;
     v.text = t;
     return v;

@@ -210,7 +210,8 @@ TPro_c::~TPro_c() = default;
 bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
                             TStringList& locals, const AnsiString& rawArgs,
                             TStringList* callerLocals) {
-  if (Trim(params).empty()) {
+  // f() and f(void) take no arguments.
+  if (Trim(params).empty() || Trim(params) == "void") {
     if (Trim(args).empty()) return true;
     AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
     return false;

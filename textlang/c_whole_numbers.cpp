@@ -65,7 +65,7 @@ AnsiString WholeNumberText(long long v) {
 
 struct CWholeExpr {
   enum Op : unsigned char {
-    kNumber, kName, kElement, kNegate, kNot, kAdd, kSub, kMul, kDiv, kMod,
+    kNumber, kName, kElement, kNegate, kNot, kComplement, kAdd, kSub, kMul, kDiv, kMod,
     kLess, kLessEqual, kGreater, kGreaterEqual, kEqual, kNotEqual, kAnd, kOr, kCall,
   };
   struct Node {
@@ -91,7 +91,7 @@ struct CWholeExpr {
 namespace {
 
 // Recursive descent over the text with the text evaluation's levels:
-// || && (== !=) (< <= > >=), + -, * / %, a sign or a !, and names,
+// || && (== !=) (< <= > >=), + -, * / %, a sign, ! or ~, and names,
 // elements, numbers and parentheses.
 class WholeParser {
  public:
@@ -124,7 +124,8 @@ class WholeParser {
     return true;
   }
   int Add(Expr::Op op, int left, int right = -1) {
-    if (left < 0 || (right < 0 && op != Expr::kNegate && op != Expr::kNot)) return -1;
+    if (left < 0 || (right < 0 && op != Expr::kNegate && op != Expr::kNot && op != Expr::kComplement))
+      return -1;
     Expr::Node n;
     n.op = op;
     n.left = left;
@@ -190,7 +191,7 @@ class WholeParser {
     }
     return l;
   }
-  // A sign or a ! takes the operand right after it, as C's unary
+  // A sign, ! or ~ takes the operand right after it, as C's unary
   // operators do: !a + 1 is (!a) + 1, x - !y * 2 is x - (!y) * 2.
   int Sign() {
     if (Peek() == '-' && Peek(1) != '-' && Peek(1) != '=') {
@@ -200,6 +201,10 @@ class WholeParser {
     if (Peek() == '!' && Peek(1) != '=') {
       ++at_;
       return Add(Expr::kNot, Sign());
+    }
+    if (Peek() == '~') {
+      ++at_;
+      return Add(Expr::kComplement, Sign());
     }
     return Primary();
   }
@@ -383,6 +388,10 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
     case E::kNot:
       if (!EvalWholeNode(x, n.left, locals, out)) return false;
       out = out == 0;
+      return true;
+    case E::kComplement:
+      if (!EvalWholeNode(x, n.left, locals, out)) return false;
+      out = ~out;
       return true;
     case E::kCall:
       if (!wholeCallValues_) return false;

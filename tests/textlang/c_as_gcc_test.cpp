@@ -159,6 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
             "x <<= 2; x |= 1; x ^= 3; x &= 30; x >>= 1;\n"
             "printf(\"%d %d %d %d %d\", a, b, c, even, x); }",
                 "1772 6 0 1 13"},
+        GccCase{"the complement ~",
+                "int neg(int v) { return -v; }\n"
+                "int main() { int x = 13, y = -3; int a = ~x, b = ~y + 1, c = ~~x, d = ~neg(4), e = ~(x - 3), f = 2 * ~x, g = ~-3;\n"
+                "double h = 2.5; printf(\"%d %d %d %d %d %d %d %d %d %d\", a, b, c, d, e, f, g, ~0, x & ~1, ~x + (int)h); }",
+                "-14 3 13 3 -11 -28 2 -1 12 -12"},
+        GccCase{"a parameter list of void",
+                "int counter = 0;\nvoid bump(void) { counter++; }\n"
+                "int main(void) { int i; for (i = 0; i < 10; i++) { if (i % 3 == 0) continue; if (i == 8) break; bump(); } printf(\"%d\", counter); }",
+                "5"},
         GccCase{"conditional operator",
                 "int main() { int a = 3, b = 8; int m = a > b ? a : b; int n = (a < b ? a : b) * 10; printf(\"%d %d %s\", m, n, a == 3 ? \"yes\" : \"no\"); }",
                 "8 30 yes"},
