@@ -168,6 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "int counter = 0;\nvoid bump(void) { counter++; }\n"
                 "int main(void) { int i; for (i = 0; i < 10; i++) { if (i % 3 == 0) continue; if (i == 8) break; bump(); } printf(\"%d\", counter); }",
                 "5"},
+        GccCase{"a cast right after return",
+                "float avg(int s, int n) { return (float)s / n; }\n"
+                "double quarter(int s) { return (double)(s) / 4; }\n"
+                "int main() { printf(\"%.2f %.2f\", avg(11, 2), quarter(9)); }",
+                "5.50 2.25"},
+        GccCase{"character functions of ctype.h",
+                "int main() { char s[] = \"Hi 5!\"; int i, d = 0, a = 0, l = 0, u = 0, w = 0, p = 0;\n"
+                "for (i = 0; s[i]; i++) { printf(\"%c\", toupper(s[i])); if (isdigit(s[i])) d++; if (isalpha(s[i])) a++;\n"
+                "if (islower(s[i])) l++; if (isupper(s[i])) u++; if (isspace(s[i])) w++; if (ispunct(s[i])) p++; }\n"
+                "printf(\" %c %d%d%d%d%d%d %d\", tolower('Q'), d, a, l, u, w, p, isalnum('_') != 0); }",
+                "HI 5! q 121111 0"},
         GccCase{"conditional operator",
                 "int main() { int a = 3, b = 8; int m = a > b ? a : b; int n = (a < b ? a : b) * 10; printf(\"%d %d %s\", m, n, a == 3 ? \"yes\" : \"no\"); }",
                 "8 30 yes"},
