@@ -282,6 +282,32 @@ class TPro_c : public TextProgramEvents {
   void Unsupported(const AnsiString& message);
 
   // Execution pieces.
+  // A frame for the function whose body spans the lines, taken from the
+  // frames of calls that have ended when there is one; RecycleFrame gives
+  // a call's frame back as the call ends.
+  std::unique_ptr<Frame> NewFrame(int head, int end);
+  void RecycleFrame(std::unique_ptr<Frame> f);
+  std::vector<std::unique_ptr<Frame>> framePool_;
+  // Runs the frame's call to its end, within the call depth; its result.
+  AnsiString RunFrame(std::unique_ptr<Frame> f);
+  // A program function called with whole numbers only, each parameter a
+  // plain value: the call made as CallProgramFunction makes it, with the
+  // numbers bound at once.  False, with nothing done, for any other call.
+  bool CallWholeFunction(const AnsiString& name, const long long* values, size_t count,
+                         AnsiString& result);
+  struct WholeFunction {
+    int head = -1, end = -1;
+    std::shared_ptr<const std::vector<ParamDecl>> decls;
+    bool plain = false;  // every parameter a value of a known type
+  };
+  // Found once per statement list (null for a name that is no program
+  // function yet known to be no built-in).
+  const WholeFunction* WholeFunctionNamed(const AnsiString& name);
+  std::unordered_map<AnsiString, WholeFunction> wholeFunctions_;
+  const TStringList* wholeFunctionsFor_ = nullptr;
+  int wholeFunctionsCount_ = 0;
+  // The declarations of a parameter text, read once for the text.
+  static std::shared_ptr<const std::vector<ParamDecl>> ParamDecls(const AnsiString& params);
   std::unique_ptr<Frame> EnterFunction(int head, const AnsiString& params, const AnsiString& args,
                                        const AnsiString& rawArgs = {},
                                        TStringList* callerLocals = nullptr);
@@ -370,7 +396,7 @@ class TPro_c : public TextProgramEvents {
   // the text).
   AnsiString EvalExpressionWith(const AnsiString& text, const CWholeExpr* form, TStringList* locals,
                                 bool textMode);
-  const std::vector<long long>* wholeCallValues_ = nullptr;  // the calls' results meanwhile
+  const long long* wholeCallValues_ = nullptr;  // the calls' results meanwhile
   bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out);
   // The value of an integer-typed variable holding a whole number.
   bool WholeEntryValue(const AnsiString& name, TStringList* locals, long long& out);

@@ -2,6 +2,7 @@
 // statement lines by index, block levels keep the loops and switches, jumps
 // move the index.
 #include <algorithm>
+#include <charconv>
 #include <utility>
 #include <cmath>
 
@@ -162,11 +163,24 @@ int TPro_c::ClassifyCStatement(const AnsiString& s) {
 
 struct TPro_c::Frame {
   TPro_c* owner = nullptr;
-  ~Frame() {
+  ~Frame() { Release(); }
+  // What the call kept beside its locals is dropped with them.
+  void Release() {
     if (!owner) return;
-    owner->refs_.erase(&locals);
-    owner->arraySizes_.erase(&locals);
+    if (!owner->refs_.empty()) owner->refs_.erase(&locals);
+    if (!owner->arraySizes_.empty()) owner->arraySizes_.erase(&locals);
     owner->DropStores(locals);
+    owner = nullptr;
+  }
+  // As a new frame, for another call.
+  void Reset() {
+    locals.Clear();
+    for (Level& l : levels) l = Level{};
+    ifFlags.fill(false);
+    level = 0;
+    result.clear();
+    done = false;
+    jumped = false;
   }
   int head = 0;
   int end = 0;
@@ -207,18 +221,9 @@ const TPro_c::Prepared& TPro_c::PreparedAt(int index) {
 TPro_c::TPro_c() = default;
 TPro_c::~TPro_c() = default;
 
-bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
-                            TStringList& locals, const AnsiString& rawArgs,
-                            TStringList* callerLocals) {
-  // f() and f(void) take no arguments.
-  if (Trim(params).empty() || Trim(params) == "void") {
-    if (Trim(args).empty()) return true;
-    AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
-    return false;
-  }
-  // The declarations, read once for the text.
+std::shared_ptr<const std::vector<TPro_c::ParamDecl>> TPro_c::ParamDecls(const AnsiString& params) {
   thread_local ParseCache<std::vector<ParamDecl>> seen;
-  const std::shared_ptr<const std::vector<ParamDecl>> decls = seen.Get(params, [&] {
+  return seen.Get(params, [&] {
     TStringList decl;
     SplitCommaQuoted(params, decl);
     auto out = std::make_shared<std::vector<ParamDecl>>();
@@ -247,6 +252,18 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
     }
     return std::shared_ptr<const std::vector<ParamDecl>>(std::move(out));
   });
+}
+
+bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
+                            TStringList& locals, const AnsiString& rawArgs,
+                            TStringList* callerLocals) {
+  // f() and f(void) take no arguments.
+  if (Trim(params).empty() || Trim(params) == "void") {
+    if (Trim(args).empty()) return true;
+    AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
+    return false;
+  }
+  const std::shared_ptr<const std::vector<ParamDecl>> decls = ParamDecls(params);
   TStringList values;
   SplitCommaQuoted(args, values);
   if (Trim(args).empty()) values.Clear();
@@ -305,13 +322,111 @@ std::unique_ptr<TPro_c::Frame> TPro_c::EnterFunction(int head, const AnsiString&
                                                       TStringList* callerLocals) {
   const int end = FindBlockEnd(FindBlockStart(head));
   if (end < 0) return nullptr;
-  auto f = std::make_unique<Frame>();
+  std::unique_ptr<Frame> f = NewFrame(head, end);
+  if (!BindParameters(params, args, f->locals, rawArgs, callerLocals)) {
+    RecycleFrame(std::move(f));
+    return nullptr;
+  }
+  return f;
+}
+
+std::unique_ptr<TPro_c::Frame> TPro_c::NewFrame(int head, int end) {
+  std::unique_ptr<Frame> f;
+  if (framePool_.empty()) {
+    f = std::make_unique<Frame>();
+  } else {
+    f = std::move(framePool_.back());
+    framePool_.pop_back();
+    f->Reset();
+  }
+  f->owner = this;
   f->head = head;
   f->end = end;
   f->index = head + 2;
-  f->owner = this;
-  if (!BindParameters(params, args, f->locals, rawArgs, callerLocals)) return nullptr;
   return f;
+}
+
+void TPro_c::RecycleFrame(std::unique_ptr<Frame> f) {
+  if (!f) return;
+  f->Release();
+  if (framePool_.size() < static_cast<size_t>(kCMaxCallDepth)) framePool_.push_back(std::move(f));
+}
+
+AnsiString TPro_c::RunFrame(std::unique_ptr<Frame> f) {
+  while (Step(*f)) {
+  }
+  AnsiString result = std::move(f->result);
+  RecycleFrame(std::move(f));
+  return result;
+}
+
+const TPro_c::WholeFunction* TPro_c::WholeFunctionNamed(const AnsiString& name) {
+  if (wholeFunctionsFor_ != Lines || wholeFunctionsCount_ != L().Count()) {
+    wholeFunctions_.clear();
+    wholeFunctionsFor_ = Lines;
+    wholeFunctionsCount_ = L().Count();
+  }
+  if (const auto it = wholeFunctions_.find(name); it != wholeFunctions_.end()) return &it->second;
+  // Only a name the dispatcher has found to be no built-in.
+  if (!programFunctionNames_.count(name)) return nullptr;
+  WholeFunction fn;
+  fn.head = FindFunction(name);
+  if (fn.head >= 0) {
+    fn.end = FindBlockEnd(FindBlockStart(fn.head));
+    const AnsiString& params = ParamsAt(fn.head);
+    const AnsiString trimmed = Trim(params);
+    fn.decls = trimmed.empty() || trimmed == "void" ? std::make_shared<const std::vector<ParamDecl>>()
+                                                     : ParamDecls(params);
+    fn.plain = fn.end >= 0 && std::none_of(fn.decls->begin(), fn.decls->end(), [](const ParamDecl& p) {
+                 return p.array || p.structured || p.unknownType;
+               });
+  }
+  return &wholeFunctions_.emplace(name, std::move(fn)).first->second;
+}
+
+bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, size_t count,
+                               AnsiString& result) {
+  const WholeFunction* fn = WholeFunctionNamed(name);
+  if (!fn || !fn->plain || fn->decls->size() != count) return false;
+  // As CallProgramFunction and RunCFunction make the call.
+  AnsiString savedFunction = std::exchange(CurrentFunction, name);
+  const AnsiString savedLine = CurrentLine;
+  const int savedStatement = CurrentStatement;
+  if (callDepth_ >= kCMaxCallDepth) {
+    StopWith("函数调用层次太深(超过"_gbk + IntToText(kCMaxCallDepth) + "层)，程序停止"_gbk);
+    result.clear();
+  } else {
+    ++callDepth_;
+    std::unique_ptr<Frame> f = NewFrame(fn->head, fn->end);
+    char digits[24];
+    for (size_t i = 0; i < count; ++i) {
+      const ParamDecl& p = (*fn->decls)[i];
+      const auto written = std::to_chars(digits, digits + sizeof digits, values[i]);
+      const std::string_view number(digits, static_cast<size_t>(written.ptr - digits));
+      // A whole number is stored as it is written but by a char or bool
+      // parameter, which converts it.
+      const std::string_view base = p.stored;
+      const bool asWritten = base == "int" || base == "long" || base == "short" ||
+                             base == "unsigned" || base == "double" || base == "float";
+      AnsiString entry;
+      entry.reserve(p.name.size() + p.stored.size() + number.size() + 2);
+      entry += p.name;
+      entry += '=';
+      entry += p.stored;
+      entry += '=';
+      if (asWritten)
+        entry += number;
+      else
+        entry += ConvertByType(p.stored, AnsiString(number));
+      f->locals.Add(std::move(entry));
+    }
+    result = RunFrame(std::move(f));
+    --callDepth_;
+  }
+  CurrentFunction = std::move(savedFunction);
+  CurrentLine = savedLine;
+  CurrentStatement = savedStatement;
+  return true;
 }
 
 AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiString& args,
@@ -327,9 +442,7 @@ AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiSt
   } leave{callDepth_};
   std::unique_ptr<Frame> f = EnterFunction(head, params, args, rawArgs, callerLocals);
   if (!f) return {};
-  while (Step(*f)) {
-  }
-  return f->result;
+  return RunFrame(std::move(f));
 }
 
 void TPro_c::PumpNow() {

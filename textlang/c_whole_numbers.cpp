@@ -14,6 +14,7 @@
 // in a call's arguments: the calls are made in the text evaluation's order,
 // and a result that is no whole number leaves the rest, with the results in
 // the calls' places, to the text evaluation.
+#include <array>
 #include <charconv>
 
 #include "foundation/script_text.h"
@@ -395,7 +396,7 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
       return true;
     case E::kCall:
       if (!wholeCallValues_) return false;
-      out = (*wholeCallValues_)[static_cast<size_t>(n.number)];
+      out = wholeCallValues_[static_cast<size_t>(n.number)];
       return true;
     default:
       break;
@@ -440,19 +441,41 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
   if (x.calls.empty()) return EvalWholeNode(x, x.root, locals, out) ? WholeAnswer::kWhole : WholeAnswer::kNone;
   // The calls in their order, each with its arguments evaluated right
   // before it, as text where they are no whole numbers.
-  std::vector<AnsiString> results;
-  results.reserve(x.calls.size());
-  for (const CWholeExpr::Call& c : x.calls) {
+  constexpr size_t kFew = 8;
+  std::array<AnsiString, kFew> fewResults;
+  std::array<long long, kFew> fewValues{};
+  std::vector<AnsiString> manyResults;
+  std::vector<long long> manyValues;
+  const size_t callCount = x.calls.size();
+  if (callCount > kFew) {
+    manyResults.resize(callCount);
+    manyValues.resize(callCount);
+  }
+  AnsiString* results = callCount > kFew ? manyResults.data() : fewResults.data();
+  long long* values = callCount > kFew ? manyValues.data() : fewValues.data();
+  for (size_t k = 0; k < callCount; ++k) {
+    const CWholeExpr::Call& c = x.calls[k];
     const CWholeExpr::Node& n = x.nodes[static_cast<size_t>(c.node)];
-    AnsiString args;
-    for (size_t i = 0; i < n.indices.size(); ++i) {
-      long long v = 0;
-      if (!EvalWholeNode(x, n.indices[i], locals, v)) {
-        args = EvalArguments(n.name, c.rawArgs, locals);
-        break;
+    // The arguments as whole numbers, while they are.
+    std::array<long long, kFew> numbers{};
+    bool whole = n.indices.size() <= kFew;
+    for (size_t i = 0; i < n.indices.size() && whole; ++i)
+      whole = EvalWholeNode(x, n.indices[i], locals, numbers[i]);
+    if (whole && CallWholeFunction(n.name, numbers.data(), n.indices.size(), results[k])) {
+      if (RunStopped) {
+        rest.clear();
+        return WholeAnswer::kText;
       }
-      if (i > 0) args += ',';
-      args += WholeNumberText(v);
+      continue;
+    }
+    AnsiString args;
+    if (whole) {
+      for (size_t i = 0; i < n.indices.size(); ++i) {
+        if (i > 0) args += ',';
+        args += WholeNumberText(numbers[i]);
+      }
+    } else {
+      args = EvalArguments(n.name, c.rawArgs, locals);
     }
     if (RunStopped) {
       rest.clear();
@@ -460,17 +483,16 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
     }
     callArgsText_ = c.rawArgs;
     callLocals_ = locals;
-    results.push_back(CallCBuiltin(n.name, args, locals));
+    results[k] = CallCBuiltin(n.name, args, locals);
     if (RunStopped) {
       rest.clear();
       return WholeAnswer::kText;
     }
   }
-  std::vector<long long> values(results.size());
   bool whole = true;
-  for (size_t i = 0; i < results.size() && whole; ++i) whole = WholeText(results[i], values[i]);
+  for (size_t i = 0; i < callCount && whole; ++i) whole = WholeText(results[i], values[i]);
   if (whole) {
-    wholeCallValues_ = &values;
+    wholeCallValues_ = values;
     const bool done = EvalWholeNode(x, x.root, locals, out);
     wholeCallValues_ = nullptr;
     if (done) return WholeAnswer::kWhole;
