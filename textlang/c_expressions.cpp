@@ -319,13 +319,21 @@ AnsiString* TPro_c::LocateEntry(const AnsiString& name, TStringList* locals) {
       for (const ArrayRef& r : it->second)
         if (r.name == name) return LocateEntry(r.target, r.list == &Globals ? nullptr : r.list);
   }
+  // Names are short: compared byte by byte in place.
   const size_t n = name.size();
-  for (TStringList* list : {locals, &Globals}) {
-    if (!list) continue;
-    for (AnsiString& e : *list)
-      if (e.size() > n && e[n] == '=' && (n == 0 || e[0] == name[0]) && e.compare(0, n, name) == 0)
-        return &e;
-  }
+  const char* const wanted = name.data();
+  const auto named = [&](const AnsiString& e) {
+    if (e.size() <= n || e[n] != '=') return false;
+    const char* const have = e.data();
+    for (size_t k = 0; k < n; ++k)
+      if (have[k] != wanted[k]) return false;
+    return true;
+  };
+  if (locals)
+    for (AnsiString& e : *locals)
+      if (named(e)) return &e;
+  for (AnsiString& e : Globals)
+    if (named(e)) return &e;
   return nullptr;
 }
 
@@ -721,12 +729,14 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
 }
 
 AnsiString TPro_c::EvalExpressionWith(const AnsiString& text, const CWholeExpr* form,
-                                      TStringList* locals, bool textMode) {
-  if (FindStepOperator(text) != AnsiString::npos) {
+                                      TStringList* locals, bool textMode, WholeSlots* slots) {
+  // A text in compiled form holds no increments and no a ? b : c.
+  const bool compiled = HoldsWhole(form);
+  if (!compiled && FindStepOperator(text) != AnsiString::npos) {
     const AnsiString applied = ApplyIncrements(text, locals);
     return RunStopped ? AnsiString() : EvalExpression(applied, locals, textMode);
   }
-  if (text.find('?') != AnsiString::npos) {
+  if (!compiled && text.find('?') != AnsiString::npos) {
     // a ? b : c gives b or c, only the chosen one evaluated.
     AnsiString branch;
     if (ChooseTernary(text, locals, branch))
@@ -748,7 +758,7 @@ AnsiString TPro_c::EvalExpressionWith(const AnsiString& text, const CWholeExpr* 
   const AnsiString* source = &text;
   if (!textMode) {
     long long whole = 0;
-    switch (EvalWholeWithCalls(text, form, locals, whole, rest)) {
+    switch (EvalWholeWithCalls(text, form, locals, whole, rest, slots)) {
       case WholeAnswer::kWhole: return IntToText64(whole);
       case WholeAnswer::kText:
         if (RunStopped) return {};

@@ -226,6 +226,17 @@ class TPro_c : public TextProgramEvents {
   bool RunStopped = false;
 
  private:
+  // Where the names of one compiled expression were found, by node: kept
+  // while the lists stand as they stood then (no call began or ended, no
+  // variable was added), so that a loop finds its variables once.
+  struct WholeSlots {
+    std::vector<AnsiString*> entries;
+    unsigned long long epoch = 0;
+    const TStringList* locals = nullptr;
+    const AnsiString* localsData = nullptr;
+    const AnsiString* globalsData = nullptr;
+    int localsCount = -1, globalsCount = -1;
+  };
   // A statement line as the executor reads it.
   struct Prepared {
     AnsiString number;     // the line number as text
@@ -237,12 +248,15 @@ class TPro_c : public TextProgramEvents {
     std::shared_ptr<const CWholeExpr> condition;
     AnsiString returned;  // a return's expression
     std::shared_ptr<const CWholeExpr> value;  // of a return's expression or a call
+    // Where their names were found (of the assignment's target and value).
+    mutable WholeSlots targetSlots, valueSlots, conditionSlots;
   };
   // A for loop's test and its step statements.
   struct ForLoop {
     AnsiString condition;  // blank: always true
     bool blankCondition = true;
     std::shared_ptr<const CWholeExpr> test;  // the condition's whole-number form
+    mutable WholeSlots testSlots;
     std::vector<Prepared> steps;
   };
   // The loop or switch of one block level.  A level never entered shows
@@ -382,7 +396,15 @@ class TPro_c : public TextProgramEvents {
   // reported) where the compiled form does not hold, and the caller
   // evaluates the text.
   static std::shared_ptr<const CWholeExpr> CompiledWhole(const AnsiString& text);
-  bool EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out);
+  // Whether the form is one (its text an expression over whole numbers).
+  static bool HoldsWhole(const CWholeExpr* form);
+  bool EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out,
+                 WholeSlots* slots = nullptr);
+  // The entry of the name at the node of the expression the slots are
+  // of (without slots: LocateEntry).
+  AnsiString* SlotEntry(WholeSlots* slots, const CWholeExpr& x, int node, TStringList* locals);
+  // Changes whenever a call begins or ends or the globals are made anew.
+  unsigned long long listsEpoch_ = 1;
   // The same for an expression that may call functions (their arguments
   // and results whole numbers or not): kWhole with the value, kText once
   // calls were made and the rest is the text's to evaluate (the calls'
@@ -391,22 +413,25 @@ class TPro_c : public TextProgramEvents {
   enum class WholeAnswer { kNone, kWhole, kText };
   // The form, when given, is the text's compiled one.
   WholeAnswer EvalWholeWithCalls(const AnsiString& text, const CWholeExpr* form, TStringList* locals,
-                                 long long& out, AnsiString& rest);
+                                 long long& out, AnsiString& rest, WholeSlots* slots = nullptr);
   // EvalExpression with the text's compiled form at hand (null: found by
   // the text).
   AnsiString EvalExpressionWith(const AnsiString& text, const CWholeExpr* form, TStringList* locals,
-                                bool textMode);
+                                bool textMode, WholeSlots* slots = nullptr);
   const long long* wholeCallValues_ = nullptr;  // the calls' results meanwhile
-  bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out);
+  bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out,
+                     WholeSlots* slots);
   // The value of an integer-typed variable holding a whole number.
-  bool WholeEntryValue(const AnsiString& name, TStringList* locals, long long& out);
+  static bool WholeEntryValue(const AnsiString* entry, long long& out);
   // The element key ("3", "1-2") of an element node.
-  bool WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key);
+  bool WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key,
+                       WholeSlots* slots);
   // The whole-number form of a statement of the kind that stores into an
   // int variable or element: =, op=, ++ and --; null for any other.
   static std::shared_ptr<const CWholeAssign> CompiledAssignment(const AnsiString& statement,
                                                                int kind);
-  bool AssignWhole(const CWholeAssign* a, TStringList* locals);
+  bool AssignWhole(const CWholeAssign* a, TStringList* locals, WholeSlots* targetSlots = nullptr,
+                   WholeSlots* valueSlots = nullptr);
   AnsiString Reduce(std::vector<AnsiString>& tokens, bool textMode, bool condition,
                     TStringList* locals);
   AnsiString NumberText(double v) const;

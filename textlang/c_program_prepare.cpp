@@ -864,6 +864,7 @@ void TPro_c::DeclareGlobal(const AnsiString& statement) {
 }
 
 void TPro_c::PrepareGlobals() {
+  ++listsEpoch_;
   Globals.Clear();
   int depth = 0;
   for (int i = 0; i < L().Count(); ++i) {

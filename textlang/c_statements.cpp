@@ -167,6 +167,7 @@ struct TPro_c::Frame {
   // What the call kept beside its locals is dropped with them.
   void Release() {
     if (!owner) return;
+    ++owner->listsEpoch_;
     if (!owner->refs_.empty()) owner->refs_.erase(&locals);
     if (!owner->arraySizes_.empty()) owner->arraySizes_.erase(&locals);
     owner->DropStores(locals);
@@ -175,8 +176,12 @@ struct TPro_c::Frame {
   // As a new frame, for another call.
   void Reset() {
     locals.Clear();
-    for (Level& l : levels) l = Level{};
-    ifFlags.fill(false);
+    // The levels a block has opened, and the function's own.
+    for (int l = 0; l <= deepest; ++l) {
+      levels[static_cast<size_t>(l)] = Level{};
+      ifFlags[static_cast<size_t>(l)] = false;
+    }
+    deepest = 0;
     level = 0;
     result.clear();
     done = false;
@@ -189,6 +194,7 @@ struct TPro_c::Frame {
   std::array<Level, kCMaxLevel + 1> levels{};
   std::array<bool, kCMaxLevel + 1> ifFlags{};
   int level = 0;
+  int deepest = 0;  // the deepest level entered
   AnsiString result;
   bool done = false;
   bool jumped = false;
@@ -331,6 +337,7 @@ std::unique_ptr<TPro_c::Frame> TPro_c::EnterFunction(int head, const AnsiString&
 }
 
 std::unique_ptr<TPro_c::Frame> TPro_c::NewFrame(int head, int end) {
+  ++listsEpoch_;
   std::unique_ptr<Frame> f;
   if (framePool_.empty()) {
     f = std::make_unique<Frame>();
@@ -517,7 +524,8 @@ void TPro_c::SkipBody(Frame& f, const char* errorText) {
 // --- Statements by kind -----------------------------------------------------------------
 
 bool TPro_c::Condition(const Prepared* line, const AnsiString& s, TStringList* locals) {
-  if (long long whole = 0; line && EvalWhole(line->condition.get(), locals, whole)) return whole != 0;
+  if (long long whole = 0; line && EvalWhole(line->condition.get(), locals, whole, &line->conditionSlots))
+    return whole != 0;
   return EvalCondition(s.substr(s.find('(')), locals);
 }
 
@@ -551,7 +559,9 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       break;
     }
     case kCAssign: {
-      if (AssignWhole(line ? line->assign.get() : CompiledAssignment(s, kind).get(), locals)) break;
+      if (line ? AssignWhole(line->assign.get(), locals, &line->targetSlots, &line->valueSlots)
+               : AssignWhole(CompiledAssignment(s, kind).get(), locals))
+        break;
       const size_t eq = s.find('=');
       const std::string_view whole(s);
       AnsiString target = Trim(whole.substr(0, eq));
@@ -595,10 +605,12 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       break;
     }
     case kCCall:
-      EvalExpressionWith(s, line ? line->value.get() : nullptr, locals, false);
+      EvalExpressionWith(s, line ? line->value.get() : nullptr, locals, false,
+                         line ? &line->valueSlots : nullptr);
       break;
     case kCReturnValue:
-      f.result = line ? EvalExpressionWith(line->returned, line->value.get(), locals, false)
+      f.result = line ? EvalExpressionWith(line->returned, line->value.get(), locals, false,
+                                           &line->valueSlots)
                       : EvalNumeric(Trim(s.substr(6)), locals);
       f.done = true;
       break;
@@ -669,7 +681,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
     }
     case kCIncrement:
     case kCDecrement: {
-      if (line && AssignWhole(line->assign.get(), locals)) break;
+      if (line && AssignWhole(line->assign.get(), locals, &line->targetSlots, &line->valueSlots)) break;
       const AnsiString name = Trim(s.substr(0, s.size() - 2));
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
       if (!LocateEntry(base, locals)) {
@@ -685,7 +697,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
     case kCMultiplyBy:
     case kCDivideBy:
     case kCRemainderBy: {
-      if (line && AssignWhole(line->assign.get(), locals)) break;
+      if (line && AssignWhole(line->assign.get(), locals, &line->targetSlots, &line->valueSlots)) break;
       const size_t eq = s.find('=');
       const AnsiString name = Trim(s.substr(0, eq - 1));
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
@@ -774,6 +786,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
         break;
       }
       ++f.level;
+      f.deepest = std::max(f.deepest, f.level);
       f.levels[static_cast<size_t>(f.level)] = Level{};
       f.ifFlags[static_cast<size_t>(f.level)] = false;
       break;
@@ -900,7 +913,8 @@ bool TPro_c::ForStepAndTest(Frame& f, Level& lv, bool withStep) {
     }
   }
   if (loop->blankCondition) return true;
-  if (long long whole = 0; EvalWhole(loop->test.get(), &f.locals, whole)) return whole != 0;
+  if (long long whole = 0; EvalWhole(loop->test.get(), &f.locals, whole, &loop->testSlots))
+    return whole != 0;
   return EvalCondition(loop->condition, &f.locals);
 }
 

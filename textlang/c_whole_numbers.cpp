@@ -332,8 +332,30 @@ std::shared_ptr<const CWholeExpr> TPro_c::CompiledWhole(const AnsiString& text) 
   });
 }
 
-bool TPro_c::WholeEntryValue(const AnsiString& name, TStringList* locals, long long& out) {
-  const AnsiString* e = LocateEntry(name, locals);
+bool TPro_c::HoldsWhole(const CWholeExpr* form) { return form && form->root >= 0; }
+
+AnsiString* TPro_c::SlotEntry(WholeSlots* slots, const CWholeExpr& x, int node, TStringList* locals) {
+  const AnsiString& name = x.nodes[static_cast<size_t>(node)].name;
+  if (!slots) return LocateEntry(name, locals);
+  const int localsCount = locals ? locals->Count() : 0;
+  const AnsiString* localsData = locals ? locals->Lines().data() : nullptr;
+  if (slots->epoch != listsEpoch_ || slots->locals != locals || slots->localsCount != localsCount ||
+      slots->localsData != localsData || slots->globalsCount != Globals.Count() ||
+      slots->globalsData != Globals.Lines().data()) {
+    slots->entries.assign(x.nodes.size(), nullptr);
+    slots->epoch = listsEpoch_;
+    slots->locals = locals;
+    slots->localsCount = localsCount;
+    slots->localsData = localsData;
+    slots->globalsCount = Globals.Count();
+    slots->globalsData = Globals.Lines().data();
+  }
+  AnsiString*& e = slots->entries[static_cast<size_t>(node)];
+  if (!e) e = LocateEntry(name, locals);
+  return e;
+}
+
+bool TPro_c::WholeEntryValue(const AnsiString* e, long long& out) {
   if (!e) return false;
   std::string_view type;
   size_t at = 0;
@@ -342,18 +364,20 @@ bool TPro_c::WholeEntryValue(const AnsiString& name, TStringList* locals, long l
   return base != "double" && base != "float" && WholeText(std::string_view(*e).substr(at), out);
 }
 
-bool TPro_c::WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key) {
+bool TPro_c::WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key,
+                             WholeSlots* slots) {
   key.clear();
   for (const int index : x.nodes[static_cast<size_t>(node)].indices) {
     long long i = 0;
-    if (!EvalWholeNode(x, index, locals, i)) return false;
+    if (!EvalWholeNode(x, index, locals, i, slots)) return false;
     if (!key.empty()) key += '-';
     key += WholeNumberText(i);
   }
   return true;
 }
 
-bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out) {
+bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out,
+                           WholeSlots* slots) {
   using E = CWholeExpr;
   const E::Node& n = x.nodes[static_cast<size_t>(at)];
   switch (n.op) {
@@ -361,11 +385,11 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
       out = n.number;
       return true;
     case E::kName:
-      return WholeEntryValue(n.name, locals, out);
+      return WholeEntryValue(SlotEntry(slots, x, at, locals), out);
     case E::kElement: {
       AnsiString key;
-      if (!WholeElementKey(x, at, locals, key)) return false;
-      AnsiString* e = LocateEntry(n.name, locals);
+      if (!WholeElementKey(x, at, locals, key, slots)) return false;
+      AnsiString* e = SlotEntry(slots, x, at, locals);
       if (!e) return false;
       const std::string_view type = c_entry::TypeView(*e);
       const std::string_view base = c_entry::BaseType(type);
@@ -383,15 +407,15 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
       return WholeText(elements->items[it->second].second, out);
     }
     case E::kNegate:
-      if (!EvalWholeNode(x, n.left, locals, out)) return false;
+      if (!EvalWholeNode(x, n.left, locals, out, slots)) return false;
       out = -out;
       return true;
     case E::kNot:
-      if (!EvalWholeNode(x, n.left, locals, out)) return false;
+      if (!EvalWholeNode(x, n.left, locals, out, slots)) return false;
       out = out == 0;
       return true;
     case E::kComplement:
-      if (!EvalWholeNode(x, n.left, locals, out)) return false;
+      if (!EvalWholeNode(x, n.left, locals, out, slots)) return false;
       out = ~out;
       return true;
     case E::kCall:
@@ -402,7 +426,8 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
       break;
   }
   long long l = 0, r = 0;
-  if (!EvalWholeNode(x, n.left, locals, l) || !EvalWholeNode(x, n.right, locals, r)) return false;
+  if (!EvalWholeNode(x, n.left, locals, l, slots) || !EvalWholeNode(x, n.right, locals, r, slots))
+    return false;
   switch (n.op) {
     case E::kAdd: out = l + r; break;
     case E::kSub: out = l - r; break;
@@ -425,20 +450,23 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
   return out > -kWholeLimit && out < kWholeLimit;
 }
 
-bool TPro_c::EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out) {
+bool TPro_c::EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out, WholeSlots* slots) {
   return WholeNumbersCompiled && x && x->root >= 0 && x->calls.empty() &&
-         EvalWholeNode(*x, x->root, locals, out);
+         EvalWholeNode(*x, x->root, locals, out, slots);
 }
 
 TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWholeExpr* form,
                                               TStringList* locals, long long& out,
-                                              AnsiString& rest) {
+                                              AnsiString& rest, WholeSlots* slots) {
   if (!WholeNumbersCompiled) return WholeAnswer::kNone;
   std::shared_ptr<const CWholeExpr> held;
   if (!form) held = CompiledWhole(text);
   const CWholeExpr& x = form ? *form : *held;
   if (x.root < 0) return WholeAnswer::kNone;
-  if (x.calls.empty()) return EvalWholeNode(x, x.root, locals, out) ? WholeAnswer::kWhole : WholeAnswer::kNone;
+  // Slots are of the form they were made for.
+  if (!form) slots = nullptr;
+  if (x.calls.empty())
+    return EvalWholeNode(x, x.root, locals, out, slots) ? WholeAnswer::kWhole : WholeAnswer::kNone;
   // The calls in their order, each with its arguments evaluated right
   // before it, as text where they are no whole numbers.
   constexpr size_t kFew = 8;
@@ -460,7 +488,7 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
     std::array<long long, kFew> numbers{};
     bool whole = n.indices.size() <= kFew;
     for (size_t i = 0; i < n.indices.size() && whole; ++i)
-      whole = EvalWholeNode(x, n.indices[i], locals, numbers[i]);
+      whole = EvalWholeNode(x, n.indices[i], locals, numbers[i], slots);
     if (whole && CallWholeFunction(n.name, numbers.data(), n.indices.size(), results[k])) {
       if (RunStopped) {
         rest.clear();
@@ -493,7 +521,7 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
   for (size_t i = 0; i < callCount && whole; ++i) whole = WholeText(results[i], values[i]);
   if (whole) {
     wholeCallValues_ = values;
-    const bool done = EvalWholeNode(x, x.root, locals, out);
+    const bool done = EvalWholeNode(x, x.root, locals, out, slots);
     wholeCallValues_ = nullptr;
     if (done) return WholeAnswer::kWhole;
   }
@@ -558,20 +586,21 @@ std::shared_ptr<const CWholeAssign> TPro_c::CompiledAssignment(const AnsiString&
   return form;
 }
 
-bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals) {
+bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals, WholeSlots* targetSlots,
+                         WholeSlots* valueSlots) {
   if (!a || !WholeNumbersCompiled) return false;
   const CWholeExpr& t = *a->target;
   const CWholeExpr::Node& ref = t.nodes[static_cast<size_t>(t.root)];
   // The target's own type decides: an int variable or an int array keeps
   // the value as it is computed.
-  AnsiString* e = LocateEntry(ref.name, locals);
+  AnsiString* e = SlotEntry(targetSlots, t, t.root, locals);
   std::string_view type;
   size_t at = 0;
   if (!e || !c_entry::TypeAndValueStart(*e, type, at) || type != "int" ||
       (at < e->size() && (*e)[at] == '"'))
     return false;
   long long v = 0;
-  if (!EvalWhole(a->value.get(), locals, v)) return false;
+  if (!EvalWhole(a->value.get(), locals, v, valueSlots)) return false;
   if (ref.op == CWholeExpr::kName) {
     if (at < e->size() && (*e)[at] == kArrayMark) return false;  // an array given a number
     char digits[24];
@@ -580,7 +609,7 @@ bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals) {
     return true;
   }
   AnsiString key;
-  if (!WholeElementKey(t, t.root, locals, key)) return false;
+  if (!WholeElementKey(t, t.root, locals, key, targetSlots)) return false;
   ElementStore* elements = ElementsOf(*e);
   if (!elements) return false;
   if (const auto it = elements->at.find(key); it != elements->at.end()) {
