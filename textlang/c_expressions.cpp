@@ -346,10 +346,26 @@ AnsiString* TPro_c::FindEntry(const AnsiString& name, TStringList* locals) {
 bool TPro_c::ElementStore::Add(const AnsiString& key, const AnsiString& value) {
   if (!at.emplace(key, items.size()).second) return false;
   items.emplace_back(key, value);
+  // A key written as a small whole number is kept by its number too.
+  constexpr size_t kPlainLimit = 1 << 22;
+  if (!key.empty() && key.size() <= 7 && (key[0] != '0' || key.size() == 1) &&
+      key.find_first_not_of("0123456789") == AnsiString::npos) {
+    const size_t index = static_cast<size_t>(std::stoul(key));
+    if (index < kPlainLimit) {
+      if (plain.size() <= index) plain.resize(std::min(std::max(index + 1, plain.size() * 2), kPlainLimit), 0);
+      plain[index] = static_cast<int>(items.size());
+    }
+  }
   const std::vector<int> indices = ScriptArrayKeyIndices(key);
   if (lengths.size() < indices.size()) lengths.resize(indices.size(), 0);
   for (size_t d = 0; d < indices.size(); ++d) lengths[d] = std::max(lengths[d], indices[d] + 1);
   return true;
+}
+
+AnsiString* TPro_c::ElementStore::Plain(long long index) {
+  if (index < 0 || static_cast<unsigned long long>(index) >= plain.size()) return nullptr;
+  const int place = plain[static_cast<size_t>(index)];
+  return place == 0 ? nullptr : &items[static_cast<size_t>(place - 1)].second;
 }
 
 int TPro_c::ElementStore::Length(int position) const {
@@ -401,6 +417,7 @@ void TPro_c::SettleEntry(AnsiString& entry) {
     }
     if (it->second.openEnd) text.pop_back();
     elementStores_.erase(it);
+    ++listsEpoch_;  // the slots that held the store let go of it
   }
   entry.replace(at, AnsiString::npos, text);
 }

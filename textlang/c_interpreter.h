@@ -229,9 +229,21 @@ class TPro_c : public TextProgramEvents {
   // Where the names of one compiled expression were found, by node: kept
   // while the lists stand as they stood then (no call began or ended, no
   // variable was added), so that a loop finds its variables once.
+  struct ElementStore;
+  // A name's entry as found, with what its name and type (which never
+  // change) tell: where the value starts, whether the type is int, a real
+  // or char, and the elements of an array once taken apart.
+  struct Slot {
+    AnsiString* entry = nullptr;
+    ElementStore* store = nullptr;
+    size_t valueAt = 0;
+    bool typeInt = false, baseReal = false, baseChar = false;
+    unsigned long long stamp = 0;  // the slots' stamp when it was found
+  };
   struct WholeSlots {
-    std::vector<AnsiString*> entries;
+    std::vector<Slot> entries;
     unsigned long long epoch = 0;
+    unsigned long long stamp = 0;  // new whenever the lists may have changed
     const TStringList* locals = nullptr;
     const AnsiString* localsData = nullptr;
     const AnsiString* globalsData = nullptr;
@@ -372,6 +384,11 @@ class TPro_c : public TextProgramEvents {
     std::unordered_map<AnsiString, size_t> at;
     std::vector<int> lengths;  // the highest index plus one, per position
     bool openEnd = false;      // the text's last item had no TAB after it
+    // Of a key written as a whole number 0, 1, 2 ...: its item's place
+    // plus one (0: none), found without the key's text.
+    std::vector<int> plain;
+    // The item of the key written as the number, or nullptr.
+    AnsiString* Plain(long long index);
     // False when the key is there already.
     bool Add(const AnsiString& key, const AnsiString& value);
     // What ScriptArrayLength gives for the array's text.
@@ -402,9 +419,13 @@ class TPro_c : public TextProgramEvents {
                  WholeSlots* slots = nullptr);
   // The entry of the name at the node of the expression the slots are
   // of (without slots: LocateEntry).
-  AnsiString* SlotEntry(WholeSlots* slots, const CWholeExpr& x, int node, TStringList* locals);
+  // Null when the name is no variable; `scratch` holds it without slots.
+  Slot* SlotOf(WholeSlots* slots, const CWholeExpr& x, int node, TStringList* locals, Slot& scratch);
+  // The elements of the slot's array (see ElementsOf).
+  ElementStore* SlotElements(Slot& slot);
   // Changes whenever a call begins or ends or the globals are made anew.
   unsigned long long listsEpoch_ = 1;
+  unsigned long long slotStamps_ = 0;
   // The same for an expression that may call functions (their arguments
   // and results whole numbers or not): kWhole with the value, kText once
   // calls were made and the rest is the text's to evaluate (the calls'
@@ -422,7 +443,7 @@ class TPro_c : public TextProgramEvents {
   bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out,
                      WholeSlots* slots);
   // The value of an integer-typed variable holding a whole number.
-  static bool WholeEntryValue(const AnsiString* entry, long long& out);
+  static bool WholeEntryValue(const Slot* slot, long long& out);
   // The element key ("3", "1-2") of an element node.
   bool WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key,
                        WholeSlots* slots);

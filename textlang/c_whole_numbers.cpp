@@ -334,15 +334,32 @@ std::shared_ptr<const CWholeExpr> TPro_c::CompiledWhole(const AnsiString& text) 
 
 bool TPro_c::HoldsWhole(const CWholeExpr* form) { return form && form->root >= 0; }
 
-AnsiString* TPro_c::SlotEntry(WholeSlots* slots, const CWholeExpr& x, int node, TStringList* locals) {
-  const AnsiString& name = x.nodes[static_cast<size_t>(node)].name;
-  if (!slots) return LocateEntry(name, locals);
+TPro_c::Slot* TPro_c::SlotOf(WholeSlots* slots, const CWholeExpr& x, int node, TStringList* locals,
+                            Slot& scratch) {
+  const auto fill = [&](Slot& slot) {
+    slot = Slot{};
+    slot.entry = LocateEntry(x.nodes[static_cast<size_t>(node)].name, locals);
+    std::string_view type;
+    if (!slot.entry || !c_entry::TypeAndValueStart(*slot.entry, type, slot.valueAt)) {
+      slot.entry = nullptr;
+      return;
+    }
+    const std::string_view base = c_entry::BaseType(type);
+    slot.typeInt = type == "int";
+    slot.baseReal = base == "double" || base == "float";
+    slot.baseChar = base == "char";
+  };
+  if (!slots) {
+    fill(scratch);
+    return scratch.entry ? &scratch : nullptr;
+  }
   const int localsCount = locals ? locals->Count() : 0;
   const AnsiString* localsData = locals ? locals->Lines().data() : nullptr;
   if (slots->epoch != listsEpoch_ || slots->locals != locals || slots->localsCount != localsCount ||
       slots->localsData != localsData || slots->globalsCount != Globals.Count() ||
       slots->globalsData != Globals.Lines().data()) {
-    slots->entries.assign(x.nodes.size(), nullptr);
+    if (slots->entries.size() != x.nodes.size()) slots->entries.assign(x.nodes.size(), Slot{});
+    slots->stamp = ++slotStamps_;  // every slot found before is stale
     slots->epoch = listsEpoch_;
     slots->locals = locals;
     slots->localsCount = localsCount;
@@ -350,18 +367,24 @@ AnsiString* TPro_c::SlotEntry(WholeSlots* slots, const CWholeExpr& x, int node, 
     slots->globalsCount = Globals.Count();
     slots->globalsData = Globals.Lines().data();
   }
-  AnsiString*& e = slots->entries[static_cast<size_t>(node)];
-  if (!e) e = LocateEntry(name, locals);
-  return e;
+  Slot& slot = slots->entries[static_cast<size_t>(node)];
+  if (slot.stamp != slots->stamp || !slot.entry) {
+    fill(slot);
+    slot.stamp = slots->stamp;
+  }
+  return slot.entry ? &slot : nullptr;
 }
 
-bool TPro_c::WholeEntryValue(const AnsiString* e, long long& out) {
-  if (!e) return false;
-  std::string_view type;
-  size_t at = 0;
-  if (!c_entry::TypeAndValueStart(*e, type, at)) return false;
-  const std::string_view base = c_entry::BaseType(type);
-  return base != "double" && base != "float" && WholeText(std::string_view(*e).substr(at), out);
+TPro_c::ElementStore* TPro_c::SlotElements(Slot& slot) {
+  // A store, once found, stays the entry's until it is settled, which
+  // lets every slot go.
+  if (!slot.store) slot.store = ElementsOf(*slot.entry);
+  return slot.store;
+}
+
+bool TPro_c::WholeEntryValue(const Slot* slot, long long& out) {
+  return slot && !slot->baseReal && slot->valueAt <= slot->entry->size() &&
+         WholeText(std::string_view(*slot->entry).substr(slot->valueAt), out);
 }
 
 bool TPro_c::WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key,
@@ -384,21 +407,29 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
     case E::kNumber:
       out = n.number;
       return true;
-    case E::kName:
-      return WholeEntryValue(SlotEntry(slots, x, at, locals), out);
+    case E::kName: {
+      Slot scratch;
+      return WholeEntryValue(SlotOf(slots, x, at, locals, scratch), out);
+    }
     case E::kElement: {
+      // One subscript is found by its number; more by their key text.
+      long long index = 0;
       AnsiString key;
-      if (!WholeElementKey(x, at, locals, key, slots)) return false;
-      AnsiString* e = SlotEntry(slots, x, at, locals);
-      if (!e) return false;
-      const std::string_view type = c_entry::TypeView(*e);
-      const std::string_view base = c_entry::BaseType(type);
-      const std::string_view value = c_entry::ValueView(*e);
-      if (base == "double" || base == "float" || base == "char" ||
-          (!value.empty() && value[0] == '"'))
+      const bool single = n.indices.size() == 1;
+      if (single ? !EvalWholeNode(x, n.indices[0], locals, index, slots)
+                 : !WholeElementKey(x, at, locals, key, slots))
         return false;
-      const ElementStore* elements = ElementsOf(*e);
+      Slot scratch;
+      Slot* slot = SlotOf(slots, x, at, locals, scratch);
+      if (!slot || slot->baseReal || slot->baseChar) return false;
+      const AnsiString& e = *slot->entry;
+      if (slot->valueAt < e.size() && e[slot->valueAt] == '"') return false;
+      ElementStore* elements = SlotElements(*slot);
       if (!elements) return false;
+      if (single) {
+        if (const AnsiString* item = elements->Plain(index)) return WholeText(*item, out);
+        key = WholeNumberText(index);
+      }
       const auto it = elements->at.find(key);
       if (it == elements->at.end()) {
         out = 0;  // an element never given a value is 0
@@ -593,29 +624,41 @@ bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals, WholeSlots*
   const CWholeExpr::Node& ref = t.nodes[static_cast<size_t>(t.root)];
   // The target's own type decides: an int variable or an int array keeps
   // the value as it is computed.
-  AnsiString* e = SlotEntry(targetSlots, t, t.root, locals);
-  std::string_view type;
-  size_t at = 0;
-  if (!e || !c_entry::TypeAndValueStart(*e, type, at) || type != "int" ||
-      (at < e->size() && (*e)[at] == '"'))
-    return false;
+  Slot scratch;
+  Slot* slot = SlotOf(targetSlots, t, t.root, locals, scratch);
+  if (!slot || !slot->typeInt) return false;
+  AnsiString* e = slot->entry;
+  const size_t at = slot->valueAt;
+  if (at < e->size() && (*e)[at] == '"') return false;
   long long v = 0;
   if (!EvalWhole(a->value.get(), locals, v, valueSlots)) return false;
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, v);
+  const std::string_view number(digits, static_cast<size_t>(written.ptr - digits));
   if (ref.op == CWholeExpr::kName) {
     if (at < e->size() && (*e)[at] == kArrayMark) return false;  // an array given a number
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof digits, v);
-    e->replace(at, AnsiString::npos, digits, static_cast<size_t>(written.ptr - digits));
+    e->replace(at, AnsiString::npos, number);
     return true;
   }
+  long long index = 0;
   AnsiString key;
-  if (!WholeElementKey(t, t.root, locals, key, targetSlots)) return false;
-  ElementStore* elements = ElementsOf(*e);
+  const bool single = ref.indices.size() == 1;
+  if (single ? !EvalWholeNode(t, ref.indices[0], locals, index, targetSlots)
+             : !WholeElementKey(t, t.root, locals, key, targetSlots))
+    return false;
+  ElementStore* elements = SlotElements(*slot);
   if (!elements) return false;
+  if (single) {
+    if (AnsiString* item = elements->Plain(index)) {
+      item->assign(number);
+      return true;
+    }
+    key = WholeNumberText(index);
+  }
   if (const auto it = elements->at.find(key); it != elements->at.end()) {
-    elements->items[it->second].second = WholeNumberText(v);
+    elements->items[it->second].second.assign(number);
   } else {
-    elements->Add(key, WholeNumberText(v));
+    elements->Add(key, AnsiString(number));
     elements->openEnd = false;
   }
   return true;
