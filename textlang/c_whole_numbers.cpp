@@ -14,6 +14,7 @@
 // in a call's arguments: the calls are made in the text evaluation's order,
 // and a result that is no whole number leaves the rest, with the results in
 // the calls' places, to the text evaluation.
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -42,14 +43,17 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 // no leading zero and no blank, so that writing the number back gives the
 // same text; false for any other text.
 bool WholeText(std::string_view t, long long& out) {
-  const bool minus = !t.empty() && t[0] == '-';
-  const std::string_view digits = minus ? t.substr(1) : t;
-  if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && (digits.size() > 1 || minus)))
-    return false;
+  const char* p = t.data();
+  const char* const end = p + t.size();
+  const bool minus = p != end && *p == '-';
+  if (minus) ++p;
+  const size_t count = static_cast<size_t>(end - p);
+  if (count == 0 || count > 10 || (*p == '0' && (count > 1 || minus))) return false;
   long long v = 0;
-  for (const char c : digits) {
-    if (!Digit(c)) return false;
-    v = v * 10 + (c - '0');
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+    if (digit > 9) return false;
+    v = v * 10 + digit;
   }
   if (v >= kWholeLimit) return false;
   out = minus ? -v : v;
@@ -456,8 +460,13 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
     default:
       break;
   }
+  // A number operand is read in place (i < 10, r + 1).
   long long l = 0, r = 0;
-  if (!EvalWholeNode(x, n.left, locals, l, slots) || !EvalWholeNode(x, n.right, locals, r, slots))
+  const E::Node& right = x.nodes[static_cast<size_t>(n.right)];
+  if (!EvalWholeNode(x, n.left, locals, l, slots)) return false;
+  if (right.op == E::kNumber)
+    r = right.number;
+  else if (!EvalWholeNode(x, n.right, locals, r, slots))
     return false;
   switch (n.op) {
     case E::kAdd: out = l + r; break;
@@ -637,7 +646,9 @@ bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals, WholeSlots*
   const std::string_view number(digits, static_cast<size_t>(written.ptr - digits));
   if (ref.op == CWholeExpr::kName) {
     if (at < e->size() && (*e)[at] == kArrayMark) return false;  // an array given a number
-    e->replace(at, AnsiString::npos, number);
+    // The digits written over the old ones.
+    e->resize(at + number.size());
+    std::copy(number.begin(), number.end(), e->begin() + static_cast<std::ptrdiff_t>(at));
     return true;
   }
   long long index = 0;
