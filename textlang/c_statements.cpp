@@ -62,6 +62,19 @@ size_t BlankOutsideQuotes(const AnsiString& s) {
 
 class DefaultStepper : public CDebugStepper {};
 
+// The line number text copied over one of the same length in place (the
+// next line's number mostly is), else assigned.
+void CopyLineNumber(AnsiString& to, const AnsiString& from) {
+  const size_t n = from.size();
+  if (n != to.size()) {
+    to = from;
+    return;
+  }
+  char* const out = to.data();
+  const char* const in = from.data();
+  for (size_t i = 0; i < n; ++i) out[i] = in[i];
+}
+
 CDebugStepper*& InstalledStepper() {
   static CDebugStepper* stepper = nullptr;
   return stepper;
@@ -395,8 +408,11 @@ bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, 
                                AnsiString& result) {
   const WholeFunction* fn = WholeFunctionNamed(name);
   if (!fn || !fn->plain || fn->decls->size() != count) return false;
-  // As CallProgramFunction and RunCFunction make the call.
-  AnsiString savedFunction = std::exchange(CurrentFunction, name);
+  // As CallProgramFunction and RunCFunction make the call (a function
+  // calling itself is the current function already).
+  const bool sameFunction = CurrentFunction == name;
+  AnsiString savedFunction;
+  if (!sameFunction) savedFunction = std::exchange(CurrentFunction, name);
   const AnsiString savedLine = CurrentLine;
   const int savedStatement = CurrentStatement;
   if (callDepth_ >= kCMaxCallDepth) {
@@ -430,8 +446,8 @@ bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, 
     result = RunFrame(std::move(f));
     --callDepth_;
   }
-  CurrentFunction = std::move(savedFunction);
-  CurrentLine = savedLine;
+  if (!sameFunction) CurrentFunction = std::move(savedFunction);
+  CopyLineNumber(CurrentLine, savedLine);
   CurrentStatement = savedStatement;
   return true;
 }
@@ -483,7 +499,7 @@ bool TPro_c::Step(Frame& f) {
   }
   CurrentStatement = f.index;
   const Prepared& line = PreparedAt(f.index);
-  CurrentLine = line.number;
+  CopyLineNumber(CurrentLine, line.number);
   f.jumped = false;
   Execute(f, line.kind, line.statement, &line);
   if (RunStopped) f.done = true;
