@@ -509,7 +509,7 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
     return EvalWholeNode(x, x.root, locals, out, slots) ? WholeAnswer::kWhole : WholeAnswer::kNone;
   // The calls in their order, each with its arguments evaluated right
   // before it, as text where they are no whole numbers.
-  constexpr size_t kFew = 8;
+  constexpr size_t kFew = 4;  // most expressions make one or two calls
   std::array<AnsiString, kFew> fewResults;
   std::array<long long, kFew> fewValues{};
   std::vector<AnsiString> manyResults;
