@@ -746,7 +746,8 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
 }
 
 AnsiString TPro_c::EvalExpressionWith(const AnsiString& text, const CWholeExpr* form,
-                                      TStringList* locals, bool textMode, WholeSlots* slots) {
+                                      TStringList* locals, bool textMode, WholeSlots* slots,
+                                      WholeValue* wholeOut) {
   // A text in compiled form holds no increments and no a ? b : c.
   const bool compiled = HoldsWhole(form);
   if (!compiled && FindStepOperator(text) != AnsiString::npos) {
@@ -776,7 +777,12 @@ AnsiString TPro_c::EvalExpressionWith(const AnsiString& text, const CWholeExpr* 
   if (!textMode) {
     long long whole = 0;
     switch (EvalWholeWithCalls(text, form, locals, whole, rest, slots)) {
-      case WholeAnswer::kWhole: return IntToText64(whole);
+      case WholeAnswer::kWhole:
+        if (wholeOut) {
+          *wholeOut = {true, whole};
+          return {};
+        }
+        return IntToText64(whole);
       case WholeAnswer::kText:
         if (RunStopped) return {};
         source = &rest;

@@ -226,6 +226,11 @@ class TPro_c : public TextProgramEvents {
   bool RunStopped = false;
 
  private:
+  // A whole number handed over as the number, not as its text.
+  struct WholeValue {
+    bool given = false;
+    long long value = 0;
+  };
   // Where the names of one compiled expression were found, by node: kept
   // while the lists stand as they stood then (no call began or ended, no
   // variable was added), so that a loop finds its variables once.
@@ -314,13 +319,14 @@ class TPro_c : public TextProgramEvents {
   std::unique_ptr<Frame> NewFrame(int head, int end);
   void RecycleFrame(std::unique_ptr<Frame> f);
   std::vector<std::unique_ptr<Frame>> framePool_;
-  // Runs the frame's call to its end, within the call depth; its result.
-  AnsiString RunFrame(std::unique_ptr<Frame> f);
+  // Runs the frame's call to its end; its result (a whole number in
+  // `whole` when given and the call returned one).
+  AnsiString RunFrame(std::unique_ptr<Frame> f, WholeValue* whole = nullptr);
   // A program function called with whole numbers only, each parameter a
   // plain value: the call made as CallProgramFunction makes it, with the
   // numbers bound at once.  False, with nothing done, for any other call.
   bool CallWholeFunction(const AnsiString& name, const long long* values, size_t count,
-                         AnsiString& result);
+                         AnsiString& result, WholeValue& whole);
   struct WholeFunction {
     int head = -1, end = -1;
     std::shared_ptr<const std::vector<ParamDecl>> decls;
@@ -437,8 +443,11 @@ class TPro_c : public TextProgramEvents {
                                  long long& out, AnsiString& rest, WholeSlots* slots = nullptr);
   // EvalExpression with the text's compiled form at hand (null: found by
   // the text).
+  // Where `whole` is given, a whole number the compiled form gives is
+  // handed over as the number (the text then empty).
   AnsiString EvalExpressionWith(const AnsiString& text, const CWholeExpr* form, TStringList* locals,
-                                bool textMode, WholeSlots* slots = nullptr);
+                                bool textMode, WholeSlots* slots = nullptr,
+                                WholeValue* whole = nullptr);
   const long long* wholeCallValues_ = nullptr;  // the calls' results meanwhile
   bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out,
                      WholeSlots* slots);

@@ -3,6 +3,7 @@
 // move the index.
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <utility>
 #include <cmath>
 
@@ -197,6 +198,7 @@ struct TPro_c::Frame {
     deepest = 0;
     level = 0;
     result.clear();
+    whole = {};
     done = false;
     jumped = false;
   }
@@ -209,6 +211,7 @@ struct TPro_c::Frame {
   int level = 0;
   int deepest = 0;  // the deepest level entered
   AnsiString result;
+  WholeValue whole;  // the result when it is a whole number (`result` empty)
   bool done = false;
   bool jumped = false;
   void JumpTo(int i) {
@@ -372,10 +375,16 @@ void TPro_c::RecycleFrame(std::unique_ptr<Frame> f) {
   if (framePool_.size() < static_cast<size_t>(kCMaxCallDepth)) framePool_.push_back(std::move(f));
 }
 
-AnsiString TPro_c::RunFrame(std::unique_ptr<Frame> f) {
+AnsiString TPro_c::RunFrame(std::unique_ptr<Frame> f, WholeValue* whole) {
   while (Step(*f)) {
   }
-  AnsiString result = std::move(f->result);
+  AnsiString result;
+  if (!f->whole.given)
+    result = std::move(f->result);
+  else if (whole)
+    *whole = f->whole;
+  else
+    result = AnsiString(std::to_string(f->whole.value));  // as the text evaluation writes it
   RecycleFrame(std::move(f));
   return result;
 }
@@ -405,7 +414,7 @@ const TPro_c::WholeFunction* TPro_c::WholeFunctionNamed(const AnsiString& name) 
 }
 
 bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, size_t count,
-                               AnsiString& result) {
+                               AnsiString& result, WholeValue& whole) {
   const WholeFunction* fn = WholeFunctionNamed(name);
   if (!fn || !fn->plain || fn->decls->size() != count) return false;
   // As CallProgramFunction and RunCFunction make the call (a function
@@ -443,7 +452,7 @@ bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, 
         entry += ConvertByType(p.stored, AnsiString(number));
       f->locals.Add(std::move(entry));
     }
-    result = RunFrame(std::move(f));
+    result = RunFrame(std::move(f), &whole);
     --callDepth_;
   }
   if (!sameFunction) CurrentFunction = std::move(savedFunction);
@@ -626,7 +635,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       break;
     case kCReturnValue:
       f.result = line ? EvalExpressionWith(line->returned, line->value.get(), locals, false,
-                                           &line->valueSlots)
+                                           &line->valueSlots, &f.whole)
                       : EvalNumeric(Trim(s.substr(6)), locals);
       f.done = true;
       break;

@@ -521,6 +521,12 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
   }
   AnsiString* results = callCount > kFew ? manyResults.data() : fewResults.data();
   long long* values = callCount > kFew ? manyValues.data() : fewValues.data();
+  // The calls that gave a whole number as the number (their text empty).
+  std::array<bool, kFew> fewKnown{};
+  std::vector<char> manyKnown(callCount > kFew ? callCount : 0, 0);
+  const auto known = [&](size_t k) -> bool {
+    return callCount > kFew ? manyKnown[k] != 0 : fewKnown[k];
+  };
   for (size_t k = 0; k < callCount; ++k) {
     const CWholeExpr::Call& c = x.calls[k];
     const CWholeExpr::Node& n = x.nodes[static_cast<size_t>(c.node)];
@@ -529,10 +535,17 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
     bool whole = n.indices.size() <= kFew;
     for (size_t i = 0; i < n.indices.size() && whole; ++i)
       whole = EvalWholeNode(x, n.indices[i], locals, numbers[i], slots);
-    if (whole && CallWholeFunction(n.name, numbers.data(), n.indices.size(), results[k])) {
+    if (WholeValue given; whole && CallWholeFunction(n.name, numbers.data(), n.indices.size(), results[k], given)) {
       if (RunStopped) {
         rest.clear();
         return WholeAnswer::kText;
+      }
+      if (given.given) {
+        values[k] = given.value;
+        if (callCount > kFew)
+          manyKnown[k] = 1;
+        else
+          fewKnown[k] = true;
       }
       continue;
     }
@@ -558,7 +571,7 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
     }
   }
   bool whole = true;
-  for (size_t i = 0; i < callCount && whole; ++i) whole = WholeText(results[i], values[i]);
+  for (size_t i = 0; i < callCount && whole; ++i) whole = known(i) || WholeText(results[i], values[i]);
   if (whole) {
     wholeCallValues_ = values;
     const bool done = EvalWholeNode(x, x.root, locals, out, slots);
@@ -575,6 +588,7 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
   };
   for (size_t i = 0; i < x.calls.size(); ++i) {
     append(std::string_view(x.text).substr(from, x.calls[i].start - from));
+    if (known(i)) results[i] = WholeNumberText(values[i]);
     append(results[i]);
     from = x.calls[i].end;
   }
