@@ -252,7 +252,7 @@ class TPro_c : public TextProgramEvents {
     const TStringList* locals = nullptr;
     const AnsiString* localsData = nullptr;
     const AnsiString* globalsData = nullptr;
-    int localsCount = -1, globalsCount = -1;
+    size_t localsCount = 0, globalsCount = 0;
   };
   // A statement line as the executor reads it.
   struct Prepared {
@@ -427,6 +427,7 @@ class TPro_c : public TextProgramEvents {
   // of (without slots: LocateEntry).
   // Null when the name is no variable; `scratch` holds it without slots.
   Slot* SlotOf(WholeSlots* slots, const CWholeExpr& x, int node, TStringList* locals, Slot& scratch);
+  void FillSlot(Slot& slot, const AnsiString& name, TStringList* locals);
   // The elements of the slot's array (see ElementsOf).
   ElementStore* SlotElements(Slot& slot);
   // Changes whenever a call begins or ends or the globals are made anew.

@@ -338,42 +338,45 @@ std::shared_ptr<const CWholeExpr> TPro_c::CompiledWhole(const AnsiString& text) 
 
 bool TPro_c::HoldsWhole(const CWholeExpr* form) { return form && form->root >= 0; }
 
+void TPro_c::FillSlot(Slot& slot, const AnsiString& name, TStringList* locals) {
+  slot = Slot{};
+  slot.entry = LocateEntry(name, locals);
+  std::string_view type;
+  if (!slot.entry || !c_entry::TypeAndValueStart(*slot.entry, type, slot.valueAt)) {
+    slot.entry = nullptr;
+    return;
+  }
+  const std::string_view base = c_entry::BaseType(type);
+  slot.typeInt = type == "int";
+  slot.baseReal = base == "double" || base == "float";
+  slot.baseChar = base == "char";
+}
+
 TPro_c::Slot* TPro_c::SlotOf(WholeSlots* slots, const CWholeExpr& x, int node, TStringList* locals,
                             Slot& scratch) {
-  const auto fill = [&](Slot& slot) {
-    slot = Slot{};
-    slot.entry = LocateEntry(x.nodes[static_cast<size_t>(node)].name, locals);
-    std::string_view type;
-    if (!slot.entry || !c_entry::TypeAndValueStart(*slot.entry, type, slot.valueAt)) {
-      slot.entry = nullptr;
-      return;
-    }
-    const std::string_view base = c_entry::BaseType(type);
-    slot.typeInt = type == "int";
-    slot.baseReal = base == "double" || base == "float";
-    slot.baseChar = base == "char";
-  };
   if (!slots) {
-    fill(scratch);
+    FillSlot(scratch, x.nodes[static_cast<size_t>(node)].name, locals);
     return scratch.entry ? &scratch : nullptr;
   }
-  const int localsCount = locals ? locals->Count() : 0;
-  const AnsiString* localsData = locals ? locals->Lines().data() : nullptr;
-  if (slots->epoch != listsEpoch_ || slots->locals != locals || slots->localsCount != localsCount ||
-      slots->localsData != localsData || slots->globalsCount != Globals.Count() ||
-      slots->globalsData != Globals.Lines().data()) {
+  const std::vector<AnsiString>* const localLines = locals ? &locals->Lines() : nullptr;
+  const AnsiString* const localsData = localLines ? localLines->data() : nullptr;
+  const size_t localsCount = localLines ? localLines->size() : 0;
+  const std::vector<AnsiString>& globalLines = Globals.Lines();
+  if (slots->epoch != listsEpoch_ || slots->locals != locals ||
+      slots->localsCount != localsCount || slots->localsData != localsData ||
+      slots->globalsCount != globalLines.size() || slots->globalsData != globalLines.data()) {
     if (slots->entries.size() != x.nodes.size()) slots->entries.assign(x.nodes.size(), Slot{});
     slots->stamp = ++slotStamps_;  // every slot found before is stale
     slots->epoch = listsEpoch_;
     slots->locals = locals;
     slots->localsCount = localsCount;
     slots->localsData = localsData;
-    slots->globalsCount = Globals.Count();
-    slots->globalsData = Globals.Lines().data();
+    slots->globalsCount = globalLines.size();
+    slots->globalsData = globalLines.data();
   }
   Slot& slot = slots->entries[static_cast<size_t>(node)];
   if (slot.stamp != slots->stamp || !slot.entry) {
-    fill(slot);
+    FillSlot(slot, x.nodes[static_cast<size_t>(node)].name, locals);
     slot.stamp = slots->stamp;
   }
   return slot.entry ? &slot : nullptr;
