@@ -295,7 +295,14 @@ class TPro_c : public TextProgramEvents {
   struct Frame;
   friend struct Frame;
   void CompileStatement(Prepared& p);
-  const Prepared& PreparedAt(int index);
+  // The statement lines as the executor reads them, made once for a
+  // statement list (and again when the list changed under the run).
+  const Prepared& PreparedAt(int index) {
+    if (preparedFor_ != Lines || preparedCount_ != Lines->Count()) PrepareLines();
+    return prepared_[static_cast<size_t>(index)];
+  }
+  void PrepareLines();
+  int preparedCount_ = -1;
 
   ScriptRuntime& Rt() { return Runtime ? *Runtime : TextRuntime(); }
   const TStringList& L() const { return *Lines; }

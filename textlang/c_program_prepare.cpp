@@ -373,6 +373,7 @@ void TPro_c::Unsupported(const AnsiString& what) {
 
 void TPro_c::SplitCSource(const AnsiString& text, TStringList& lines) {
   prepared_.clear();
+  preparedCount_ = -1;
   cacheFor_ = nullptr;
   unsupported_ = false;
   lines.Clear();

@@ -220,24 +220,20 @@ struct TPro_c::Frame {
   }
 };
 
-const TPro_c::Prepared& TPro_c::PreparedAt(int index) {
-  // The statement lines as the executor reads them, made once for a
-  // statement list (and again when the list changed under the run).
-  if (prepared_.size() != static_cast<size_t>(L().Count()) || preparedFor_ != Lines) {
-    prepared_.clear();
-    prepared_.reserve(static_cast<size_t>(L().Count()));
-    for (int i = 0; i < L().Count(); ++i) {
-      Prepared p;
-      p.number = IntToText(LineNumberAt(i));
-      p.statement = NormalizeStatement(StatementAt(i));
-      p.kind = ClassifyCStatement(p.statement);
-      if (p.kind == kCReturnValue) p.returned = Trim(p.statement.substr(6));
-      CompileStatement(p);
-      prepared_.push_back(std::move(p));
-    }
-    preparedFor_ = Lines;
+void TPro_c::PrepareLines() {
+  prepared_.clear();
+  prepared_.reserve(static_cast<size_t>(L().Count()));
+  for (int i = 0; i < L().Count(); ++i) {
+    Prepared p;
+    p.number = IntToText(LineNumberAt(i));
+    p.statement = NormalizeStatement(StatementAt(i));
+    p.kind = ClassifyCStatement(p.statement);
+    if (p.kind == kCReturnValue) p.returned = Trim(p.statement.substr(6));
+    CompileStatement(p);
+    prepared_.push_back(std::move(p));
   }
-  return prepared_[static_cast<size_t>(index)];
+  preparedFor_ = Lines;
+  preparedCount_ = L().Count();
 }
 
 TPro_c::TPro_c() = default;
