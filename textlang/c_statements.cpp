@@ -924,8 +924,9 @@ AnsiString TPro_c::ParseForHead(int index, Frame& f) {
 }
 
 bool TPro_c::ForStepAndTest(Frame& f, Level& lv, bool withStep) {
-  // Held while the steps run, which may give the level a new loop.
-  const std::shared_ptr<const ForLoop> loop = lv.loop;
+  // The steps are assignments and increments of this call: they change
+  // no level of it, so the level's loop stays while they run.
+  const ForLoop* const loop = lv.loop.get();
   if (!loop) return true;
   if (withStep) {
     for (const Prepared& step : loop->steps) {
