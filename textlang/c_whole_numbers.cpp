@@ -16,7 +16,6 @@
 // the calls' places, to the text evaluation.
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
@@ -60,10 +59,24 @@ bool WholeText(std::string_view t, long long& out) {
   return true;
 }
 
+// The digits of the number written backwards from the end of the
+// buffer; where they start.
+char* WriteWhole(long long v, char* end) {
+  unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *--p = '-';
+  return p;
+}
+
 AnsiString WholeNumberText(long long v) {
   char text[24];
-  const auto written = std::to_chars(text, text + sizeof text, v);
-  return AnsiString(text, written.ptr);
+  char* const end = text + sizeof text;
+  const char* const start = WriteWhole(v, end);
+  return AnsiString(start, static_cast<size_t>(end - start));
 }
 
 }  // namespace
@@ -463,10 +476,16 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
     default:
       break;
   }
-  // A number operand is read in place (i < 10, r + 1).
+  // A name on the left and a number on the right are read in place
+  // (i < 10, r + 1).
   long long l = 0, r = 0;
   const E::Node& right = x.nodes[static_cast<size_t>(n.right)];
-  if (!EvalWholeNode(x, n.left, locals, l, slots)) return false;
+  if (x.nodes[static_cast<size_t>(n.left)].op == E::kName) {
+    Slot scratch;
+    if (!WholeEntryValue(SlotOf(slots, x, n.left, locals, scratch), l)) return false;
+  } else if (!EvalWholeNode(x, n.left, locals, l, slots)) {
+    return false;
+  }
   if (right.op == E::kNumber)
     r = right.number;
   else if (!EvalWholeNode(x, n.right, locals, r, slots))
@@ -659,8 +678,8 @@ bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals, WholeSlots*
   long long v = 0;
   if (!EvalWhole(a->value.get(), locals, v, valueSlots)) return false;
   char digits[24];
-  const auto written = std::to_chars(digits, digits + sizeof digits, v);
-  const std::string_view number(digits, static_cast<size_t>(written.ptr - digits));
+  const char* const start = WriteWhole(v, digits + sizeof digits);
+  const std::string_view number(start, static_cast<size_t>(digits + sizeof digits - start));
   if (ref.op == CWholeExpr::kName) {
     if (at < e->size() && (*e)[at] == kArrayMark) return false;  // an array given a number
     // The digits written over the old ones.
