@@ -179,6 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "if (islower(s[i])) l++; if (isupper(s[i])) u++; if (isspace(s[i])) w++; if (ispunct(s[i])) p++; }\n"
                 "printf(\" %c %d%d%d%d%d%d %d\", tolower('Q'), d, a, l, u, w, p, isalnum('_') != 0); }",
                 "HI 5! q 121111 0"},
+        GccCase{"loops whose calls change globals, arrays and frames meanwhile",
+                "int g = 5;\nint a[6];\n"
+                "int bump(int k) { g = g + k; a[k] = a[k] + 1; return g; }\n"
+                "void fill(int v[], int n) { int i; for (i = 0; i < n; i++) v[i] = v[i] + i; }\n"
+                "int depth(int n) { int t[3]; t[0] = n; if (n == 0) return 0; return t[0] + depth(n - 1); }\n"
+                "int main() { int i, r = 0, s = 0;\n"
+                "for (i = 0; i < 6; i++) { r = r + g; if (i == 2) bump(3); a[i] = a[i] + i * 10; s = s + a[i];\n"
+                "if (i == 3) fill(a, 6); if (i == 4) printf(\"%d \", (int)(sizeof(a) / sizeof(a[0]))); }\n"
+                "for (i = 0; i < 6; i++) s = s * 3 + a[i] + depth(i);\n"
+                "printf(\"%d %d %d %d\", r, s, g, a[3]); }",
+                "6 39 118879 8 34"},
         GccCase{"conditional operator",
                 "int main() { int a = 3, b = 8; int m = a > b ? a : b; int n = (a < b ? a : b) * 10; printf(\"%d %d %s\", m, n, a == 3 ? \"yes\" : \"no\"); }",
                 "8 30 yes"},
