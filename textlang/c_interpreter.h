@@ -7,7 +7,11 @@
 // variable one name=type=value entry of a locals or globals list
 // (c_expressions.cpp).  Expressions over whole numbers are compiled once
 // into small trees and computed as integers (c_whole_numbers.cpp), with the
-// text evaluation's results.
+// text evaluation's results; each statement keeps where its compiled
+// expressions found their variables while the lists stand as they were, and
+// a program function called with whole numbers gets them bound at once and
+// hands a whole-number result back as the number.  A call's frame is reused
+// by a later call.
 // An array read and written element by element keeps its elements apart
 // from its entry meanwhile, each found in one step; it is written back into
 // the entry's TAB-joined text whenever the array is used whole and whenever
