@@ -6,6 +6,9 @@
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <utility>
 
 #include "textlang/c_interpreter.h"
@@ -37,6 +40,37 @@ AnsiString ParamsOfHead(const AnsiString& head) {
   return head.substr(open + 1);
 }
 
+// C's character functions of ctype.h over a character code: the tests
+// give 1 or 0, toupper and tolower the changed code.  False for another
+// name, and for toupper and tolower of a text, which change the text.
+// `out` stays empty when the call has not one argument.
+bool CharacterFunction(const AnsiString& name, const AnsiString& args, AnsiString& out) {
+  static const char* const kTests[] = {"isdigit", "isalpha", "isalnum", "islower",
+                                       "isupper", "isspace", "ispunct"};
+  const bool caseChange = name == "toupper" || name == "tolower";
+  if (!caseChange && std::find(std::begin(kTests), std::end(kTests), name) == std::end(kTests))
+    return false;
+  const AnsiString arg = Trim(args);
+  const bool code = !arg.empty() && arg[0] != '"' && IsFloatText(arg);
+  if (caseChange && !code) return false;
+  if (ArgCount(args) != 1) return true;
+  // A one-character text stands for its code.
+  const AnsiString inner = TrimUnquoteArg(args);
+  const int c = code ? TextToInt(arg) : inner.size() == 1 ? static_cast<unsigned char>(inner[0]) : -1;
+  const bool ascii = c >= 0 && c < 128;
+  if (name == "toupper") out = IntToText(ascii ? std::toupper(c) : c);
+  else if (name == "tolower") out = IntToText(ascii ? std::tolower(c) : c);
+  else if (!ascii) out = "0";
+  else if (name == "isdigit") out = std::isdigit(c) ? "1" : "0";
+  else if (name == "isalpha") out = std::isalpha(c) ? "1" : "0";
+  else if (name == "isalnum") out = std::isalnum(c) ? "1" : "0";
+  else if (name == "islower") out = std::islower(c) ? "1" : "0";
+  else if (name == "isupper") out = std::isupper(c) ? "1" : "0";
+  else if (name == "isspace") out = std::isspace(c) ? "1" : "0";
+  else out = std::ispunct(c) ? "1" : "0";
+  return true;
+}
+
 }  // namespace
 
 AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
@@ -61,6 +95,10 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
   }
   // A name no built-in takes goes straight to the program's function.
   if (programFunctionNames_.count(name)) return CallProgramFunction(name, args);
+  if (AnsiString character; CharacterFunction(name, args, character)) {
+    if (character.empty()) AddMessage("函数"_gbk + name + "参数不对"_gbk);
+    return character;
+  }
   ScriptResult r;
   if (CallTextBuiltin(name, args, r)) {
     if (!r.ErrorText.empty()) AddMessage(r.ErrorText);
@@ -147,11 +185,14 @@ AnsiString TPro_c::CallProgramFunction(const AnsiString& name, const AnsiString&
     AddMessage("函数"_gbk + name + "不存在"_gbk);
     return {};
   }
-  CurrentFunction = name;
+  // The caller's function, line and statement are the run's again once
+  // the call is over.
+  AnsiString savedFunction = std::exchange(CurrentFunction, name);
   const AnsiString savedLine = CurrentLine;
   const int savedStatement = CurrentStatement;
   const AnsiString result =
       RunCFunction(head, ParamsAt(head), args, rawArgs, callerLocals);
+  CurrentFunction = std::move(savedFunction);
   CurrentLine = savedLine;
   CurrentStatement = savedStatement;
   return result;

@@ -2,6 +2,7 @@
 // C-like language.
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
@@ -45,8 +46,9 @@ void TPro_c::RunHandler(const AnsiString& name, const AnsiString& params, const 
   if (head < 0) return;
   if (!Messages) Messages = &ownMessages_;
   RunStopped = false;
-  CurrentFunction = Trim(name);
+  AnsiString savedFunction = std::exchange(CurrentFunction, Trim(name));
   RunCFunction(head, params, args);
+  CurrentFunction = std::move(savedFunction);
   SettleArrays();
 }
 

@@ -1,6 +1,7 @@
 // Values, variables and expressions of the C-like language: every value is a
 // text; expressions are reduced innermost parenthesis first, then a flat
 // rest is computed with C's precedence.
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -19,6 +20,18 @@ namespace hlxk {
 namespace {
 
 bool IsQuoted(std::string_view t) { return !t.empty() && t[0] == '"'; }
+
+AnsiString GroupUnaryNots(std::string_view t);
+
+// The text as the text evaluation reads it: its unary !s grouped with
+// their operands (GroupUnaryNots); null when that changes nothing.
+std::shared_ptr<const AnsiString> GroupedNots(const AnsiString& text) {
+  if (text.find('!') == AnsiString::npos) return nullptr;
+  thread_local ParseCache<AnsiString> seen;
+  const std::shared_ptr<const AnsiString> grouped =
+      seen.Get(text, [&] { return std::make_shared<const AnsiString>(GroupUnaryNots(text)); });
+  return *grouped == text ? nullptr : grouped;
+}
 
 std::string_view UnquotedView(std::string_view t) {
   if (t.size() >= 2 && t.front() == '"' && t.back() == '"') return t.substr(1, t.size() - 2);
@@ -263,7 +276,7 @@ int TPro_c::ClassifyValue(const AnsiString& raw) {
       // Logic and the bit operators are read by the relation walk.
       relation = true;
       if (n == c) ++i;
-    } else if (c == '%' || c == '*' || c == '+' || c == '-' || c == '/') {
+    } else if (c == '%' || c == '*' || c == '+' || c == '-' || c == '/' || c == '~') {
       arith = true;
     } else if (c == '>' || c == '<' || c == '!' || c == '=') {
       relation = true;
@@ -306,13 +319,21 @@ AnsiString* TPro_c::LocateEntry(const AnsiString& name, TStringList* locals) {
       for (const ArrayRef& r : it->second)
         if (r.name == name) return LocateEntry(r.target, r.list == &Globals ? nullptr : r.list);
   }
+  // Names are short: compared byte by byte in place.
   const size_t n = name.size();
-  for (TStringList* list : {locals, &Globals}) {
-    if (!list) continue;
-    for (AnsiString& e : *list)
-      if (e.size() > n && e[n] == '=' && (n == 0 || e[0] == name[0]) && e.compare(0, n, name) == 0)
-        return &e;
-  }
+  const char* const wanted = name.data();
+  const auto named = [&](const AnsiString& e) {
+    if (e.size() <= n || e[n] != '=') return false;
+    const char* const have = e.data();
+    for (size_t k = 0; k < n; ++k)
+      if (have[k] != wanted[k]) return false;
+    return true;
+  };
+  if (locals)
+    for (AnsiString& e : *locals)
+      if (named(e)) return &e;
+  for (AnsiString& e : Globals)
+    if (named(e)) return &e;
   return nullptr;
 }
 
@@ -325,10 +346,26 @@ AnsiString* TPro_c::FindEntry(const AnsiString& name, TStringList* locals) {
 bool TPro_c::ElementStore::Add(const AnsiString& key, const AnsiString& value) {
   if (!at.emplace(key, items.size()).second) return false;
   items.emplace_back(key, value);
+  // A key written as a small whole number is kept by its number too.
+  constexpr size_t kPlainLimit = 1 << 22;
+  if (!key.empty() && key.size() <= 7 && (key[0] != '0' || key.size() == 1) &&
+      key.find_first_not_of("0123456789") == AnsiString::npos) {
+    const size_t index = static_cast<size_t>(std::stoul(key));
+    if (index < kPlainLimit) {
+      if (plain.size() <= index) plain.resize(std::min(std::max(index + 1, plain.size() * 2), kPlainLimit), 0);
+      plain[index] = static_cast<int>(items.size());
+    }
+  }
   const std::vector<int> indices = ScriptArrayKeyIndices(key);
   if (lengths.size() < indices.size()) lengths.resize(indices.size(), 0);
   for (size_t d = 0; d < indices.size(); ++d) lengths[d] = std::max(lengths[d], indices[d] + 1);
   return true;
+}
+
+AnsiString* TPro_c::ElementStore::Plain(long long index) {
+  if (index < 0 || static_cast<unsigned long long>(index) >= plain.size()) return nullptr;
+  const int place = plain[static_cast<size_t>(index)];
+  return place == 0 ? nullptr : &items[static_cast<size_t>(place - 1)].second;
 }
 
 int TPro_c::ElementStore::Length(int position) const {
@@ -380,6 +417,7 @@ void TPro_c::SettleEntry(AnsiString& entry) {
     }
     if (it->second.openEnd) text.pop_back();
     elementStores_.erase(it);
+    ++listsEpoch_;  // the slots that held the store let go of it
   }
   entry.replace(at, AnsiString::npos, text);
 }
@@ -528,9 +566,15 @@ AnsiString TPro_c::Reduce(std::vector<AnsiString>& tokens, bool textMode, bool c
     if (IsRelationOperator(tokens[i]) || tokens[i] == "&&" || tokens[i] == "||") relation = true;
   }
   AnsiString before = open > 0 ? tokens[static_cast<size_t>(open - 1)] : AnsiString();
+  // A ~ before a call applies to the call's result.
+  AnsiString complement;
+  while (!before.empty() && before[0] == '~') {
+    complement += '~';
+    before = Trim(before.substr(1));
+  }
   static const std::vector<std::string_view> kNotNames = {"+", "-", "*", "%", "(", "/", ",",
                                                           "&&", "||", "&", "|", "^", "?", ":"};
-  const bool isName = open > 0 && std::find(kNotNames.begin(), kNotNames.end(), before) ==
+  const bool isName = open > 0 && !before.empty() && std::find(kNotNames.begin(), kNotNames.end(), before) ==
                                       kNotNames.end() &&
                       !IsRelationOperator(before) && !IsQuoted(before) && !IsFloatText(before);
   if (isName) {
@@ -541,7 +585,7 @@ AnsiString TPro_c::Reduce(std::vector<AnsiString>& tokens, bool textMode, bool c
     callLocals_ = locals;
     const AnsiString result = CallCBuiltin(before, args, locals);
     tokens.resize(static_cast<size_t>(open));
-    tokens.back() = result;
+    tokens.back() = complement + result;
     return result;
   }
   AnsiString value;
@@ -702,12 +746,15 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
 }
 
 AnsiString TPro_c::EvalExpressionWith(const AnsiString& text, const CWholeExpr* form,
-                                      TStringList* locals, bool textMode) {
-  if (FindStepOperator(text) != AnsiString::npos) {
+                                      TStringList* locals, bool textMode, WholeSlots* slots,
+                                      WholeValue* wholeOut) {
+  // A text in compiled form holds no increments and no a ? b : c.
+  const bool compiled = HoldsWhole(form);
+  if (!compiled && FindStepOperator(text) != AnsiString::npos) {
     const AnsiString applied = ApplyIncrements(text, locals);
     return RunStopped ? AnsiString() : EvalExpression(applied, locals, textMode);
   }
-  if (text.find('?') != AnsiString::npos) {
+  if (!compiled && text.find('?') != AnsiString::npos) {
     // a ? b : c gives b or c, only the chosen one evaluated.
     AnsiString branch;
     if (ChooseTernary(text, locals, branch))
@@ -729,8 +776,13 @@ AnsiString TPro_c::EvalExpressionWith(const AnsiString& text, const CWholeExpr* 
   const AnsiString* source = &text;
   if (!textMode) {
     long long whole = 0;
-    switch (EvalWholeWithCalls(text, form, locals, whole, rest)) {
-      case WholeAnswer::kWhole: return IntToText64(whole);
+    switch (EvalWholeWithCalls(text, form, locals, whole, rest, slots)) {
+      case WholeAnswer::kWhole:
+        if (wholeOut) {
+          *wholeOut = {true, whole};
+          return {};
+        }
+        return IntToText64(whole);
       case WholeAnswer::kText:
         if (RunStopped) return {};
         source = &rest;
@@ -738,6 +790,8 @@ AnsiString TPro_c::EvalExpressionWith(const AnsiString& text, const CWholeExpr* 
       case WholeAnswer::kNone: break;
     }
   }
+  if (const std::shared_ptr<const AnsiString> grouped = GroupedNots(*source))
+    return EvalExpressionWith(*grouped, nullptr, locals, textMode);
 
   // A number, a text or a plain name needs no reduction; flat arithmetic
   // (no quotes, calls, subscripts or relations) is computed from its joined
@@ -893,6 +947,7 @@ struct ArithmeticItem {
   bool literal = false;
   bool plainName = false;
   int cls = 0;  // ClassifyValue of an operand's text
+  bool complement = false;  // ~ before the operand (an odd number of them)
 };
 using ArithmeticItems = std::vector<ArithmeticItem>;
 
@@ -911,12 +966,22 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
     int subscript = 0;
     auto expectOperand = [&] { return items.empty() || items.back().op; };
     auto flush = [&] {
-      const AnsiString t = Trim(cur);
+      AnsiString t = Trim(cur);
       cur.clear();
       if (t.empty()) return false;
+      // ~ takes the operand after it as a whole number, as C's ~ an int.
+      bool complement = false;
+      while (!t.empty() && t[0] == '~') {
+        complement = !complement;
+        t = Trim(t.substr(1));
+      }
+      if (t.empty()) {
+        AddMessage("不能识别的运算符~"_gbk);
+        return false;
+      }
       const bool literal = IsQuoted(t) || IsFloatText(t);
-      items.push_back(
-          {false, 0, t, pendingNegative, literal, !literal && IsPlainName(t), ClassifyValue(t)});
+      items.push_back({false, 0, t, pendingNegative, literal, !literal && IsPlainName(t),
+                       ClassifyValue(t), complement});
       pendingNegative = false;
       return true;
     };
@@ -932,11 +997,16 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
           cur += c;
           continue;
         }
+        // So does the sign of the operand of a ~ (~-3).
+        if ((c == '+' || c == '-') && !t.empty() && t.find_first_not_of("~ ") == std::string_view::npos) {
+          cur += c;
+          continue;
+        }
         if (!flush() && expectOperand()) {
           if (c == '-') pendingNegative = !pendingNegative;
           continue;  // a sign, or an operator without a left operand
         }
-        items.push_back({true, c, {}, false, false, false, 0});
+        items.push_back({true, c, {}, false, false, false, 0, false});
         continue;
       }
       if (c == '&' || c == '|') {
@@ -959,7 +1029,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
   const ArithmeticItems& items = *held;
   using Item = ArithmeticItem;
   if (items.empty()) return {};
-  if (items.size() == 1 && !items[0].negative) {
+  if (items.size() == 1 && !items[0].negative && !items[0].complement) {
     const AnsiString& t = items[0].text;
     return items[0].cls == 2 ? ValueOfName(t, locals) : t;
   }
@@ -1016,6 +1086,10 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
     }
     v.number = TextToReal(t);
     v.whole = !realType && wholeText(TrimView(t));
+    if (it.complement) {
+      v.number = static_cast<double>(~static_cast<long long>(v.number));
+      v.whole = true;
+    }
     if (it.negative) v.number = -v.number;
     v.text = t;
     return v;
@@ -1134,6 +1208,8 @@ AnsiString TPro_c::EvalConditionValue(const AnsiString& text, TStringList* local
     if (ChooseTernary(text, locals, branch))
       return RunStopped ? AnsiString() : EvalConditionValue(branch, locals);
   }
+  if (const std::shared_ptr<const AnsiString> grouped = GroupedNots(text))
+    return EvalConditionValue(*grouped, locals);
   // Without quotes, parentheses, commas, subscripts and logic the tokens
   // only lose the blanks around operators.
   // (Whether the text is of that kind, and its joined tokens, depend on the
@@ -1292,6 +1368,65 @@ size_t LeadingOperandLength(std::string_view t) {
     group(t[at], t[at] == '(' ? ')' : ']');
   }
   return i;
+}
+
+// The text with every ! that stands inside a run of operands put in
+// parentheses with the operand it takes, as C binds its unary operators:
+// 1 + !b is 1 + (!b), x - !y * 2 is x - (!y) * 2.  A ! already alone in
+// its parentheses, or standing before the whole text, is left as it is, so
+// the text comes back unchanged once nothing is left to group.
+AnsiString GroupUnaryNots(std::string_view t) {
+  AnsiString out;
+  out.reserve(t.size() + 8);
+  const auto lastWritten = [&]() -> char {
+    for (size_t k = out.size(); k > 0; --k)
+      if (out[k - 1] != ' ') return out[k - 1];
+    return '\0';
+  };
+  bool quotes = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '"') quotes = !quotes;
+    if (quotes || c == '"') {
+      out += c;
+      continue;
+    }
+    if (c == '\'') {
+      // A character constant is copied whole.
+      size_t close = i + 1;
+      while (close < t.size() && t[close] != '\'') close += t[close] == '\\' ? 2 : 1;
+      close = std::min(close, t.size() - 1);
+      out.append(t.substr(i, close - i + 1));
+      i = close;
+      continue;
+    }
+    if (c != '!' || (i + 1 < t.size() && t[i + 1] == '=')) {
+      out += c;
+      continue;
+    }
+    // The operand: further !s, then one operand with its calls and
+    // subscripts.
+    size_t from = i + 1;
+    while (from < t.size() && (t[from] == ' ' || (t[from] == '!' && (from + 1 >= t.size() || t[from + 1] != '='))))
+      ++from;
+    const size_t end = from + LeadingOperandLength(t.substr(from));
+    size_t after = end;
+    while (after < t.size() && t[after] == ' ') ++after;
+    const char before = lastWritten();
+    const bool alone = (before == '(' && after < t.size() && t[after] == ')') ||
+                       (before == '\0' && after >= t.size());
+    const AnsiString operand = GroupUnaryNots(t.substr(i + 1, end - i - 1));
+    if (alone) {
+      out += '!';
+      out += operand;
+    } else {
+      out += "(!";
+      out += operand;
+      out += ')';
+    }
+    i = end - 1;
+  }
+  return out;
 }
 
 std::shared_ptr<const RelationTokens> TokenizeRelation(const AnsiString& text, char& bad) {

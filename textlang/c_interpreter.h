@@ -7,7 +7,11 @@
 // variable one name=type=value entry of a locals or globals list
 // (c_expressions.cpp).  Expressions over whole numbers are compiled once
 // into small trees and computed as integers (c_whole_numbers.cpp), with the
-// text evaluation's results.
+// text evaluation's results; each statement keeps where its compiled
+// expressions found their variables while the lists stand as they were, and
+// a program function called with whole numbers gets them bound at once and
+// hands a whole-number result back as the number.  A call's frame is reused
+// by a later call.
 // An array read and written element by element keeps its elements apart
 // from its entry meanwhile, each found in one step; it is written back into
 // the entry's TAB-joined text whenever the array is used whole and whenever
@@ -226,6 +230,34 @@ class TPro_c : public TextProgramEvents {
   bool RunStopped = false;
 
  private:
+  // A whole number handed over as the number, not as its text.
+  struct WholeValue {
+    bool given = false;
+    long long value = 0;
+  };
+  // Where the names of one compiled expression were found, by node: kept
+  // while the lists stand as they stood then (no call began or ended, no
+  // variable was added), so that a loop finds its variables once.
+  struct ElementStore;
+  // A name's entry as found, with what its name and type (which never
+  // change) tell: where the value starts, whether the type is int, a real
+  // or char, and the elements of an array once taken apart.
+  struct Slot {
+    AnsiString* entry = nullptr;
+    ElementStore* store = nullptr;
+    size_t valueAt = 0;
+    bool typeInt = false, baseReal = false, baseChar = false;
+    unsigned long long stamp = 0;  // the slots' stamp when it was found
+  };
+  struct WholeSlots {
+    std::vector<Slot> entries;
+    unsigned long long epoch = 0;
+    unsigned long long stamp = 0;  // new whenever the lists may have changed
+    const TStringList* locals = nullptr;
+    const AnsiString* localsData = nullptr;
+    const AnsiString* globalsData = nullptr;
+    size_t localsCount = 0, globalsCount = 0;
+  };
   // A statement line as the executor reads it.
   struct Prepared {
     AnsiString number;     // the line number as text
@@ -237,12 +269,15 @@ class TPro_c : public TextProgramEvents {
     std::shared_ptr<const CWholeExpr> condition;
     AnsiString returned;  // a return's expression
     std::shared_ptr<const CWholeExpr> value;  // of a return's expression or a call
+    // Where their names were found (of the assignment's target and value).
+    mutable WholeSlots targetSlots, valueSlots, conditionSlots;
   };
   // A for loop's test and its step statements.
   struct ForLoop {
     AnsiString condition;  // blank: always true
     bool blankCondition = true;
     std::shared_ptr<const CWholeExpr> test;  // the condition's whole-number form
+    mutable WholeSlots testSlots;
     std::vector<Prepared> steps;
   };
   // The loop or switch of one block level.  A level never entered shows
@@ -264,7 +299,14 @@ class TPro_c : public TextProgramEvents {
   struct Frame;
   friend struct Frame;
   void CompileStatement(Prepared& p);
-  const Prepared& PreparedAt(int index);
+  // The statement lines as the executor reads them, made once for a
+  // statement list (and again when the list changed under the run).
+  const Prepared& PreparedAt(int index) {
+    if (preparedFor_ != Lines || preparedCount_ != Lines->Count()) PrepareLines();
+    return prepared_[static_cast<size_t>(index)];
+  }
+  void PrepareLines();
+  int preparedCount_ = -1;
 
   ScriptRuntime& Rt() { return Runtime ? *Runtime : TextRuntime(); }
   const TStringList& L() const { return *Lines; }
@@ -282,6 +324,33 @@ class TPro_c : public TextProgramEvents {
   void Unsupported(const AnsiString& message);
 
   // Execution pieces.
+  // A frame for the function whose body spans the lines, taken from the
+  // frames of calls that have ended when there is one; RecycleFrame gives
+  // a call's frame back as the call ends.
+  std::unique_ptr<Frame> NewFrame(int head, int end);
+  void RecycleFrame(std::unique_ptr<Frame> f);
+  std::vector<std::unique_ptr<Frame>> framePool_;
+  // Runs the frame's call to its end; its result (a whole number in
+  // `whole` when given and the call returned one).
+  AnsiString RunFrame(std::unique_ptr<Frame> f, WholeValue* whole = nullptr);
+  // A program function called with whole numbers only, each parameter a
+  // plain value: the call made as CallProgramFunction makes it, with the
+  // numbers bound at once.  False, with nothing done, for any other call.
+  bool CallWholeFunction(const AnsiString& name, const long long* values, size_t count,
+                         AnsiString& result, WholeValue& whole);
+  struct WholeFunction {
+    int head = -1, end = -1;
+    std::shared_ptr<const std::vector<ParamDecl>> decls;
+    bool plain = false;  // every parameter a value of a known type
+  };
+  // Found once per statement list (null for a name that is no program
+  // function yet known to be no built-in).
+  const WholeFunction* WholeFunctionNamed(const AnsiString& name);
+  std::unordered_map<AnsiString, WholeFunction> wholeFunctions_;
+  const TStringList* wholeFunctionsFor_ = nullptr;
+  int wholeFunctionsCount_ = 0;
+  // The declarations of a parameter text, read once for the text.
+  static std::shared_ptr<const std::vector<ParamDecl>> ParamDecls(const AnsiString& params);
   std::unique_ptr<Frame> EnterFunction(int head, const AnsiString& params, const AnsiString& args,
                                        const AnsiString& rawArgs = {},
                                        TStringList* callerLocals = nullptr);
@@ -332,6 +401,11 @@ class TPro_c : public TextProgramEvents {
     std::unordered_map<AnsiString, size_t> at;
     std::vector<int> lengths;  // the highest index plus one, per position
     bool openEnd = false;      // the text's last item had no TAB after it
+    // Of a key written as a whole number 0, 1, 2 ...: its item's place
+    // plus one (0: none), found without the key's text.
+    std::vector<int> plain;
+    // The item of the key written as the number, or nullptr.
+    AnsiString* Plain(long long index);
     // False when the key is there already.
     bool Add(const AnsiString& key, const AnsiString& value);
     // What ScriptArrayLength gives for the array's text.
@@ -356,7 +430,20 @@ class TPro_c : public TextProgramEvents {
   // reported) where the compiled form does not hold, and the caller
   // evaluates the text.
   static std::shared_ptr<const CWholeExpr> CompiledWhole(const AnsiString& text);
-  bool EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out);
+  // Whether the form is one (its text an expression over whole numbers).
+  static bool HoldsWhole(const CWholeExpr* form);
+  bool EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out,
+                 WholeSlots* slots = nullptr);
+  // The entry of the name at the node of the expression the slots are
+  // of (without slots: LocateEntry).
+  // Null when the name is no variable; `scratch` holds it without slots.
+  Slot* SlotOf(WholeSlots* slots, const CWholeExpr& x, int node, TStringList* locals, Slot& scratch);
+  void FillSlot(Slot& slot, const AnsiString& name, TStringList* locals);
+  // The elements of the slot's array (see ElementsOf).
+  ElementStore* SlotElements(Slot& slot);
+  // Changes whenever a call begins or ends or the globals are made anew.
+  unsigned long long listsEpoch_ = 1;
+  unsigned long long slotStamps_ = 0;
   // The same for an expression that may call functions (their arguments
   // and results whole numbers or not): kWhole with the value, kText once
   // calls were made and the rest is the text's to evaluate (the calls'
@@ -365,22 +452,28 @@ class TPro_c : public TextProgramEvents {
   enum class WholeAnswer { kNone, kWhole, kText };
   // The form, when given, is the text's compiled one.
   WholeAnswer EvalWholeWithCalls(const AnsiString& text, const CWholeExpr* form, TStringList* locals,
-                                 long long& out, AnsiString& rest);
+                                 long long& out, AnsiString& rest, WholeSlots* slots = nullptr);
   // EvalExpression with the text's compiled form at hand (null: found by
   // the text).
+  // Where `whole` is given, a whole number the compiled form gives is
+  // handed over as the number (the text then empty).
   AnsiString EvalExpressionWith(const AnsiString& text, const CWholeExpr* form, TStringList* locals,
-                                bool textMode);
-  const std::vector<long long>* wholeCallValues_ = nullptr;  // the calls' results meanwhile
-  bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out);
+                                bool textMode, WholeSlots* slots = nullptr,
+                                WholeValue* whole = nullptr);
+  const long long* wholeCallValues_ = nullptr;  // the calls' results meanwhile
+  bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out,
+                     WholeSlots* slots);
   // The value of an integer-typed variable holding a whole number.
-  bool WholeEntryValue(const AnsiString& name, TStringList* locals, long long& out);
+  static bool WholeEntryValue(const Slot* slot, long long& out);
   // The element key ("3", "1-2") of an element node.
-  bool WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key);
+  bool WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key,
+                       WholeSlots* slots);
   // The whole-number form of a statement of the kind that stores into an
   // int variable or element: =, op=, ++ and --; null for any other.
   static std::shared_ptr<const CWholeAssign> CompiledAssignment(const AnsiString& statement,
                                                                int kind);
-  bool AssignWhole(const CWholeAssign* a, TStringList* locals);
+  bool AssignWhole(const CWholeAssign* a, TStringList* locals, WholeSlots* targetSlots = nullptr,
+                   WholeSlots* valueSlots = nullptr);
   AnsiString Reduce(std::vector<AnsiString>& tokens, bool textMode, bool condition,
                     TStringList* locals);
   AnsiString NumberText(double v) const;

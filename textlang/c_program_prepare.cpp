@@ -205,7 +205,13 @@ AnsiString RewriteCasts(const AnsiString& t) {
     if (quotes || out[i] != '(') continue;
     size_t before = i;
     while (before > 0 && out[before - 1] == ' ') --before;
-    if (before > 0 && (IsNameChar(out[before - 1]) || out[before - 1] == ']')) continue;
+    // A name right before the parenthesis makes it a call, except a
+    // keyword: return (double)s / n casts.
+    size_t word = before;
+    while (word > 0 && IsNameChar(out[word - 1])) --word;
+    const std::string_view name = std::string_view(out).substr(word, before - word);
+    if (before > 0 && (out[before - 1] == ']' || (!name.empty() && name != "return" && name != "case")))
+      continue;
     const size_t close = out.find(')', i);
     if (close == AnsiString::npos) break;
     AnsiString words = Trim(out.substr(i + 1, close - i - 1));
@@ -367,6 +373,7 @@ void TPro_c::Unsupported(const AnsiString& what) {
 
 void TPro_c::SplitCSource(const AnsiString& text, TStringList& lines) {
   prepared_.clear();
+  preparedCount_ = -1;
   cacheFor_ = nullptr;
   unsupported_ = false;
   lines.Clear();
@@ -858,6 +865,7 @@ void TPro_c::DeclareGlobal(const AnsiString& statement) {
 }
 
 void TPro_c::PrepareGlobals() {
+  ++listsEpoch_;
   Globals.Clear();
   int depth = 0;
   for (int i = 0; i < L().Count(); ++i) {

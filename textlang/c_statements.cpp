@@ -2,6 +2,8 @@
 // statement lines by index, block levels keep the loops and switches, jumps
 // move the index.
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <utility>
 #include <cmath>
 
@@ -60,6 +62,19 @@ size_t BlankOutsideQuotes(const AnsiString& s) {
 }
 
 class DefaultStepper : public CDebugStepper {};
+
+// The line number text copied over one of the same length in place (the
+// next line's number mostly is), else assigned.
+void CopyLineNumber(AnsiString& to, const AnsiString& from) {
+  const size_t n = from.size();
+  if (n != to.size()) {
+    to = from;
+    return;
+  }
+  char* const out = to.data();
+  const char* const in = from.data();
+  for (size_t i = 0; i < n; ++i) out[i] = in[i];
+}
 
 CDebugStepper*& InstalledStepper() {
   static CDebugStepper* stepper = nullptr;
@@ -162,11 +177,30 @@ int TPro_c::ClassifyCStatement(const AnsiString& s) {
 
 struct TPro_c::Frame {
   TPro_c* owner = nullptr;
-  ~Frame() {
+  ~Frame() { Release(); }
+  // What the call kept beside its locals is dropped with them.
+  void Release() {
     if (!owner) return;
-    owner->refs_.erase(&locals);
-    owner->arraySizes_.erase(&locals);
+    ++owner->listsEpoch_;
+    if (!owner->refs_.empty()) owner->refs_.erase(&locals);
+    if (!owner->arraySizes_.empty()) owner->arraySizes_.erase(&locals);
     owner->DropStores(locals);
+    owner = nullptr;
+  }
+  // As a new frame, for another call.
+  void Reset() {
+    locals.Clear();
+    // The levels a block has opened, and the function's own.
+    for (int l = 0; l <= deepest; ++l) {
+      levels[static_cast<size_t>(l)] = Level{};
+      ifFlags[static_cast<size_t>(l)] = false;
+    }
+    deepest = 0;
+    level = 0;
+    result.clear();
+    whole = {};
+    done = false;
+    jumped = false;
   }
   int head = 0;
   int end = 0;
@@ -175,7 +209,9 @@ struct TPro_c::Frame {
   std::array<Level, kCMaxLevel + 1> levels{};
   std::array<bool, kCMaxLevel + 1> ifFlags{};
   int level = 0;
+  int deepest = 0;  // the deepest level entered
   AnsiString result;
+  WholeValue whole;  // the result when it is a whole number (`result` empty)
   bool done = false;
   bool jumped = false;
   void JumpTo(int i) {
@@ -184,40 +220,28 @@ struct TPro_c::Frame {
   }
 };
 
-const TPro_c::Prepared& TPro_c::PreparedAt(int index) {
-  // The statement lines as the executor reads them, made once for a
-  // statement list (and again when the list changed under the run).
-  if (prepared_.size() != static_cast<size_t>(L().Count()) || preparedFor_ != Lines) {
-    prepared_.clear();
-    prepared_.reserve(static_cast<size_t>(L().Count()));
-    for (int i = 0; i < L().Count(); ++i) {
-      Prepared p;
-      p.number = IntToText(LineNumberAt(i));
-      p.statement = NormalizeStatement(StatementAt(i));
-      p.kind = ClassifyCStatement(p.statement);
-      if (p.kind == kCReturnValue) p.returned = Trim(p.statement.substr(6));
-      CompileStatement(p);
-      prepared_.push_back(std::move(p));
-    }
-    preparedFor_ = Lines;
+void TPro_c::PrepareLines() {
+  prepared_.clear();
+  prepared_.reserve(static_cast<size_t>(L().Count()));
+  for (int i = 0; i < L().Count(); ++i) {
+    Prepared p;
+    p.number = IntToText(LineNumberAt(i));
+    p.statement = NormalizeStatement(StatementAt(i));
+    p.kind = ClassifyCStatement(p.statement);
+    if (p.kind == kCReturnValue) p.returned = Trim(p.statement.substr(6));
+    CompileStatement(p);
+    prepared_.push_back(std::move(p));
   }
-  return prepared_[static_cast<size_t>(index)];
+  preparedFor_ = Lines;
+  preparedCount_ = L().Count();
 }
 
 TPro_c::TPro_c() = default;
 TPro_c::~TPro_c() = default;
 
-bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
-                            TStringList& locals, const AnsiString& rawArgs,
-                            TStringList* callerLocals) {
-  if (Trim(params).empty()) {
-    if (Trim(args).empty()) return true;
-    AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
-    return false;
-  }
-  // The declarations, read once for the text.
+std::shared_ptr<const std::vector<TPro_c::ParamDecl>> TPro_c::ParamDecls(const AnsiString& params) {
   thread_local ParseCache<std::vector<ParamDecl>> seen;
-  const std::shared_ptr<const std::vector<ParamDecl>> decls = seen.Get(params, [&] {
+  return seen.Get(params, [&] {
     TStringList decl;
     SplitCommaQuoted(params, decl);
     auto out = std::make_shared<std::vector<ParamDecl>>();
@@ -246,6 +270,18 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
     }
     return std::shared_ptr<const std::vector<ParamDecl>>(std::move(out));
   });
+}
+
+bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
+                            TStringList& locals, const AnsiString& rawArgs,
+                            TStringList* callerLocals) {
+  // f() and f(void) take no arguments.
+  if (Trim(params).empty() || Trim(params) == "void") {
+    if (Trim(args).empty()) return true;
+    AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
+    return false;
+  }
+  const std::shared_ptr<const std::vector<ParamDecl>> decls = ParamDecls(params);
   TStringList values;
   SplitCommaQuoted(args, values);
   if (Trim(args).empty()) values.Clear();
@@ -304,13 +340,121 @@ std::unique_ptr<TPro_c::Frame> TPro_c::EnterFunction(int head, const AnsiString&
                                                       TStringList* callerLocals) {
   const int end = FindBlockEnd(FindBlockStart(head));
   if (end < 0) return nullptr;
-  auto f = std::make_unique<Frame>();
+  std::unique_ptr<Frame> f = NewFrame(head, end);
+  if (!BindParameters(params, args, f->locals, rawArgs, callerLocals)) {
+    RecycleFrame(std::move(f));
+    return nullptr;
+  }
+  return f;
+}
+
+std::unique_ptr<TPro_c::Frame> TPro_c::NewFrame(int head, int end) {
+  ++listsEpoch_;
+  std::unique_ptr<Frame> f;
+  if (framePool_.empty()) {
+    f = std::make_unique<Frame>();
+  } else {
+    f = std::move(framePool_.back());
+    framePool_.pop_back();
+    f->Reset();
+  }
+  f->owner = this;
   f->head = head;
   f->end = end;
   f->index = head + 2;
-  f->owner = this;
-  if (!BindParameters(params, args, f->locals, rawArgs, callerLocals)) return nullptr;
   return f;
+}
+
+void TPro_c::RecycleFrame(std::unique_ptr<Frame> f) {
+  if (!f) return;
+  f->Release();
+  if (framePool_.size() < static_cast<size_t>(kCMaxCallDepth)) framePool_.push_back(std::move(f));
+}
+
+AnsiString TPro_c::RunFrame(std::unique_ptr<Frame> f, WholeValue* whole) {
+  while (Step(*f)) {
+  }
+  AnsiString result;
+  if (!f->whole.given)
+    result = std::move(f->result);
+  else if (whole)
+    *whole = f->whole;
+  else
+    result = AnsiString(std::to_string(f->whole.value));  // as the text evaluation writes it
+  RecycleFrame(std::move(f));
+  return result;
+}
+
+const TPro_c::WholeFunction* TPro_c::WholeFunctionNamed(const AnsiString& name) {
+  if (wholeFunctionsFor_ != Lines || wholeFunctionsCount_ != L().Count()) {
+    wholeFunctions_.clear();
+    wholeFunctionsFor_ = Lines;
+    wholeFunctionsCount_ = L().Count();
+  }
+  if (const auto it = wholeFunctions_.find(name); it != wholeFunctions_.end()) return &it->second;
+  // Only a name the dispatcher has found to be no built-in.
+  if (!programFunctionNames_.count(name)) return nullptr;
+  WholeFunction fn;
+  fn.head = FindFunction(name);
+  if (fn.head >= 0) {
+    fn.end = FindBlockEnd(FindBlockStart(fn.head));
+    const AnsiString& params = ParamsAt(fn.head);
+    const AnsiString trimmed = Trim(params);
+    fn.decls = trimmed.empty() || trimmed == "void" ? std::make_shared<const std::vector<ParamDecl>>()
+                                                     : ParamDecls(params);
+    fn.plain = fn.end >= 0 && std::none_of(fn.decls->begin(), fn.decls->end(), [](const ParamDecl& p) {
+                 return p.array || p.structured || p.unknownType;
+               });
+  }
+  return &wholeFunctions_.emplace(name, std::move(fn)).first->second;
+}
+
+bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, size_t count,
+                               AnsiString& result, WholeValue& whole) {
+  const WholeFunction* fn = WholeFunctionNamed(name);
+  if (!fn || !fn->plain || fn->decls->size() != count) return false;
+  // As CallProgramFunction and RunCFunction make the call (a function
+  // calling itself is the current function already).
+  const bool sameFunction = CurrentFunction == name;
+  AnsiString savedFunction;
+  if (!sameFunction) savedFunction = std::exchange(CurrentFunction, name);
+  const AnsiString savedLine = CurrentLine;
+  const int savedStatement = CurrentStatement;
+  if (callDepth_ >= kCMaxCallDepth) {
+    StopWith("函数调用层次太深(超过"_gbk + IntToText(kCMaxCallDepth) + "层)，程序停止"_gbk);
+    result.clear();
+  } else {
+    ++callDepth_;
+    std::unique_ptr<Frame> f = NewFrame(fn->head, fn->end);
+    char digits[24];
+    for (size_t i = 0; i < count; ++i) {
+      const ParamDecl& p = (*fn->decls)[i];
+      const auto written = std::to_chars(digits, digits + sizeof digits, values[i]);
+      const std::string_view number(digits, static_cast<size_t>(written.ptr - digits));
+      // A whole number is stored as it is written but by a char or bool
+      // parameter, which converts it.
+      const std::string_view base = p.stored;
+      const bool asWritten = base == "int" || base == "long" || base == "short" ||
+                             base == "unsigned" || base == "double" || base == "float";
+      AnsiString entry;
+      entry.reserve(p.name.size() + p.stored.size() + number.size() + 2);
+      entry += p.name;
+      entry += '=';
+      entry += p.stored;
+      entry += '=';
+      if (asWritten)
+        entry += number;
+      else
+        entry += ConvertByType(p.stored, AnsiString(number));
+      f->locals.Add(std::move(entry));
+    }
+    result = RunFrame(std::move(f), &whole);
+    --callDepth_;
+  }
+  if (!sameFunction) CurrentFunction = std::move(savedFunction);
+  CopyLineNumber(CurrentLine, savedLine);
+  CurrentStatement = savedStatement;
+  return true;
 }
 
 AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiString& args,
@@ -326,9 +470,7 @@ AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiSt
   } leave{callDepth_};
   std::unique_ptr<Frame> f = EnterFunction(head, params, args, rawArgs, callerLocals);
   if (!f) return {};
-  while (Step(*f)) {
-  }
-  return f->result;
+  return RunFrame(std::move(f));
 }
 
 void TPro_c::PumpNow() {
@@ -362,7 +504,7 @@ bool TPro_c::Step(Frame& f) {
   }
   CurrentStatement = f.index;
   const Prepared& line = PreparedAt(f.index);
-  CurrentLine = line.number;
+  CopyLineNumber(CurrentLine, line.number);
   f.jumped = false;
   Execute(f, line.kind, line.statement, &line);
   if (RunStopped) f.done = true;
@@ -403,7 +545,8 @@ void TPro_c::SkipBody(Frame& f, const char* errorText) {
 // --- Statements by kind -----------------------------------------------------------------
 
 bool TPro_c::Condition(const Prepared* line, const AnsiString& s, TStringList* locals) {
-  if (long long whole = 0; line && EvalWhole(line->condition.get(), locals, whole)) return whole != 0;
+  if (long long whole = 0; line && EvalWhole(line->condition.get(), locals, whole, &line->conditionSlots))
+    return whole != 0;
   return EvalCondition(s.substr(s.find('(')), locals);
 }
 
@@ -437,7 +580,9 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       break;
     }
     case kCAssign: {
-      if (AssignWhole(line ? line->assign.get() : CompiledAssignment(s, kind).get(), locals)) break;
+      if (line ? AssignWhole(line->assign.get(), locals, &line->targetSlots, &line->valueSlots)
+               : AssignWhole(CompiledAssignment(s, kind).get(), locals))
+        break;
       const size_t eq = s.find('=');
       const std::string_view whole(s);
       AnsiString target = Trim(whole.substr(0, eq));
@@ -481,10 +626,12 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       break;
     }
     case kCCall:
-      EvalExpressionWith(s, line ? line->value.get() : nullptr, locals, false);
+      EvalExpressionWith(s, line ? line->value.get() : nullptr, locals, false,
+                         line ? &line->valueSlots : nullptr);
       break;
     case kCReturnValue:
-      f.result = line ? EvalExpressionWith(line->returned, line->value.get(), locals, false)
+      f.result = line ? EvalExpressionWith(line->returned, line->value.get(), locals, false,
+                                           &line->valueSlots, &f.whole)
                       : EvalNumeric(Trim(s.substr(6)), locals);
       f.done = true;
       break;
@@ -555,7 +702,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
     }
     case kCIncrement:
     case kCDecrement: {
-      if (line && AssignWhole(line->assign.get(), locals)) break;
+      if (line && AssignWhole(line->assign.get(), locals, &line->targetSlots, &line->valueSlots)) break;
       const AnsiString name = Trim(s.substr(0, s.size() - 2));
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
       if (!LocateEntry(base, locals)) {
@@ -571,7 +718,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
     case kCMultiplyBy:
     case kCDivideBy:
     case kCRemainderBy: {
-      if (line && AssignWhole(line->assign.get(), locals)) break;
+      if (line && AssignWhole(line->assign.get(), locals, &line->targetSlots, &line->valueSlots)) break;
       const size_t eq = s.find('=');
       const AnsiString name = Trim(s.substr(0, eq - 1));
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
@@ -660,6 +807,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
         break;
       }
       ++f.level;
+      f.deepest = std::max(f.deepest, f.level);
       f.levels[static_cast<size_t>(f.level)] = Level{};
       f.ifFlags[static_cast<size_t>(f.level)] = false;
       break;
@@ -776,8 +924,9 @@ AnsiString TPro_c::ParseForHead(int index, Frame& f) {
 }
 
 bool TPro_c::ForStepAndTest(Frame& f, Level& lv, bool withStep) {
-  // Held while the steps run, which may give the level a new loop.
-  const std::shared_ptr<const ForLoop> loop = lv.loop;
+  // The steps are assignments and increments of this call: they change
+  // no level of it, so the level's loop stays while they run.
+  const ForLoop* const loop = lv.loop.get();
   if (!loop) return true;
   if (withStep) {
     for (const Prepared& step : loop->steps) {
@@ -786,7 +935,8 @@ bool TPro_c::ForStepAndTest(Frame& f, Level& lv, bool withStep) {
     }
   }
   if (loop->blankCondition) return true;
-  if (long long whole = 0; EvalWhole(loop->test.get(), &f.locals, whole)) return whole != 0;
+  if (long long whole = 0; EvalWhole(loop->test.get(), &f.locals, whole, &loop->testSlots))
+    return whole != 0;
   return EvalCondition(loop->condition, &f.locals);
 }
 

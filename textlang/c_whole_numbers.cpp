@@ -14,7 +14,8 @@
 // in a call's arguments: the calls are made in the text evaluation's order,
 // and a result that is no whole number leaves the rest, with the results in
 // the calls' places, to the text evaluation.
-#include <charconv>
+#include <algorithm>
+#include <array>
 
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
@@ -41,31 +42,48 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 // no leading zero and no blank, so that writing the number back gives the
 // same text; false for any other text.
 bool WholeText(std::string_view t, long long& out) {
-  const bool minus = !t.empty() && t[0] == '-';
-  const std::string_view digits = minus ? t.substr(1) : t;
-  if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && (digits.size() > 1 || minus)))
-    return false;
+  const char* p = t.data();
+  const char* const end = p + t.size();
+  const bool minus = p != end && *p == '-';
+  if (minus) ++p;
+  const size_t count = static_cast<size_t>(end - p);
+  if (count == 0 || count > 10 || (*p == '0' && (count > 1 || minus))) return false;
   long long v = 0;
-  for (const char c : digits) {
-    if (!Digit(c)) return false;
-    v = v * 10 + (c - '0');
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+    if (digit > 9) return false;
+    v = v * 10 + digit;
   }
   if (v >= kWholeLimit) return false;
   out = minus ? -v : v;
   return true;
 }
 
+// The digits of the number written backwards from the end of the
+// buffer; where they start.
+char* WriteWhole(long long v, char* end) {
+  unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *--p = '-';
+  return p;
+}
+
 AnsiString WholeNumberText(long long v) {
   char text[24];
-  const auto written = std::to_chars(text, text + sizeof text, v);
-  return AnsiString(text, written.ptr);
+  char* const end = text + sizeof text;
+  const char* const start = WriteWhole(v, end);
+  return AnsiString(start, static_cast<size_t>(end - start));
 }
 
 }  // namespace
 
 struct CWholeExpr {
   enum Op : unsigned char {
-    kNumber, kName, kElement, kNegate, kNot, kAdd, kSub, kMul, kDiv, kMod,
+    kNumber, kName, kElement, kNegate, kNot, kComplement, kAdd, kSub, kMul, kDiv, kMod,
     kLess, kLessEqual, kGreater, kGreaterEqual, kEqual, kNotEqual, kAnd, kOr, kCall,
   };
   struct Node {
@@ -91,8 +109,8 @@ struct CWholeExpr {
 namespace {
 
 // Recursive descent over the text with the text evaluation's levels:
-// || && (== !=) (< <= > >=), then a ! that takes the arithmetic after it
-// whole, + -, * / %, a sign, and names, elements, numbers and parentheses.
+// || && (== !=) (< <= > >=), + -, * / %, a sign, ! or ~, and names,
+// elements, numbers and parentheses.
 class WholeParser {
  public:
   using Expr = CWholeExpr;
@@ -124,7 +142,8 @@ class WholeParser {
     return true;
   }
   int Add(Expr::Op op, int left, int right = -1) {
-    if (left < 0 || (right < 0 && op != Expr::kNegate && op != Expr::kNot)) return -1;
+    if (left < 0 || (right < 0 && op != Expr::kNegate && op != Expr::kNot && op != Expr::kComplement))
+      return -1;
     Expr::Node n;
     n.op = op;
     n.left = left;
@@ -168,18 +187,10 @@ class WholeParser {
     }
     return l;
   }
-  // A relation's operand: the arithmetic up to the next relation.  A ! at
-  // its start takes the operand right after it, as C's unary operators do
-  // (!a + 1 is (!a) + 1); a ! further in is left to the text.
-  int Operand() {
-    if (Peek() == '!' && Peek(1) != '=') {
-      ++at_;
-      return SumFrom(ProductFrom(Add(Expr::kNot, Sign())));
-    }
-    return Sum();
-  }
-  int Sum() { return SumFrom(Product()); }
-  int SumFrom(int l) {
+  // A relation's operand: the arithmetic up to the next relation.
+  int Operand() { return Sum(); }
+  int Sum() {
+    int l = Product();
     while (l >= 0) {
       const char c = Peek();
       if ((c != '+' && c != '-') || Peek(1) == c || Peek(1) == '=') break;
@@ -188,8 +199,8 @@ class WholeParser {
     }
     return l;
   }
-  int Product() { return ProductFrom(Sign()); }
-  int ProductFrom(int l) {
+  int Product() {
+    int l = Sign();
     while (l >= 0) {
       const char c = Peek();
       if ((c != '*' && c != '/' && c != '%') || Peek(1) == '=') break;
@@ -198,10 +209,20 @@ class WholeParser {
     }
     return l;
   }
+  // A sign, ! or ~ takes the operand right after it, as C's unary
+  // operators do: !a + 1 is (!a) + 1, x - !y * 2 is x - (!y) * 2.
   int Sign() {
     if (Peek() == '-' && Peek(1) != '-' && Peek(1) != '=') {
       ++at_;
       return Add(Expr::kNegate, Sign());
+    }
+    if (Peek() == '!' && Peek(1) != '=') {
+      ++at_;
+      return Add(Expr::kNot, Sign());
+    }
+    if (Peek() == '~') {
+      ++at_;
+      return Add(Expr::kComplement, Sign());
     }
     return Primary();
   }
@@ -328,49 +349,107 @@ std::shared_ptr<const CWholeExpr> TPro_c::CompiledWhole(const AnsiString& text) 
   });
 }
 
-bool TPro_c::WholeEntryValue(const AnsiString& name, TStringList* locals, long long& out) {
-  const AnsiString* e = LocateEntry(name, locals);
-  if (!e) return false;
+bool TPro_c::HoldsWhole(const CWholeExpr* form) { return form && form->root >= 0; }
+
+void TPro_c::FillSlot(Slot& slot, const AnsiString& name, TStringList* locals) {
+  slot = Slot{};
+  slot.entry = LocateEntry(name, locals);
   std::string_view type;
-  size_t at = 0;
-  if (!c_entry::TypeAndValueStart(*e, type, at)) return false;
+  if (!slot.entry || !c_entry::TypeAndValueStart(*slot.entry, type, slot.valueAt)) {
+    slot.entry = nullptr;
+    return;
+  }
   const std::string_view base = c_entry::BaseType(type);
-  return base != "double" && base != "float" && WholeText(std::string_view(*e).substr(at), out);
+  slot.typeInt = type == "int";
+  slot.baseReal = base == "double" || base == "float";
+  slot.baseChar = base == "char";
 }
 
-bool TPro_c::WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key) {
+TPro_c::Slot* TPro_c::SlotOf(WholeSlots* slots, const CWholeExpr& x, int node, TStringList* locals,
+                            Slot& scratch) {
+  if (!slots) {
+    FillSlot(scratch, x.nodes[static_cast<size_t>(node)].name, locals);
+    return scratch.entry ? &scratch : nullptr;
+  }
+  const std::vector<AnsiString>* const localLines = locals ? &locals->Lines() : nullptr;
+  const AnsiString* const localsData = localLines ? localLines->data() : nullptr;
+  const size_t localsCount = localLines ? localLines->size() : 0;
+  const std::vector<AnsiString>& globalLines = Globals.Lines();
+  if (slots->epoch != listsEpoch_ || slots->locals != locals ||
+      slots->localsCount != localsCount || slots->localsData != localsData ||
+      slots->globalsCount != globalLines.size() || slots->globalsData != globalLines.data()) {
+    if (slots->entries.size() != x.nodes.size()) slots->entries.assign(x.nodes.size(), Slot{});
+    slots->stamp = ++slotStamps_;  // every slot found before is stale
+    slots->epoch = listsEpoch_;
+    slots->locals = locals;
+    slots->localsCount = localsCount;
+    slots->localsData = localsData;
+    slots->globalsCount = globalLines.size();
+    slots->globalsData = globalLines.data();
+  }
+  Slot& slot = slots->entries[static_cast<size_t>(node)];
+  if (slot.stamp != slots->stamp || !slot.entry) {
+    FillSlot(slot, x.nodes[static_cast<size_t>(node)].name, locals);
+    slot.stamp = slots->stamp;
+  }
+  return slot.entry ? &slot : nullptr;
+}
+
+TPro_c::ElementStore* TPro_c::SlotElements(Slot& slot) {
+  // A store, once found, stays the entry's until it is settled, which
+  // lets every slot go.
+  if (!slot.store) slot.store = ElementsOf(*slot.entry);
+  return slot.store;
+}
+
+bool TPro_c::WholeEntryValue(const Slot* slot, long long& out) {
+  return slot && !slot->baseReal && slot->valueAt <= slot->entry->size() &&
+         WholeText(std::string_view(*slot->entry).substr(slot->valueAt), out);
+}
+
+bool TPro_c::WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key,
+                             WholeSlots* slots) {
   key.clear();
   for (const int index : x.nodes[static_cast<size_t>(node)].indices) {
     long long i = 0;
-    if (!EvalWholeNode(x, index, locals, i)) return false;
+    if (!EvalWholeNode(x, index, locals, i, slots)) return false;
     if (!key.empty()) key += '-';
     key += WholeNumberText(i);
   }
   return true;
 }
 
-bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out) {
+bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out,
+                           WholeSlots* slots) {
   using E = CWholeExpr;
   const E::Node& n = x.nodes[static_cast<size_t>(at)];
   switch (n.op) {
     case E::kNumber:
       out = n.number;
       return true;
-    case E::kName:
-      return WholeEntryValue(n.name, locals, out);
+    case E::kName: {
+      Slot scratch;
+      return WholeEntryValue(SlotOf(slots, x, at, locals, scratch), out);
+    }
     case E::kElement: {
+      // One subscript is found by its number; more by their key text.
+      long long index = 0;
       AnsiString key;
-      if (!WholeElementKey(x, at, locals, key)) return false;
-      AnsiString* e = LocateEntry(n.name, locals);
-      if (!e) return false;
-      const std::string_view type = c_entry::TypeView(*e);
-      const std::string_view base = c_entry::BaseType(type);
-      const std::string_view value = c_entry::ValueView(*e);
-      if (base == "double" || base == "float" || base == "char" ||
-          (!value.empty() && value[0] == '"'))
+      const bool single = n.indices.size() == 1;
+      if (single ? !EvalWholeNode(x, n.indices[0], locals, index, slots)
+                 : !WholeElementKey(x, at, locals, key, slots))
         return false;
-      const ElementStore* elements = ElementsOf(*e);
+      Slot scratch;
+      Slot* slot = SlotOf(slots, x, at, locals, scratch);
+      if (!slot || slot->baseReal || slot->baseChar) return false;
+      const AnsiString& e = *slot->entry;
+      if (slot->valueAt < e.size() && e[slot->valueAt] == '"') return false;
+      ElementStore* elements = SlotElements(*slot);
       if (!elements) return false;
+      if (single) {
+        if (const AnsiString* item = elements->Plain(index)) return WholeText(*item, out);
+        key = WholeNumberText(index);
+      }
       const auto it = elements->at.find(key);
       if (it == elements->at.end()) {
         out = 0;  // an element never given a value is 0
@@ -379,22 +458,38 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
       return WholeText(elements->items[it->second].second, out);
     }
     case E::kNegate:
-      if (!EvalWholeNode(x, n.left, locals, out)) return false;
+      if (!EvalWholeNode(x, n.left, locals, out, slots)) return false;
       out = -out;
       return true;
     case E::kNot:
-      if (!EvalWholeNode(x, n.left, locals, out)) return false;
+      if (!EvalWholeNode(x, n.left, locals, out, slots)) return false;
       out = out == 0;
+      return true;
+    case E::kComplement:
+      if (!EvalWholeNode(x, n.left, locals, out, slots)) return false;
+      out = ~out;
       return true;
     case E::kCall:
       if (!wholeCallValues_) return false;
-      out = (*wholeCallValues_)[static_cast<size_t>(n.number)];
+      out = wholeCallValues_[static_cast<size_t>(n.number)];
       return true;
     default:
       break;
   }
+  // A name on the left and a number on the right are read in place
+  // (i < 10, r + 1).
   long long l = 0, r = 0;
-  if (!EvalWholeNode(x, n.left, locals, l) || !EvalWholeNode(x, n.right, locals, r)) return false;
+  const E::Node& right = x.nodes[static_cast<size_t>(n.right)];
+  if (x.nodes[static_cast<size_t>(n.left)].op == E::kName) {
+    Slot scratch;
+    if (!WholeEntryValue(SlotOf(slots, x, n.left, locals, scratch), l)) return false;
+  } else if (!EvalWholeNode(x, n.left, locals, l, slots)) {
+    return false;
+  }
+  if (right.op == E::kNumber)
+    r = right.number;
+  else if (!EvalWholeNode(x, n.right, locals, r, slots))
+    return false;
   switch (n.op) {
     case E::kAdd: out = l + r; break;
     case E::kSub: out = l - r; break;
@@ -417,35 +512,73 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
   return out > -kWholeLimit && out < kWholeLimit;
 }
 
-bool TPro_c::EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out) {
+bool TPro_c::EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out, WholeSlots* slots) {
   return WholeNumbersCompiled && x && x->root >= 0 && x->calls.empty() &&
-         EvalWholeNode(*x, x->root, locals, out);
+         EvalWholeNode(*x, x->root, locals, out, slots);
 }
 
 TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWholeExpr* form,
                                               TStringList* locals, long long& out,
-                                              AnsiString& rest) {
+                                              AnsiString& rest, WholeSlots* slots) {
   if (!WholeNumbersCompiled) return WholeAnswer::kNone;
   std::shared_ptr<const CWholeExpr> held;
   if (!form) held = CompiledWhole(text);
   const CWholeExpr& x = form ? *form : *held;
   if (x.root < 0) return WholeAnswer::kNone;
-  if (x.calls.empty()) return EvalWholeNode(x, x.root, locals, out) ? WholeAnswer::kWhole : WholeAnswer::kNone;
+  // Slots are of the form they were made for.
+  if (!form) slots = nullptr;
+  if (x.calls.empty())
+    return EvalWholeNode(x, x.root, locals, out, slots) ? WholeAnswer::kWhole : WholeAnswer::kNone;
   // The calls in their order, each with its arguments evaluated right
   // before it, as text where they are no whole numbers.
-  std::vector<AnsiString> results;
-  results.reserve(x.calls.size());
-  for (const CWholeExpr::Call& c : x.calls) {
+  constexpr size_t kFew = 4;  // most expressions make one or two calls
+  std::array<AnsiString, kFew> fewResults;
+  std::array<long long, kFew> fewValues{};
+  std::vector<AnsiString> manyResults;
+  std::vector<long long> manyValues;
+  const size_t callCount = x.calls.size();
+  if (callCount > kFew) {
+    manyResults.resize(callCount);
+    manyValues.resize(callCount);
+  }
+  AnsiString* results = callCount > kFew ? manyResults.data() : fewResults.data();
+  long long* values = callCount > kFew ? manyValues.data() : fewValues.data();
+  // The calls that gave a whole number as the number (their text empty).
+  std::array<bool, kFew> fewKnown{};
+  std::vector<char> manyKnown(callCount > kFew ? callCount : 0, 0);
+  const auto known = [&](size_t k) -> bool {
+    return callCount > kFew ? manyKnown[k] != 0 : fewKnown[k];
+  };
+  for (size_t k = 0; k < callCount; ++k) {
+    const CWholeExpr::Call& c = x.calls[k];
     const CWholeExpr::Node& n = x.nodes[static_cast<size_t>(c.node)];
-    AnsiString args;
-    for (size_t i = 0; i < n.indices.size(); ++i) {
-      long long v = 0;
-      if (!EvalWholeNode(x, n.indices[i], locals, v)) {
-        args = EvalArguments(n.name, c.rawArgs, locals);
-        break;
+    // The arguments as whole numbers, while they are.
+    std::array<long long, kFew> numbers{};
+    bool whole = n.indices.size() <= kFew;
+    for (size_t i = 0; i < n.indices.size() && whole; ++i)
+      whole = EvalWholeNode(x, n.indices[i], locals, numbers[i], slots);
+    if (WholeValue given; whole && CallWholeFunction(n.name, numbers.data(), n.indices.size(), results[k], given)) {
+      if (RunStopped) {
+        rest.clear();
+        return WholeAnswer::kText;
       }
-      if (i > 0) args += ',';
-      args += WholeNumberText(v);
+      if (given.given) {
+        values[k] = given.value;
+        if (callCount > kFew)
+          manyKnown[k] = 1;
+        else
+          fewKnown[k] = true;
+      }
+      continue;
+    }
+    AnsiString args;
+    if (whole) {
+      for (size_t i = 0; i < n.indices.size(); ++i) {
+        if (i > 0) args += ',';
+        args += WholeNumberText(numbers[i]);
+      }
+    } else {
+      args = EvalArguments(n.name, c.rawArgs, locals);
     }
     if (RunStopped) {
       rest.clear();
@@ -453,18 +586,17 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
     }
     callArgsText_ = c.rawArgs;
     callLocals_ = locals;
-    results.push_back(CallCBuiltin(n.name, args, locals));
+    results[k] = CallCBuiltin(n.name, args, locals);
     if (RunStopped) {
       rest.clear();
       return WholeAnswer::kText;
     }
   }
-  std::vector<long long> values(results.size());
   bool whole = true;
-  for (size_t i = 0; i < results.size() && whole; ++i) whole = WholeText(results[i], values[i]);
+  for (size_t i = 0; i < callCount && whole; ++i) whole = known(i) || WholeText(results[i], values[i]);
   if (whole) {
-    wholeCallValues_ = &values;
-    const bool done = EvalWholeNode(x, x.root, locals, out);
+    wholeCallValues_ = values;
+    const bool done = EvalWholeNode(x, x.root, locals, out, slots);
     wholeCallValues_ = nullptr;
     if (done) return WholeAnswer::kWhole;
   }
@@ -478,6 +610,7 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
   };
   for (size_t i = 0; i < x.calls.size(); ++i) {
     append(std::string_view(x.text).substr(from, x.calls[i].start - from));
+    if (known(i)) results[i] = WholeNumberText(values[i]);
     append(results[i]);
     from = x.calls[i].end;
   }
@@ -529,35 +662,50 @@ std::shared_ptr<const CWholeAssign> TPro_c::CompiledAssignment(const AnsiString&
   return form;
 }
 
-bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals) {
+bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals, WholeSlots* targetSlots,
+                         WholeSlots* valueSlots) {
   if (!a || !WholeNumbersCompiled) return false;
   const CWholeExpr& t = *a->target;
   const CWholeExpr::Node& ref = t.nodes[static_cast<size_t>(t.root)];
   // The target's own type decides: an int variable or an int array keeps
   // the value as it is computed.
-  AnsiString* e = LocateEntry(ref.name, locals);
-  std::string_view type;
-  size_t at = 0;
-  if (!e || !c_entry::TypeAndValueStart(*e, type, at) || type != "int" ||
-      (at < e->size() && (*e)[at] == '"'))
-    return false;
+  Slot scratch;
+  Slot* slot = SlotOf(targetSlots, t, t.root, locals, scratch);
+  if (!slot || !slot->typeInt) return false;
+  AnsiString* e = slot->entry;
+  const size_t at = slot->valueAt;
+  if (at < e->size() && (*e)[at] == '"') return false;
   long long v = 0;
-  if (!EvalWhole(a->value.get(), locals, v)) return false;
+  if (!EvalWhole(a->value.get(), locals, v, valueSlots)) return false;
+  char digits[24];
+  const char* const start = WriteWhole(v, digits + sizeof digits);
+  const std::string_view number(start, static_cast<size_t>(digits + sizeof digits - start));
   if (ref.op == CWholeExpr::kName) {
     if (at < e->size() && (*e)[at] == kArrayMark) return false;  // an array given a number
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof digits, v);
-    e->replace(at, AnsiString::npos, digits, static_cast<size_t>(written.ptr - digits));
+    // The digits written over the old ones.
+    e->resize(at + number.size());
+    std::copy(number.begin(), number.end(), e->begin() + static_cast<std::ptrdiff_t>(at));
     return true;
   }
+  long long index = 0;
   AnsiString key;
-  if (!WholeElementKey(t, t.root, locals, key)) return false;
-  ElementStore* elements = ElementsOf(*e);
+  const bool single = ref.indices.size() == 1;
+  if (single ? !EvalWholeNode(t, ref.indices[0], locals, index, targetSlots)
+             : !WholeElementKey(t, t.root, locals, key, targetSlots))
+    return false;
+  ElementStore* elements = SlotElements(*slot);
   if (!elements) return false;
+  if (single) {
+    if (AnsiString* item = elements->Plain(index)) {
+      item->assign(number);
+      return true;
+    }
+    key = WholeNumberText(index);
+  }
   if (const auto it = elements->at.find(key); it != elements->at.end()) {
-    elements->items[it->second].second = WholeNumberText(v);
+    elements->items[it->second].second.assign(number);
   } else {
-    elements->Add(key, WholeNumberText(v));
+    elements->Add(key, AnsiString(number));
     elements->openEnd = false;
   }
   return true;

@@ -25,12 +25,17 @@ AnsiString PrintedText(const CRun& run) {
 
 class CAsGcc : public ::testing::TestWithParam<GccCase> {};
 
+// In the compiled whole-number path and in the text evaluation alike.
 TEST_P(CAsGcc, PrintsWhatGccPrints) {
   const GccCase& c = GetParam();
-  CRun run;
-  ASSERT_TRUE(run.Run(c.program)) << c.construct << "\n" << run.Messages();
-  EXPECT_EQ(PrintedText(run), c.gccPrints) << c.construct << "\n" << run.Messages();
-  EXPECT_EQ(run.Messages(), "") << c.construct;
+  for (const bool compiled : {true, false}) {
+    CRun run;
+    run.c.WholeNumbersCompiled = compiled;
+    const char* path = compiled ? " (compiled)" : " (text)";
+    ASSERT_TRUE(run.Run(c.program)) << c.construct << path << "\n" << run.Messages();
+    EXPECT_EQ(PrintedText(run), c.gccPrints) << c.construct << path << "\n" << run.Messages();
+    EXPECT_EQ(run.Messages(), "") << c.construct << path;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         GccCase{"abs takes an int, fabs the real",
                 "int main() { printf(\"%d %g %d\", abs(-2.5), fabs(-2.5), abs(-7)); }",
                 "2 2.5 7"},
+        GccCase{"! inside a run of operands",
+                "int main() { int b = 0, e = 3, x = 7, y = 0; int a[3] = {0, 5, 0};\n"
+                "printf(\"%d %d %d %d %d %d %d %d\", 1 + !b, e * !e, x - !y * 2, 4 - !!e, 10 + !a[1] + !a[2], !b + !e * 3, 2 * !(e - 3) + 1, x > 1 + !y);\n"
+                "int r = 1 + !b; if (e * !e == 0 && x - !y * 2 == 5) r += 10; printf(\" %d\", r); }",
+                "2 0 5 3 11 1 3 1 12"},
         GccCase{"round halves away from zero",
                 "int main() { printf(\"%g %g %g\", round(2.5), round(-2.5), round(3.4)); }",
                 "3 -3 3"},
@@ -149,6 +159,37 @@ INSTANTIATE_TEST_SUITE_P(
             "x <<= 2; x |= 1; x ^= 3; x &= 30; x >>= 1;\n"
             "printf(\"%d %d %d %d %d\", a, b, c, even, x); }",
                 "1772 6 0 1 13"},
+        GccCase{"the complement ~",
+                "int neg(int v) { return -v; }\n"
+                "int main() { int x = 13, y = -3; int a = ~x, b = ~y + 1, c = ~~x, d = ~neg(4), e = ~(x - 3), f = 2 * ~x, g = ~-3;\n"
+                "double h = 2.5; printf(\"%d %d %d %d %d %d %d %d %d %d\", a, b, c, d, e, f, g, ~0, x & ~1, ~x + (int)h); }",
+                "-14 3 13 3 -11 -28 2 -1 12 -12"},
+        GccCase{"a parameter list of void",
+                "int counter = 0;\nvoid bump(void) { counter++; }\n"
+                "int main(void) { int i; for (i = 0; i < 10; i++) { if (i % 3 == 0) continue; if (i == 8) break; bump(); } printf(\"%d\", counter); }",
+                "5"},
+        GccCase{"a cast right after return",
+                "float avg(int s, int n) { return (float)s / n; }\n"
+                "double quarter(int s) { return (double)(s) / 4; }\n"
+                "int main() { printf(\"%.2f %.2f\", avg(11, 2), quarter(9)); }",
+                "5.50 2.25"},
+        GccCase{"character functions of ctype.h",
+                "int main() { char s[] = \"Hi 5!\"; int i, d = 0, a = 0, l = 0, u = 0, w = 0, p = 0;\n"
+                "for (i = 0; s[i]; i++) { printf(\"%c\", toupper(s[i])); if (isdigit(s[i])) d++; if (isalpha(s[i])) a++;\n"
+                "if (islower(s[i])) l++; if (isupper(s[i])) u++; if (isspace(s[i])) w++; if (ispunct(s[i])) p++; }\n"
+                "printf(\" %c %d%d%d%d%d%d %d\", tolower('Q'), d, a, l, u, w, p, isalnum('_') != 0); }",
+                "HI 5! q 121111 0"},
+        GccCase{"loops whose calls change globals, arrays and frames meanwhile",
+                "int g = 5;\nint a[6];\n"
+                "int bump(int k) { g = g + k; a[k] = a[k] + 1; return g; }\n"
+                "void fill(int v[], int n) { int i; for (i = 0; i < n; i++) v[i] = v[i] + i; }\n"
+                "int depth(int n) { int t[3]; t[0] = n; if (n == 0) return 0; return t[0] + depth(n - 1); }\n"
+                "int main() { int i, r = 0, s = 0;\n"
+                "for (i = 0; i < 6; i++) { r = r + g; if (i == 2) bump(3); a[i] = a[i] + i * 10; s = s + a[i];\n"
+                "if (i == 3) fill(a, 6); if (i == 4) printf(\"%d \", (int)(sizeof(a) / sizeof(a[0]))); }\n"
+                "for (i = 0; i < 6; i++) s = s * 3 + a[i] + depth(i);\n"
+                "printf(\"%d %d %d %d\", r, s, g, a[3]); }",
+                "6 39 118879 8 34"},
         GccCase{"conditional operator",
                 "int main() { int a = 3, b = 8; int m = a > b ? a : b; int n = (a < b ? a : b) * 10; printf(\"%d %d %s\", m, n, a == 3 ? \"yes\" : \"no\"); }",
                 "8 30 yes"},

@@ -133,6 +133,21 @@ TEST(CStatements, TheMainFunctionRunsAsAStepMachine) {
   EXPECT_FALSE(run.c.StepMain(1));
 }
 
+// The running function is the caller's again once a call returns, also
+// when the call was nested in another one's arguments.
+TEST(CStatements, TheCurrentFunctionIsTheCallersAgainAfterACall) {
+  CRun run;
+  ASSERT_TRUE(run.c.StartMain(platform::Utf8ToGbk(
+      "int n = 0;\nint one() { return 1; }\nint add(int a, int b) { return a + b + one(); }\n"
+      "int main() { n = add(one(), 2); n = n + 1; }\n")));
+  EXPECT_EQ(run.c.CurrentFunction, "main");
+  EXPECT_TRUE(run.c.StepMain(1));  // the call
+  EXPECT_EQ(run.Global("n"), "4");
+  EXPECT_EQ(run.c.CurrentFunction, "main");
+  EXPECT_FALSE(run.c.StepMain(5));
+  EXPECT_EQ(run.Global("n"), "5");
+}
+
 TEST(CStatements, RecursionHasADepthLimitWithAMessage) {
   CRun run;
   ASSERT_TRUE(run.Run("int n = 0;\nint down(int k) {\nn++;\ndown(k + 1);\n}\nint main() { down(0); }\n"));
