@@ -5,6 +5,8 @@
 // marked modified and shown again.
 #pragma once
 
+#include <algorithm>
+
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "platform/ui_services.h"
@@ -14,14 +16,18 @@ namespace hlxk {
 // The page's playback and thumbnail pictures are drawn again when next shown.
 inline void MarkPagePicturesStale(TP& page) { page.PlaybackCached = page.ThumbCached = false; }
 
-// step(index, page) on every parsed page, under the progress bar, after the
-// whole-document snapshot; the page cache of the window is dropped at the end.
+// step(index, page) on every parsed page of first … last (0-based,
+// inclusive, clamped to the document), under the progress bar, after the
+// whole-document snapshot; the page cache of the window is dropped at the
+// end.
 template <typename Step>
-void ChangeEveryPage(TForm1& form, Step step) {
+void ChangePageRange(TForm1& form, int first, int last, Step step) {
   TDocument& doc = form.Doc;
-  platform::Ui().ProgressStart({}, doc.PageCount);
+  first = std::max(first, 0);
+  last = std::min(last, doc.PageCount - 1);
+  platform::Ui().ProgressStart({}, std::max(0, last - first + 1));
   doc.SaveUndoSnapshot();
-  for (int i = 0; i < doc.PageCount; ++i) {
+  for (int i = first; i <= last; ++i) {
     platform::Ui().ProgressStep(1);
     TP* page = doc.Page(i);
     if (page == nullptr) continue;
@@ -31,6 +37,12 @@ void ChangeEveryPage(TForm1& form, Step step) {
   }
   platform::Ui().ProgressFinish();
   form.InvalidatePageCache();
+}
+
+// ChangePageRange over every page.
+template <typename Step>
+void ChangeEveryPage(TForm1& form, Step step) {
+  ChangePageRange(form, 0, form.Doc.PageCount - 1, step);
 }
 
 // After ChangeEveryPage: modified, both lists refreshed, the page rendered
