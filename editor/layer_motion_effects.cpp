@@ -307,9 +307,11 @@ bool TForm1::RunLayerEffect(int l, int effect, int strength) {
       case 16:
       case 17: {
         if (layer == nullptr) return;
+        // Growing from b percent by 100 / pages a page; shrinking is the
+        // same run backwards, ending at b percent on the last page.
         const double x = 100.0 / count;
-        const int percent = effect == 16 ? kCount[bi] + static_cast<int>(std::floor(x * i))
-                                         : static_cast<int>(std::floor(x * (count - i))) - kCount[bi] + 100;
+        const int step = effect == 16 ? i : count - 1 - i;
+        const int percent = kCount[bi] + static_cast<int>(std::floor(x * step));
         layer->ShowListedPercentage(order, percent);
         return;
       }
