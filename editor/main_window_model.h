@@ -1406,6 +1406,26 @@ class TForm1 : public TDocumentHost,
   // (a page lacking the layer takes a copy of the start page's): a drawn
   // subset of a / 2 percent stays shown, drawn again every few frames.
   void RandomShowHide(int start, int n, int a, int j);
+  // Layer copy, held layer, same-name shadow, optimisation, merge all and
+  // the page list's labels (layer_copy_commands.cpp).
+  void NC1Click();         // "复制到N页(&U)"
+  void N_GetLayerClick();  // "提取图层(&O)"
+  void N_PutLayerClick();  // "放下图层-新增(&P)"
+  void N_PutLayerBClick(); // "放下图层-替换(&Q)"
+  void V3Click();          // "同名素材统一加阴影(&D)"
+  void M8Click();          // "数据优化-当前页(&V)" of the current layer
+  void M9Click();          // "数据优化-所有页(&M)": that layer on every page
+  void M2Click();          // "全部合并(&M)", "全部合并成素材(&M)"
+  void N_Bmp_SnoClick();   // "缩约图序号(&S)"
+  void N_Bmp_TimeClick();  // "缩约图时间(&T)"
+  // Every first group called name on each page (in layer order) gets a
+  // shadow copy below its layer's groups, offset or slanted by the angle;
+  // true when any page changed.
+  bool ShadowSameNameMaterial(const AnsiString& name, int angle);
+  // The L block of the layer last taken ("提取图层"); empty at start.
+  AnsiString HeldLayerText;
+  // The page numbers (from 1) and play times on the page thumbnails.
+  bool N_Bmp_Sno = false, N_Bmp_Time = false;
   // --- end of layer commands -----------------------------------------------------------------
 
   // --- Pending program update, tool bar place (main_window_model.cpp) ---------------------

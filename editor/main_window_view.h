@@ -330,6 +330,9 @@ class TMainWindowView {
   // Tdlg_split_layer: 0 "保留有活动人物的图层", 1 "去掉有活动人物的图层", -1
   // cancelled.
   virtual int AskFigureLayerSplit() { return -1; }
+  // The shadow angle (0 正投, 60 右斜30度 … −15 左斜75度); false when
+  // cancelled.
+  virtual bool AskShadowAngle(int& /*angle*/) { return false; }
   // --- end of layer dialogs ----------------------------------------------------------------
 
   // --- Page and layer list commands ------------------------------------------------------

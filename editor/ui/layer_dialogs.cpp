@@ -23,6 +23,7 @@
 #include "editor/ui/main_window.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/page_range_box.h"
+#include "editor/ui/paper_frame_menus.h"
 #include "foundation/text_helpers.h"
 #include "platform/qt_text.h"
 #include "platform/ui/dialog_buttons.h"
@@ -570,6 +571,19 @@ bool MainWindow::ChooseLayersToKeep(std::vector<int>& checked) {
   return true;
 }
 
+bool MainWindow::AskShadowAngle(int& angle) {
+  std::vector<AnsiString> items;
+  for (const TShadowItem& item : ShadowItems()) {
+    AnsiString caption = platform::Utf8ToGbk(item.caption);
+    if (caption.size() > 4 && caption.ends_with(")")) caption.resize(caption.size() - 4);
+    items.push_back(caption);
+  }
+  const int chosen = ChooseFromList("同名素材统一加阴影"_gbk, items, 0);
+  if (chosen < 0 || chosen >= static_cast<int>(items.size())) return false;
+  angle = ShadowItems()[static_cast<size_t>(chosen)].tag;
+  return true;
+}
+
 // --- Menu items ----------------------------------------------------------------------------------------
 
 namespace {
@@ -620,6 +634,29 @@ void InstallLayerCommandMenus(QMainWindow& window, TForm1& form) {
                {"H7", "添加定位线-横向(&H)", &TForm1::H7Click},
                {"G9", "添加定位线-纵向(&V)", &TForm1::G9Click},
            });
+  AddItems(MenuBarMenu(window, "图层(&L)"_gbk), form,
+           {
+               {"M8", "数据优化-当前页(&V)", &TForm1::M8Click},
+               {"M9", "数据优化-所有页(&M)", &TForm1::M9Click},
+           });
+  AddItems(MenuBarMenu(window, "素材(&U)"_gbk), form, {{"V3", "同名素材统一加阴影(&D)", &TForm1::V3Click}});
+  if (QMenu* edit = window.findChild<QMenu*>(QStringLiteral("EditMenu")))
+    AddItems(edit, form, {{"M2", "全部合并(&M)", &TForm1::M2Click}});
+  // The page list's labels: the check mark is the switch.
+  QMenu* view = MenuBarMenu(window, "显示(&V)"_gbk);
+  TForm1* f = &form;
+  const auto label_switch = [view, f](const char* name, const char* caption, void (TForm1::*click)(),
+                                      bool TForm1::*on) {
+    QAction* action = view->addAction(U(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, view, [f, action, click, on] {
+      (f->*click)();
+      action->setChecked(f->*on);
+    });
+  };
+  label_switch("N_Bmp_Sno", "缩约图序号(&S)", &TForm1::N_Bmp_SnoClick, &TForm1::N_Bmp_Sno);
+  label_switch("N_Bmp_Time", "缩约图时间(&T)", &TForm1::N_Bmp_TimeClick, &TForm1::N_Bmp_Time);
   if (QMenu* popup = window.findChild<QMenu*>(QStringLiteral("LayerPopup")))
     AddItems(popup, form,
              {
@@ -631,6 +668,11 @@ void InstallLayerCommandMenus(QMainWindow& window, TForm1& form) {
                  {"G7", "删除到底(&G)", &TForm1::G7Click},
                  {"D11", "插入图层(&D)", &TForm1::D11Click},
                  {"R8", "清空(&R)", &TForm1::R8Click},
+                 {nullptr, nullptr, nullptr},
+                 {"NC1", "复制到N页(&U)", &TForm1::NC1Click},
+                 {"N_GetLayer", "提取图层(&O)", &TForm1::N_GetLayerClick},
+                 {"N_PutLayer", "放下图层-新增(&P)", &TForm1::N_PutLayerClick},
+                 {"N_PutLayerB", "放下图层-替换(&Q)", &TForm1::N_PutLayerBClick},
              });
 }
 

@@ -255,6 +255,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   bool AskLayerMotion(TLayerMotionRequest& request) override;
   bool AskLayerEffect(int& effect, int& strength) override;
   int AskFigureLayerSplit() override;
+  bool AskShadowAngle(int& angle) override;
   // The list commands' questions (editor/ui/list_command_dialogs.cpp).
   int AskYesNo(const AnsiString& question) override;
   bool AskPageOrder(int pageCount, std::vector<AnsiString>& lines) override;

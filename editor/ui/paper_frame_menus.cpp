@@ -22,11 +22,6 @@ using namespace hlxk::literals;
 
 namespace {
 
-struct TShadowItem {
-  const char* name;
-  const char* caption;
-  int tag;
-};
 // The tilt is 90 minus the caption's angle.
 const TShadowItem kShadowItems[] = {
     {"N_Shadow0", "正投(&A)", 0},       {"N_Shadow60", "右斜30度(&B)", 60},
@@ -37,6 +32,8 @@ const TShadowItem kShadowItems[] = {
 };
 
 }  // namespace
+
+std::span<const TShadowItem> ShadowItems() { return kShadowItems; }
 
 void InstallPaperFrameMenus(MainWindow& window, TForm1& form) {
   auto* shadow = new QMenu(&window);

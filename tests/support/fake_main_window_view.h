@@ -334,6 +334,12 @@ class FakeMainWindowView : public TMainWindowView {
   }
   int figureLayerSplit = -1;
   int AskFigureLayerSplit() override { return figureLayerSplit; }
+  std::optional<int> shadowAngle;
+  bool AskShadowAngle(int& angle) override {
+    if (!shadowAngle) return false;
+    angle = *shadowAngle;
+    return true;
+  }
 
  private:
   template <class T>
