@@ -17,6 +17,7 @@
 #include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/block_editor_setup.h"
+#include "chartools/ui/character_window_services.h"
 #include "document/page.h"
 #include "editor/program_entry.h"
 #include "editor/program_options.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<hlxk::TTutorialWindowServices> tutorials;
   std::unique_ptr<hlxk::TBlockEditorWindowServices> blockEditor;
   std::unique_ptr<hlxk::TPageWindowServices> pages;
+  std::unique_ptr<hlxk::TCharacterWindowServices> characters;
   std::unique_ptr<hlxk::TFormTextEditorHost> textEditorHost;
   std::unique_ptr<FirstPaintReport> firstPaint;
 
@@ -180,6 +182,7 @@ int main(int argc, char** argv) {
     hlxk::TForm1& form = window->Form();
     media = hlxk::InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
     pages = hlxk::InstallPageWindowServices(form, form, form, window.get());
+    characters = hlxk::InstallCharacterWindowServices(window.get());
     tutorials = hlxk::InstallTutorialWindowServices({form, form, form}, window.get());
     // The block editor draws on the main window's paper, opens files in its
     // document, works in its folders, stands beside its paper and its
@@ -242,6 +245,8 @@ int main(int argc, char** argv) {
     media.reset();
     hlxk::UninstallPageWindowServices();
     pages.reset();
+    hlxk::UninstallCharacterWindowServices();
+    characters.reset();
     tutorials.reset();
     hlxk::UninstallBlockEditorWindow();
     blockEditor.reset();

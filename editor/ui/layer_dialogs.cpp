@@ -25,6 +25,7 @@
 #include "editor/ui/page_range_box.h"
 #include "editor/ui/paper_frame_menus.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui/form_lookup.h"
 #include "platform/qt_text.h"
 #include "platform/ui/dialog_buttons.h"
 
@@ -76,14 +77,11 @@ QButtonGroup* Radios(QWidget* parent, QGridLayout* grid, std::initializer_list<c
   return group;
 }
 
-// The dialog of that class under the window, made on first use.
+// The dialog of that class, made on first use and kept, over the window.
 template <class D>
 D& LayerDialog(QWidget* window, const char* name) {
-  auto* dialog = window->findChild<D*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-  if (dialog == nullptr) {
-    dialog = new D(window);
-    dialog->setObjectName(QString::fromLatin1(name));
-  }
+  D* dialog = FindOrCreateForm<D>(name);
+  if (dialog->parentWidget() != window) dialog->setParent(window, dialog->windowFlags() | Qt::Dialog);
   return *dialog;
 }
 

@@ -46,7 +46,7 @@ class TLayerCheckList : public QWidget {
 class Tdlg_layer_Rotate : public QDialog {
   Q_OBJECT
  public:
-  explicit Tdlg_layer_Rotate(QWidget* parent);
+  explicit Tdlg_layer_Rotate(QWidget* parent = nullptr);
   void PrepareLayerOp(const TLayerPageChoice& choice);
   // The answers into the choice.
   void Read(TLayerPageChoice& choice) const;
@@ -72,7 +72,7 @@ class Tdlg_layer_Rotate : public QDialog {
 class Tdlg_layer_pro : public QDialog {
   Q_OBJECT
  public:
-  explicit Tdlg_layer_pro(QWidget* parent);
+  explicit Tdlg_layer_pro(QWidget* parent = nullptr);
   void SetUp(const TLayerTransformRequest& request);
   void SetDirection(int direction, int strength);
   int Direction() const;
@@ -104,7 +104,7 @@ class Tdlg_layer_pro : public QDialog {
 class Tdlg_layer_relayout : public QDialog {
   Q_OBJECT
  public:
-  explicit Tdlg_layer_relayout(QWidget* parent);
+  explicit Tdlg_layer_relayout(QWidget* parent = nullptr);
   void SetUp(int layer_count, int page_count, int current_page);
   void Read(TLayerOrderRequest& request) const;
   // "上移" / "下移" of the selected line.
@@ -116,7 +116,7 @@ class Tdlg_layer_relayout : public QDialog {
 class Tdlg_layer_move : public QDialog {
   Q_OBJECT
  public:
-  explicit Tdlg_layer_move(QWidget* parent);
+  explicit Tdlg_layer_move(QWidget* parent = nullptr);
   void SetUp(int current_page, int page_count);
   void Read(TLayerMotionRequest& request) const;
   QButtonGroup* RG = nullptr;
@@ -127,7 +127,7 @@ class Tdlg_layer_move : public QDialog {
 class Tdlg_layer_TX : public QDialog {
   Q_OBJECT
  public:
-  explicit Tdlg_layer_TX(QWidget* parent);
+  explicit Tdlg_layer_TX(QWidget* parent = nullptr);
   QButtonGroup* RG = nullptr;
   QSlider* TrackBar1 = nullptr;
 };
@@ -135,7 +135,7 @@ class Tdlg_layer_TX : public QDialog {
 class Tdlg_split_layer : public QDialog {
   Q_OBJECT
  public:
-  explicit Tdlg_split_layer(QWidget* parent);
+  explicit Tdlg_split_layer(QWidget* parent = nullptr);
   QButtonGroup* RG = nullptr;
 };
 
