@@ -400,6 +400,44 @@ void TForm1::A14Click() {
   ShowEveryPageChanged(*this);
 }
 
+// --- Parts of the selected material as elements of their own ---------------------------------------
+
+namespace {
+
+// The part (the active person, or the shape in point editing) taken out of
+// the selected material: the rest stays as one element, the part is
+// placed selected above it.
+void SeparateFromMaterial(TForm1& form, bool person) {
+  TP* page = form.CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  TL* layer = page->Current();
+  if (layer == nullptr) return;
+  const auto split = [layer, person](bool part) {
+    return person ? layer->SelectedFigureGroupsText(part) : layer->PointEditedShapesText(part);
+  };
+  const AnsiString part = split(true);
+  if (part.empty()) {
+    Notice(person ? "没有发现活动人物"_gbk : "没有发现素材中的选择元素"_gbk);
+    return;
+  }
+  // Before the rest is taken: that marks the material deleted.
+  form.PushLayerUndo();
+  const AnsiString rest = split(false);
+  form.DropSelection();
+  form.InsertTextIntoPage(rest, 0, 0, false, false);
+  form.InsertTextIntoPage(part, 0, 0, true, false);
+  MarkPagePicturesStale(*page);
+  form.Doc.DocModified = true;
+  form.RenderPage();
+  form.UpdateSelectionPanels();
+}
+
+}  // namespace
+
+void TForm1::C9Click() { SeparateFromMaterial(*this, true); }
+void TForm1::J8Click() { SeparateFromMaterial(*this, false); }
+
 // --- Locate lines -----------------------------------------------------------------------------------------
 
 void TForm1::H7Click() {

@@ -374,6 +374,36 @@ TEST_F(LayerCommandsTest, ReorderKeepsExtraLayersAtTheEnd) {
   EXPECT_EQ(LayerMarks(1), (std::vector<double>{10, 30, 50}));
 }
 
+TEST_F(LayerCommandsTest, ThePersonOrTheEditedShapeLeavesItsMaterial) {
+  TG& g = AddRect(10, 10, 20, 20);
+  testing_groups::AddRect(g, 30, 10, 40, 20, 2222);
+  testing_groups::AddRect(g, 50, 10, 60, 20);
+  g.UpdateBox();
+  form.C9Click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "没有发现活动人物"_gbk) << "nothing selected";
+  g.SelectWhole();
+  form.C9Click();
+  TL& layer = Layer();
+  int live = 0, selected = 0;
+  for (int i = 0; i < layer.GroupCount; ++i) {
+    if (layer.Group(i)->Deleted) continue;
+    ++live;
+    if (layer.Group(i)->G_select > 0) {
+      ++selected;
+      EXPECT_EQ(layer.Group(i)->UnitCount, 1);
+      EXPECT_EQ(layer.Group(i)->Unit(0)->Shape, 2222) << "the person, selected";
+    } else {
+      EXPECT_EQ(layer.Group(i)->UnitCount, 2) << "the rest";
+    }
+  }
+  EXPECT_EQ(live, 2);
+  EXPECT_EQ(selected, 1);
+
+  form.J8Click();
+  EXPECT_EQ(ui.messages.back().text, "没有发现素材中的选择元素"_gbk) << "no shape in point editing";
+}
+
 TEST_F(LayerCommandsTest, LocateLinesAtThePaperMiddle) {
   form.M_locateline_hide = true;
   form.H7Click();
