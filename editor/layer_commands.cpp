@@ -400,6 +400,27 @@ void TForm1::A14Click() {
   ShowEveryPageChanged(*this);
 }
 
+// --- The document or a page as the background of a new document ----------------------------------
+
+namespace {
+
+void AsNewDocumentBackground(TForm1& form, bool whole) {
+  TP* page = form.CurrentPage();
+  if (page == nullptr) return;
+  form.StopPlayback();
+  if (!form.AskSaveChanges()) return;
+  page->ParseRawText();
+  const AnsiString pages = whole ? form.Doc.WriteAllPages() : page->GetTextWithVoice();
+  form.NewDocument();
+  form.BuildHistoryMenus();
+  form.Backgrounds.ApplyFileBackgrounds(TStringList(pages));
+}
+
+}  // namespace
+
+void TForm1::D10Click() { AsNewDocumentBackground(*this, true); }
+void TForm1::I7Click() { AsNewDocumentBackground(*this, false); }
+
 // --- Parts of the selected material as elements of their own ---------------------------------------
 
 namespace {

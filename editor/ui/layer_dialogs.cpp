@@ -628,6 +628,8 @@ void InstallLayerCommandMenus(QMainWindow& window, TForm1& form) {
                {nullptr, nullptr, nullptr},
                {"C9", "分离出活动人物(&C)", &TForm1::C9Click},
                {"J8", "分离素材中所选元素(&J)", &TForm1::J8Click},
+               {"D10", "作为新文件背景(&D)", &TForm1::D10Click},
+               {"I7", "页面作为背景(&I)", &TForm1::I7Click},
                {nullptr, nullptr, nullptr},
                {"L10", "图层运动(&L)", &TForm1::L10Click},
                {"J7", "图层特效(&J)", &TForm1::J7Click},

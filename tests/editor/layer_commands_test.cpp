@@ -404,6 +404,25 @@ TEST_F(LayerCommandsTest, ThePersonOrTheEditedShapeLeavesItsMaterial) {
   EXPECT_EQ(ui.messages.back().text, "没有发现素材中的选择元素"_gbk) << "no shape in point editing";
 }
 
+TEST_F(LayerCommandsTest, ThePagesBecomeTheBackgroundsOfANewDocument) {
+  RectOn(0, 0, 10, 10, 20, 20);
+  RectOn(1, 0, 30, 10, 40, 20);
+  form.Doc.DocModified = false;
+  form.D10Click();
+  ASSERT_EQ(form.Doc.PageCount, 1) << "a new document";
+  TP& page = *form.CurrentPage();
+  page.ParseRawText();
+  EXPECT_EQ(page.Bk_File, "File");
+  EXPECT_EQ(form.Doc.BackgroundList.Count(), 1) << "the entries no page shows are dropped";
+  EXPECT_EQ(page.Layer(0)->GroupCount, 0);
+
+  RectOn(0, 0, 10, 10, 20, 20);
+  form.Doc.DocModified = true;
+  ui.answers = {platform::kIdCancel};
+  form.I7Click();
+  EXPECT_EQ(form.CurrentPage()->Layer(0)->GroupCount, 1) << "cancelled at the save question";
+}
+
 TEST_F(LayerCommandsTest, LocateLinesAtThePaperMiddle) {
   form.M_locateline_hide = true;
   form.H7Click();
