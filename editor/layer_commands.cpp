@@ -400,6 +400,32 @@ void TForm1::A14Click() {
   ShowEveryPageChanged(*this);
 }
 
+// --- The held layer onto chosen pages --------------------------------------------------------------
+
+// Replacing adds the held layer's groups to the same-numbered layer, which
+// keeps what it held: a replacement that is wrong is one undo away.
+void TForm1::Q4Click() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  const int l = page->CurrentLayer;
+  if (l < 0) return;
+  if (HeldLayerText.empty()) {
+    Notice("未提取图层。右击图层选菜单项【提取图层】。"_gbk);
+    return;
+  }
+  std::vector<int> pages;
+  int choice = 0;
+  if (!View().AskPagesForLayer(Doc.PageCount, pages, choice) || pages.empty()) return;
+  std::sort(pages.begin(), pages.end());
+  ChangePageRange(*this, pages.front(), pages.back(), [&](int i, TP& p) {
+    if (!std::binary_search(pages.begin(), pages.end(), i)) return;
+    const int target = choice == 0 ? p.AddLayer() : l;
+    if (p.ValidLayer(target)) p.Layer(target)->AddMaterial({}, {}, HeldLayerText, 0, 0, false, false);
+  });
+  ShowEveryPageChanged(*this);
+}
+
 // --- The document or a page as the background of a new document ----------------------------------
 
 namespace {

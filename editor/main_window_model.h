@@ -1383,6 +1383,7 @@ class TForm1 : public TDocumentHost,
   void R7Click();    // "自选图层-旋转(&A)"
   void K6Click();    // "自选图层-复制(&K)"
   void P7Click();    // "自选图层-拉伸(&P)"
+  void Q4Click();    // "自选页面放下提取图层(&Q)": the held layer onto chosen pages
   void D10Click();   // "作为新文件背景(&D)": the document's pages as backgrounds of a new one
   void I7Click();    // "页面作为背景(&I)": the current page as the new one's background
   void C9Click();    // "分离出活动人物(&C)" from the selected material

@@ -333,6 +333,12 @@ class TMainWindowView {
   // The shadow angle (0 正投, 60 右斜30度 … −15 左斜75度); false when
   // cancelled.
   virtual bool AskShadowAngle(int& /*angle*/) { return false; }
+  // The page selection dialog Tdlg_pages_select ("页面选择") for a document
+  // of that many pages: the ticked pages (indexes from 0) and the choice
+  // (0 "放入新图层", 1 "替换同序号图层"); false when cancelled.
+  virtual bool AskPagesForLayer(int /*pageCount*/, std::vector<int>& /*pages*/, int& /*choice*/) {
+    return false;
+  }
   // --- end of layer dialogs ----------------------------------------------------------------
 
   // --- Page and layer list commands ------------------------------------------------------

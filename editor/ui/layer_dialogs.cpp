@@ -60,17 +60,18 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* text) {
   return box;
 }
 
-// Radio buttons of the texts in a row or a grid of columns, numbered from 0,
-// the first chosen.
+// Radio buttons of the texts in columns filled top to bottom, numbered from
+// 0, the first chosen.
 QButtonGroup* Radios(QWidget* parent, QGridLayout* grid, std::initializer_list<const char*> texts,
                      int columns, const char* const* names = nullptr) {
   auto* group = new QButtonGroup(parent);
+  const int rows = (static_cast<int>(texts.size()) + columns - 1) / columns;
   int i = 0;
   for (const char* text : texts) {
     auto* b = new QRadioButton(U(text), parent);
     if (names != nullptr) b->setObjectName(QString::fromLatin1(names[i]));
     group->addButton(b, i);
-    grid->addWidget(b, i / columns, i % columns);
+    grid->addWidget(b, i % rows, i / rows);
     ++i;
   }
   group->button(0)->setChecked(true);
@@ -628,6 +629,7 @@ void InstallLayerCommandMenus(QMainWindow& window, TForm1& form) {
                {nullptr, nullptr, nullptr},
                {"C9", "分离出活动人物(&C)", &TForm1::C9Click},
                {"J8", "分离素材中所选元素(&J)", &TForm1::J8Click},
+               {"Q4", "自选页面放下提取图层(&Q)", &TForm1::Q4Click},
                {"D10", "作为新文件背景(&D)", &TForm1::D10Click},
                {"I7", "页面作为背景(&I)", &TForm1::I7Click},
                {nullptr, nullptr, nullptr},
@@ -646,7 +648,7 @@ void InstallLayerCommandMenus(QMainWindow& window, TForm1& form) {
   if (QMenu* edit = window.findChild<QMenu*>(QStringLiteral("EditMenu")))
     AddItems(edit, form, {{"M2", "全部合并(&M)", &TForm1::M2Click}});
   // The page list's labels: the check mark is the switch.
-  QMenu* view = MenuBarMenu(window, "显示(&V)"_gbk);
+  QMenu* view = MenuBarMenu(window, "查看(&V)"_gbk);
   TForm1* f = &form;
   const auto label_switch = [view, f](const char* name, const char* caption, void (TForm1::*click)(),
                                       bool TForm1::*on) {

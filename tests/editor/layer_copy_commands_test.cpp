@@ -72,6 +72,27 @@ TEST_F(LayerCopyCommandsTest, ThePutLayerTakesAnEmptyCurrentLayerOrANewOne) {
   EXPECT_EQ(Groups(0, 0), 3);
 }
 
+TEST_F(LayerCopyCommandsTest, TheHeldLayerGoesOntoTheChosenPages) {
+  PagesUpTo(3);
+  form.Q4Click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "未提取图层。右击图层选菜单项【提取图层】。"_gbk);
+  AddRect(10, 10, 20, 20);
+  form.N_GetLayerClick();
+  view.pagesForLayer = std::pair{std::vector<int>{2, 0}, 0};
+  form.Q4Click();
+  EXPECT_EQ(Page(0).LayerCount, 2) << "放入新图层";
+  EXPECT_EQ(Groups(0, 1), 1);
+  EXPECT_EQ(Page(1).LayerCount, 1) << "not ticked";
+  EXPECT_EQ(Groups(2, 1), 1);
+  form.UndoExecute();
+  EXPECT_EQ(Page(2).LayerCount, 1) << "one undo step";
+  view.pagesForLayer = std::pair{std::vector<int>{1}, 1};
+  form.Q4Click();
+  EXPECT_EQ(Page(1).LayerCount, 1);
+  EXPECT_EQ(Groups(1, 0), 1) << "替换同序号图层: into layer 0";
+}
+
 TEST_F(LayerCopyCommandsTest, SameNameShadowGoesToTheFirstGroupOfThatNameOnEachPage) {
   form.V3Click();
   ASSERT_EQ(ui.messages.size(), 1u);

@@ -334,6 +334,14 @@ class FakeMainWindowView : public TMainWindowView {
   }
   int figureLayerSplit = -1;
   int AskFigureLayerSplit() override { return figureLayerSplit; }
+  // The page selection: the ticked pages and the choice (none: cancelled).
+  std::optional<std::pair<std::vector<int>, int>> pagesForLayer;
+  bool AskPagesForLayer(int, std::vector<int>& pages, int& choice) override {
+    if (!pagesForLayer) return false;
+    pages = pagesForLayer->first;
+    choice = pagesForLayer->second;
+    return true;
+  }
   std::optional<int> shadowAngle;
   bool AskShadowAngle(int& angle) override {
     if (!shadowAngle) return false;
