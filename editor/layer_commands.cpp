@@ -90,6 +90,19 @@ void TForm1::L7Click() { MoveLayerNumber(*this, false, true, false); }
 
 // --- The layer popup on the current layer ----------------------------------------------------------
 
+namespace {
+
+// After the current page's layers changed.
+void ShowPageLayersChanged(TForm1& form, TP& page) {
+  MarkPagePicturesStale(page);
+  form.Doc.DocModified = true;
+  form.InvalidatePageCache();
+  form.RenderPage();
+  form.RefreshLayerList();
+}
+
+}  // namespace
+
 void TForm1::G7Click() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
@@ -101,11 +114,7 @@ void TForm1::G7Click() {
   Doc.SavePageUndoSnapshot();
   page->KeepFirstLayers(l);
   page->CurrentLayer = std::min(l, page->LayerCount - 1);
-  MarkPagePicturesStale(*page);
-  Doc.DocModified = true;
-  InvalidatePageCache();
-  RenderPage();
-  RefreshLayerList();
+  ShowPageLayersChanged(*this, *page);
 }
 
 void TForm1::D11Click() {
@@ -116,11 +125,7 @@ void TForm1::D11Click() {
   if (l < 0) return;
   Doc.SavePageUndoSnapshot();
   page->InsertLayerAt(l);
-  MarkPagePicturesStale(*page);
-  Doc.DocModified = true;
-  InvalidatePageCache();
-  RenderPage();
-  RefreshLayerList();
+  ShowPageLayersChanged(*this, *page);
 }
 
 void TForm1::R8Click() {
@@ -133,11 +138,7 @@ void TForm1::R8Click() {
   Doc.MergedLayerCounts.clear();
   PushLayerUndo();
   layer->FreeGroups();
-  MarkPagePicturesStale(*page);
-  Doc.DocModified = true;
-  InvalidatePageCache();
-  RenderPage();
-  RefreshLayerList();
+  ShowPageLayersChanged(*this, *page);
 }
 
 void TForm1::S6Click() {

@@ -21,11 +21,6 @@ void Notice(const AnsiString& text) {
   platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
 }
 
-bool AskOptimiseLayer() {
-  return platform::Ui().ShowMessage("优化后，原图设计尺寸比当前画面大的，再放大会有适当变形。优化吗？"_gbk,
-                                    "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes;
-}
-
 }  // namespace
 
 void TForm1::NC1Click() {
@@ -113,34 +108,6 @@ bool TForm1::ShadowSameNameMaterial(const AnsiString& name, int angle) {
     any = p.AddShadowOf(name, copy, angle) || any;
   });
   return any;
-}
-
-void TForm1::M8Click() {
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  page->ParseRawText();
-  TL* layer = page->Current();
-  if (layer == nullptr || !AskOptimiseLayer()) return;
-  PushLayerUndo();
-  layer->OptimizeAllPoints();
-  MarkPagePicturesStale(*page);
-  Doc.DocModified = true;
-  InvalidatePageCache();
-  RenderPage();
-  Notice("优化完毕"_gbk);
-}
-
-void TForm1::M9Click() {
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  page->ParseRawText();
-  const int l = page->CurrentLayer;
-  if (l < 0 || !AskOptimiseLayer()) return;
-  ChangeEveryPage(*this, [&](int, TP& p) {
-    if (p.ValidLayer(l)) p.Layer(l)->OptimizeAllPoints();
-  });
-  ShowEveryPageChanged(*this);
-  Notice("优化完毕"_gbk);
 }
 
 void TForm1::M2Click() {

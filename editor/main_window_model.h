@@ -1412,7 +1412,8 @@ class TForm1 : public TDocumentHost,
   // subset of a / 2 percent stays shown, drawn again every few frames.
   void RandomShowHide(int start, int n, int a, int j);
   // Layer copy, held layer, same-name shadow, optimisation, merge all and
-  // the page list's labels (layer_copy_commands.cpp).
+  // the page list's labels (layer_copy_commands.cpp; the optimisation in
+  // material_commands.cpp).
   void NC1Click();         // "复制到N页(&U)"
   void N_GetLayerClick();  // "提取图层(&O)"
   void N_PutLayerClick();  // "放下图层-新增(&P)"
