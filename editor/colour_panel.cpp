@@ -4,7 +4,9 @@
 // without a selection the right button colours the page backs.
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/every_page_change.h"
 #include "editor/main_window_model.h"
+#include "editor/tutorial_services.h"
 #include "foundation/text_helpers.h"
 #include "platform/input_events.h"
 #include "shapes/colour_math.h"
@@ -123,6 +125,17 @@ bool TForm1::PageCommand(const AnsiString& command) {
   LastCommandAnswer = answer;
   InvalidatePageCache();
   return acted;
+}
+
+void TForm1::ColorBoxDblClick() {
+  if (TutorialServices().ButtonClick("ColorBox")) return;
+  TP* page = CurrentPage();
+  if (page == nullptr || page->Current() == nullptr) return;
+  PushLayerUndo();
+  if (!PageCommand("Face_clear_Color_border")) return;
+  MarkPagePicturesStale(*page);
+  Doc.DocModified = true;
+  RenderPage();
 }
 
 // --- The palette column ------------------------------------------------------------------------

@@ -723,6 +723,9 @@ class TForm1 : public TDocumentHost,
   void DrawColourBox();
   void Panel4Resize(int width, int height);
   void ColorBoxMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  // A double click on the colour box: the selection's outline colour
+  // cleared (hint "右键边框"), unless the tutorial recorder takes it.
+  void ColorBoxDblClick();
   void SpeedButton3Click();
   void SpeedButton6Click();
   // The mixer's place over the scroll box (left, top).

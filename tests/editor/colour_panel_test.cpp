@@ -89,6 +89,17 @@ TEST_F(ColourPanelTest, TheColourReplaceCursorIsABucketOfTheColourOnBlack) {
   EXPECT_EQ(at(4, 16), 0x0A0A0A) << "the handle line";
 }
 
+TEST_F(ColourPanelTest, DoubleClickClearsTheSelectionsOutlineInOneUndoStep) {
+  TG& g = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
+  g.Unit(0)->select = 1;
+  g.Unit(0)->PenWidth = 3;
+  form.ColorBoxDblClick();
+  EXPECT_EQ(Layer().Group(0)->Unit(0)->PenWidth, 0);
+  EXPECT_TRUE(form.Doc.DocModified);
+  form.UndoExecute();
+  EXPECT_EQ(Layer().Group(0)->Unit(0)->PenWidth, 3);
+}
+
 TEST_F(ColourPanelTest, SuckerAndPointEntryOnlyTakeTheCurrentColour) {
   TG& g = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
   form.ToolMode = kToolColourSucker;
