@@ -8,6 +8,7 @@
 #include "editor/editor_form_fixture.h"
 #include "editor/page_range.h"
 #include "editor/tool_modes.h"
+#include "platform/paths.h"
 #include "support/fake_ui_services.h"
 
 namespace hlxk {
@@ -421,6 +422,49 @@ TEST_F(LayerCommandsTest, ThePagesBecomeTheBackgroundsOfANewDocument) {
   ui.answers = {platform::kIdCancel};
   form.I7Click();
   EXPECT_EQ(form.CurrentPage()->Layer(0)->GroupCount, 1) << "cancelled at the save question";
+}
+
+TEST_F(LayerCommandsTest, AFilesPagesComeInAsLayersAndAddThePagesTheyNeed) {
+  TDocument other;
+  other.ExeDir = form.Doc.ExeDir;
+  for (int i = 0; i < 3; ++i) {
+    TP& p = *other.Page(other.AppendPage(true));
+    TG& g = *p.Layer(0)->Group(p.Layer(0)->AddGroup(0, 0));
+    testing_groups::AddRect(g, 300, 300, 310, 310);
+    g.UpdateBox();
+  }
+  const AnsiString path = platform::FsToModelPath(folder.Fs("three.hl").toStdString());
+  ASSERT_TRUE(other.SaveDocument(path, true));
+  RectOn(0, 0, 10, 10, 20, 20);
+  RectOn(1, 0, 30, 10, 40, 20);
+  Current(1, 0);
+  form.H8Click();
+  EXPECT_EQ(form.Doc.PageCount, 2) << "no file chosen";
+  ui.fileNames = {path};
+  form.H8Click();
+  ASSERT_EQ(form.Doc.PageCount, 4) << "the last page takes the first incoming page, two are added";
+  EXPECT_EQ(LayerMarks(1), (std::vector<double>{300, 30})) << "before the current layer";
+  EXPECT_EQ(LayerMarks(0), (std::vector<double>{10}));
+  form.UndoExecute();
+  EXPECT_EQ(form.Doc.PageCount, 2);
+}
+
+TEST_F(LayerCommandsTest, PersonLayersKeptOrRemovedUnlessNothingWouldRemain) {
+  RectOn(0, 0, 10, 10, 20, 20);
+  RectOn(0, 1, 30, 10, 40, 20);
+  testing_groups::AddRect(*LayerOf(0, 1)->Group(0), 50, 10, 60, 20, 2222);
+  RectOn(1, 0, 10, 10, 20, 20);  // no person on page 2
+  Current(0, 0);
+  form.A14Click();
+  EXPECT_EQ(LayerMarks(0).size(), 2u) << "cancelled";
+  view.figureLayerSplit = 0;
+  form.A14Click();
+  EXPECT_EQ(LayerMarks(0), (std::vector<double>{30}));
+  EXPECT_EQ(LayerMarks(1), (std::vector<double>{10})) << "nothing would remain: unchanged";
+  form.UndoExecute();
+  view.figureLayerSplit = 1;
+  form.A14Click();
+  EXPECT_EQ(LayerMarks(0), (std::vector<double>{10}));
 }
 
 TEST_F(LayerCommandsTest, LocateLinesAtThePaperMiddle) {
