@@ -262,21 +262,27 @@ bool MainWindow::ChooseLayersAndPages(TLayerPageChoice& choice) {
 Tdlg_layer_pro::Tdlg_layer_pro(QWidget* parent) : QDialog(parent) {
   setWindowTitle(U("新合并的图层"));
   auto* column = new QVBoxLayout(this);
+  // The layers and the pages on the left, the four switches with their
+  // panels in two columns beside them.
   auto* top = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
   Layers = new TLayerCheckList(this);
-  top->addWidget(Layers);
+  left->addWidget(Layers, 1);
+  top->addLayout(left);
+  auto* middle = new QVBoxLayout;
   auto* right = new QVBoxLayout;
-  const auto section = [this, right](QCheckBox*& box, const char* name, const char* text, const char* panel_name) {
+  const auto section = [this](QVBoxLayout* column, QCheckBox*& box, const char* name, const char* text,
+                              const char* panel_name) {
     box = Check(this, name, text);
-    right->addWidget(box);
+    column->addWidget(box);
     auto* panel = new QWidget(this);
     panel->setObjectName(QString::fromLatin1(panel_name));
     panel->setVisible(false);
     connect(box, &QCheckBox::toggled, panel, &QWidget::setVisible);
-    right->addWidget(panel);
+    column->addWidget(panel);
     return panel;
   };
-  QWidget* p1 = section(CB1, "CB1", "移动", "Panel1");
+  QWidget* p1 = section(middle, CB1, "CB1", "移动", "Panel1");
   auto* g1 = new QGridLayout(p1);
   g1->addWidget(new QLabel(U("左边距"), p1), 0, 0);
   Ed_X = Edit(p1, "Ed_X", "10");
@@ -290,7 +296,7 @@ Tdlg_layer_pro::Tdlg_layer_pro(QWidget* parent) : QDialog(parent) {
     Ed_X->setEnabled(!on);
     Ed_Y->setEnabled(!on);
   });
-  QWidget* p2 = section(CB2, "CB2", "缩放", "Panel2");
+  QWidget* p2 = section(middle, CB2, "CB2", "缩放", "Panel2");
   auto* g2 = new QGridLayout(p2);
   g2->addWidget(new QLabel(U("缩放比例"), p2), 0, 0);
   Ed_Zoom = Edit(p2, "Ed_Zoom", "1");
@@ -303,7 +309,7 @@ Tdlg_layer_pro::Tdlg_layer_pro(QWidget* parent) : QDialog(parent) {
     g2->addWidget(b, 1 + i / 3, i % 3);
     ++i;
   }
-  QWidget* p3 = section(CB3, "CB3", "逐渐移位", "Panel3");
+  QWidget* p3 = section(right, CB3, "CB3", "逐渐移位", "Panel3");
   auto* g3 = new QGridLayout(p3);
   TrackBar1 = Bar(p3, "TrackBar1", 0, 200, 5);
   g3->addWidget(TrackBar1, 0, 0, 1, 3);
@@ -317,7 +323,7 @@ Tdlg_layer_pro::Tdlg_layer_pro(QWidget* parent) : QDialog(parent) {
   Lab = new QLabel(p3);
   Lab->setObjectName(QStringLiteral("Lab"));
   g3->addWidget(Lab, 2, 0, 1, 4);
-  QWidget* p4 = section(CB4, "CB4", "透视", "Panel4");
+  QWidget* p4 = section(right, CB4, "CB4", "透视", "Panel4");
   auto* g4 = new QGridLayout(p4);
   TrackBar2 = Bar(p4, "TrackBar2", 0, 100, 50);
   g4->addWidget(TrackBar2, 0, 0, 1, 4);
@@ -341,8 +347,10 @@ Tdlg_layer_pro::Tdlg_layer_pro(QWidget* parent) : QDialog(parent) {
     });
   RG1 = new TPageRangeBox(this);
   RG1->setObjectName(QStringLiteral("RG1"));
-  right->addWidget(RG1);
+  left->addWidget(RG1);
+  middle->addStretch(1);
   right->addStretch(1);
+  top->addLayout(middle);
   top->addLayout(right);
   column->addLayout(top);
   column->addWidget(OkCancelButtons(*this));
