@@ -348,6 +348,10 @@ class TL {
   void HiddenFromList(const TStringList& list);
   bool ZoomAndHideSmall(double factor);
   void ShowPercentage(int percent, bool on);
+  // The first floor(groups * min(percent, 100) / 100) entries of the
+  // order (group indexes) are shown, every other group hidden; nothing for
+  // percent <= 0.
+  void ShowListedPercentage(const std::vector<int>& order, int percent);
   void SaveCentres(TStringList& list);
   void RestoreCentres(const TStringList& list);
   void ZoomGroupsInPlace(double f);

@@ -127,6 +127,14 @@ void TL::ShowPercentage(int percent, bool on) {
   for (int i = 0; i < GroupCount; ++i) Group(i)->Deleted = i < n ? !on : on;
 }
 
+void TL::ShowListedPercentage(const std::vector<int>& order, int percent) {
+  if (percent <= 0) return;
+  const int n = static_cast<int>(std::floor(GroupCount * std::min(percent, 100) / 100.0));
+  for (int i = 0; i < GroupCount; ++i) Group(i)->G_Hide = true;
+  for (int k = 0; k < n && k < static_cast<int>(order.size()); ++k)
+    if (ValidGroup(order[static_cast<size_t>(k)])) Group(order[static_cast<size_t>(k)])->G_Hide = false;
+}
+
 void TL::SaveCentres(TStringList& list) {
   list.Clear();
   for (int i = 0; i < GroupCount; ++i) {

@@ -128,15 +128,17 @@ bool TP::MoveLayerToEnd(int index) {
 bool TP::MoveLayerTo(int index, int target, bool before) {
   ParseRawText();
   if (!ValidLayer(index) || !ValidLayer(target) || index == target) return false;
-  const AnsiString moved = Layer(index)->GetText();
-  AnsiString text;
-  for (int i = 0; i < LayerCount; ++i) {
-    if (i == index) continue;
-    if (i == target && before) text += moved;
-    text += Layer(i)->GetText();
-    if (i == target && !before) text += moved;
-  }
-  RebuildFrom(text);
+  // The layer moves whole, as MoveLayerUp moves it: no trip through text.
+  // Its place among the others once it is out of the list:
+  const int at = (target > index ? target - 1 : target) + (before ? 0 : 1);
+  auto first = Layers.begin();
+  if (at < index)
+    std::rotate(first + at, first + index, first + index + 1);
+  else if (at > index)
+    std::rotate(first + index, first + index + 1, first + at + 1);
+  CurrentLayer = LayerCount - 1;
+  PlaybackCached = false;
+  ThumbCached = false;
   return true;
 }
 

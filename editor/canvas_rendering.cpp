@@ -805,6 +805,16 @@ void TForm1::DrawPageThumb(int row, int index, const TBitmap* picture) {
                  !shown.head ? TFoldMark::kMember
                              : (shown.expanded ? TFoldMark::kOpenHead : TFoldMark::kClosedHead));
   }
+  // The page's number and play time along the thumbnail's foot, in a font
+  // of their own: what the list draws next keeps the canvas's.
+  if (N_Bmp_Sno || N_Bmp_Time) {
+    const platform::TFont font = *c.Font;
+    const platform::TBrush brush = *c.Brush;
+    if (N_Bmp_Sno) DrawEntryNumber(c, r.left + 2, r.bottom - 14, index + 1);
+    if (N_Bmp_Time) DrawEntryTime(c, r.right - 2, r.bottom - 14, Doc.FrameRate > 0 ? index / Doc.FrameRate : 0);
+    *c.Font = font;
+    *c.Brush = brush;
+  }
   if (index == Doc.CurPage)
     DrawCurrentThumbFrame(c, r);
   else

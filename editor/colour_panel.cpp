@@ -4,7 +4,9 @@
 // without a selection the right button colours the page backs.
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/every_page_change.h"
 #include "editor/main_window_model.h"
+#include "editor/tutorial_services.h"
 #include "foundation/text_helpers.h"
 #include "platform/input_events.h"
 #include "shapes/colour_math.h"
@@ -20,18 +22,22 @@ void PanelChanged(TForm1& form) {
   form.View().ColourPanelChanged();
 }
 
-// The colour-replace cursor picture filled with the colour.
+// The colour-replace cursor picture: a paint bucket filled with the colour
+// on black, the picture's transparent colour.
 void DrawReplaceCursor(TForm1& form, int colour) {
   if (!form.ReplaceCursorBmp || form.ReplaceCursorBmp->Empty()) return;
   TCanvas& c = *form.ReplaceCursorBmp->Canvas;
   const int w = form.ReplaceCursorBmp->Width(), h = form.ReplaceCursorBmp->Height();
   c.Brush->Style = platform::bsSolid;
-  c.Brush->Color = platform::clWhite;
+  c.Brush->Color = platform::clBlack;
   c.FillRect({0, 0, w, h});
+  c.Pen->Style = platform::psSolid;
   c.Pen->Color = platform::clBlack;
   c.Pen->Width = 1;
   c.Brush->Color = colour;
-  c.Rectangle(w / 4, h / 4, w, h);
+  c.Polygon({{3, 23}, {1, 19}, {1, 10}, {2, 9}, {20, 9}, {23, 12}, {23, 13}, {15, 21}, {5, 11}, {3, 11}});
+  c.Pen->Color = platform::RGB(10, 10, 10);
+  c.Polyline({{4, 21}, {4, 12}, {5, 12}, {15, 22}, {24, 13}, {24, 12}, {12, 0}, {4, 8}});
   form.View().CursorChanged();
 }
 
@@ -119,6 +125,17 @@ bool TForm1::PageCommand(const AnsiString& command) {
   LastCommandAnswer = answer;
   InvalidatePageCache();
   return acted;
+}
+
+void TForm1::ColorBoxDblClick() {
+  if (TutorialServices().ButtonClick("ColorBox")) return;
+  TP* page = CurrentPage();
+  if (page == nullptr || page->Current() == nullptr) return;
+  PushLayerUndo();
+  if (!PageCommand("Face_clear_Color_border")) return;
+  MarkPagePicturesStale(*page);
+  Doc.DocModified = true;
+  RenderPage();
 }
 
 // --- The palette column ------------------------------------------------------------------------

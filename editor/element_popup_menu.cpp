@@ -54,17 +54,6 @@ void AddPositioningBlock(TForm1& form) {
   ShowMarkedPage(form);
 }
 
-// Every group of the current layer selected, then merged into one.
-void MergeAllIntoMaterial(TForm1& form) {
-  TP* page = form.CurrentPage();
-  if (page == nullptr) return;
-  page->ParseRawText();
-  if (TL* layer = page->Current()) layer->SelectAll();
-  form.UpdateSelectionPanels();
-  form.RefreshPage();
-  form.SB_MergerClick();
-}
-
 }  // namespace
 
 const std::vector<TPopupMenuItem>& PopupMenuItems() {
@@ -87,7 +76,7 @@ const std::vector<TPopupMenuItem>& PopupMenuItems() {
       {"Clip_Copy", "复制(&C)      Ctrl+C", nullptr, [](TForm1& f) { f.Clip_CopyClick(); }},
       {"Clip_Paste", "粘贴(&P)      Ctrl+V", nullptr, [](TForm1& f) { f.Clip_PasteClick(); }},
       {"M_SelectAll", "全选(&A)      Ctrl+A", nullptr, [](TForm1& f) { f.M_SelectAllClick(); }},
-      {"M_MergeAll", "全部合并成素材(&M)", nullptr, MergeAllIntoMaterial},
+      {"M_MergeAll", "全部合并成素材(&M)", nullptr, [](TForm1& f) { f.M2Click(); }},
       {"U_Lock", "定位块锁住与解锁(&U)", nullptr, [](TForm1& f) { f.U_LockClick(); }},
       {"N_Splitter2", nullptr, nullptr, nullptr},
       {"T_Dot", "作为点缀元素(&T)", nullptr, [](TForm1& f) { f.Z_DotDrawClick(); }},

@@ -1,5 +1,6 @@
 #include "editor/list_marks.h"
 
+#include "foundation/ffmpeg_commands.h"
 #include "foundation/text_helpers.h"
 #include "shapes/symbol_drawing.h"
 
@@ -118,14 +119,28 @@ void DrawTracingCrosses(TCanvas& c, const TRect& r) {
   }
 }
 
-void DrawEntryNumber(TCanvas& c, int x, int y, int number) {
+namespace {
+
+void EntryFont(TCanvas& c) {
   using namespace hlxk::literals;
   c.Font->Name = "宋体"_gbk;
   c.Font->SetSize(8);
   c.Font->Style = 0;
   c.Font->Color = platform::clBlack;
   Brush(c, platform::clWhite);
+}
+
+}  // namespace
+
+void DrawEntryNumber(TCanvas& c, int x, int y, int number) {
+  EntryFont(c);
   c.TextOut(x, y, IntToText(number));
+}
+
+void DrawEntryTime(TCanvas& c, int right, int y, int seconds) {
+  EntryFont(c);
+  const AnsiString text = SecondsToClock(seconds);
+  c.TextOut(right - c.TextWidth(text), y, text);
 }
 
 namespace {

@@ -23,6 +23,8 @@ void DrawFoldMark(platform::TCanvas& canvas, int x, int y, TFoldMark mark);
 void DrawTracingCrosses(platform::TCanvas& canvas, const TRect& entry);
 // The entry's number in "宋体" 8 pt, black on a white box, at (x, y).
 void DrawEntryNumber(platform::TCanvas& canvas, int x, int y, int number);
+// The play time (SecondsToClock) the same way, its right end at right.
+void DrawEntryTime(platform::TCanvas& canvas, int right, int y, int seconds);
 // The footer: three button boxes of height 20 below the rows ending at
 // rows_bottom, in cells of (width - 12) div 3 centred in the list; none
 // when rows_bottom is above the list or within 20 px of its bottom.  The

@@ -737,6 +737,9 @@ class TForm1 : public TDocumentHost,
   void DrawColourBox();
   void Panel4Resize(int width, int height);
   void ColorBoxMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  // A double click on the colour box: the selection's outline colour
+  // cleared (hint "右键边框"), unless the tutorial recorder takes it.
+  void ColorBoxDblClick();
   void SpeedButton3Click();
   void SpeedButton6Click();
   // The mixer's place over the scroll box (left, top).
@@ -1455,6 +1458,79 @@ class TForm1 : public TDocumentHost,
   void BN_CutClick();
   void BN_CopyClick();
   // --- end of list commands -----------------------------------------------------------------
+  // --- Layer commands (layer_commands.cpp, layer_motion_effects.cpp) -------------------------
+  // The Layers menu's and the layer popup's commands over the current
+  // layer number L, on the current page or a run of pages (pages lacking
+  // the layer are skipped); each multi-page change is one undo step.
+  void N140Click();  // "所有页-图层上移(&I)"
+  void J4Click();    // "所有页-图层下移(&J)"
+  void K3Click();    // "当前页以下-图层上移(&K)"
+  void L7Click();    // "当前页以下-图层下移(&L)"
+  void G7Click();    // "删除到底(&G)"
+  void D11Click();   // "插入图层(&D)"
+  void R8Click();    // "清空(&R)"
+  void S6Click();    // "单层水平翻转(&N)"
+  void H8Click();    // "插入文件(&H)"
+  void U7Click();    // "多图层上锁(&U)"
+  void F11Click();   // "图层顺序重排(&F)"
+  void A14Click();   // "分离有活动人物的图层(&D)"
+  void G8Click();    // "自选图层-移位、缩放、透视(&G)"
+  void E12Click();   // "新合并的图层-移位、缩放、透视(&E)"
+  void V5Click();    // "自选图层-合并(&C)"
+  void I6Click();    // "自选图层-删除(&I)"
+  void R7Click();    // "自选图层-旋转(&A)"
+  void K6Click();    // "自选图层-复制(&K)"
+  void P7Click();    // "自选图层-拉伸(&P)"
+  void Q4Click();    // "自选页面放下提取图层(&Q)": the held layer onto chosen pages
+  void D10Click();   // "作为新文件背景(&D)": the document's pages as backgrounds of a new one
+  void I7Click();    // "页面作为背景(&I)": the current page as the new one's background
+  void C9Click();    // "分离出活动人物(&C)" from the selected material
+  void J8Click();    // "分离素材中所选元素(&J)"
+  void H7Click();    // "添加定位线-横向(&H)": a vertical line at the paper's middle
+  void G9Click();    // "添加定位线-纵向(&V)": a horizontal one
+  // The chosen-layer operation of Tdlg_layer_Rotate (its operation codes);
+  // false when nothing changed.
+  bool ChosenLayerOperation(int operation);
+  // The perspective of the transform dialog's last answer on the listed
+  // layers of one page, growing with the page's place in the document.
+  void ApplyLayerPerspectiveOnPage(int page, const std::vector<int>& layers);
+  TLayerPerspective LayerPerspective;
+  // The gradual shift's direction and strength, restored into the dialog.
+  int LayerShiftDirection = 0, LayerShiftStrength = 5;
+  // "图层运动(&L)" and "图层特效(&J)" on the current layer number.
+  void L10Click();
+  void J7Click();
+  // The motion (0 … 8) of layer L over pages first … last; the effect
+  // (0 … 27) of strength 0 … 100 over every page.  False (with the
+  // motion's messages) when nothing ran.
+  bool RunLayerMotion(int layer, int motion, int strength, int first, int last);
+  bool RunLayerEffect(int layer, int effect, int strength);
+  // Random show and hide of layer j's groups on pages start … start + n - 1
+  // (a page lacking the layer takes a copy of the start page's): a drawn
+  // subset of a / 2 percent stays shown, drawn again every few frames.
+  void RandomShowHide(int start, int n, int a, int j);
+  // Layer copy, held layer, same-name shadow, optimisation, merge all and
+  // the page list's labels (layer_copy_commands.cpp; the optimisation in
+  // material_commands.cpp).
+  void NC1Click();         // "复制到N页(&U)"
+  void N_GetLayerClick();  // "提取图层(&O)"
+  void N_PutLayerClick();  // "放下图层-新增(&P)"
+  void N_PutLayerBClick(); // "放下图层-替换(&Q)"
+  void V3Click();          // "同名素材统一加阴影(&D)"
+  void M8Click();          // "数据优化-当前页(&V)" of the current layer
+  void M9Click();          // "数据优化-所有页(&M)": that layer on every page
+  void M2Click();          // "全部合并(&M)", "全部合并成素材(&M)"
+  void N_Bmp_SnoClick();   // "缩约图序号(&S)"
+  void N_Bmp_TimeClick();  // "缩约图时间(&T)"
+  // Every first group called name on each page (in layer order) gets a
+  // shadow copy below its layer's groups, offset or slanted by the angle;
+  // true when any page changed.
+  bool ShadowSameNameMaterial(const AnsiString& name, int angle);
+  // The L block of the layer last taken ("提取图层"); empty at start.
+  AnsiString HeldLayerText;
+  // The page numbers (from 1) and play times on the page thumbnails.
+  bool N_Bmp_Sno = false, N_Bmp_Time = false;
+  // --- end of layer commands -----------------------------------------------------------------
 
   // --- Pending program update, tool bar place (main_window_model.cpp) ---------------------
   // The program's update (self_update.cpp, TSelfUpdate).  Creation's step

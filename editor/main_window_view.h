@@ -92,12 +92,23 @@ struct TUniformChangeRequest {
   bool fat = false;
 };
 
-// The layers (list positions of the current page's layers) and the run of
-// pages (indexes from 0, first to last) a layer operation acts on.
+// --- Layer dialogs ---------------------------------------------------------------------------
+// The layer operation dialog Tdlg_layer_Rotate: set up with the operation
+// (0 "图层旋转", 1 "图层删除", 2 "图层复制", 3 "多图层上锁", 4 "自选图层合并",
+// 5 "保留自选图层", 6 "图层作为背景", 7 "图层拉伸", 8 "图层裁剪"), the current
+// page's layers (the locked ones ticked, else the current one) and the
+// pages; answered with the ticked layers (list positions), the run of pages
+// (indexes from 0), the rotation's angle (negative for "右转"), 逐渐旋转 and
+// 立体方式, and the stretch factors.
 struct TLayerPageChoice {
-  int layerCount = 0, pageCount = 0, currentPage = 0;
+  int operation = 8;
+  int currentLayer = -1, layerCount = 0, pageCount = 0, currentPage = 0;
+  std::vector<int> locked;
   std::vector<int> layers;
   int firstPage = 0, lastPage = -1;
+  double angle = 0;
+  bool gradual = false, solid = false;
+  double stretchX = 1, stretchY = 1;
 };
 
 // The page motion and page effect dialogs: set up with the document's page
@@ -123,6 +134,50 @@ struct TPageDeletionChoice {
   bool bySeconds = true;
   std::vector<bool> ticks;
 };
+
+// The perspective part of Tdlg_layer_pro: strength 0 … 100, the receding
+// side (0 地面, 1 天空, 2 左, 3 右), 平面 (flat) or 立体, and the way
+// (0 越来越远, 1 越来越近, 2 静止).
+struct TLayerPerspective {
+  int strength = 50, side = 0;
+  bool flat = false;
+  int way = 0;
+};
+
+// The layer transform dialog Tdlg_layer_pro ("自选图层" with a layer list,
+// "新合并的图层" without one when layerCount is 0): set up with the gaps,
+// the current layer, the pages and the remembered shift direction
+// (0 向左, 1 向右, 2 向上, 3 向下) and strength; answered with the four
+// switches 移动, 缩放, 逐渐移位, 透视 and their values.
+struct TLayerTransformRequest {
+  int dx = 0, dy = 0, currentLayer = -1, layerCount = 0, pageCount = 0, currentPage = 0;
+  int direction = 0, strength = 5;
+  std::vector<int> layers;
+  int firstPage = 0, lastPage = -1;
+  bool move = false, zoom = false, shift = false, perspective = false, centre = false;
+  AnsiString x = "10", y = "10", zoomFactor = "1";
+  TLayerPerspective view;
+  bool NothingChosen() const { return !move && !zoom && !shift && !perspective; }
+};
+
+// The layer reorder dialog Tdlg_layer_relayout: the list's lines in their
+// new order (layer numbers from 1), the range choice (TPageRangeKind) and,
+// for 自选页, the run of pages.
+struct TLayerOrderRequest {
+  int layerCount = 0, pageCount = 0, currentPage = 0;
+  std::vector<AnsiString> lines;
+  int rangeKind = 1;
+  int firstPage = 0, lastPage = -1;
+};
+
+// The layer motion dialog Tdlg_layer_move: the motion (0 "匀速直线运动" …
+// 8 "素材滚动"), the strength and the run of pages.
+struct TLayerMotionRequest {
+  int currentPage = 0, pageCount = 0;
+  int motion = 0, strength = 10;
+  int firstPage = 0, lastPage = -1;
+};
+// --- end of layer dialogs ----------------------------------------------------------------------
 
 class TMainWindowView {
  public:
@@ -291,6 +346,25 @@ class TMainWindowView {
   // run of pages: "所有页", "当前页", "当前页以下", "当前页以上" or "自选页".
   // False when cancelled.
   virtual bool ChooseLayersAndPages(TLayerPageChoice& /*choice*/) { return false; }
+  // --- Layer dialogs (editor/ui/layer_dialogs.h); false when cancelled ---------------------
+  virtual bool AskLayerTransform(TLayerTransformRequest& /*request*/) { return false; }
+  virtual bool AskLayerOrder(TLayerOrderRequest& /*request*/) { return false; }
+  virtual bool AskLayerMotion(TLayerMotionRequest& /*request*/) { return false; }
+  // Tdlg_layer_TX: the effect (0 … 27) and the strength 0 … 100.
+  virtual bool AskLayerEffect(int& /*effect*/, int& /*strength*/) { return false; }
+  // Tdlg_split_layer: 0 "保留有活动人物的图层", 1 "去掉有活动人物的图层", -1
+  // cancelled.
+  virtual int AskFigureLayerSplit() { return -1; }
+  // The shadow angle (0 正投, 60 右斜30度 … −15 左斜75度); false when
+  // cancelled.
+  virtual bool AskShadowAngle(int& /*angle*/) { return false; }
+  // The page selection dialog Tdlg_pages_select ("页面选择") for a document
+  // of that many pages: the ticked pages (indexes from 0) and the choice
+  // (0 "放入新图层", 1 "替换同序号图层"); false when cancelled.
+  virtual bool AskPagesForLayer(int /*pageCount*/, std::vector<int>& /*pages*/, int& /*choice*/) {
+    return false;
+  }
+  // --- end of layer dialogs ----------------------------------------------------------------
 
   // --- Page and layer list commands ------------------------------------------------------
   // The small yes/no popup just above the pointer (Tdlg_yesno): 1 for yes,

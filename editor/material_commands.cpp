@@ -458,6 +458,31 @@ void TForm1::L12Click() {
   ShowOptimised(*this);
 }
 
+void TForm1::M8Click() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  TL* layer = page->Current();
+  if (layer == nullptr || !AskOptimise()) return;
+  PushLayerUndo();
+  layer->OptimizeAllPoints();
+  MarkPagePicturesStale(*page);
+  ShowOptimised(*this);
+}
+
+void TForm1::M9Click() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  const int l = page->CurrentLayer;
+  if (l < 0 || !AskOptimise()) return;
+  ChangeEveryPage(*this, [&](int, TP& p) {
+    if (p.ValidLayer(l)) p.Layer(l)->OptimizeAllPoints();
+  });
+  RefreshPageList();
+  ShowOptimised(*this);
+}
+
 void TForm1::S11Click() {
   TP* page = CurrentPage();
   TL* layer = page != nullptr ? page->Current() : nullptr;

@@ -406,39 +406,6 @@ void LightSteps(TForm1& form, const TRun& run, int kind) {
   });
 }
 
-// "素材随机时隐时现": of the layer's groups strength / 2 percent stay shown,
-// drawn again every few pages.
-void ShowHideAtRandom(TForm1& form, int start, int n, int strength, int layer_index) {
-  TP* first = form.Doc.Page(start);
-  if (first == nullptr || n <= 0) return;
-  first->ParseRawText();
-  TL* source = first->Layer(layer_index);
-  if (source == nullptr) return;
-  const int keep = strength / 2;
-  const int period = std::max(static_cast<int>(std::floor(keep / 100.0 * form.Doc.FrameRate / 2)), 2);
-  const int groups = source->GroupCount;
-  // The visible groups: all but Floor(g × (100 − keep) / 100) drawn at random.
-  const auto draw = [&] {
-    std::vector<int> shown(static_cast<std::size_t>(groups));
-    for (int i = 0; i < groups; ++i) shown[static_cast<std::size_t>(i)] = i;
-    for (int k = groups * (100 - keep) / 100; k > 0 && !shown.empty(); --k)
-      shown.erase(shown.begin() + Rand(static_cast<int>(shown.size())));
-    return shown;
-  };
-  std::vector<int> shown = draw();
-  if (shown.empty() || static_cast<int>(shown.size()) == groups) return;
-  TRun run;
-  run.s = start;
-  run.n = n;
-  run.L = layer_index;
-  run.layerText = source->GetText();
-  ForRunPages(form, run, start, start + n - 1, [&](int k, TP&, TL& layer) {
-    if (k > 0 && k % period == 0) shown = draw();
-    for (int i = 0; i < layer.GroupCount; ++i)
-      layer.Group(i)->G_Hide = std::find(shown.begin(), shown.end(), i) == shown.end();
-  });
-}
-
 }  // namespace
 
 // --- Commands --------------------------------------------------------------------------------------
@@ -535,7 +502,7 @@ bool TForm1::RunPageRun(bool motion, const TPageRunChoice& choice) {
       case 2: RandomSteps(*this, run, choice.kind); break;
       case 3: MoreAndMore(*this, run); break;
       case 4: ShrinkLayerAway(run.s, run.n, run.P, run.L); break;
-      case 5: ShowHideAtRandom(*this, run.s, run.n, run.P, run.L); break;
+      case 5: RandomShowHide(run.s, run.n, run.P, run.L); break;
       case 6: Flicker(*this, run); break;
       case 7: ColourCycle(*this, run); break;
       default: LightSteps(*this, run, choice.kind); break;

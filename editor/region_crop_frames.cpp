@@ -116,19 +116,6 @@ void TForm1::RegionFrameMouseUp(int x, int y) {
 
 // --- Crop frame ------------------------------------------------------------------------------------
 
-void TForm1::T8Click() {
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  page->ParseRawText();
-  TLayerPageChoice choice;
-  choice.layerCount = page->LayerCount;
-  choice.pageCount = Doc.PageCount;
-  choice.currentPage = Doc.CurPage;
-  choice.firstPage = choice.lastPage = Doc.CurPage;
-  if (!View().ChooseLayersAndPages(choice)) return;
-  OpenCropFrame(choice.layers, choice.firstPage, choice.lastPage);
-}
-
 void TForm1::OpenCropFrame(const std::vector<int>& layers, int first_page, int last_page) {
   CropLayers = layers;
   CropFirstPage = first_page;

@@ -46,6 +46,11 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   // group is the one merged shape.
   bool TraceText(const AnsiString& text, const AnsiString& font, AnsiString& group) override;
 
+  // --- The part chooser (character_tools_parts.cpp) ------------------------------
+  // Tdlg_skeleton_unit preset with the joint's bone tag and the part name,
+  // in the colour: on 确定 the chosen tag, add or replace and face part.
+  bool ChooseFigurePart(TFigurePartChoice& choice) override;
+
   // --- Motions and automatic animation (character_tools_motion.cpp) ---------------
   void RunAutoAnimation() override;
   void ChooseMotionForSelection() override;

@@ -52,6 +52,13 @@ void ModelPictureBox::mousePressEvent(QMouseEvent* event) {
   update();
 }
 
+void ModelPictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (onDoubleClick)
+    onDoubleClick();
+  else
+    QWidget::mouseDoubleClickEvent(event);
+}
+
 void ModelPictureBox::mouseReleaseEvent(QMouseEvent*) {
   if (onRelease) onRelease();
   update();
@@ -209,6 +216,8 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
     Sync();
   };
   ColorBox_->onResize = [this](int w, int h) { form_.Panel4Resize(w, h); };
+  ColorBox_->onDoubleClick = [this] { form_.ColorBoxDblClick(); };
+  ColorBox_->setToolTip(Q("右键边框"_gbk));
   column->addWidget(ColorBox_, 1);
 
   const auto button = [this, column](const char* name, const AnsiString& caption,

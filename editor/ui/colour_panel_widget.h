@@ -36,10 +36,12 @@ class ModelPictureBox : public QWidget {
   Press onPress;
   Release onRelease;
   Resized onResize;
+  std::function<void()> onDoubleClick;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -231,6 +231,10 @@ bool MainWindow::AskPagesToDelete(int frameRate, int pageCount, TPageDeletionCho
   return true;
 }
 
+bool MainWindow::AskPagesForLayer(int pageCount, std::vector<int>& pages, int& choice) {
+  return AskPagesForLayerDialog(this, pageCount, pages, choice);
+}
+
 bool MainWindow::AskUniformShift(TUniformChangeRequest& request) {
   return ListDialog<Tdlg_xy>(this, "Tdlg_xy")->Ask(request);
 }

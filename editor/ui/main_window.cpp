@@ -56,6 +56,7 @@
 #include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/element_tools_ui.h"
 #include "editor/ui/keyboard_input.h"
+#include "editor/ui/layer_dialogs.h"
 #include "editor/ui/layer_effect_dialogs.h"
 #include "editor/ui/list_command_dialogs.h"
 #include "editor/ui/list_menus.h"
@@ -176,30 +177,6 @@ class PlacedTextEdit : public QLineEdit {
 // turn of the event loop, once the window shows.
 void EndListThumbsDeferralAfterPaint(QWidget* list, TForm1& form) {
   if (form.ListThumbsDeferred) QTimer::singleShot(0, list, [&form] { form.EndListThumbsDeferral(); });
-}
-
-// The layer dialog in its mode "保留自选图层": one check item per layer
-// numbered from 1; the checked list positions.
-bool RunKeepLayersDialog(QWidget* parent, int layer_count, std::vector<int>& checked) {
-  QDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("Tdlg_layer_Rotate"));
-  dialog.setWindowTitle(Q("保留自选图层"_gbk));
-  auto* column = new QVBoxLayout(&dialog);
-  auto* list = new QListWidget(&dialog);
-  list->setObjectName(QStringLiteral("CheckListBox1"));
-  for (int i = 0; i < layer_count; ++i) {
-    auto* item = new QListWidgetItem(QString::number(i + 1), list);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-  }
-  column->addWidget(list);
-  auto* buttons = OkCancelButtons(dialog);
-  column->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  checked.clear();
-  for (int i = 0; i < list->count(); ++i)
-    if (list->item(i)->checkState() == Qt::Checked) checked.push_back(i);
-  return true;
 }
 
 // The program's tool cursors, drawn by code: 109 sucker, 110 pen (10),
@@ -665,6 +642,7 @@ void MainWindow::BuildMenus() {
   InstallMaterialMenus(*this, form_);  // saving, taking, renaming and optimising materials
   InstallDrawingAnimationMenus(*this, form_);
   InstallLayerEffectMenus(*this, form_);  // page effect, layer layout
+  InstallLayerCommandMenus(*this, form_);  // layer numbers, chosen layers, motion, effects
   InstallListCommandMenus(*this, form_);  // reverse, reorder, centre, shift and zoom all pages; same-name materials
   BindFormTimers(*this, form_);
 }
@@ -1101,11 +1079,6 @@ bool MainWindow::AskNumber(const AnsiString& caption, int& value) {
   if (hlxk::AskNumber(caption, value) != 1) return false;
   value = GetInputNumber();
   return true;
-}
-
-bool MainWindow::ChooseLayersToKeep(std::vector<int>& checked) {
-  TP* page = form_.CurrentPage();
-  return page != nullptr && RunKeepLayersDialog(this, page->LayerCount, checked);
 }
 
 int MainWindow::ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,

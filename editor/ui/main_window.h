@@ -248,12 +248,20 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   bool AskGroupPaste(TGroupPasteRequest& request) override;
   void AskTableSize(AnsiString& rows, AnsiString& cols) override;
   // The layer-operation dialog (editor/ui/paper_frame_menus.cpp).
+  // The layer dialogs (editor/ui/layer_dialogs.cpp).
   bool ChooseLayersAndPages(TLayerPageChoice& choice) override;
+  bool AskLayerTransform(TLayerTransformRequest& request) override;
+  bool AskLayerOrder(TLayerOrderRequest& request) override;
+  bool AskLayerMotion(TLayerMotionRequest& request) override;
+  bool AskLayerEffect(int& effect, int& strength) override;
+  int AskFigureLayerSplit() override;
+  bool AskShadowAngle(int& angle) override;
   // The list commands' questions (editor/ui/list_command_dialogs.cpp).
   int AskYesNo(const AnsiString& question) override;
   bool AskPageZoom(int kind, int pageCount, TPageZoomChoice& choice) override;
   bool AskPageShift(int pageCount, TPageZoomChoice& choice) override;
   bool AskPagesToDelete(int frameRate, int pageCount, TPageDeletionChoice& choice) override;
+  bool AskPagesForLayer(int pageCount, std::vector<int>& pages, int& choice) override;
   bool AskPageOrder(int pageCount, std::vector<AnsiString>& lines) override;
   bool AskUniformShift(TUniformChangeRequest& request) override;
   bool AskUniformZoom(TUniformChangeRequest& request) override;

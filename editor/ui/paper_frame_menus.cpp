@@ -22,11 +22,6 @@ using namespace hlxk::literals;
 
 namespace {
 
-struct TShadowItem {
-  const char* name;
-  const char* caption;
-  int tag;
-};
 // The tilt is 90 minus the caption's angle.
 const TShadowItem kShadowItems[] = {
     {"N_Shadow0", "正投(&A)", 0},       {"N_Shadow60", "右斜30度(&B)", 60},
@@ -37,6 +32,8 @@ const TShadowItem kShadowItems[] = {
 };
 
 }  // namespace
+
+std::span<const TShadowItem> ShadowItems() { return kShadowItems; }
 
 void InstallPaperFrameMenus(MainWindow& window, TForm1& form) {
   auto* shadow = new QMenu(&window);
@@ -66,61 +63,6 @@ void InstallPaperFrameMenus(MainWindow& window, TForm1& form) {
   QAction* edges = MenuBarMenu(window, "页面(&P)"_gbk)
                        ->addAction(Q("页面边缘元素裁剪"_gbk), &window, [&form] { form.N251Click(); });
   edges->setObjectName(QStringLiteral("N251"));
-}
-
-bool MainWindow::ChooseLayersAndPages(TLayerPageChoice& choice) {
-  QDialog dialog(this);
-  dialog.setObjectName(QStringLiteral("Tdlg_layer_Rotate"));
-  dialog.setWindowTitle(Q("自选图层"_gbk));
-  auto* column = new QVBoxLayout(&dialog);
-  auto* list = new QListWidget(&dialog);
-  list->setObjectName(QStringLiteral("CheckListBox1"));
-  for (int i = 0; i < choice.layerCount; ++i) {
-    auto* item = new QListWidgetItem(QString::number(i + 1), list);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-  }
-  column->addWidget(list);
-  auto* form = new QFormLayout;
-  auto* pages = new QComboBox(&dialog);
-  pages->setObjectName(QStringLiteral("CB_Pages"));
-  for (const AnsiString& text : {"所有页"_gbk, "当前页"_gbk, "当前页以下"_gbk, "当前页以上"_gbk,
-                                 "自选页"_gbk})
-    pages->addItem(Q(text));
-  pages->setCurrentIndex(1);
-  auto* from = new QSpinBox(&dialog);
-  auto* to = new QSpinBox(&dialog);
-  for (QSpinBox* box : {from, to}) {
-    box->setRange(1, std::max(1, choice.pageCount));
-    box->setValue(choice.currentPage + 1);
-    box->setEnabled(false);
-  }
-  QObject::connect(pages, &QComboBox::currentIndexChanged, &dialog, [from, to](int index) {
-    from->setEnabled(index == 4);
-    to->setEnabled(index == 4);
-  });
-  form->addRow(Q("页面"_gbk), pages);
-  form->addRow(Q("从"_gbk), from);
-  form->addRow(Q("到"_gbk), to);
-  column->addLayout(form);
-  auto* buttons = OkCancelButtons(dialog);
-  column->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  choice.layers.clear();
-  for (int i = 0; i < list->count(); ++i)
-    if (list->item(i)->checkState() == Qt::Checked) choice.layers.push_back(i);
-  const int last = choice.pageCount - 1, current = choice.currentPage;
-  switch (pages->currentIndex()) {
-    case 0: choice.firstPage = 0, choice.lastPage = last; break;
-    case 2: choice.firstPage = current, choice.lastPage = last; break;
-    case 3: choice.firstPage = 0, choice.lastPage = current; break;
-    case 4:
-      choice.firstPage = std::min(from->value(), to->value()) - 1;
-      choice.lastPage = std::max(from->value(), to->value()) - 1;
-      break;
-    default: choice.firstPage = choice.lastPage = current; break;
-  }
-  return true;
 }
 
 }  // namespace hlxk

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QBitmap>
 #include <QPen>
 #include <QScrollArea>
 
@@ -117,8 +119,12 @@ void PaperWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const TBitmap* source = form_.N_Layer ? form_.UnderlayBmp.get() : form_.PaperBmp.get();
   if (source != nullptr && !source->Empty()) p.drawImage(0, 0, source->Image());
-  if (form_.ToolMode == kToolColourReplace && form_.ReplaceCursorBmp && !form_.ReplaceCursorBmp->Empty())
-    p.drawImage(form_.MouseX - 3, form_.MouseY - 27, form_.ReplaceCursorBmp->Image());
+  if (form_.ToolMode == kToolColourReplace && form_.ReplaceCursorBmp && !form_.ReplaceCursorBmp->Empty()) {
+    // Black is the cursor picture's transparent colour.
+    QPixmap cursor = QPixmap::fromImage(form_.ReplaceCursorBmp->Image());
+    cursor.setMask(cursor.createMaskFromColor(Qt::black));
+    p.drawPixmap(form_.MouseX - 3, form_.MouseY - 27, cursor);
+  }
   if (form_.HoverMarkShown) {
     p.setPen(QColor(255, 0, 0));
     p.drawLine(form_.HoverMark.left, form_.HoverMark.top, form_.HoverMark.right,

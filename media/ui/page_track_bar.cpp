@@ -125,7 +125,10 @@ void TPageTrackBar::mouseMoveEvent(QMouseEvent* event) {
 
 bool TPageTrackBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pageList_) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) Reveal();
+    // The navigator helps only in a long document.
+    if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) &&
+        document_.Document().PageCount >= 20)
+      Reveal();
     return false;
   }
   const auto* mouse = dynamic_cast<QMouseEvent*>(event);

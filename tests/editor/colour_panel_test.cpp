@@ -76,6 +76,30 @@ TEST_F(ColourPanelTest, ColourReplaceToolRightClickOnlyKeepsTheBorderColour) {
   EXPECT_EQ(g.Unit(0)->BrushColor, RGB(255, 0, 0));
 }
 
+TEST_F(ColourPanelTest, TheColourReplaceCursorIsABucketOfTheColourOnBlack) {
+  form.ToolMode = kToolColourReplace;
+  form.ColorBoxMouseDown(TMouseButton::kLeft, {}, 5, CellY(9));
+  const QImage cursor = form.ReplaceCursorBmp->Image();
+  const auto at = [&](int x, int y) { return static_cast<int>(cursor.pixel(x, y) & 0xFFFFFF); };
+  const int colour = CellColour(9);
+  const int rgb = ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+  EXPECT_EQ(at(10, 12), rgb) << "inside the bucket";
+  EXPECT_EQ(at(0, 0), 0) << "black, the transparent colour";
+  EXPECT_EQ(at(28, 20), 0);
+  EXPECT_EQ(at(4, 16), 0x0A0A0A) << "the handle line";
+}
+
+TEST_F(ColourPanelTest, DoubleClickClearsTheSelectionsOutlineInOneUndoStep) {
+  TG& g = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
+  g.Unit(0)->select = 1;
+  g.Unit(0)->PenWidth = 3;
+  form.ColorBoxDblClick();
+  EXPECT_EQ(Layer().Group(0)->Unit(0)->PenWidth, 0);
+  EXPECT_TRUE(form.Doc.DocModified);
+  form.UndoExecute();
+  EXPECT_EQ(Layer().Group(0)->Unit(0)->PenWidth, 3);
+}
+
 TEST_F(ColourPanelTest, SuckerAndPointEntryOnlyTakeTheCurrentColour) {
   TG& g = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
   form.ToolMode = kToolColourSucker;

@@ -319,6 +319,79 @@ class FakeMainWindowView : public TMainWindowView {
     return true;
   }
 
+  // --- The layer dialogs: what they were shown and their answers (none:
+  // cancelled); an answer gives only the fields the dialog fills in.
+  std::vector<TLayerPageChoice> layerChoices;
+  std::optional<TLayerPageChoice> layerChoiceAnswer;
+  bool ChooseLayersAndPages(TLayerPageChoice& c) override {
+    layerChoices.push_back(c);
+    if (!layerChoiceAnswer) return false;
+    const TLayerPageChoice& a = *layerChoiceAnswer;
+    c.layers = a.layers;
+    c.firstPage = a.firstPage;
+    c.lastPage = a.lastPage;
+    c.angle = a.angle;
+    c.gradual = a.gradual;
+    c.solid = a.solid;
+    c.stretchX = a.stretchX;
+    c.stretchY = a.stretchY;
+    return true;
+  }
+  std::vector<TLayerTransformRequest> layerTransforms;
+  std::optional<TLayerTransformRequest> layerTransformAnswer;
+  bool AskLayerTransform(TLayerTransformRequest& r) override {
+    layerTransforms.push_back(r);
+    if (!layerTransformAnswer) return false;
+    TLayerTransformRequest a = *layerTransformAnswer;
+    a.dx = r.dx, a.dy = r.dy, a.currentLayer = r.currentLayer, a.layerCount = r.layerCount;
+    a.pageCount = r.pageCount, a.currentPage = r.currentPage;
+    r = a;
+    return true;
+  }
+  std::vector<TLayerOrderRequest> layerOrders;
+  std::optional<TLayerOrderRequest> layerOrderAnswer;
+  bool AskLayerOrder(TLayerOrderRequest& r) override {
+    layerOrders.push_back(r);
+    if (!layerOrderAnswer) return false;
+    r.lines = layerOrderAnswer->lines;
+    r.rangeKind = layerOrderAnswer->rangeKind;
+    r.firstPage = layerOrderAnswer->firstPage;
+    r.lastPage = layerOrderAnswer->lastPage;
+    return true;
+  }
+  std::optional<TLayerMotionRequest> layerMotionAnswer;
+  bool AskLayerMotion(TLayerMotionRequest& r) override {
+    if (!layerMotionAnswer) return false;
+    r.motion = layerMotionAnswer->motion;
+    r.strength = layerMotionAnswer->strength;
+    r.firstPage = layerMotionAnswer->firstPage;
+    r.lastPage = layerMotionAnswer->lastPage;
+    return true;
+  }
+  std::optional<std::pair<int, int>> layerEffectAnswer;  // effect, strength
+  bool AskLayerEffect(int& effect, int& strength) override {
+    if (!layerEffectAnswer) return false;
+    effect = layerEffectAnswer->first;
+    strength = layerEffectAnswer->second;
+    return true;
+  }
+  int figureLayerSplit = -1;
+  int AskFigureLayerSplit() override { return figureLayerSplit; }
+  // The page selection: the ticked pages and the choice (none: cancelled).
+  std::optional<std::pair<std::vector<int>, int>> pagesForLayer;
+  bool AskPagesForLayer(int, std::vector<int>& pages, int& choice) override {
+    if (!pagesForLayer) return false;
+    pages = pagesForLayer->first;
+    choice = pagesForLayer->second;
+    return true;
+  }
+  std::optional<int> shadowAngle;
+  bool AskShadowAngle(int& angle) override {
+    if (!shadowAngle) return false;
+    angle = *shadowAngle;
+    return true;
+  }
+
  private:
   template <class T>
   static T Next(std::deque<T>& queue, T otherwise) {

@@ -383,6 +383,19 @@ TEST_F(MediaMainWindowTest, SlidesMoveWithKeysButtonsAndWheelAndStartAtTheCurren
   viewer->close();
 }
 
+TEST_F(MediaMainWindowTest, TrackStripShowsOnlyInALongDocument) {
+  PagesUpTo(19);
+  Form().ShowPage(0);
+  auto* bar = window->findChild<TPageTrackBar*>("PnP");
+  ASSERT_NE(bar, nullptr);
+  auto* list = window->findChild<PageListWidget*>();
+  Mouse(list, QEvent::MouseMove, 10);
+  EXPECT_TRUE(bar->isHidden()) << "19 pages";
+  PagesUpTo(20);
+  Mouse(list, QEvent::MouseMove, 10);
+  EXPECT_FALSE(bar->isHidden());
+}
+
 TEST_F(MediaMainWindowTest, TrackStripTellsAndGoesToPages) {
   PagesUpTo(40);
   Form().Doc.FrameRate = 12;

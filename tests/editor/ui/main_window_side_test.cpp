@@ -341,7 +341,7 @@ TEST_F(MainWindowSideUiTest, KeepChosenLayersDialogKeepsTheCheckedLayers) {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("保留自选图层"));
-    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("CheckListBox1"));
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("ListBox1"));
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("1"));
     list->item(0)->setCheckState(Qt::Checked);
