@@ -22,6 +22,7 @@
 
 #include "chartools/ui/picture_trim_dialog.h"
 #include "editor/colour_palette.h"
+#include "foundation/ui/selection_zone_cursor.h"
 #include "editor/face_editor_host.h"
 #include "editor/media_services.h"
 #include "editor/page_services.h"
@@ -131,11 +132,8 @@ class Tdlg_face::TPaper : public QWidget {
     const bool down = e->buttons() != Qt::NoButton;
     m.MouseMove(pt.x(), pt.y(), down, HeldButtonOf(e->buttons()), ShiftOf(e->modifiers()));
     if (!down) {
-      static const Qt::CursorShape kCursors[] = {Qt::ArrowCursor,   Qt::SizeFDiagCursor, Qt::SizeBDiagCursor,
-                                                 Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-                                                 Qt::SizeVerCursor, Qt::SizeHorCursor,   Qt::SizeVerCursor};
       const int code = m.HandleCode;
-      Qt::CursorShape shape = code >= 1 && code <= 8 ? kCursors[code] : Qt::ArrowCursor;
+      Qt::CursorShape shape = code >= 1 && code <= 8 ? SelectionZoneCursor(code) : Qt::ArrowCursor;
       if (code == 20) shape = Qt::SizeAllCursor;
       if (m.EditTool == kFaceToolSucker || m.EditTool == kFaceToolBrush || m.EditTool == kFaceToolEraser)
         shape = Qt::PointingHandCursor;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "foundation/ui/form_lookup.h"
+#include "foundation/ui/selection_zone_cursor.h"
 #include "platform/qt_text.h"
 
 namespace hlxk {
@@ -14,21 +15,6 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 namespace {
-
-Qt::CursorShape CursorOfZone(int zone) {
-  switch (zone) {
-    case 1:
-    case 3: return Qt::SizeFDiagCursor;
-    case 2:
-    case 4: return Qt::SizeBDiagCursor;
-    case 5:
-    case 7: return Qt::SizeHorCursor;
-    case 6:
-    case 8: return Qt::SizeVerCursor;
-    case 9: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor;
-  }
-}
 
 }  // namespace
 
@@ -89,7 +75,7 @@ void Tdlg_screen_cut::mousePressEvent(QMouseEvent* event) {
 void Tdlg_screen_cut::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   if (!grab_.Dragging()) {
-    setCursor(CursorOfZone(grab_.ZoneAt(p.x(), p.y())));
+    setCursor(SelectionZoneCursor(grab_.ZoneAt(p.x(), p.y())));
     return;
   }
   if (grab_.Move(p.x(), p.y())) Redraw();

@@ -17,6 +17,7 @@
 #include <climits>
 #include <utility>
 
+#include "foundation/ui/selection_zone_cursor.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
@@ -58,11 +59,7 @@ class Tdlg_jpg::TPaper : public QWidget {
     const bool down = e->buttons() != Qt::NoButton;
     m.MouseMove(p.x(), p.y(), down);
     if (!down) {
-      static const Qt::CursorShape kCursors[] = {Qt::ArrowCursor,   Qt::SizeFDiagCursor, Qt::SizeBDiagCursor,
-                                                 Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-                                                 Qt::SizeVerCursor, Qt::SizeHorCursor,   Qt::SizeVerCursor,
-                                                 Qt::DragMoveCursor};
-      setCursor(kCursors[m.Zone]);
+      setCursor(SelectionZoneCursor(m.Zone));
       return;
     }
     dialog_->Refresh();

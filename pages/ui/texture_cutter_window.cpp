@@ -18,6 +18,7 @@
 #include "editor/media_services.h"
 #include "foundation/selection_zones.h"
 #include "foundation/ui/form_lookup.h"
+#include "foundation/ui/selection_zone_cursor.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "shapes/picture_loading.h"
@@ -36,21 +37,6 @@ QToolButton* Button(QWidget* parent, const char* name, const AnsiString& caption
   b->setText(Q(caption));
   b->setToolTip(Q(hint.empty() ? caption : hint));
   return b;
-}
-
-Qt::CursorShape CursorOfZone(int zone) {
-  switch (zone) {
-    case 1:
-    case 3: return Qt::SizeFDiagCursor;
-    case 2:
-    case 4: return Qt::SizeBDiagCursor;
-    case 5:
-    case 7: return Qt::SizeHorCursor;
-    case 6:
-    case 8: return Qt::SizeVerCursor;
-    case 9: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor;
-  }
 }
 
 QColor QColourOf(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -316,7 +302,7 @@ bool Tdlg_texture_make::PictureMouse(QEvent* event) {
       if (mouse->buttons() & Qt::LeftButton) {
         if (cutter_.Move(p.x(), p.y())) PBox->update();
       } else {
-        PBox->setCursor(CursorOfZone(cutter_.ZoneAt(p.x(), p.y())));
+        PBox->setCursor(SelectionZoneCursor(cutter_.ZoneAt(p.x(), p.y())));
       }
       return true;
     case QEvent::MouseButtonRelease:
