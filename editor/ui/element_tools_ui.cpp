@@ -324,41 +324,4 @@ void AskTableSizeDialog(QWidget* parent, AnsiString& rows, AnsiString& cols) {
   cols = IntToText(lastCols);
 }
 
-bool AskGroupPasteDialog(QWidget* parent, TGroupPasteRequest& request) {
-  QDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("Tdlg_set_group"));
-  dialog.setWindowTitle(Q("粘贴一组"_gbk));
-  auto* form = new QFormLayout(&dialog);
-  const auto edit = [&dialog](const char* name, const AnsiString& value) {
-    auto* box = new QLineEdit(Q(value), &dialog);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-  };
-  QLineEdit* columns = edit("edCol", request.columns);
-  QLineEdit* rows = edit("EdRow", request.rows);
-  QLineEdit* column_gap = edit("EdColW", request.columnGap);
-  QLineEdit* row_gap = edit("EdRowH", request.rowGap);
-  form->addRow(Q("横排数量"_gbk), columns);
-  form->addRow(Q("竖排数量"_gbk), rows);
-  form->addRow(Q("间距"_gbk), column_gap);
-  form->addRow(Q("间距"_gbk), row_gap);
-  auto* stagger_x = new QCheckBox(Q("错位排列"_gbk), &dialog);
-  stagger_x->setObjectName(QStringLiteral("CBX"));
-  auto* stagger_y = new QCheckBox(Q("错位排列"_gbk), &dialog);
-  stagger_y->setObjectName(QStringLiteral("CBY"));
-  form->addRow(stagger_x, stagger_y);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  form->addRow(buttons);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  request.columns = platform::QStringToGbk(columns->text());
-  request.rows = platform::QStringToGbk(rows->text());
-  request.columnGap = platform::QStringToGbk(column_gap->text());
-  request.rowGap = platform::QStringToGbk(row_gap->text());
-  request.staggerColumns = stagger_x->isChecked();
-  request.staggerRows = stagger_y->isChecked();
-  return true;
-}
-
 }  // namespace hlxk

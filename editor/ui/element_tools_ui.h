@@ -17,7 +17,6 @@ class QWidget;
 namespace hlxk {
 
 class TForm1;
-struct TGroupPasteRequest;
 
 void InstallElementTools(QMainWindow& window, TForm1& form);
 
@@ -25,8 +24,6 @@ void InstallElementTools(QMainWindow& window, TForm1& form);
 // decoration table, then the self-drawn stamp and the stripe textures.
 QMenu* BuildDecorationMenu(QWidget* parent, TForm1& form);
 
-// The group paste dialog Tdlg_set_group "粘贴一组"; false when cancelled.
-bool AskGroupPasteDialog(QWidget* parent, TGroupPasteRequest& request);
 // "输入行列数" (Tdlg_row_col): the table's rows and columns, 1 … 1000 each;
 // both left as they are when cancelled.
 void AskTableSizeDialog(QWidget* parent, AnsiString& rows, AnsiString& cols);

@@ -55,6 +55,7 @@
 #include "editor/ui/developer_menu.h"
 #include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/element_tools_ui.h"
+#include "editor/ui/group_paste_dialog.h"
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/layer_dialogs.h"
 #include "editor/ui/layer_effect_dialogs.h"
