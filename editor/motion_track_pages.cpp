@@ -128,6 +128,7 @@ bool TForm1::OpenMotionDocument(const AnsiString& path, bool is_motion) {
   StopPlayback();
   NewDocument();
   Doc.DocFileName = path;
+  UpdateCaption(path);
   Doc.DocKind = is_motion ? 2 : 3;
   if (is_motion) N_CmpLast = true;  // the previous frame under each page
   LayMotionTextAsPages(text, {}, is_motion);

@@ -151,6 +151,7 @@ TEST_F(MotionTrackPagesTest, OpenedByExtensionKeepsTheFileName) {
   const AnsiString path = Write("run.trk", BuiltInTrack(&frames));
   ASSERT_TRUE(form.Doc.OpenByExtension(path));
   EXPECT_EQ(form.Doc.DocFileName, path);
+  EXPECT_NE(form.Caption.find("run.trk"), AnsiString::npos) << form.Caption;
   EXPECT_EQ(form.Doc.PageCount, frames);
 
   // A damaged expression file leaves the document and its name.
