@@ -69,25 +69,19 @@ Fixture& Shared() {
   return f;
 }
 
-double Seconds(const std::function<void()>& run) {
-  const auto t0 = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 void BM_MotionTrackOnPages(benchmark::State& state) {
   Fixture& f = Shared();
   bench::TimeBesideMeasured(
       state,
       [&] {
         f.form.NewDocument();
-        const double s = Seconds([&] { f.form.LayMotionFrames(f.track, f.person, true); });
+        const double s = bench::Seconds([&] { f.form.LayMotionFrames(f.track, f.person, true); });
         if (f.form.Doc.PageCount != kFrames) state.SkipWithError("the track did not make 100 pages");
         return s;
       },
       [&] {
         f.form.NewDocument();
-        return Seconds([&] { f.CopyPerson(); });
+        return bench::Seconds([&] { f.CopyPerson(); });
       },
       kGoal);
 }
