@@ -84,6 +84,14 @@ void TimeBesideMeasured(benchmark::State& state, Subject&& subject, Baseline&& b
   state.SetLabel(GoalLabel(ratio, goal));
 }
 
+// The seconds a run takes.
+template <class Run>
+double Seconds(Run&& run) {
+  const auto t0 = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 template <class Subject, class Baseline>
 void TimeBeside(benchmark::State& state, Subject&& subject, Baseline&& baseline, double goal) {
   using Clock = std::chrono::steady_clock;

@@ -84,23 +84,17 @@ Fixture& Shared() {
   return f;
 }
 
-double Seconds(const std::function<void()>& run) {
-  const auto t0 = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 void Beside(benchmark::State& state, const std::function<void(TForm1&)>& command) {
   Fixture& f = Shared();
   bench::TimeBesideMeasured(
       state,
       [&] {
         f.Reset();
-        return Seconds([&] { command(f.form); });
+        return bench::Seconds([&] { command(f.form); });
       },
       [&] {
         f.Reset();
-        return Seconds([&] { f.CopyPages(); });
+        return bench::Seconds([&] { f.CopyPages(); });
       },
       kGoal);
 }

@@ -1,7 +1,10 @@
 #include "characters/motion_files.h"
 
+#include <algorithm>
+
 #include "characters/motion_track.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 
 namespace hlxk {
 
@@ -95,6 +98,28 @@ AnsiString WriteExpressionFile(const TExpressionFile& file) {
   AnsiString out = "name=" + file.name + "\r\n";
   for (const AnsiString& face : file.faces) out += "face=" + face + "\r\n";
   return out;
+}
+
+AnsiString MotionTextProblem(std::string_view text, bool track, std::string_view path) {
+  const AnsiString damaged =
+      track ? "动作文件已损坏，没有读到动作："_gbk + AnsiString(path) : AnsiString("表情文件已损坏，没有读到表情"_gbk);
+  const bool binary = std::any_of(text.begin(), text.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 32 && b != '\r' && b != '\n' && b != '\t';
+  });
+  if (binary) return damaged;
+  TStringList notes;
+  const TStringList lines = CappedTrackLines(text, notes);
+  const std::string_view wanted = track ? "track" : "face";
+  for (const AnsiString& line : lines)
+    if (EqualsNoCase(Trim(KeyOf(line)), wanted) && line.find('=') != AnsiString::npos) return {};
+  return damaged;
+}
+
+AnsiString ReadMotionFileBytes(const AnsiString& path, std::string& bytes) {
+  const platform::FileResult read = platform::ReadWholeFile(path, bytes, kMaxMotionFileBytes);
+  if (read) return {};
+  return "读取文件失败："_gbk + read.reason;
 }
 
 }  // namespace hlxk

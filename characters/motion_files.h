@@ -13,6 +13,7 @@
 // was skipped.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/gbk.h"
@@ -46,5 +47,17 @@ AnsiString TrackOriginOf(const TTrackFile& file);
 TExpressionFile ReadExpressionFile(std::string_view text, TStringList& notes);
 // Empty when no page has a descriptor: such a file is not written.
 AnsiString WriteExpressionFile(const TExpressionFile& file);
+
+// The largest motion or expression file read.
+inline constexpr int64_t kMaxMotionFileBytes = int64_t{32} << 20;
+
+// A motion (track) or expression text from elsewhere that cannot be used:
+// bytes of no text (a picture or an archive renamed), or no "track="
+// ("face=") line among its capped lines.  The message for the user naming
+// the path, empty when the text can be used.
+AnsiString MotionTextProblem(std::string_view text, bool track, std::string_view path);
+// The file's bytes, at most kMaxMotionFileBytes; the message when they
+// cannot be read, else empty.
+AnsiString ReadMotionFileBytes(const AnsiString& path, std::string& bytes);
 
 }  // namespace hlxk

@@ -27,21 +27,6 @@ std::vector<AnsiString> EntryNames(BuiltInMaterials which) {
 
 double Round2(double v) { return std::round(v * 100) / 100; }
 
-// A text that is no motion text at all: control bytes other than line
-// ends and tabs (a picture or an archive renamed).
-bool LooksBinary(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b < 32 && b != '\r' && b != '\n' && b != '\t';
-  });
-}
-
-AnsiString ReadBounded(const AnsiString& path, std::string& bytes) {
-  const platform::FileResult read = platform::ReadWholeFile(path, bytes, kMaxMotionFileBytes);
-  if (read) return {};
-  return "读取文件失败："_gbk + read.reason;
-}
-
 }  // namespace
 
 TMotionChooser::TMotionChooser()
@@ -122,8 +107,7 @@ AnsiString TMotionChooser::SetHipBar(int position) {
 }
 
 AnsiString TMotionChooser::ReadTrackText(std::string_view text, std::string_view path) {
-  const AnsiString damaged = "动作文件已损坏，没有读到动作："_gbk + AnsiString(path);
-  if (LooksBinary(text)) return damaged;
+  if (AnsiString damaged = MotionTextProblem(text, true, path); !damaged.empty()) return damaged;
   TStringList notes;
   const TStringList lines = CappedTrackLines(text, notes);
   TStringList frames;
@@ -136,10 +120,6 @@ AnsiString TMotionChooser::ReadTrackText(std::string_view text, std::string_view
     }
     frames.Add(line);
   }
-  const bool any_frame = std::any_of(frames.begin(), frames.end(), [](const AnsiString& line) {
-    return EqualsNoCase(Trim(MaterialLineKey(line)), "track");
-  });
-  if (!any_frame) return damaged;
   repeat_ = false;
   CaptionLine = AnsiString(path);
   if (named) FileTrack = true;
@@ -149,17 +129,12 @@ AnsiString TMotionChooser::ReadTrackText(std::string_view text, std::string_view
 }
 
 AnsiString TMotionChooser::ReadExpressionText(std::string_view text) {
-  const AnsiString damaged = "表情文件已损坏，没有读到表情"_gbk;
-  if (LooksBinary(text)) return damaged;
+  if (AnsiString damaged = MotionTextProblem(text, false, {}); !damaged.empty()) return damaged;
   TStringList notes;
   const TStringList lines = CappedTrackLines(text, notes);
   TStringList faces;
   for (const AnsiString& line : lines)
     if (!Trim(line).empty() && !EqualsNoCase(MaterialLineKey(line), "name")) faces.Add(line);
-  const bool any_face = std::any_of(faces.begin(), faces.end(), [](const AnsiString& line) {
-    return EqualsNoCase(Trim(MaterialLineKey(line)), "face");
-  });
-  if (!any_face) return damaged;
   repeat_ = false;
   player_.Expressions = std::move(faces);
   RestartPlayback();
@@ -168,13 +143,13 @@ AnsiString TMotionChooser::ReadExpressionText(std::string_view text) {
 
 AnsiString TMotionChooser::ReadTrackFile(const AnsiString& path) {
   std::string bytes;
-  if (AnsiString why = ReadBounded(path, bytes); !why.empty()) return why;
+  if (AnsiString why = ReadMotionFileBytes(path, bytes); !why.empty()) return why;
   return ReadTrackText(bytes, path);
 }
 
 AnsiString TMotionChooser::ReadExpressionFile(const AnsiString& path) {
   std::string bytes;
-  if (AnsiString why = ReadBounded(path, bytes); !why.empty()) return why;
+  if (AnsiString why = ReadMotionFileBytes(path, bytes); !why.empty()) return why;
   return ReadExpressionText(bytes);
 }
 

@@ -14,14 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/motion_files.h"
 #include "characters/motion_track.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
 namespace hlxk {
-
-// The largest motion or expression file the chooser reads.
-inline constexpr int64_t kMaxMotionFileBytes = int64_t{32} << 20;
 
 class TMotionChooser {
  public:

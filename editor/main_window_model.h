@@ -252,6 +252,39 @@ class TForm1 : public TDocumentHost,
   // per page whose first figure gives a pose.  "未发现人物" and nothing
   // written when no page does; a failed write says why.
   bool SaveMotionTrack(const AnsiString& file, bool from_first_page);
+  // --- Motions as pages (motion_track_pages.cpp) ---
+  // The person whose motion or expressions are made (empty: 标准人).
+  AnsiString MotionPersonName;
+  // "保存动作(&T)": the track save dialog (the document's name proposed),
+  // then SaveMotionTrack from the first page.
+  void SaveMotionAs();
+  // "打开动作(&N)" / "打开表情(&O)": the open dialog; a file that reads and
+  // holds a track (expressions) becomes a new document (after the save
+  // question), one page per frame.  A damaged one is refused with a message
+  // and the open document stays.  False when nothing opened.
+  bool OpenMotionFileAsNewDocument(bool is_motion);
+  // The same for a file opened by its extension (the save question asked
+  // already): the new document keeps the file's name.
+  bool OpenMotionDocument(const AnsiString& path, bool is_motion);
+  // The file's text (no file: none) laid out on the figure; false when the
+  // file is refused (the user told).
+  bool OpenMotionAsPages(const AnsiString& file, const AnsiString& figure, bool is_motion);
+  // The motion (expression) text on the figure text (empty: the material
+  // MotionPersonName, else 标准人), frame k on page k from page 0 (pages
+  // appended); without a motion text the figure alone on the pages.
+  // TrackScale becomes the text's track_bg value.  Page 0 current.
+  bool LayMotionTextAsPages(const AnsiString& motion, const AnsiString& figure, bool is_motion);
+  // The figure text given, else the material MotionPersonName (标准人 when
+  // empty), else the built-in standard bodies.
+  AnsiString MotionPersonText(const AnsiString& figure) const;
+  // The frames alone, the number laid out (no rendering).
+  int LayMotionFrames(const AnsiString& motion, const AnsiString& figure, bool is_motion);
+  // "人物动作(&R)": a new motion document with the person on its first page.
+  void MakePersonMotion(const AnsiString& figure);
+  void R11Click();
+  // The motion file's text after the checks, empty (the user told) when it
+  // cannot be read or holds no track (expression).
+  AnsiString ReadMotionFile(const AnsiString& file, bool is_motion);
   // --- end of motion tracks ---------------------------------------------------------------
   // The close question; false keeps the window open.
   bool FormCloseQuery();

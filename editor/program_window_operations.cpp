@@ -152,6 +152,8 @@ bool TForm1::TutorWaitMessage() {
 void TForm1::DocumentSaved(const AnsiString& path) { ResetGraphFrameCache(path); }
 
 bool TForm1::OpenOtherKind(std::string_view extension, const AnsiString& path) {
+  if (EqualsNoCase(extension, ".trk") || EqualsNoCase(extension, ".hap"))
+    return OpenMotionDocument(path, EqualsNoCase(extension, ".trk"));
   if (!EqualsNoCase(extension, ".gm")) return false;
   return PlayGraphPackage(path);
 }

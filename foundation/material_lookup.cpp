@@ -134,6 +134,17 @@ AnsiString StandardMaterialText(std::string_view block_name) {
 
 AnsiString StandardBodyForAngle(int angle) { return StandardMaterialText(ViewAngleName(angle)); }
 
+AnsiString StandardPersonBodies() {
+  AnsiString out;
+  for (int angle : {0, 30, 60, 90, 120, 150, 180, -30, -60, -90, -120, -150}) {
+    AnsiString body = Trim(StandardBodyForAngle(angle));
+    if (body.rfind("G\r\n", 0) != 0) continue;
+    body.insert(3, "body_ori=" + IntToText(angle) + "\r\n");
+    out += body + "\r\n";
+  }
+  return out;
+}
+
 int MaterialGroupCount(std::string_view name) {
   const AnsiString text = GetMaterialText(name);
   if (text.empty()) return 0;

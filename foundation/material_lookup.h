@@ -83,6 +83,10 @@ int ListHandMaterials(TStringList& out);
 AnsiString StandardMaterialText(std::string_view block_name);
 // The standard body for a facing angle (ViewAngleName, foundation/vocabulary.h).
 AnsiString StandardBodyForAngle(int angle);
+// The standard person (标准人) as a body file: the standard body of every
+// facing (front, the ten sides, back) as one G block each, with its
+// "body_ori=" line.
+AnsiString StandardPersonBodies();
 // The number of G groups of the material's text; 0 for a skeleton figure
 // and for a material that is not found.
 int MaterialGroupCount(std::string_view name);

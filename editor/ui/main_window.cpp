@@ -1,4 +1,5 @@
 #include "editor/ui/main_window.h"
+#include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/mouse_state.h"
 
 #include <QAbstractEventDispatcher>
@@ -562,6 +563,7 @@ void MainWindow::BuildMenus() {
     };
     file->addAction(Q("新建文件"_gbk), this, shown([](TForm1& f) { f.SB_NewClick(); }));
     QMenu* fresh = file->addMenu(Q("新建(&N)"_gbk));
+    fresh->setObjectName(QStringLiteral("NewMenu"));
     fresh->addAction(Q("清空(&N)"_gbk), this, shown([](TForm1& f) { f.N134Click(); }));
     fresh->addAction(Q("续当前页(&P)"_gbk), this, shown([](TForm1& f) { f.New_PageClick(); }));
     fresh->addAction(Q("续当前图层(&Y)"_gbk), this, shown([](TForm1& f) { f.Y2Click(); }));
@@ -641,6 +643,34 @@ void MainWindow::BuildMenus() {
   InstallPaintLayerMenus(*this, form_);  // border menu, light and dark layers, texture cutting
   InstallInsertionCommands(*this, form_);  // materials, shapes, flow chart and table, person material
   InstallMaterialMenus(*this, form_);  // saving, taking, renaming and optimising materials
+  // Motion tracks and expressions: saved from and opened as the pages.
+  {
+    const auto shown = [this](auto command) {
+      return [this, command] {
+        command(form_);
+        if (N_CmpLast) N_CmpLast->setChecked(form_.N_CmpLast);
+        form_.ShowLoadedDocument();
+        RefreshTitle();
+      };
+    };
+    QMenu* materials = MenuBarMenu(*this, "素材(&U)"_gbk);
+    materials->addSeparator();
+    const auto item = [materials](const char* name, const AnsiString& caption) {
+      QAction* a = materials->addAction(Q(caption));
+      a->setObjectName(QString::fromLatin1(name));
+      return a;
+    };
+    connect(item("N144", "保存动作(&T)"_gbk), &QAction::triggered, this, [this] { form_.SaveMotionAs(); });
+    connect(item("N191", "打开动作(&N)"_gbk), &QAction::triggered, this,
+            shown([](TForm1& f) { f.OpenMotionFileAsNewDocument(true); }));
+    connect(item("O5", "打开表情(&O)"_gbk), &QAction::triggered, this,
+            shown([](TForm1& f) { f.OpenMotionFileAsNewDocument(false); }));
+    if (QMenu* fresh = findChild<QMenu*>(QStringLiteral("NewMenu"))) {
+      QAction* person = fresh->addAction(Q("人物动作(&R)"_gbk));
+      person->setObjectName(QStringLiteral("R11"));
+      connect(person, &QAction::triggered, this, shown([](TForm1& f) { f.R11Click(); }));
+    }
+  }
   InstallDrawingAnimationMenus(*this, form_);
   InstallLayerEffectMenus(*this, form_);  // page effect, layer layout
   InstallLayerCommandMenus(*this, form_);  // layer numbers, chosen layers, motion, effects

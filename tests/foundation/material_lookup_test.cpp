@@ -396,3 +396,23 @@ TEST(MaterialBlocks, SuitFrames) {
 
 }  // namespace
 }  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+// The standard person's body file: one body per facing, each the standard
+// body of that facing and found by its angle.
+TEST(MaterialBlocks, StandardPersonHasABodyForEveryFacing) {
+  const AnsiString bodies = StandardPersonBodies();
+  TStringList groups;
+  SplitMaterialGroups(bodies, groups);
+  EXPECT_EQ(groups.Count(), 12);
+  for (int angle : {0, 30, 90, 150, 180, -60, -120}) {
+    const AnsiString group = GroupForBodyOrientation(bodies, angle);
+    ASSERT_FALSE(group.empty()) << angle;
+    EXPECT_NE(group.find(Trim(StandardBodyForAngle(angle)).substr(3, 200)), AnsiString::npos) << angle;
+  }
+}
+
+}  // namespace
+}  // namespace hlxk

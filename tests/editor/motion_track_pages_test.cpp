@@ -1,0 +1,177 @@
+// Motion tracks and expression files opened as pages: one page per frame
+// from page 0, the scale line taken, a damaged file refused with the open
+// document kept, the open by extension, and a new person motion.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "document/document_file_fixtures.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "editor/settings_file.h"
+#include "foundation/material_lookup.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using docfile_fixtures::ReadAll;
+using docfile_fixtures::TempProgramFolder;
+
+// The first built-in motion as a track file's text.
+AnsiString BuiltInTrack(int* frames) {
+  const TStringList& list = BuiltInMaterialList(BuiltInMaterials::Tracks);
+  AnsiString name;
+  for (const AnsiString& line : list)
+    if (EqualsNoCase(MaterialLineKey(line), "name")) {
+      name = Trim(SplitAfter("=", line));
+      break;
+    }
+  const AnsiString entry = MaterialIndexEntry(list, name);
+  *frames = 0;
+  for (const AnsiString& line : TStringList(entry))
+    if (EqualsNoCase(MaterialLineKey(line), "track")) ++*frames;
+  return "name=" + name + "\r\n" + entry;
+}
+
+class MotionTrackPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    settings.ExeDir = folder.Root();
+    settings.TempDir = folder.Path("temp");
+    form.FormCreate(settings);
+  }
+  AnsiString Write(const char* name, const AnsiString& text) {
+    const AnsiString path = folder.Path(name);
+    EXPECT_TRUE(platform::WriteWholeFile(path, text).ok);
+    return path;
+  }
+  // The pages whose first figure gives a pose.
+  int FigurePages() {
+    int n = 0;
+    for (int p = 0; p < form.Doc.PageCount; ++p)
+      if (!Trim(form.Doc.Page(p)->FirstPoseLine()).empty()) ++n;
+    return n;
+  }
+  TempProgramFolder folder;
+  TMainSettings settings;
+  TForm1 form;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use{ui};
+};
+
+TEST_F(MotionTrackPagesTest, TrackBecomesOnePagePerFrame) {
+  int frames = 0;
+  const AnsiString track = BuiltInTrack(&frames);
+  ASSERT_GT(frames, 2);
+  ui.fileNames.push_back(Write("walk.trk", track));
+  ASSERT_TRUE(form.OpenMotionFileAsNewDocument(true));
+  EXPECT_EQ(ui.fileQuestions.at(0).request.filter, "动作文件( *.trk )|*.trk"_gbk);
+  EXPECT_EQ(form.Doc.PageCount, frames);
+  EXPECT_EQ(FigurePages(), frames);
+  EXPECT_EQ(form.Doc.CurPage, 0);
+  EXPECT_EQ(form.Doc.DocKind, 2);
+  EXPECT_TRUE(form.N_CmpLast);
+  EXPECT_FALSE(form.Doc.DocModified);
+  // The frames are the motion's: not every page holds the same pose.
+  std::set<AnsiString> poses;
+  for (int p = 0; p < frames; ++p) poses.insert(form.Doc.Page(p)->FirstPoseLine());
+  EXPECT_GT(poses.size(), 1u);
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Saved again, the track holds one line per page.
+  const AnsiString again = folder.Path("again.trk");
+  ASSERT_TRUE(form.SaveMotionTrack(again, true));
+  int lines = 0;
+  for (const AnsiString& line : TStringList(ReadAll(again)))
+    if (EqualsNoCase(MaterialLineKey(line), "track")) ++lines;
+  EXPECT_EQ(lines, frames);
+}
+
+TEST_F(MotionTrackPagesTest, ScaleLineBecomesTheTrackScale) {
+  int frames = 0;
+  AnsiString track = BuiltInTrack(&frames);
+  track.insert(track.find("\r\n") + 2, "track_bg=1.2\r\n");
+  form.TrackScale = "0.5";
+  ASSERT_TRUE(form.OpenMotionAsPages(Write("scaled.trk", track), {}, true));
+  EXPECT_EQ(form.TrackScale, "1.2");
+  // The figure's track reads the pose line after the scale line as the
+  // track's head, not as a frame.
+  EXPECT_EQ(form.Doc.PageCount, frames - 1);
+}
+
+TEST_F(MotionTrackPagesTest, ExpressionFileGivesOnePagePerFace) {
+  AnsiString text = "name=笑\r\n"_gbk;
+  for (int i = 0; i < 6; ++i) text += "face=\r\n";
+  ui.fileNames.push_back(Write("smile.hap", text));
+  ASSERT_TRUE(form.OpenMotionFileAsNewDocument(false));
+  EXPECT_EQ(ui.fileQuestions.at(0).request.filter, "表情文件( *.hap )|*.hap"_gbk);
+  EXPECT_EQ(form.Doc.PageCount, 6);
+  EXPECT_EQ(FigurePages(), 6);
+  EXPECT_EQ(form.Doc.DocKind, 3);
+}
+
+TEST_F(MotionTrackPagesTest, DamagedFileIsRefusedAndTheDocumentStays) {
+  form.AddPageAndShow();
+  form.Doc.Page(1)->Layer(0)->AddMaterial({}, {}, StandardBodyForAngle(0), 0, 0, false, false);
+  form.Doc.DocModified = true;
+  const AnsiString before = form.Doc.Page(1)->GetBody();
+  struct Case {
+    const char* file;
+    AnsiString text;
+    bool track;
+  } cases[] = {
+      {"picture.trk", AnsiString("\x89PNG\r\n\x1a\n\0\0track=1,2;", 18), true},
+      {"names.trk", "name=x\r\nbody=1\r\n", true},
+      {"empty.hap", "name=x\r\n", false},
+      {"missing.trk", {}, true},
+  };
+  for (const Case& c : cases) {
+    ui.messages.clear();
+    const AnsiString path = c.text.empty() ? folder.Path(c.file) : Write(c.file, c.text);
+    ui.fileNames.push_back(path);
+    EXPECT_FALSE(form.OpenMotionFileAsNewDocument(c.track)) << c.file;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.file;
+    EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
+    EXPECT_EQ(form.Doc.PageCount, 2) << c.file;
+    EXPECT_EQ(form.Doc.Page(1)->GetBody(), before) << c.file;
+    EXPECT_TRUE(form.Doc.DocModified) << c.file;
+  }
+  EXPECT_NE(ui.messages[0].text.find("读取文件失败"_gbk), AnsiString::npos);
+}
+
+TEST_F(MotionTrackPagesTest, OpenedByExtensionKeepsTheFileName) {
+  int frames = 0;
+  const AnsiString path = Write("run.trk", BuiltInTrack(&frames));
+  ASSERT_TRUE(form.Doc.OpenByExtension(path));
+  EXPECT_EQ(form.Doc.DocFileName, path);
+  EXPECT_NE(form.Caption.find("run.trk"), AnsiString::npos) << form.Caption;
+  EXPECT_EQ(form.Doc.PageCount, frames);
+
+  // A damaged expression file leaves the document and its name.
+  const AnsiString hap = Write("bad.hap", "nothing here\r\n");
+  EXPECT_FALSE(form.Doc.OpenByExtension(hap));
+  EXPECT_EQ(form.Doc.DocFileName, path);
+  EXPECT_EQ(form.Doc.PageCount, frames);
+}
+
+TEST_F(MotionTrackPagesTest, PersonMotionStartsWithThePersonOnItsFirstPage) {
+  for (int i = 0; i < 3; ++i) form.AddPageAndShow();
+  form.TrackScale = "1.5";
+  form.MakePersonMotion({});
+  EXPECT_EQ(form.TrackScale, "");
+  EXPECT_EQ(form.MotionPersonName, StandardPersonName());
+  EXPECT_EQ(form.Doc.PageCount, 1);
+  EXPECT_EQ(FigurePages(), 1);
+  EXPECT_TRUE(form.N_CmpLast);
+  EXPECT_FALSE(form.Doc.DocModified);
+}
+
+}  // namespace
+}  // namespace hlxk
