@@ -1,0 +1,117 @@
+// Documents made for one person's parts: the expression file written from
+// the pages, the new expression document, the head-part templates and the
+// built-in suits as documents.
+#include "characters/motion_files.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "editor/program_window_operations.h"
+#include "foundation/material_lookup.h"
+#include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// The mouth shapes of the new expression document's pages after the first.
+constexpr const char* kMouthSteps[] = {"Mouth:1;", "Mouth:2;", "Mouth:3;"};
+// The save dialog's filters: documents, material files.
+constexpr int kDocumentFilter = 1, kMaterialFilter = 2;
+
+}  // namespace
+
+bool TForm1::WriteExpressionFile(const AnsiString& path) {
+  TExpressionFile file;
+  file.name = platform::ChangeFileExt(platform::ExtractFileName(path), "");
+  for (int i = 0; i < Doc.PageCount; ++i) file.faces.Add(Doc.Page(i)->FirstExpressionText());
+  const AnsiString text = hlxk::WriteExpressionFile(file);
+  if (text.empty()) {
+    platform::Ui().ShowMessage("未发现人物表情"_gbk, "提示"_gbk, platform::kMsgOk);
+    return false;
+  }
+  if (const platform::FileResult result = platform::WriteWholeFile(path, text); !result) {
+    platform::Ui().ShowMessage(platform::SaveFailedMessage(result, path), "提示"_gbk, platform::kMsgOk);
+    return false;
+  }
+  Doc.DocModified = false;
+  ClearProgramPickCaches();
+  return true;
+}
+
+void TForm1::N5Click() {
+  platform::FileDialogRequest request;
+  request.filter = "表情文件( *.hap )|*.hap"_gbk;
+  request.defaultExt = "hap";
+  request.defaultPath = platform::ChangeFileExt(Doc.DocFileName, "");
+  const AnsiString path = platform::Ui().AskSaveFileName(request);
+  if (!path.empty()) WriteExpressionFile(path);
+}
+
+void TForm1::NewExpressionFile() {
+  StopPlayback();
+  TP* page = CurrentPage();
+  const AnsiString person = page != nullptr ? page->GetSelectedFigureText() : AnsiString{};
+  if (Trim(person).empty()) {
+    platform::Ui().ShowMessage("未发现人物"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  if (!AskSaveChanges()) return;
+  NewDocument();
+  BuildHistoryMenus();
+  Doc.NextSavePreset = {kDocumentFilter, {}};
+  TP* first = Doc.Page(0);
+  first->InsertText(person, 0, 0, true);
+  first->PlaybackCached = first->ThumbCached = false;
+  for (const char* mouth : kMouthSteps) {
+    TP* next = Doc.Page(Doc.AppendPage(true));
+    next->InsertText(person, 0, 0, true);
+    next->ApplyExpressionToSelected(mouth);
+  }
+  Doc.EditMode = 3;
+  Doc.DocModified = true;
+  ShowPage(0);
+  RefreshLists();
+}
+
+void TForm1::N198Click() {
+  TP* page = CurrentPage();
+  if (page != nullptr && Trim(page->GetSelectedFigureText()).empty()) M_SelectAllClick();
+  NewExpressionFile();
+}
+
+void TForm1::NewHeadPartDocument(int tag) {
+  StopPlayback();
+  if (!AskSaveChanges()) return;
+  NewDocument();
+  BuildHistoryMenus();
+  if (tag == 7 || tag == 17) {
+    const AnsiString hair = StandardMaterialText(tag == 7 ? "头发模板"_gbk : "小孩头发模板"_gbk);
+    PlaceMaterialOnPages("Hair", {}, false, false, hair);
+  }
+  if (TP* page = CurrentPage()) page->suitStyle = IntToText(tag + 200);
+  Doc.EditMode = 4;
+  Doc.NextSavePreset = {kMaterialFilter, {}};
+  ShowSuitViewButton(true);
+  RenderPage();
+  RefreshLists();
+  UpdateSelectionPanels();
+}
+
+void TForm1::NewSuitDocument(const AnsiString& name) {
+  StopPlayback();
+  if (!AskSaveChanges()) return;
+  NewDocument();
+  BuildHistoryMenus();
+  PlaceMaterialOnPages(name, {}, false, false, StandardMaterialText(name));
+  ShowSuitViewButton(Doc.HasSuitPages());
+  Doc.NextSavePreset = {kMaterialFilter, {}};
+  RenderPage();
+  RefreshLists();
+  UpdateSelectionPanels();
+}
+
+}  // namespace hlxk
