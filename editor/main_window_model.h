@@ -275,6 +275,11 @@ class TForm1 : public TDocumentHost,
   // 人物套装-男装 / 女装 (N132 "suit_boy", D15 "suit_girl"): the built-in
   // suit's parts on pages from the first.
   void NewSuitDocument(const AnsiString& name);
+  // 作为裙子 (I_suit_As, page popup): the current page's suit style cycles
+  // (none to skirt "10", "10" and trousers top "30" in turn, "0" and "100",
+  // "14" and "18"; other styles stay); a skirt page gets its positioning
+  // block.
+  void I_suit_AsClick();
   // --- end of expression files, head-part and suit documents --------------------------------
   // The close question; false keeps the window open.
   bool FormCloseQuery();

@@ -1,6 +1,8 @@
 // Documents made for one person's parts: the expression file written from
 // the pages, the new expression document, the head-part templates and the
 // built-in suits as documents.
+#include <utility>
+
 #include "characters/motion_files.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
@@ -21,6 +23,15 @@ namespace {
 constexpr const char* kMouthSteps[] = {"Mouth:1;", "Mouth:2;", "Mouth:3;"};
 // The save dialog's filters: documents, material files.
 constexpr int kDocumentFilter = 1, kMaterialFilter = 2;
+
+// The suit style after one press of 作为裙子.
+AnsiString SkirtStyleAfter(const AnsiString& style) {
+  static constexpr std::pair<const char*, const char*> kNext[] = {
+      {"", "10"}, {"10", "30"}, {"30", "10"}, {"0", "100"}, {"100", "0"}, {"14", "18"}, {"18", "14"}};
+  for (const auto& [from, to] : kNext)
+    if (style == from) return to;
+  return style;
+}
 
 }  // namespace
 
@@ -103,15 +114,32 @@ void TForm1::NewHeadPartDocument(int tag) {
 
 void TForm1::NewSuitDocument(const AnsiString& name) {
   StopPlayback();
+  const AnsiString suit = StandardMaterialText(name);
+  if (suit.empty()) {
+    platform::Ui().ShowMessage("系统素材中没有"_gbk + name, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
   if (!AskSaveChanges()) return;
   NewDocument();
   BuildHistoryMenus();
-  PlaceMaterialOnPages(name, {}, false, false, StandardMaterialText(name));
+  PlaceMaterialOnPages(name, {}, false, false, suit);
   ShowSuitViewButton(Doc.HasSuitPages());
   Doc.NextSavePreset = {kMaterialFilter, {}};
   RenderPage();
   RefreshLists();
   UpdateSelectionPanels();
+}
+
+void TForm1::I_suit_AsClick() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  page->suitStyle = SkirtStyleAfter(page->suitStyle);
+  page->AddPositioningBlock(true);
+  page->PlaybackCached = page->ThumbCached = false;
+  Doc.DocModified = true;
+  RenderPage();
+  RefreshPageList();
 }
 
 }  // namespace hlxk
