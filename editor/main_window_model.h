@@ -280,6 +280,11 @@ class TForm1 : public TDocumentHost,
   // "14" and "18"; other styles stay); a skirt page gets its positioning
   // block.
   void I_suit_AsClick();
+  // 脱下套装 (P9, replace_unit_Menu): the clothes of the selected person
+  // (joints 0, 6, 7, 8, 10, 16, 17, 18, an empty line for a bone without
+  // clothes) written as a suit material file, then opened when asked; the
+  // file written (empty when cancelled or not written).
+  AnsiString P9Click();
   // --- end of expression files, head-part and suit documents --------------------------------
   // The close question; false keeps the window open.
   bool FormCloseQuery();

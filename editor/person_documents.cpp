@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "characters/motion_files.h"
+#include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "editor/program_window_operations.h"
@@ -32,6 +33,9 @@ AnsiString SkirtStyleAfter(const AnsiString& style) {
     if (style == from) return to;
   return style;
 }
+
+// The joints whose clothes make a suit, in the order of a suit file.
+constexpr int kSuitJoints[] = {0, 6, 7, 8, 10, 16, 17, 18};
 
 }  // namespace
 
@@ -140,6 +144,29 @@ void TForm1::I_suit_AsClick() {
   Doc.DocModified = true;
   RenderPage();
   RefreshPageList();
+}
+
+AnsiString TForm1::P9Click() {
+  TP* page = CurrentPage();
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  if (layer == nullptr) return {};
+  platform::FileDialogRequest request;
+  request.filter = "矢量素材文件( *.sc )|*.sc|图片素材文件( *.gsc )|*.gsc"_gbk;
+  request.defaultExt = "sc";
+  const AnsiString path = platform::Ui().AskSaveFileName(request);
+  if (path.empty()) return {};
+  AnsiString suit;
+  for (int joint : kSuitJoints) {
+    const AnsiString part = layer->GetBoneSuitMaterial(joint);
+    suit += part.empty() ? AnsiString("\r\n") : part;
+  }
+  if (const platform::FileResult result = platform::WriteWholeFile(path, suit); !result) {
+    platform::Ui().ShowMessage(platform::SaveFailedMessage(result, path), "提示"_gbk, platform::kMsgOk);
+    return {};
+  }
+  if (platform::Ui().ShowMessage("打开套装文件吗"_gbk, "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes)
+    Doc.OpenByExtension(path);
+  return path;
 }
 
 }  // namespace hlxk

@@ -154,3 +154,39 @@ TEST_F(PersonDocumentsTest, SkirtButtonCyclesTheSuitStyle) {
 }
 }  // namespace
 }  // namespace hlxk
+namespace hlxk {
+namespace {
+TEST_F(PersonDocumentsTest, SuitTakenOffIsALinePerClothedJoint) {
+  PlacePerson(0, {});
+  const AnsiString file = folder.Path("套装.sc"_gbk);
+  ui.fileNames.push_back(file);
+  ui.answers.push_back(platform::kIdNo);  // not opened
+  ASSERT_EQ(form.P9Click(), file);
+  const AnsiString suit = ReadAll(file);
+  TStringList styles;
+  ValuesOfKey(suit, "suitStyle", styles);
+  // Each joint's clothes are marked with it, in the suit file's order.
+  for (int i = 1; i < styles.Count(); ++i) EXPECT_LT(TextToInt(styles[i - 1]), TextToInt(styles[i]));
+  ASSERT_GT(styles.Count(), 0) << "the standard person wears clothes";
+  // One entry per joint: a group or an empty line.
+  TStringList lines(suit);
+  int empty = 0;
+  for (int i = 0; i < lines.Count(); ++i) empty += lines[i].empty();
+  EXPECT_EQ(styles.Count() + empty, 8);
+  EXPECT_EQ(form.Doc.DocFileName.find("套装"_gbk), AnsiString::npos) << "not opened on No";
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "打开套装文件吗"_gbk);
+}
+
+TEST_F(PersonDocumentsTest, SuitOfAPersonWithoutClothesIsEmptyLines) {
+  form.AddPageAndShow();
+  const AnsiString file = folder.Path("空套装.sc"_gbk);
+  ui.fileNames.push_back(file);
+  ui.answers.push_back(platform::kIdNo);
+  ASSERT_EQ(form.P9Click(), file);
+  EXPECT_EQ(ReadAll(file), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  ui.fileNames.clear();
+  EXPECT_EQ(form.P9Click(), "") << "a cancelled file question writes nothing";
+}
+}  // namespace
+}  // namespace hlxk
