@@ -716,17 +716,11 @@ bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
     PictureStoreSetKeptNames(SideFile.get(), saved);
     DropUnusedSideFile(saved);
   }
-  if (!no_companion && EditMode == 3) {
-    AnsiString faces;
-    bool any = false;
-    for (int i = 0; i < PageCount; ++i) {
-      const AnsiString face = host_->FirstExpressionText(*Page(i));
-      if (!Trim(face).empty()) any = true;
-      Line(faces, "face", face);
-    }
-    if (any) platform::WriteWholeFile(platform::ChangeFileExt(path, ".hap"), faces);
-  }
   DocModified = false;
+  // An expression document keeps its expression file beside it (an
+  // expression-kind document gets it from SaveByExtension).
+  if (!no_companion && EditMode == 3 && DocKind != 3)
+    host_->WriteCompanion(".hap", platform::ChangeFileExt(path, ".hap"));
   return true;
 }
 

@@ -73,8 +73,6 @@ class TDocumentHost {
   // goes off), and one was opened (the lists start again at their tops).
   virtual void DocumentReading() {}
   virtual void DocumentOpened() {}
-  // The expression text of the page's first skeleton figure.
-  virtual AnsiString FirstExpressionText(TP& /*page*/) { return {}; }
   // Companion files of other subsystems (material .sc, motion track .trk,
   // expression .hap, frame sequence .gsc); false when nothing was written.
   virtual bool WriteCompanion(std::string_view /*extension*/, const AnsiString& /*path*/) {

@@ -506,7 +506,8 @@ class TL {
   bool RegionStepFive(const std::array<double, 5>& values);
   AnsiString DecorationText();
   AnsiString FirstPoseLine();
-  AnsiString FirstFigureText();
+  // The expression of the first live skeleton figure that has one.
+  AnsiString FirstExpressionText();
   bool ConvertSelectedEllipses();
   // The break-apart text of the selected groups; shadow groups are skipped
   // and said so.

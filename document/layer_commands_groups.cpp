@@ -259,13 +259,13 @@ AnsiString TL::FirstPoseLine() {
   return {};
 }
 
-AnsiString TL::FirstFigureText() {
+AnsiString TL::FirstExpressionText() {
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
     if (!Live(g)) continue;
     for (int k = 0; k < g.UnitCount; ++k) {
       if (!IsFigure(*g.Unit(k))) continue;
-      AnsiString text = Figures().FigureText(*g.Unit(k), false);
+      AnsiString text = g.Unit(k)->ExpressionText();
       if (!text.empty()) return text;
     }
   }

@@ -200,7 +200,7 @@ AnsiString TP::FirstPoseLine() {
 
 AnsiString TP::FirstExpressionText() {
   ParseRawText();
-  return page_walk::FirstText(*this, [](TL& l) { return l.FirstFigureText(); });
+  return page_walk::FirstText(*this, [](TL& l) { return l.FirstExpressionText(); });
 }
 
 }  // namespace hlxk

@@ -245,7 +245,7 @@ class TForm1 : public TDocumentHost,
   // The scale written as track_bg= when a track is saved (empty: none).
   AnsiString TrackScale;
   // The document save's companion files: a .trk after the track-scale
-  // question (Cancel: nothing written, false).
+  // question (Cancel: nothing written, false), a .hap (WriteExpressionFile).
   bool WriteCompanion(std::string_view extension, const AnsiString& path) override;
   // The poses of the pages (from the first page, else from the current one)
   // as a track file: name=, track_bg= when a scale is set, one track= line
@@ -286,6 +286,39 @@ class TForm1 : public TDocumentHost,
   // cannot be read or holds no track (expression).
   AnsiString ReadMotionFile(const AnsiString& file, bool is_motion);
   // --- end of motion tracks ---------------------------------------------------------------
+  // --- Expression files, head-part and suit documents (person_documents.cpp) --------------
+  // The expression of each page (its first figure's) as an expression file:
+  // name= the file's name, one face= line per page.  "未发现人物表情" and
+  // nothing written when no page has one; a failed write says why.  True
+  // when written (the document then counts as saved).
+  bool WriteExpressionFile(const AnsiString& path);
+  // 保存表情 (N5): the file asked for, proposed with the document's name.
+  void N5Click();
+  // A new expression document of the selected person: four pages, the
+  // mouth shapes 0 to 3, in expression editing (EditMode 3).  "未发现人物"
+  // and nothing changed without a selected person.
+  void NewExpressionFile();
+  // 人物表情 (N198, File, New): the whole current page selected first when
+  // nothing is, then NewExpressionFile.
+  void N198Click();
+  // The head-part template documents of File, New, 人物头部 (tag 7 the
+  // grown-up hair, 17 the child's hair, 8 face, 2 brows, 4 eyes, 5 nose,
+  // 6 mouth, 10 ears): one page of suit style 200 + tag (EditMode 4).
+  void NewHeadPartDocument(int tag);
+  // 人物套装-男装 / 女装 (N132 "suit_boy", D15 "suit_girl"): the built-in
+  // suit's parts on pages from the first.
+  void NewSuitDocument(const AnsiString& name);
+  // 作为裙子 (I_suit_As, page popup): the current page's suit style cycles
+  // (none to skirt "10", "10" and trousers top "30" in turn, "0" and "100",
+  // "14" and "18"; other styles stay); a skirt page gets its positioning
+  // block.
+  void I_suit_AsClick();
+  // 脱下套装 (P9, replace_unit_Menu): the clothes of the selected person
+  // (joints 0, 6, 7, 8, 10, 16, 17, 18, an empty line for a bone without
+  // clothes) written as a suit material file, then opened when asked; the
+  // file written (empty when cancelled or not written).
+  AnsiString P9Click();
+  // --- end of expression files, head-part and suit documents --------------------------------
   // The close question; false keeps the window open.
   bool FormCloseQuery();
   void ResetDocument();

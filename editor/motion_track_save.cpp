@@ -13,6 +13,7 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 bool TForm1::WriteCompanion(std::string_view extension, const AnsiString& path) {
+  if (EqualsNoCase(extension, ".hap")) return WriteExpressionFile(path);
   if (!EqualsNoCase(extension, ".trk")) return false;
   AnsiString scale = TrackScale;
   if (!CharacterToolServices().AskTrackScale(scale)) return false;

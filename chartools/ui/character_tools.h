@@ -62,6 +62,13 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   void MotionToNewPages(Tdlg_motion& chooser);
   // --- end of motions and automatic animation ---------------------------------------
 
+  // --- Person sides and suit pages (character_tools_person.cpp) ---------------------
+  // The selected person turned one facing step (its material's body for
+  // the new angle); a float message when the material has none.
+  void TurnFigure(int direction) override;
+  void NumberRepeatedSuits() override;
+  // --- end of person sides and suit pages ---------------------------------------------
+
  private:
   // The chooser on a person (material name or text), shown; on 确定 its
   // frames on a new document after the save question.

@@ -71,6 +71,7 @@ void InstallListMenus(TForm1& form, QWidget* pageList, QWidget* layerList) {
                                 TListItem{"A4", "上面N页一致(&U)", &TForm1::A4Click},
                                 TListItem{"U2", "下面N页一致(&D)", &TForm1::U2Click},
                                 TListItem{"Z3", "与上页大小一致(&Z)", &TForm1::Z3Click},
+                                TListItem{"I_suit_As", "作为裙子(&I)", &TForm1::I_suit_AsClick},
                                 TListItem{"N141", "----删除到下一个语音点(&C)", &TForm1::N141Click},
                                 TListItem{"N29", "----提取声音", &TForm1::N29Click},
                                 TListItem{"L3", "----放下声音", &TForm1::L3Click},

@@ -2,6 +2,8 @@
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/mouse_state.h"
 
+#include <tuple>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
@@ -569,6 +571,24 @@ void MainWindow::BuildMenus() {
     fresh->addAction(Q("续当前图层(&Y)"_gbk), this, shown([](TForm1& f) { f.Y2Click(); }));
     fresh->addAction(Q("保留所有页背景(&B)"_gbk), this, shown([](TForm1& f) { f.B14Click(); }));
     fresh->addAction(Q("保留所有页N图层(&L)"_gbk), this, shown([](TForm1& f) { f.NL1Click(); }));
+    // Person documents: the expression document, the built-in suits, the
+    // head-part templates (each item's tag names the part).
+    fresh->addAction(Q("人物表情(&M)"_gbk), this, shown([](TForm1& f) { f.N198Click(); }))
+        ->setObjectName(QStringLiteral("N198"));
+    fresh->addAction(Q("人物套装-男装(&C)"_gbk), this, shown([](TForm1& f) { f.NewSuitDocument("suit_boy"); }))
+        ->setObjectName(QStringLiteral("N132"));
+    fresh->addAction(Q("人物套装-女装(&D)"_gbk), this, shown([](TForm1& f) { f.NewSuitDocument("suit_girl"); }))
+        ->setObjectName(QStringLiteral("D15"));
+    QMenu* head_parts = fresh->addMenu(Q("人物头部(&H)"_gbk));
+    head_parts->setObjectName(QStringLiteral("N177"));
+    for (const auto& [name, caption, tag] :
+         {std::tuple{"H_Hair", "头发-大人(&H)", 7}, std::tuple{"K9", "头发-小孩(&K)", 17},
+          std::tuple{"F15", "脸型(&F)", 8}, std::tuple{"B24", "眉毛(&B)", 2}, std::tuple{"E15", "眼睛(&E)", 4},
+          std::tuple{"N146", "鼻子(&N)", 5}, std::tuple{"M11", "嘴巴(&M)", 6}, std::tuple{"R5", "耳朵(&R)", 10}}) {
+      const int t = tag;
+      head_parts->addAction(QString::fromUtf8(caption), this, shown([t](TForm1& f) { f.NewHeadPartDocument(t); }))
+          ->setObjectName(QString::fromLatin1(name));
+    }
     file->addAction(Q("导入文件(&Y)"_gbk), this, shown([](TForm1& f) { f.N_inFileClick(); }));
     M_His = file->addMenu(Q("历史文件(&H)"_gbk));
     FillHistoryMenu();

@@ -55,6 +55,8 @@ void InstallMaterialMenus(QMainWindow& window, TForm1& form) {
             {"F9", "同名素材统一缩放(&F)", [](TForm1& f) { f.F9Click(); }},
             {"E9", "同名素材统一移位(&E)", [](TForm1& f) { f.E9Click(); }},
             {"A7", "数据优化(&M)", [](TForm1& f) { f.A7Click(); }}});
+  materials->addSeparator();
+  AddItems(materials, form, {{"N5", "保存表情(&V)", [](TForm1& f) { f.N5Click(); }}});
 
   AddItems(MenuBarMenu(window, "页面(&P)"_gbk), form,
            {{"J9", "数据优化-当前页(&V)", [](TForm1& f) { f.J9Click(); }},

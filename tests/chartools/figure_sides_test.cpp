@@ -1,0 +1,99 @@
+// Turning a person made from a material to another side: the facing steps
+// round the back, the body for the new angle taken from the material file
+// (the opposite side's body mirrored when the file lacks it), the box
+// centre, material file and name kept, and the messages when the material
+// cannot give another side (the group unchanged then).
+#include <gtest/gtest.h>
+
+#include "chartools/figure_sides.h"
+#include "chartools/ui/character_tools.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "foundation/model_temp_folder.h"
+#include "foundation/text_helpers.h"
+#include "support/fake_character_tool_hosts.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+// A right triangle, its right angle at the first point (the top left):
+// mirrored, that corner is on the right.
+AnsiString Body(int facing, int width) {
+  const AnsiString w = IntToText(width);
+  return "G\r\nbody_ori=" + IntToText(facing) + "\r\nU=1\r\nLeft=0\r\nTop=0\r\nWidth=" + w +
+         "\r\nHeight=80\r\nShape=0\r\nPo=0,0;0,80;" + w + ",0;\r\nUEnd\r\nGEnd\r\n";
+}
+
+TEST(FigureSidesTest, FacingStepsRoundTheBack) {
+  struct Case {
+    int facing, direction, next;
+  };
+  for (const Case& c : {Case{180, 1, -150}, Case{-150, 0, 180}, Case{0, 1, 30}, Case{0, 0, -30},
+                        Case{150, 1, 180}, Case{-120, 1, -90}}) {
+    EXPECT_EQ(NextFacing(c.facing, c.direction), c.next) << c.facing << " " << c.direction;
+  }
+}
+
+class FigureSideTurnTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.Write("人.sc", Body(0, 100) + Body(-30, 60) + Body(-60, 40));
+    TL& layer = *hosts.open.doc.Page(0)->Layer(0);
+    layer.AddMaterial({}, {}, Body(0, 100), 200, 100, false, false);
+    g = layer.Group(0);
+    g->SC_File = folder.Model("人.sc");
+    g->GName = "人";
+    g->G_select = 1;
+    g->RecalcBounds();
+  }
+  testing_support::ModelTempFolder folder;
+  fakes::FakeCharacterToolHosts hosts;
+  TCharacterTools tools{hosts.Hosts(), nullptr};
+  TG* g = nullptr;
+};
+
+TEST_F(FigureSideTurnTest, MissingSideIsTheOtherSideMirrored) {
+  const TRectD before = g->GetBounds();
+  ASSERT_EQ(TurnGroupToFacing(*g, 30), "");
+  const TRectD after = g->GetBounds();
+  EXPECT_NEAR(after.right - after.left, 60, 1) << "the -30 body";
+  EXPECT_NEAR((after.left + after.right) / 2, (before.left + before.right) / 2, 1);
+  EXPECT_NEAR((after.top + after.bottom) / 2, (before.top + before.bottom) / 2, 1);
+  // The outline's points are the shape's own: the corner at x 0, or at
+  // the width once mirrored.
+  EXPECT_NEAR(g->Unit(0)->Po[0].x, after.right - after.left, 1) << "mirrored";
+  EXPECT_EQ(g->SC_File, folder.Model("人.sc"));
+  EXPECT_EQ(g->GName, "人");
+  ASSERT_EQ(TurnGroupToFacing(*g, -60), "");
+  EXPECT_NEAR(g->GetBounds().right - g->GetBounds().left, 40, 1);
+  EXPECT_NEAR(g->Unit(0)->Po[0].x, 0, 1) << "its own body, not mirrored";
+}
+
+TEST_F(FigureSideTurnTest, MaterialThatCannotGiveASideLeavesTheGroup) {
+  const AnsiString before = g->WriteText(true, {});
+  EXPECT_EQ(TurnGroupToFacing(*g, 90), "该素材文件中没有其他侧面"_gbk);
+  g->SC_File = folder.Model("搬走了.sc");
+  EXPECT_EQ(TurnGroupToFacing(*g, -30), "该素材的原始文件位置已变动"_gbk);
+  g->SC_File.clear();
+  g->GName = "没有这个素材";
+  EXPECT_EQ(TurnGroupToFacing(*g, -30), "该素材没有对应原始文件"_gbk);
+  g->GName = "人";
+  g->SC_File = folder.Model("人.sc");
+  EXPECT_EQ(g->WriteText(true, {}), before);
+}
+
+TEST_F(FigureSideTurnTest, SideButtonTurnsTheSelectionOrSaysWhyNot) {
+  tools.TurnFigure(0);  // 0 to -30
+  EXPECT_NEAR(g->GetBounds().right - g->GetBounds().left, 60, 1);
+  EXPECT_TRUE(hosts.display.floatMessages.empty());
+  g->SC_File = folder.Model("搬走了.sc");
+  tools.TurnFigure(0);
+  ASSERT_EQ(hosts.display.floatMessages.size(), 1u);
+  EXPECT_EQ(hosts.display.floatMessages[0], "该素材的原始文件位置已变动"_gbk);
+}
+
+}  // namespace
+}  // namespace hlxk
