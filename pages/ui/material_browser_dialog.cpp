@@ -148,7 +148,13 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
   ListView1->installEventFilter(this);
   column->addWidget(ListView1, 1);
+  BuildFaceBuilder();
   auto* buttons = new QHBoxLayout;
+  auto* faceLabels = new QVBoxLayout;
+  faceLabels->addWidget(Lab_Face);
+  faceLabels->addWidget(Lab_FaceB);
+  buttons->addLayout(faceLabels);
+  buttons->addWidget(PnFace);
   buttons->addStretch(1);
   SpeedButton2 = MaterialTextButton(this, "确定"_gbk);
   SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
@@ -162,7 +168,11 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { Confirm(); });
   connect(SpeedButton3, &QToolButton::clicked, this, &Tdlg_sc::reject);
   connect(SpeedButton43, &QToolButton::clicked, this, &Tdlg_sc::reject);
-  connect(ListView1, &QListWidget::itemDoubleClicked, this, [this] { Confirm(); });
+  connect(ListView1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (!FaceEntryDoubleClicked(ListView1->row(item))) Confirm();
+  });
+  connect(ListView1, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { FaceEntryClicked(ListView1->row(item)); });
   connect(ListView1, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     UpdateMenu();
     PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
@@ -252,6 +262,7 @@ void Tdlg_sc::ShowPage(int index) {
     FillMaterialList();
   }
   LabPath->setVisible(view_ == TView::Folder);
+  UpdateFacePreview();
 }
 
 void Tdlg_sc::CategoryChanged() {
@@ -269,10 +280,14 @@ void Tdlg_sc::CategoryChanged() {
   category_ = kind == TLibraryKind::Person ? text : AnsiString();
   TypeFilter.clear();
   if (view_ == TView::Library) FillMaterialList();
+  UpdateFacePreview();
 }
 
 void Tdlg_sc::SelectCategory(const AnsiString& name) {
-  if (kind_ != TLibraryKind::Person) return;
+  if (kind_ == TLibraryKind::Person) SelectCategoryNode(name);
+}
+
+void Tdlg_sc::SelectCategoryNode(const AnsiString& name) {
   for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
     if (EqualsNoCase(platform::QStringToGbk(TreeView1->topLevelItem(i)->text(0)), name)) {
       TreeView1->setCurrentItem(TreeView1->topLevelItem(i));
@@ -536,6 +551,14 @@ void Tdlg_sc::TypeKey(int key, const QString& text) {
 }
 
 bool Tdlg_sc::eventFilter(QObject* watched, QEvent* event) {
+  // Double-clicking the labels clears every part, or makes a random face.
+  if ((watched == Lab_Face || watched == Lab_FaceB) && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == Lab_Face)
+      ClearFaceParts();
+    else
+      RandomFace();
+    return true;
+  }
   if (watched == ListView1 && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
