@@ -1063,6 +1063,7 @@ class TForm1 : public TDocumentHost,
   AnsiString PictureProblem(const AnsiString& path) const override { return PictureFileProblem(path); }
   void PlaceTracingPicture(const AnsiString& name, const QImage& picture, bool trace, bool smallWindow) override;
   bool MakePerson() override { return SB_MakePersonClick(); }
+  bool MakePersonFile(const AnsiString& file) override { return RunFaceBuilder(true, file) == 1; }
   void ResizePaperForProgram(int width, int height) override { ResizePaper(width, height, true); }
   AnsiString VideoTempFolder() const override { return Mp4TempDir; }
   AnsiString ProjectMoveFolder() const override { return ProjMovePath; }
@@ -1583,6 +1584,17 @@ class TForm1 : public TDocumentHost,
   AnsiString TableRows, TableCols;
   void SpeedButton113Click(const AnsiString& text, const AnsiString& font);
   bool SB_MakePersonClick();
+  // --- Face composition (face_composition.cpp) -------------------------------------------
+  // The material browser's face builder: confirmed, its parts go on the
+  // head of the selected figure, turned to its facing; in make-person mode
+  // a new person is built from them (the document reset first and the
+  // person saved when a file is given: 1 when saved).  编辑 opens the
+  // browser's selected file as the document.  0 otherwise.
+  int RunFaceBuilder(bool makePerson, const AnsiString& file = {});
+  // The person of the builder's parts on the standard body of the first
+  // offered facing (headOnly: only its head kept), on the current page or
+  // a new one of an empty document.
+  void GeneratePersonFromFaceBuilder(bool headOnly);
 
   // --- material commands (material_commands.cpp) ------------------------------------------
   // The menu 素材(&U), the tool buttons SB_SC_Get and SB_Save_SC, and the page

@@ -295,7 +295,7 @@ AnsiString TFaceBuilder::MissingLabel() const {
   return "未选:"_gbk + missing;
 }
 
-AnsiString TFaceBuilder::GetFacePartText(std::string_view key, int angle) {
+std::optional<TFacePart> FacePartOfKey(std::string_view key) {
   struct Rule {
     const char* key;
     TFacePart part;
@@ -308,8 +308,14 @@ AnsiString TFaceBuilder::GetFacePartText(std::string_view key, int angle) {
       {"Ear_L", TFacePart::Ears},     {"Ear_R", TFacePart::Ears},     {"Hair", TFacePart::Hair},
   };
   for (const Rule& r : kRules)
-    if (EqualsNoCase(key, r.key)) return PartVariantForAngle(PartText(r.part), angle, r.part == TFacePart::Face);
-  return {};
+    if (EqualsNoCase(key, r.key)) return r.part;
+  return std::nullopt;
+}
+
+AnsiString TFaceBuilder::GetFacePartText(std::string_view key, int angle) {
+  const std::optional<TFacePart> part = FacePartOfKey(key);
+  if (!part) return {};
+  return PartVariantForAngle(PartText(*part), angle, *part == TFacePart::Face);
 }
 
 AnsiString TFaceBuilder::PartVariantForAngle(const AnsiString& text, int angle, bool faceMode) {

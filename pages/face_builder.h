@@ -26,6 +26,9 @@ inline constexpr int kFacePartCount = 8;
 // and the part of a category (none for 综合 and the others).
 AnsiString FacePartCategory(TFacePart part);
 std::optional<TFacePart> FacePartOfCategory(std::string_view category);
+// The part of a face-part key (Face, Brow_L, Eye_R_B, Mouth_U, Ear_L, Hair …;
+// ASCII case ignored); none for any other.
+std::optional<TFacePart> FacePartOfKey(std::string_view key);
 
 class TFaceBuilder {
  public:

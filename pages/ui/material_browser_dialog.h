@@ -230,6 +230,9 @@ Tdlg_sc& MaterialBrowser();
 // The browser opens for the block editor's material commands (false takes
 // it away again).
 void InstallMaterialBrowserOpener(bool on);
+// The browser's face builder behind the main window's face composition
+// (false takes it away again).
+void InstallFaceBuilderWindow(bool on);
 
 // The material the user chooses in the browser: its name, its file (empty
 // for a library material) and the text to use (the chosen group of a

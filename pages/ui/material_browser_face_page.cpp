@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include "editor/page_services.h"
 #include "foundation/material_files.h"
 #include "foundation/text_helpers.h"
 #include "pages/ui/material_browser_dialog.h"
@@ -322,5 +323,51 @@ void Tdlg_sc::done(int result) {
   UpdateFaceLabels();
   QDialog::done(result);
 }
+
+// --- The face builder behind the main window's face composition ------------------------
+
+namespace {
+
+class TBrowserFaceBuilder final : public TFaceBuilderWindow, public TFaceBuilderChoice {
+ public:
+  int Run(bool makePerson, bool keepParts) override {
+    Tdlg_sc& browser = MaterialBrowser();
+    browser.InitBrowser(1);
+    browser.StartFaceBuilder(makePerson);
+    browser.Editing = true;
+    if (!keepParts) browser.ClearFaceParts();
+    const int result = browser.exec();
+    browser.Editing = false;
+    return result;
+  }
+  TFaceBuilderChoice& Choice() override { return *this; }
+  bool HasPart(std::string_view key) override {
+    const std::optional<TFacePart> part = FacePartOfKey(key);
+    return part && Browser().Face.Chosen(*part);
+  }
+  AnsiString PartForAngle(std::string_view key, int angle) override {
+    return Browser().GetFacePartText(AnsiString(key), angle);
+  }
+  bool LastFrontal() override { return Browser().Face.Frontal; }
+  TRectD FaceBounds() override { return Browser().GetFaceBounds(); }
+  TRectD HairBounds() override { return Browser().GetHairBounds(); }
+  AnsiString SuitText() override { return Browser().Face.PartText(TFacePart::Suit); }
+  bool BigHead() override { return Browser().CB_Head->isChecked(); }
+  bool Cartoon() override { return Browser().CB_cartoon->isChecked(); }
+  bool Kid() override { return Browser().CB_Kid->isChecked(); }
+  AnsiString SelectedFile() override { return Browser().GetSelectedFile(); }
+
+ private:
+  static Tdlg_sc& Browser() { return MaterialBrowser(); }
+};
+
+TBrowserFaceBuilder& BrowserFaceBuilder() {
+  static TBrowserFaceBuilder builder;
+  return builder;
+}
+
+}  // namespace
+
+void InstallFaceBuilderWindow(bool on) { SetFaceBuilderWindow(on ? &BrowserFaceBuilder() : nullptr); }
 
 }  // namespace hlxk
