@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/document_file.h"
+#include "document/face_part_sides.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
@@ -50,8 +51,13 @@ AnsiString PutFaceOnFigure(TL& layer, TFaceBuilderChoice& choice, int angle) {
     for (int side = 0; side < 2 && p.onto[side] != nullptr; ++side) {
       TFacePartRequest request;
       request.joint = kHeadJoint;
-      request.mirror = p.onto[1] != nullptr && side == 0;
-      request.text = text;
+      // A part drawn as both sides gives each side its own shapes; one
+      // drawn once is mirrored for the left.
+      const bool paired = p.onto[1] != nullptr;
+      AnsiString own;
+      const bool split = paired && FacePartSideText(text, side == 0 ? 'L' : 'R', own);
+      request.mirror = paired && side == 0 && !split;
+      request.text = split ? own : text;
       request.part_name = p.onto[side];
       layer.SetFigureFacePart(request);
       last = p.onto[side];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/face_part_sides.h"
 #include "document/group.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
@@ -165,8 +166,12 @@ void TFaceBuilder::BuildPart(TFacePart part) {
   const AnsiString& text = PartText(part);
   const auto pair = [this, &text](std::unique_ptr<TG>& right, std::unique_ptr<TG>& left, bool halfWidth) {
     LoadPart(right, text);
-    if (halfWidth) right->ScaleXY(0.5, 1);
     LoadPart(left, text);
+    // A part drawn as both sides (shapes named …_L and …_R, as the library's
+    // parts taken from a figure's head) gives each side its own shapes;
+    // one drawn once is the right side, mirrored for the left.
+    if (KeepFacePartSide(*right, 'R') && KeepFacePartSide(*left, 'L')) return;
+    if (halfWidth) right->ScaleXY(0.5, 1);
     if (halfWidth) left->ScaleXY(0.5, 1);
     left->FlipHorizontal();
   };

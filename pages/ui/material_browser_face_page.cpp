@@ -345,8 +345,9 @@ class TBrowserFaceBuilder final : public TFaceBuilderWindow, public TFaceBuilder
     const std::optional<TFacePart> part = FacePartOfKey(key);
     return part && Browser().Face.Chosen(*part);
   }
+  // Without the library's placing frames: the head places the part.
   AnsiString PartForAngle(std::string_view key, int angle) override {
-    return Browser().GetFacePartText(AnsiString(key), angle);
+    return WithoutPlacingFrames(Browser().GetFacePartText(AnsiString(key), angle));
   }
   bool LastFrontal() override { return Browser().Face.Frontal; }
   TRectD FaceBounds() override { return Browser().GetFaceBounds(); }

@@ -133,6 +133,30 @@ TEST(FaceBuilder, PartsArePlacedOnTheFaceBox) {
   EXPECT_GT(kid.top, b.GetFaceBounds().top + 5);
 }
 
+// One shape of a part drawn as both sides, coloured and named.
+std::string Side(int x, const char* name, int colour) {
+  return "U=1\r\nShape=0\r\nLeft=" + std::to_string(x) + "\r\nTop=0\r\nWidth=20\r\nHeight=10\r\n"
+         "Po=0,0;20,0;20,10;0,10;\r\nBrushColor=" + std::to_string(colour) + "\r\nPenColor=" +
+         std::to_string(colour) + "\r\nUName=" + name + "\r\nUEnd\r\n";
+}
+
+TEST(FaceBuilder, APartDrawnAsBothSidesGivesEachSideItsOwnShapes) {
+  fakes::ScopedSwitchesReset reset;
+  TFaceBuilder b;
+  b.ChoosePart(TFacePart::Face, Box(0, 0, 100, 120));
+  const int red = platform::RGB(255, 0, 0), blue = platform::RGB(0, 0, 255);
+  // Drawn on the wrong sides: each shape still goes to its own side's box.
+  b.ChoosePart(TFacePart::Eyes, AnsiString("G\r\n" + Side(60, "Eye_L", blue) + Side(0, "Eye_R", red) + "GEnd\r\n"));
+  platform::TBitmap bitmap(TFaceBuilder::kPreviewSize, TFaceBuilder::kPreviewSize);
+  b.Paint(bitmap, false);
+  const auto middle = [&bitmap, &b](const char* key) {
+    const TRectD r = FacePartRect(b.FaceBox(), 0, 0, 0, 0, key);
+    return bitmap.Canvas->Pixels(static_cast<int>((r.left + r.right) / 2), static_cast<int>((r.top + r.bottom) / 2));
+  };
+  EXPECT_EQ(middle("Eye_R"), red);
+  EXPECT_EQ(middle("Eye_L"), blue);
+}
+
 TEST(FaceBuilder, HairWithoutABlockFitsTheHairBoxAndAfterSavingItsPlaceFollowsIt) {
   fakes::ScopedSwitchesReset reset;
   TFaceBuilder b;
