@@ -28,12 +28,14 @@
 #include "foundation/list_folder_helpers.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
+#include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/folder_picker.h"
 #include "foundation/ui/form_lookup.h"
 #include "pages/ui/file_over_dialog.h"
 #include "pages/ui/material_group_list_dialog.h"
 #include "pages/ui/material_widgets.h"
+#include "pages/ui/online_material_dialog.h"
 #include "platform/canvas.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
@@ -137,6 +139,12 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   button(SpeedButton4, "SpeedButton4", "我的项目"_gbk);
   button(SB1, "SB1", "历史文件夹"_gbk);
   folderRow->addLayout(folderButtons);
+  // 更多素材: offered when a web service is set up.
+  SpeedButton1 = MaterialTextButton(this, "更多素材"_gbk);
+  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+  SpeedButton1->setToolTip(Q("从网上下载更多素材"_gbk));
+  SpeedButton1->setVisible(!WebServiceBase().empty());
+  title->insertWidget(title->count() - 1, SpeedButton1);
   PageControl1->addTab(folder, Q("自绘素材"_gbk));
   PageControl1->setMaximumHeight(170);
   column->addWidget(PageControl1);
@@ -187,6 +195,7 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
     folder_ = DirectoryListBox1->Directory();
     FillFolderList();
   });
+  connect(SpeedButton1, &QToolButton::clicked, this, [] { OpenOnlineMaterialList(); });
   connect(SB2, &QToolButton::clicked, this, [this] { OpenFolder(FolderOneLevelUp(folder_)); });
   connect(SB0, &QToolButton::clicked, this, [this] { OpenFolder(UserResourceFolder); });
   connect(SpeedButton4, &QToolButton::clicked, this, [this] {

@@ -162,6 +162,7 @@ class Tdlg_sc : public QDialog {
   QToolButton* SB1 = nullptr;           // 历史文件夹
   QToolButton* SB2 = nullptr;           // 上层文件夹
   QToolButton* SpeedButton4 = nullptr;  // 我的项目
+  QToolButton* SpeedButton1 = nullptr;  // 更多素材
   QListWidget* ListView1 = nullptr;
   QLabel* LabFind = nullptr;
   QToolButton* SpeedButton2 = nullptr;   // 确定

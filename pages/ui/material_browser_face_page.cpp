@@ -13,11 +13,13 @@
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
 #include "editor/page_services.h"
 #include "foundation/material_files.h"
+#include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "platform/canvas.h"
@@ -308,6 +310,7 @@ bool Tdlg_sc::SaveHairPlace() {
 
 void Tdlg_sc::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  SpeedButton1->setVisible(!WebServiceBase().empty());
   if (facePage_ && makePerson_)
     QTimer::singleShot(100, this, [this] {
       if (isVisible() && facePage_) RandomFace();
