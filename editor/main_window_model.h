@@ -465,6 +465,9 @@ class TForm1 : public TDocumentHost,
   // remember its content bounds and shows the zoom panel; EndZoomMode ends it.
   void Bn_ZoomClick();
   void EndZoomMode();
+  // A click of the zoom tool at a paper point: left zooms in, right out
+  // (one page undo snapshot per zoom session); false unless the tool is on.
+  bool ZoomToolClick(TMouseButton button, int x, int y);
   // The zoom panel's sizes (zoom_size_commands.cpp): like the previous or
   // the next page ("没有上一页", "没有下一页" at the ends), the remembered
   // size ("没有原始大小" without one), a fraction 0.1 … 0.9 of the paper;
@@ -1245,6 +1248,14 @@ class TForm1 : public TDocumentHost,
   void PaperListMouseUp(int x, int y);
   void PaperListDblClick(int x, int y);
   void LayerListMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  // A dot, band or stamp tool is armed: a click on the layer list applies
+  // it to that layer (LayerThumbToolClick) at the paper point under the
+  // thumbnail with the list's colour there (ApplyPointTool).
+  bool PointToolArmed() const;
+  void ApplyPointTool(int x, int y, int colour);
+  void LayerThumbToolClick(int x, int y);
+  // The zoom tool clicked on a list: at the paper point under the pointer.
+  void ZoomAtListPoint(TMouseButton button, TPoint at);
   void LayerListMouseMove(int x, int y);
   void LayerListMouseUp(TMouseButton button, int x, int y);
   void LayerListDblClick();
