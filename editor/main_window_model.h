@@ -1687,7 +1687,10 @@ class TForm1 : public TDocumentHost,
   // The last entry read from the browser (the name offered by 所有保存为素材),
   // the material taken for the place tool and how many groups it holds.
   AnsiString LastBrowserItem;
+  // The material taken by 提取素材: the groups the place tool puts down
+  // carry its name and file; anything else put in the hand forgets them.
   AnsiString PlaceMaterialName, PlaceMaterialFile;
+  void ForgetTakenMaterialName();
   int PlaceGroupCount = 1;
   bool MaterialTaken = false;
   // --- end of material commands ------------------------------------------------------------
