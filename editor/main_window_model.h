@@ -916,6 +916,12 @@ class TForm1 : public TDocumentHost,
   // The test menu's "人物动作(系统素材\运动轨迹线)": the motion index
   // material_track.txt (and packed, .wzp) from the system motion folder.
   void N4Click();
+  // The test menu's "作为系统素材": the open trk, hap, sc file (or the .sc
+  // of an .hl document) copied under 系统素材, asking before it replaces
+  // one, and its index built again (motions; the common materials).  The
+  // expression index belongs to the expression tools: the file is copied.
+  // False when nothing was copied.
+  bool N257Click();
 
   // --- Free-bend circle, region and crop frames (editor/free_bend_circle.cpp,
   //     editor/region_crop_frames.cpp; their state: editor/paper_frames.h) ---------------
