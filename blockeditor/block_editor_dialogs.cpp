@@ -1,5 +1,7 @@
 #include "blockeditor/block_editor_dialogs.h"
 
+#include "editor/page_services.h"
+
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
@@ -33,7 +35,7 @@ bool SayMissing(const AnsiString& text) {
 }
 }  // namespace
 
-bool TBlockEditorDialogs::MakeCartoonFigure(const AnsiString&) { return SayMissing("新建人物素材功能暂未提供"_gbk); }
+bool TBlockEditorDialogs::PersonMaterialOffered() { return FaceBuilderWindow() != nullptr; }
 bool TBlockEditorDialogs::OpenScreenGrab(const AnsiString&, bool&) { return SayMissing("抓屏功能暂未提供"_gbk); }
 // The motion entries go to the motion chooser; without one nothing opens.
 bool TBlockEditorDialogs::NewAction(const AnsiString& material) {

@@ -33,14 +33,10 @@ class TBlockEditorDialogs {
   // The sound clipper on a file: the clipped file.
   virtual std::optional<AnsiString> ClipSound(const AnsiString& /*path*/) { return std::nullopt; }
 
-  // A new person material built from face and body parts in the main
-  // window's face builder, and whether that builder is there (else the
-  // picker offers only the plain new material).
-  virtual bool PersonMaterialOffered() { return false; }
-  virtual bool NewPersonMaterial() { return false; }
-  // The face builder makes a whole cartoon figure and saves it as the
-  // material file; true when one was made and saved.
-  virtual bool MakeCartoonFigure(const AnsiString& file);
+  // Whether the main window's face builder is there to make a new person
+  // (else the picker offers only the plain new material); the person is
+  // made through the main window (TBlockEditorDocuments::MakePerson).
+  virtual bool PersonMaterialOffered();
   // The screen grab of the main window, saving into the folder; true when
   // it opened, hideEditor when the user chose to hide this window.
   virtual bool OpenScreenGrab(const AnsiString& folder, bool& hideEditor);

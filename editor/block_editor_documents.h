@@ -41,6 +41,8 @@ class TBlockEditorDocuments {
   virtual void PlaceTracingPicture(const AnsiString& name, const QImage& picture, bool trace, bool smallWindow) = 0;
   // The main window's person maker; false when it did not start.
   virtual bool MakePerson() = 0;
+  // The person maker saving the person made as the file; true when saved.
+  virtual bool MakePersonFile(const AnsiString& file) = 0;
   // The paper and page take a new program's size, left-aligned.
   virtual void ResizePaperForProgram(int width, int height) = 0;
 };

@@ -121,6 +121,19 @@ void TForm1::Bn_ZoomClick() {
   View().SelectionPanelsChanged();
 }
 
+bool TForm1::ZoomToolClick(TMouseButton button, int x, int y) {
+  if (ToolMode != kToolZoom) return false;
+  if (!ZoomUndoTaken) {
+    ZoomUndoTaken = true;
+    Doc.SavePageUndoSnapshot();
+  }
+  if (button == TMouseButton::kRight)
+    ZoomOutAt(x, y);
+  else
+    ZoomInAt(x, y);
+  return true;
+}
+
 void TForm1::EndZoomMode() {
   ToolMode = kToolSelect;
   SetPaperCursor(0);

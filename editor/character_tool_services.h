@@ -67,9 +67,6 @@ class TCharacterToolServices {
                          AnsiString& /*group*/) {
     return false;
   }
-  // The face builder; in make-person mode it makes a whole person from
-  // face and body parts and saves it as a material file.
-  virtual void RunFaceBuilder(bool /*make_person*/) {}
   // Suit pages of the same suit style numbered one after another, after a
   // material was placed over the pages; nothing by default.
   virtual void NumberRepeatedSuits() {}

@@ -103,8 +103,8 @@ bool TForm1::SB_MakePersonClick() {
     NewDocument();
     BuildHistoryMenus();
   }
-  // In make-person mode the builder saves the person as a material file.
-  CharacterToolServices().RunFaceBuilder(true);
+  // The builder makes a new person from the parts the child picks.
+  RunFaceBuilder(true);
   return true;
 }
 

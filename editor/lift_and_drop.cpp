@@ -34,6 +34,7 @@ void FillHand(TForm1& form, const AnsiString& text, int cx, int cy, int w, int h
               int cursor) {
   form.HeldMaterial = text;
   form.HeldMaterialList.Clear();
+  form.ForgetTakenMaterialName();
   form.HeldCentreX = cx;
   form.HeldCentreY = cy;
   form.HeldWidth = w;
@@ -76,8 +77,14 @@ void PrepareTopLayer(TP& page) {
 
 }  // namespace
 
+void TForm1::ForgetTakenMaterialName() {
+  PlaceMaterialName.clear();
+  PlaceMaterialFile.clear();
+}
+
 void TForm1::HoldMaterial(const AnsiString& text) {
   HeldMaterial = text;
+  ForgetTakenMaterialName();
   HeldWidth = HeldHeight = 0;
   HeldCentreX = HeldCentreY = 0;
   if (text.empty()) return;
@@ -157,7 +164,9 @@ void TForm1::DropOnPage(const AnsiString& text, TShiftState shift, int rotate_ro
   if (layer == nullptr) return;
   layer->Deselect();
   page->PlaybackCached = page->ThumbCached = false;
-  page->AddMaterial(text, x - HeldCentreX, y - HeldCentreY, true);
+  // A material taken from the browser goes down under its own name and
+  // file; a lifted element or copy keeps the names its text carries.
+  page->AddNamedMaterial(PlaceMaterialName, PlaceMaterialFile, text, x - HeldCentreX, y - HeldCentreY, true);
   const bool forced = shift.CtrlOrShift();
   QIODevice* side = Doc.SideStream();
   if (forced || PutRandomSize) {

@@ -545,6 +545,9 @@ class TForm1 : public TDocumentHost,
   // remember its content bounds and shows the zoom panel; EndZoomMode ends it.
   void Bn_ZoomClick();
   void EndZoomMode();
+  // A click of the zoom tool at a paper point: left zooms in, right out
+  // (one page undo snapshot per zoom session); false unless the tool is on.
+  bool ZoomToolClick(TMouseButton button, int x, int y);
   // The zoom panel's sizes (zoom_size_commands.cpp): like the previous or
   // the next page ("没有上一页", "没有下一页" at the ends), the remembered
   // size ("没有原始大小" without one), a fraction 0.1 … 0.9 of the paper;
@@ -996,6 +999,12 @@ class TForm1 : public TDocumentHost,
   // The test menu's "人物动作(系统素材\运动轨迹线)": the motion index
   // material_track.txt (and packed, .wzp) from the system motion folder.
   void N4Click();
+  // The test menu's "作为系统素材": the open trk, hap, sc file (or the .sc
+  // of an .hl document) copied under 系统素材, asking before it replaces
+  // one, and its index built again (motions; the common materials).  The
+  // expression index belongs to the expression tools: the file is copied.
+  // False when nothing was copied.
+  bool N257Click();
 
   // --- Free-bend circle, region and crop frames (editor/free_bend_circle.cpp,
   //     editor/region_crop_frames.cpp; their state: editor/paper_frames.h) ---------------
@@ -1146,6 +1155,7 @@ class TForm1 : public TDocumentHost,
   AnsiString PictureProblem(const AnsiString& path) const override { return PictureFileProblem(path); }
   void PlaceTracingPicture(const AnsiString& name, const QImage& picture, bool trace, bool smallWindow) override;
   bool MakePerson() override { return SB_MakePersonClick(); }
+  bool MakePersonFile(const AnsiString& file) override { return RunFaceBuilder(true, file) == 1; }
   void ResizePaperForProgram(int width, int height) override { ResizePaper(width, height, true); }
   AnsiString VideoTempFolder() const override { return Mp4TempDir; }
   AnsiString ProjectMoveFolder() const override { return ProjMovePath; }
@@ -1328,6 +1338,14 @@ class TForm1 : public TDocumentHost,
   void PaperListMouseUp(int x, int y);
   void PaperListDblClick(int x, int y);
   void LayerListMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  // A dot, band or stamp tool is armed: a click on the layer list applies
+  // it to that layer (LayerThumbToolClick) at the paper point under the
+  // thumbnail with the list's colour there (ApplyPointTool).
+  bool PointToolArmed() const;
+  void ApplyPointTool(int x, int y, int colour);
+  void LayerThumbToolClick(int x, int y);
+  // The zoom tool clicked on a list: at the paper point under the pointer.
+  void ZoomAtListPoint(TMouseButton button, TPoint at);
   void LayerListMouseMove(int x, int y);
   void LayerListMouseUp(TMouseButton button, int x, int y);
   void LayerListDblClick();
@@ -1827,6 +1845,17 @@ class TForm1 : public TDocumentHost,
   AnsiString TableRows, TableCols;
   void SpeedButton113Click(const AnsiString& text, const AnsiString& font);
   bool SB_MakePersonClick();
+  // --- Face composition (face_composition.cpp) -------------------------------------------
+  // The material browser's face builder: confirmed, its parts go on the
+  // head of the selected figure, turned to its facing; in make-person mode
+  // a new person is built from them (the document reset first and the
+  // person saved when a file is given: 1 when saved).  编辑 opens the
+  // browser's selected file as the document.  0 otherwise.
+  int RunFaceBuilder(bool makePerson, const AnsiString& file = {});
+  // The person of the builder's parts on the standard body of the first
+  // offered facing (headOnly: only its head kept), on the current page or
+  // a new one of an empty document.
+  void GeneratePersonFromFaceBuilder(bool headOnly);
 
   // --- material commands (material_commands.cpp) ------------------------------------------
   // The menu 素材(&U), the tool buttons SB_SC_Get and SB_Save_SC, and the page
@@ -1908,7 +1937,10 @@ class TForm1 : public TDocumentHost,
   // The last entry read from the browser (the name offered by 所有保存为素材),
   // the material taken for the place tool and how many groups it holds.
   AnsiString LastBrowserItem;
+  // The material taken by 提取素材: the groups the place tool puts down
+  // carry its name and file; anything else put in the hand forgets them.
   AnsiString PlaceMaterialName, PlaceMaterialFile;
+  void ForgetTakenMaterialName();
   int PlaceGroupCount = 1;
   bool MaterialTaken = false;
   // --- end of material commands ------------------------------------------------------------

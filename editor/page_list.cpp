@@ -304,9 +304,55 @@ bool DragList(TForm1::TListPress& press, int& top, int x, int y) {
 
 }  // namespace
 
+// --- Point and zoom tools on the lists ---------------------------------------------------
+
+bool TForm1::PointToolArmed() const {
+  if (!DrawArmed) return false;
+  switch (ArmedShapeKind()) {
+    case 5: case 6: case 7: case 8:  // light and dark dots and bands
+    case 1010: case 1011:            // the decoration stamps
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm1::ApplyPointTool(int x, int y, int colour) {
+  if (CurrentPage() == nullptr || !PointToolArmed()) return;
+  PushLayerUndo();
+  // The dots and bands take the colour found where they are made.
+  PickedPixel = colour;
+  AddShapeFromDrag(x, y, x, y);
+}
+
+void TForm1::ZoomAtListPoint(TMouseButton button, TPoint at) {
+  if (ZoomToolClick(button, at.x, at.y)) RefreshLayerList();
+}
+
+void TForm1::LayerThumbToolClick(int x, int y) {
+  TP* page = CurrentPage();
+  const int row = LayerRowAt(x, y);
+  if (page == nullptr || row < 0) return;
+  page->ParseRawText();
+  page->ClearLayerMarks();
+  page->CurrentLayer = row;
+  const TPoint at = LayerThumbToPaper(row, x, y);
+  if (at.y < 0 || at.y > PaperHeight) return;
+  const int colour = LayerListBmp && x < LayerListBmp->Width() && y < LayerListBmp->Height()
+                         ? LayerListBmp->Canvas->Pixels(x, y)
+                         : CurColour;
+  ApplyPointTool(at.x, at.y, colour);
+  RefreshLayerList();
+}
+
 void TForm1::PaperListMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   KeyTarget = 1;
   if (ListPressTaken(*this, PageListBmp, button, shift, x, y)) return;
+  if (ToolMode == kToolZoom) {
+    const int row = PageRowAt(x, y);
+    if (row == Doc.CurPage) ZoomAtListPoint(button, PageThumbToPaper(row, x, y));
+    return;
+  }
   if (ListScroll.Timer_ScrollOn) {
     ListScroll.Stop();
     return;
@@ -345,6 +391,15 @@ void TForm1::PaperListDblClick(int x, int y) {
 void TForm1::LayerListMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   KeyTarget = 2;
   if (ListPressTaken(*this, LayerListBmp, button, shift, x, y)) return;
+  if (PointToolArmed()) {
+    LayerThumbToolClick(x, y);
+    return;
+  }
+  if (ToolMode == kToolZoom) {
+    const int row = LayerRowAt(x, y);
+    if (row >= 0) ZoomAtListPoint(button, LayerThumbToPaper(row, x, y));
+    return;
+  }
   if (ListScroll.Timer_ScrollOn) {
     ListScroll.Stop();
     return;
@@ -396,6 +451,7 @@ int TForm1::PageListCursorAt(int x, int y) const {
 
 int TForm1::LayerListCursorAt(int x, int y) const {
   if (ToolMode == kToolColourSucker) return 109;
+  if (PointToolArmed()) return -3;
   return LayerFooterButtonAt(x, y) >= 0 ? -21 : 0;
 }
 

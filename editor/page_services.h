@@ -5,7 +5,10 @@
 // the defaults choose no material and take a picture file as it is.
 #pragma once
 
+#include <string_view>
+
 #include "platform/gbk.h"
+#include "platform/points.h"
 #include "platform/string_list.h"
 #include "platform/ui_services.h"
 
@@ -103,6 +106,41 @@ class TPageServices {
   virtual AnsiString ListedDocumentFolder() { return {}; }
   virtual void DocumentSavedAs(const AnsiString& /*path*/) {}
 };
+
+// --- The face builder of the material browser ---------------------------------
+// What the face builder chose, read after it closed with 1: the part texts
+// by face-part key (Face, Brow_L, Eye_R, Ear_L, Nose, Mouth, Hair …) for a
+// facing angle, whether the last look-up was frontal, the face and hair
+// boxes of its preview, the suit, the options and the browser's selected
+// file.
+class TFaceBuilderChoice {
+ public:
+  virtual ~TFaceBuilderChoice() = default;
+  // The category of the key (Brow_L and Brow_R are the brows) was chosen.
+  virtual bool HasPart(std::string_view key) = 0;
+  virtual AnsiString PartForAngle(std::string_view key, int angle) = 0;
+  virtual bool LastFrontal() = 0;
+  virtual TRectD FaceBounds() = 0;
+  virtual TRectD HairBounds() = 0;
+  virtual AnsiString SuitText() = 0;
+  // 大头, 卡通 and 小孩 of the make-person options.
+  virtual bool BigHead() = 0;
+  virtual bool Cartoon() = 0;
+  virtual bool Kid() = 0;
+  virtual AnsiString SelectedFile() = 0;
+};
+// The builder shown modally (make-person: its options and a random face;
+// keepParts: the parts of the last use stay): 1 confirmed, 6 编辑, 2
+// otherwise; nullptr (and 2) when no browser is there.
+class TFaceBuilderWindow {
+ public:
+  virtual ~TFaceBuilderWindow() = default;
+  virtual int Run(bool makePerson, bool keepParts) = 0;
+  virtual TFaceBuilderChoice& Choice() = 0;
+};
+// Installed by the pages subsystem at start-up (nullptr: none).
+TFaceBuilderWindow* FaceBuilderWindow();
+void SetFaceBuilderWindow(TFaceBuilderWindow* window);
 
 // The installed services (the defaults until SetPageServices); nullptr puts
 // the defaults back.  The caller keeps them alive.

@@ -1,5 +1,7 @@
 #include "editor/pinned_strip.h"
 
+#include "foundation/ffmpeg_commands.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -56,7 +58,8 @@ bool PinElement(std::string_view tempDir, std::string_view text, int panelColour
   if (!thumb.SaveToFile(folder + "\\" + name + ".bmp")) return false;
   if (!SaveTextFile(folder + "\\" + name + ".hl", text)) return false;
   TStringList names = PinnedNames(tempDir);
-  while (names.Count() > kPinnedKept) {
+  // The new one makes 30 at most: a 31st drops the oldest.
+  while (names.Count() >= kPinnedKept) {
     RemoveFile(folder + "\\" + names[0] + ".bmp");
     RemoveFile(folder + "\\" + names[0] + ".hl");
     names.Delete(0);
@@ -74,5 +77,7 @@ std::vector<TPinnedThumb> PinnedThumbs(std::string_view tempDir) {
   }
   return thumbs;
 }
+
+void ClearPinnedElements(std::string_view tempDir) { DeleteFolderFiles(PinnedFolder(tempDir)); }
 
 }  // namespace hlxk

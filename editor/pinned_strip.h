@@ -3,7 +3,7 @@
 // platform's real form of the date-time value): <name>.bmp, the thumbnail
 // (at most 100 × 100, on the panel colour), and <name>.hl, the element text
 // as it was passed in (placement line, TAB, the G block).  list.txt holds
-// the names, oldest first, at most 31.
+// the names, oldest first, at most 30.
 #pragma once
 
 #include <QIODevice>
@@ -23,7 +23,7 @@ TStringList PinnedNames(std::string_view tempDir);
 // Pins the element: false for a text empty after trimming.  An element of
 // no width or height writes nothing (and still answers true, so that the
 // strip is rebuilt); otherwise the thumbnail and the text are saved under
-// the name `now` gives, and while list.txt holds more than 30 names the
+// the name `now` gives, and while list.txt holds 30 names or more the
 // oldest one goes with its two files before the new name is added.
 bool PinElement(std::string_view tempDir, std::string_view text, int panelColour,
                 QIODevice* sideFile, double now);
@@ -35,5 +35,8 @@ struct TPinnedThumb {
   int index;
 };
 std::vector<TPinnedThumb> PinnedThumbs(std::string_view tempDir);
+
+// 清空: every file of the strip's folder deleted.
+void ClearPinnedElements(std::string_view tempDir);
 
 }  // namespace hlxk

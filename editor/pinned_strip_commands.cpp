@@ -44,6 +44,7 @@ bool TForm1::PickFromHangShelf(int index) {
   const auto value = [&values](int i) { return i < values.Count() ? TextToInt(Trim(values[i])) : 0; };
   HeldMaterial = entry.substr(tab + 1);
   HeldMaterialList.Clear();
+  ForgetTakenMaterialName();
   HeldCentreX = value(0);
   HeldCentreY = value(1);
   HeldWidth = value(2);

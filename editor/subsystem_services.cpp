@@ -93,5 +93,7 @@ void TMediaServices::PhoneDownload() { SayMissing("从电脑下载文件到手�
 
 TPageServices& PageServices() { return InstalledOrDefault<TPageServices>(); }
 void SetPageServices(TPageServices* services) { Installed<TPageServices>() = services; }
+TFaceBuilderWindow* FaceBuilderWindow() { return Installed<TFaceBuilderWindow>(); }
+void SetFaceBuilderWindow(TFaceBuilderWindow* window) { Installed<TFaceBuilderWindow>() = window; }
 
 }  // namespace hlxk

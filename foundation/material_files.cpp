@@ -226,10 +226,18 @@ platform::FileResult WriteMaterialPackage(std::string_view path, std::string_vie
 }
 
 TMaterialPackageRead ReadMaterialPackage(std::string_view path) {
-  TMaterialPackageRead result;
   std::string bytes;
-  result.message = ReadBounded(path, bytes, "素材包"_gbk);
-  if (!result.message.empty()) return result;
+  const AnsiString why = ReadBounded(path, bytes, "素材包"_gbk);
+  if (!why.empty()) return {{}, why};
+  return ReadMaterialPackageBytes(bytes, path);
+}
+
+TMaterialPackageRead ReadMaterialPackageBytes(std::string_view bytes, std::string_view path) {
+  TMaterialPackageRead result;
+  if (static_cast<std::int64_t>(bytes.size()) > kMaxMaterialFileBytes) {
+    result.message = TooBig("素材包"_gbk, path);
+    return result;
+  }
   std::string text;
   if (!UnpackBytes(bytes, text, nullptr, kMaxUnpackedTextBytes)) {
     result.message = "素材包已损坏或不完整，没有读入："_gbk + Shown(path);
@@ -254,6 +262,7 @@ TMaterialPackageRead ReadMaterialPackage(std::string_view path) {
       open = true;
     } else if (EqualsNoCase(key, kMaterialBlockEndKey) && open) {
       if (!IsPlainFileName(current.name)) refused.push_back(current.name);
+      current.data = data;
       current.block = Header(current.name) + AnsiString(kCrLf) + data + line + AnsiString(kCrLf);
       result.materials.push_back(current);
       open = false;

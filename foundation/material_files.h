@@ -87,6 +87,7 @@ platform::FileResult SetMaterialFileType(std::string_view path, std::string_view
 struct TPackedMaterial {
   AnsiString name;
   AnsiString block;  // its whole block text
+  AnsiString data;   // the lines between its header and end line
 };
 struct TMaterialPackageRead {
   std::vector<TPackedMaterial> materials;
@@ -104,6 +105,9 @@ platform::FileResult WriteMaterialPackage(std::string_view path, std::string_vie
 // names are no plain file names (empty, a folder part, "..", a drive),
 // every such name listed.
 TMaterialPackageRead ReadMaterialPackage(std::string_view path);
+// The same for the bytes of a package come otherwise (a download), path
+// naming it in the messages.
+TMaterialPackageRead ReadMaterialPackageBytes(std::string_view bytes, std::string_view path);
 // Restores a package into a folder as one "<name>.sc" file per material.
 // Nothing is written unless the whole package reads; an existing file of
 // the same name is replaced only with replace, else skipped.  The number

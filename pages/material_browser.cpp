@@ -110,9 +110,8 @@ TRectD DrawnBounds(const TG& group) {
   return box;
 }
 
-// The group text without its placing frames (frame rectangles): they
-// say where a material goes, not what it draws, and would size the
-// thumbnail.
+}  // namespace
+
 AnsiString WithoutPlacingFrames(const AnsiString& text) {
   const TStringList lines(text);
   AnsiString out, shape;
@@ -138,8 +137,6 @@ AnsiString WithoutPlacingFrames(const AnsiString& text) {
   if (inShape && !frame) out += shape;
   return out;
 }
-
-}  // namespace
 
 bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap, bool showSize) {
   FillBitmap(bitmap, platform::RGB(255, 255, 255));

@@ -48,6 +48,10 @@ bool PassesTypeFilter(const TLibraryEntry& entry, std::string_view filter);
 // buttons, before the last one "其他".
 TStringList LibraryTypes(const std::vector<TLibraryEntry>& entries);
 
+// The group text without its placing frames (frame rectangles): they say
+// where a material goes, not what it draws, and would size a preview.
+AnsiString WithoutPlacingFrames(const AnsiString& text);
+
 // The thumbnail of a material: its first group (without its placing frame)
 // fitted, centred, into a white square of the bitmap's size; a material of several groups shows
 // "<count>幅" at the bottom left, white on green; with showSize the text's

@@ -16,6 +16,7 @@
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/ui_services.h"
 #include "shapes/png_image.h"
 #include "shapes/symbol_drawing.h"
 
@@ -223,7 +224,11 @@ TStringList ExportMaterialPictures(const std::vector<TExportEntry>& entries, std
   if (!platform::ForceDirectories(target)) return list;
   const std::vector<TStringList> names = ExportPictureNames(entries, pinyin);
   bool agreed = false;
+  // A long export shows its progress, one step per entry.
+  const bool progress = entries.size() >= kExportProgressFromEntries;
+  if (progress) platform::Ui().ProgressStart("所有素材另存为png图片"_gbk, static_cast<int>(entries.size()));
   for (size_t i = 0; i < entries.size(); ++i) {
+    if (progress && i > 0) platform::Ui().ProgressStep(1);
     TStringList groups;
     SplitMaterialGroups(entries[i].blockText, groups);
     AnsiString files;
@@ -238,6 +243,7 @@ TStringList ExportMaterialPictures(const std::vector<TExportEntry>& entries, std
     }
     if (!files.empty()) list.Add("\"" + entries[i].name + "=" + files + "\",");
   }
+  if (progress) platform::Ui().ProgressFinish();
   return list;
 }
 

@@ -118,6 +118,8 @@ std::vector<TStringList> ExportPictureNames(const std::vector<TExportEntry>& ent
 bool SaveGroupPicture(std::string_view groupText, std::string_view pngFile);
 // Every entry's groups as <target>\<name>.png (the folder created); the
 // list lines "\"<entry>=<files joined by ,>\"," of the entries written.
+// From kExportProgressFromEntries entries on the progress bar shows.
+inline constexpr size_t kExportProgressFromEntries = 20;
 TStringList ExportMaterialPictures(const std::vector<TExportEntry>& entries, std::string_view target, bool pinyin,
                                    TExportQuestion& question);
 

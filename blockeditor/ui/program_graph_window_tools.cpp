@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "blockeditor/block_editor_dialogs.h"
+#include "editor/block_editor_documents.h"
 #include "blockeditor/ui/material_picker_panel.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "platform/ui/flow_layout.h"
@@ -192,7 +193,7 @@ void Tdlg_program_graph::RunNewItemCommand(const AnsiString& caption) {
     // The face builder replaces the design picture, which is no work of
     // the user's.
     if (hosts_.paper) hosts_.paper->KeepDocumentUnchanged();
-    closeIf(tools.NewPersonMaterial());
+    closeIf(hosts_.documents != nullptr && hosts_.documents->MakePerson());
   } else if (caption == "新建动作"_gbk) {
     closeIf(tools.NewAction(MaterialOfSelection()));
   } else if (caption == "新建表情"_gbk) {

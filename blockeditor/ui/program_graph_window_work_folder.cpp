@@ -300,7 +300,7 @@ void Tdlg_program_graph::P_cartonClick() {
   const AnsiString folder = CurrentFolder();
   if (folder.empty()) return;
   const AnsiString file = CartoonFigureFileName(folder);
-  if (file.empty() || !BlockEditorDialogs().MakeCartoonFigure(file)) return;
+  if (file.empty() || hosts_.documents == nullptr || !hosts_.documents->MakePersonFile(file)) return;
   FillFileList();
   SelectFileInPanel(platform::ExtractFileName(file));
   if (platform::Ui().ShowMessage("加入模块到创作区吗？"_gbk, "提示"_gbk, platform::kMsgYesNo) != platform::kIdYes) return;

@@ -107,20 +107,6 @@ bool FigureJointEditing(TForm1& f) {
   return mode == 10 || mode == 20;
 }
 
-// A click of the zoom tool: left zooms in, right out (one page undo
-// snapshot per zoom session).
-bool ZoomToolClick(TForm1& f, TMouseButton button, int x, int y) {
-  if (f.ToolMode != kToolZoom) return false;
-  if (!f.ZoomUndoTaken) {
-    f.ZoomUndoTaken = true;
-    f.Doc.SavePageUndoSnapshot();
-  }
-  if (button == TMouseButton::kRight)
-    f.ZoomOutAt(x, y);
-  else
-    f.ZoomInAt(x, y);
-  return true;
-}
 
 // The release of the select tool: click selection, the end of a drag or
 // of a point edit, the figure joint click, the locate lines.
@@ -138,7 +124,7 @@ void SelectRelease(TForm1& f, TMouseButton button, int x, int y) {
   if (f.MouseIsDown) {
     f.EndLocateLineDrag(f.HoverCode, x, y);
     if (!f.Dragged) {
-      if (ZoomToolClick(f, button, x, y)) {
+      if (f.ZoomToolClick(button, x, y)) {
         ClearPressFlags(f);
         return;
       }

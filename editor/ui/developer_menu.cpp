@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QUrl>
+#include <tuple>
 
 #include "editor/figure_page_checks.h"
 #include "editor/main_window_files.h"
@@ -71,6 +72,42 @@ QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1) 
       ->setObjectName(QStringLiteral("Test_open_g"));
   menu->addAction(Q("压缩系统动画文件pro_graph_help.wzp"_gbk), &window, [&form] { test_wzp_gClick(form.ExeDir); })
       ->setObjectName(QStringLiteral("test_wzp_g"));
+  // The built-in libraries made from the folders of 系统素材.
+  const auto ok = [] { platform::Ui().ShowMessage("OK", "提示"_gbk, platform::kMsgOk); };
+  const auto item = [menu, &window](const char* name, const AnsiString& caption, auto work) {
+    menu->addAction(Q(caption), &window, work)->setObjectName(QString::fromLatin1(name));
+  };
+  item("N257", "作为系统素材"_gbk, [&form] { form.N257Click(); });
+  item("N4", "人物动作(系统素材\\运动轨迹线)"_gbk, [&form] { form.N4Click(); });
+  item("meter1", "素材material_sc.wzp"_gbk, [&form, ok] {
+    BuildMaterialScPackage(form.ExeDir);
+    ok();
+  });
+  // A ready list or a shape library, after the question.
+  const auto asked = [&form](const AnsiString& folder) {
+    const AnsiString shown = platform::DisplayPath(platform::JoinPath(form.ExeDir, "系统素材\\"_gbk + folder));
+    return platform::Ui().ShowMessage("是否将("_gbk + shown + ") 内素材打包成 material.txt"_gbk, "提示"_gbk,
+                                      platform::kMsgYesNo) == platform::kIdYes;
+  };
+  for (const auto& [name, folder, kind] : {std::tuple{"materialperson1", "人脸", "person"},
+                                           std::tuple{"materialsmile1", "嘴", "smile"}}) {
+    const AnsiString f = platform::Utf8ToGbk(folder), k = kind;
+    item(name, "素材material_"_gbk + k + ".wzp", [&form, asked, ok, f, k] {
+      if (asked(f) && PackReadyMaterialList(form.ExeDir, f, k)) ok();
+    });
+  }
+  item("N182", "程序帮助\\program_help.wzp"_gbk, [&form, ok] {
+    if (PackProgramHelp(form.ExeDir)) ok();
+  });
+  for (const auto& [name, folder, kind] : {std::tuple{"N207", "常用图形", "shapes"}, std::tuple{"N256", "甲骨文", "oracle"},
+                                           std::tuple{"materialclassicalwzp1", "古典图形", "classical"}}) {
+    const AnsiString f = platform::Utf8ToGbk(folder), k = kind;
+    item(name, f + "material_" + k + ".wzp", [&form, asked, f, k] {
+      if (!asked(f) || !PackShapeLibrary(form.ExeDir, f, k)) return;
+      platform::Ui().ShowMessage("自动打包【"_gbk + f + "】并生成material_"_gbk + k + ".wzp", "提示"_gbk,
+                                 platform::kMsgOk);
+    });
+  }
   if (panel1 != nullptr) panel1->installEventFilter(new TestMenuPopper(menu, menu));
   return menu;
 }

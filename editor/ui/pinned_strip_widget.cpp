@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollArea>
@@ -36,6 +37,18 @@ TPinnedStrip::TPinnedStrip(TForm1& form, QScrollArea* paperArea, QWidget* parent
   resize(kStaleWidth, 1);
   hide();
   installEventFilter(this);
+  // HangMenu: 清空 deletes every pinned element.
+  HangMenu = new QMenu(this);
+  HangMenu->setObjectName(QStringLiteral("HangMenu"));
+  QAction* clear = HangMenu->addAction(Q("清空(&C)"_gbk));
+  clear->setObjectName(QStringLiteral("C19"));
+  connect(clear, &QAction::triggered, this, [this] {
+    ClearPinnedElements(form_.TempDir);
+    MarkStale();
+  });
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { HangMenu->popup(mapToGlobal(at)); });
   Timer_Hang = new QTimer(this);
   Timer_Hang->setObjectName(QStringLiteral("Timer_Hang"));
   Timer_Hang->setInterval(30);
@@ -120,6 +133,11 @@ void TPinnedStrip::HangTick(bool pointerInside) {
 
 bool TPinnedStrip::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) closeCount_ = 0;
+  // A press while the lists scroll by themselves only stops them.
+  if (event->type() == QEvent::MouseButtonPress && watched != SB_Hang && form_.ListScroll.Timer_ScrollOn) {
+    form_.ListScroll.Stop();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress && watched != this &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     const QVariant index = watched->property("index");

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QTimer;
 class QToolBar;
@@ -37,6 +38,7 @@ class TPinnedStrip : public QWidget {
   const std::vector<QLabel*>& Thumbs() const { return thumbs_; }
   QToolButton* SB_Hang = nullptr;
   QTimer* Timer_Hang = nullptr;
+  QMenu* HangMenu = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

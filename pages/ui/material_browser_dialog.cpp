@@ -28,12 +28,14 @@
 #include "foundation/list_folder_helpers.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
+#include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/folder_picker.h"
 #include "foundation/ui/form_lookup.h"
 #include "pages/ui/file_over_dialog.h"
 #include "pages/ui/material_group_list_dialog.h"
 #include "pages/ui/material_widgets.h"
+#include "pages/ui/online_material_dialog.h"
 #include "platform/canvas.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
@@ -137,6 +139,12 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   button(SpeedButton4, "SpeedButton4", "我的项目"_gbk);
   button(SB1, "SB1", "历史文件夹"_gbk);
   folderRow->addLayout(folderButtons);
+  // 更多素材: offered when a web service is set up.
+  SpeedButton1 = MaterialTextButton(this, "更多素材"_gbk);
+  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+  SpeedButton1->setToolTip(Q("从网上下载更多素材"_gbk));
+  SpeedButton1->setVisible(!WebServiceBase().empty());
+  title->insertWidget(title->count() - 1, SpeedButton1);
   PageControl1->addTab(folder, Q("自绘素材"_gbk));
   PageControl1->setMaximumHeight(170);
   column->addWidget(PageControl1);
@@ -148,7 +156,13 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
   ListView1->installEventFilter(this);
   column->addWidget(ListView1, 1);
+  BuildFaceBuilder();
   auto* buttons = new QHBoxLayout;
+  auto* faceLabels = new QVBoxLayout;
+  faceLabels->addWidget(Lab_Face);
+  faceLabels->addWidget(Lab_FaceB);
+  buttons->addLayout(faceLabels);
+  buttons->addWidget(PnFace);
   buttons->addStretch(1);
   SpeedButton2 = MaterialTextButton(this, "确定"_gbk);
   SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
@@ -162,7 +176,11 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { Confirm(); });
   connect(SpeedButton3, &QToolButton::clicked, this, &Tdlg_sc::reject);
   connect(SpeedButton43, &QToolButton::clicked, this, &Tdlg_sc::reject);
-  connect(ListView1, &QListWidget::itemDoubleClicked, this, [this] { Confirm(); });
+  connect(ListView1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (!FaceEntryDoubleClicked(ListView1->row(item))) Confirm();
+  });
+  connect(ListView1, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { FaceEntryClicked(ListView1->row(item)); });
   connect(ListView1, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     UpdateMenu();
     PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
@@ -177,6 +195,7 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
     folder_ = DirectoryListBox1->Directory();
     FillFolderList();
   });
+  connect(SpeedButton1, &QToolButton::clicked, this, [] { OpenOnlineMaterialList(); });
   connect(SB2, &QToolButton::clicked, this, [this] { OpenFolder(FolderOneLevelUp(folder_)); });
   connect(SB0, &QToolButton::clicked, this, [this] { OpenFolder(UserResourceFolder); });
   connect(SpeedButton4, &QToolButton::clicked, this, [this] {
@@ -252,6 +271,7 @@ void Tdlg_sc::ShowPage(int index) {
     FillMaterialList();
   }
   LabPath->setVisible(view_ == TView::Folder);
+  UpdateFacePreview();
 }
 
 void Tdlg_sc::CategoryChanged() {
@@ -269,10 +289,14 @@ void Tdlg_sc::CategoryChanged() {
   category_ = kind == TLibraryKind::Person ? text : AnsiString();
   TypeFilter.clear();
   if (view_ == TView::Library) FillMaterialList();
+  UpdateFacePreview();
 }
 
 void Tdlg_sc::SelectCategory(const AnsiString& name) {
-  if (kind_ != TLibraryKind::Person) return;
+  if (kind_ == TLibraryKind::Person) SelectCategoryNode(name);
+}
+
+void Tdlg_sc::SelectCategoryNode(const AnsiString& name) {
   for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
     if (EqualsNoCase(platform::QStringToGbk(TreeView1->topLevelItem(i)->text(0)), name)) {
       TreeView1->setCurrentItem(TreeView1->topLevelItem(i));
@@ -536,6 +560,14 @@ void Tdlg_sc::TypeKey(int key, const QString& text) {
 }
 
 bool Tdlg_sc::eventFilter(QObject* watched, QEvent* event) {
+  // Double-clicking the labels clears every part, or makes a random face.
+  if ((watched == Lab_Face || watched == Lab_FaceB) && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == Lab_Face)
+      ClearFaceParts();
+    else
+      RandomFace();
+    return true;
+  }
   if (watched == ListView1 && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/pinyin_initials.h"
+#include "pages/face_builder.h"
 #include "pages/material_browser.h"
 #include "pages/material_browser_folder.h"
 
@@ -32,10 +33,12 @@ class QTreeWidget;
 class QHBoxLayout;
 class QWidget;
 class QAction;
+class QCheckBox;
 
 namespace hlxk {
 
 class TDirectoryList;
+class TFacePreviewBox;
 
 class Tdlg_sc : public QDialog {
   Q_OBJECT
@@ -102,6 +105,46 @@ class Tdlg_sc : public QDialog {
   // number drawn.
   int PaintVisibleThumbnails();
 
+  // --- The face builder page ------------------------------------------------
+  // Entered with the make-person flag (PnFace shown, a random face made
+  // when the window shows): the library page, 头发 unless a person category
+  // is shown already, the preview and the labels.  Left when the window
+  // closes; the chosen parts stay until ClearFaceParts.
+  void StartFaceBuilder(bool makePerson);
+  void ClearFaceParts();
+  bool FacePageActive() const { return facePage_; }
+  bool MakePersonMode() const { return makePerson_; }
+  // The part of a face-part key for the facing angle (the builder's).
+  AnsiString GetFacePartText(const AnsiString& key, int angle) { return Face.GetFacePartText(key, angle); }
+  TRectD GetHairBounds() const { return Face.GetHairBounds(); }
+  TRectD GetFaceBounds() const { return Face.GetFaceBounds(); }
+  // Every part but the hair at random from its category (all entries but
+  // the first), then a random hair; the preview built once at the end.
+  void RandomFace();
+  // The entry's material for the face part of the shown category (a click
+  // on a person category's entry, or on a file for the remembered part).
+  void ChooseFacePart(TFacePart part, const AnsiString& text);
+  // The part menu's choice for the material double-clicked outside the
+  // person library.
+  void RecordPendingPart(TFacePart part);
+  // The moved hair saved into the selected file with the face box as its
+  // block (folder view only); false when nothing was written.
+  bool SaveHairPlace();
+  void UpdateFaceLabels();
+  // The preview shows the suit alone while 套装 is shown or remembered.
+  bool FacePreviewShowsSuit() const;
+  TFaceBuilder Face;
+  QWidget* PnHair = nullptr;
+  TFacePreviewBox* PaintBox1 = nullptr;
+  QWidget* PnFace = nullptr;
+  QCheckBox* CB_Head = nullptr;     // 大头
+  QCheckBox* CB_Kid = nullptr;      // 小孩
+  QCheckBox* CB_cartoon = nullptr;  // 卡通
+  QLabel* Lab_Face = nullptr;
+  QLabel* Lab_FaceB = nullptr;
+  QMenu* FaceMenu = nullptr;
+  QMenu* LabMenu = nullptr;
+
   TView View() const { return view_; }
   TLibraryKind Kind() const { return kind_; }
   AnsiString Folder() const { return folder_; }
@@ -119,6 +162,7 @@ class Tdlg_sc : public QDialog {
   QToolButton* SB1 = nullptr;           // 历史文件夹
   QToolButton* SB2 = nullptr;           // 上层文件夹
   QToolButton* SpeedButton4 = nullptr;  // 我的项目
+  QToolButton* SpeedButton1 = nullptr;  // 更多素材
   QListWidget* ListView1 = nullptr;
   QLabel* LabFind = nullptr;
   QToolButton* SpeedButton2 = nullptr;   // 确定
@@ -130,10 +174,12 @@ class Tdlg_sc : public QDialog {
 
  public Q_SLOTS:
   void reject() override;
+  void done(int result) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildMenu();
@@ -150,6 +196,15 @@ class Tdlg_sc : public QDialog {
   const TStringList* LibraryList() const;
   AnsiString SelectedCaption() const;
   QWidget* Parent() { return this; }
+  void BuildFaceBuilder();
+  // The face page's reaction to a click or double click on an entry; true
+  // when it took the double click.
+  void FaceEntryClicked(int row);
+  bool FaceEntryDoubleClicked(int row);
+  void UpdateFacePreview();
+  std::optional<TFacePart> ShownFacePart() const;
+  // Selects the category node of that name (the library page shown).
+  void SelectCategoryNode(const AnsiString& name);
 
   TView view_ = TView::Library;
   TLibraryKind kind_ = TLibraryKind::General;
@@ -165,6 +220,10 @@ class Tdlg_sc : public QDialog {
   AnsiString letters_;
   TGetHZ_PY pinyin_;
   QHBoxLayout* typeRow_ = nullptr;
+  bool facePage_ = false;
+  bool makePerson_ = false;
+  AnsiString pendingText_;
+  AnsiString rememberedCategory_;
 };
 
 // The application's browser (the form "Tdlg_sc"), created on first use.
@@ -172,6 +231,9 @@ Tdlg_sc& MaterialBrowser();
 // The browser opens for the block editor's material commands (false takes
 // it away again).
 void InstallMaterialBrowserOpener(bool on);
+// The browser's face builder behind the main window's face composition
+// (false takes it away again).
+void InstallFaceBuilderWindow(bool on);
 
 // The material the user chooses in the browser: its name, its file (empty
 // for a library material) and the text to use (the chosen group of a

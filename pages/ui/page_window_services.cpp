@@ -151,12 +151,14 @@ std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TOpenDocument& do
     services->SetMaterialListPanel(new TMaterialListPanelWidget(document, display, box->viewport()));
   SetPageServices(services.get());
   InstallMaterialBrowserOpener(true);
+  InstallFaceBuilderWindow(true);
   return services;
 }
 
 void UninstallPageWindowServices() {
   SetPageServices(nullptr);
   InstallMaterialBrowserOpener(false);
+  InstallFaceBuilderWindow(false);
 }
 
 }  // namespace hlxk

@@ -24,15 +24,15 @@ class InsertionCommandsTest : public testing_support::EditorFormTest {
   } pages;
   struct Tools : TCharacterToolServices {
     AnsiString traced;
-    int builderRuns = 0;
     bool TraceText(const AnsiString&, const AnsiString&, AnsiString& group) override {
       group = traced;
       return !traced.empty();
     }
-    void RunFaceBuilder(bool make_person) override { builderRuns += make_person ? 1 : 100; }
   } tools;
   fakes::ScopedPages usePages{pages};
   fakes::ScopedCharacterTools useTools{tools};
+  fakes::FakeFaceBuilder builder;
+  fakes::ScopedFaceBuilder useBuilder{builder};
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
 };
@@ -97,11 +97,12 @@ TEST_F(InsertionCommandsTest, ThePersonMaterialAsksBeforeClearingTheDocument) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "要清空内容后生成，清空吗？"_gbk);
   EXPECT_EQ(Layer().GroupCount, 1);
-  EXPECT_EQ(tools.builderRuns, 0);
+  EXPECT_EQ(builder.personRuns, 0);
   ui.answers.push_back(platform::kIdYes);
   EXPECT_TRUE(form.SB_MakePersonClick());
   EXPECT_TRUE(form.IsDocumentEmpty());
-  EXPECT_EQ(tools.builderRuns, 1);
+  EXPECT_EQ(builder.personRuns, 1);
+  EXPECT_EQ(builder.figureRuns, 0);
 }
 
 }  // namespace

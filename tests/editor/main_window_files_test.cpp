@@ -8,7 +8,10 @@
 #include "document/document_file.h"
 #include "document/page.h"
 #include "editor/main_window_files.h"
+#include "foundation/packed_file.h"
+#include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
+#include "foundation/file_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 
@@ -47,6 +50,51 @@ TEST_F(MainWindowFiles, BackupLeavesProgramsAndSubfoldersOut) {
   EXPECT_TRUE(platform::FileExists(target + "\\hlxk.ini"));
   EXPECT_FALSE(platform::FileExists(target + "\\tool.EXE"));
   EXPECT_FALSE(platform::DirectoryExists(target + "\\sub"));
+}
+
+TEST_F(MainWindowFiles, TheBuiltInListsAreMadeFromTheSystemMaterialFolders) {
+  const AnsiString exe = P("prog");
+  const AnsiString system = exe + "\\系统素材\\"_gbk;
+  ASSERT_TRUE(platform::ForceDirectories(system + "通用"_gbk));
+  ASSERT_TRUE(platform::ForceDirectories(system + "常用图形"_gbk));
+  ASSERT_TRUE(SaveTextFile(system + "通用\\猫.sc"_gbk, "____HL_Block=x\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n"));
+  ASSERT_TRUE(SaveTextFile(system + "常用图形\\圆.sc"_gbk, "____HL_Block=y\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n"));
+  ASSERT_TRUE(SaveTextFile(exe + "\\files.res", "cache"));
+  ASSERT_TRUE(BuildMaterialScPackage(exe));
+  EXPECT_NE(ReadTextFile(exe + "\\material_sc.txt").find("____HL_Block=猫"_gbk), AnsiString::npos);
+  EXPECT_NE(UnpackTextFile(exe + "\\material_sc.wzp").find("____HL_Block=猫"_gbk), AnsiString::npos);
+  EXPECT_FALSE(platform::FileExists(exe + "\\files.res")) << "the cache goes";
+  ASSERT_TRUE(PackShapeLibrary(exe, "常用图形"_gbk, "shapes"));
+  EXPECT_NE(ReadTextFile(system + "常用图形\\material.txt"_gbk).find("____HL_Block=圆"_gbk), AnsiString::npos);
+  EXPECT_EQ(UnpackTextFile(exe + "\\material_shapes.wzp"), ReadTextFile(exe + "\\material_shapes.txt"));
+  // A ready list only when it is there; the help only with program_help.txt.
+  EXPECT_FALSE(PackReadyMaterialList(exe, "人脸"_gbk, "person"));
+  EXPECT_FALSE(platform::FileExists(exe + "\\material_person.wzp"));
+  ASSERT_TRUE(SaveTextFile(exe + "\\python_help.txt", "py"));
+  EXPECT_FALSE(PackProgramHelp(exe));
+  EXPECT_FALSE(platform::FileExists(exe + "\\python_help.wzp"));
+  ASSERT_TRUE(SaveTextFile(exe + "\\program_help.txt", "c"));
+  EXPECT_TRUE(PackProgramHelp(exe));
+  EXPECT_EQ(Trim(UnpackTextFile(exe + "\\python_help.wzp")), "py");
+
+  // Where the open file goes.
+  const struct {
+    const char* file;
+    TSystemMaterialCopy::Kind kind;
+    const char* target;  // under 系统素材, empty for none
+  } cases[] = {{"d:\\a\\走.TRK", TSystemMaterialCopy::Track, "运动轨迹线\\走.TRK"},
+               {"d:\\a\\笑.hap", TSystemMaterialCopy::Expression, "表情\\笑.hap"},
+               {"d:\\a\\猫.sc", TSystemMaterialCopy::Material, "通用\\猫.sc"},
+               {"d:\\a\\画.hl", TSystemMaterialCopy::Material, "通用\\画.sc"},
+               {"d:\\a\\x.png", TSystemMaterialCopy::None, ""},
+               {"", TSystemMaterialCopy::None, ""}};
+  for (const auto& c : cases) {
+    const TSystemMaterialCopy copy = SystemMaterialCopyOf(exe, platform::Utf8ToGbk(c.file));
+    EXPECT_EQ(copy.kind, c.kind) << c.file;
+    if (*c.target) EXPECT_EQ(copy.target, system + platform::Utf8ToGbk(c.target)) << c.file;
+  }
+  // An .hl document without its .sc has nothing to copy.
+  EXPECT_TRUE(SystemMaterialCopyOf(exe, P("画.hl")).source.empty());
 }
 
 TEST_F(MainWindowFiles, SizesAndNarrations) {

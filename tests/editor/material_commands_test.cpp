@@ -299,6 +299,15 @@ TEST_F(MaterialCommandsTest, TakingAMaterialArmsThePlaceTool) {
   form.Doc.Page(1)->ParseRawText();
   const TRectD placed = form.Doc.Page(1)->GetBounds();
   EXPECT_NEAR(placed.left, 90, 0.01) << "the centre where the pointer is";
+  // The placed groups carry the material's name.
+  for (int p = 0; p < 2; ++p) {
+    TL& layer = *form.Doc.Page(p)->Current();
+    ASSERT_GT(layer.GroupCount, 0) << p;
+    EXPECT_TRUE(EqualsNoCase(layer.Group(layer.GroupCount - 1)->GName, "sq")) << p;
+  }
+  // Anything else put in the hand goes down without that name.
+  form.HoldMaterial(square);
+  EXPECT_TRUE(form.PlaceMaterialName.empty());
   form.ToolMode = kToolSelect;
   pages.take.texts.Clear();
   form.K8Click();  // the material taken last, again

@@ -42,19 +42,24 @@ TEST_F(PinnedStrip, ThumbnailFitsInAHundredAndTheTextIsKept) {
   EXPECT_EQ(PinnedThumbs(Temp())[0].path, base + ".bmp");
 }
 
-TEST_F(PinnedStrip, TheListKeepsThirtyOneNames) {
+TEST_F(PinnedStrip, TheListKeepsThirtyNames) {
   const AnsiString text = Element(20, 20);
-  for (int i = 0; i < 30; ++i) ASSERT_TRUE(PinElement(Temp(), text, 0, nullptr, 46000 + i));
+  for (int i = 0; i < 29; ++i) ASSERT_TRUE(PinElement(Temp(), text, 0, nullptr, 46000 + i));
   ASSERT_TRUE(PinElement(Temp(), text, 0, nullptr, 46100));
   TStringList names = PinnedNames(Temp());
-  ASSERT_EQ(names.Count(), 31);
+  ASSERT_EQ(names.Count(), 30);
   const AnsiString oldest = PinnedFolder(Temp()) + "\\" + names[0];
   EXPECT_TRUE(platform::FileExists(oldest + ".bmp"));
+  // The 31st drops the oldest with its two files.
   ASSERT_TRUE(PinElement(Temp(), text, 0, nullptr, 46200));
   names = PinnedNames(Temp());
-  EXPECT_EQ(names.Count(), 31);
+  EXPECT_EQ(names.Count(), 30);
   EXPECT_FALSE(platform::FileExists(oldest + ".bmp"));
   EXPECT_FALSE(platform::FileExists(oldest + ".hl"));
+  // 清空 leaves nothing.
+  ClearPinnedElements(Temp());
+  EXPECT_EQ(PinnedNames(Temp()).Count(), 0);
+  EXPECT_TRUE(PinnedThumbs(Temp()).empty());
 }
 
 TEST_F(PinnedStrip, EmptyAndFlatElements) {

@@ -15,6 +15,7 @@
 #include "pages/material_browser_folder.h"
 #include "platform/paths.h"
 #include "support/picture_test_support.h"
+#include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -204,6 +205,27 @@ TEST(MaterialPictures, EachGroupIsSavedWithItsWhiteSeeThroughAndListed) {
   const TStringList again = ExportMaterialPictures(entries, dir.Model("png"), false, question);
   EXPECT_EQ(question.asked, 1);
   EXPECT_TRUE(again.Empty());
+}
+
+TEST(MaterialPictures, ALongExportShowsItsProgressOneStepPerEntry) {
+  fakes::ScopedSwitchesReset reset;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  TempFolder dir;
+  const AnsiString square = "G\r\nU=1\r\nShape=0\r\nLeft=0\r\nTop=0\r\nWidth=20\r\nHeight=20\r\n"
+                            "Po=0,0;20,0;20,20;0,20;\r\nUEnd\r\nGEnd\r\n";
+  std::vector<TExportEntry> entries;
+  for (size_t i = 0; i + 1 < kExportProgressFromEntries; ++i) entries.push_back({"m" + IntToText(int(i)), square});
+  AnswerOnce question;
+  ExportMaterialPictures(entries, dir.Model("few"), false, question);
+  EXPECT_TRUE(ui.progress.empty()) << "a short export shows none";
+  entries.push_back({"last", square});
+  const TStringList list = ExportMaterialPictures(entries, dir.Model("many"), false, question);
+  EXPECT_EQ(list.Count(), static_cast<int>(entries.size()));
+  ASSERT_EQ(ui.progress.size(), entries.size() + 1);
+  EXPECT_EQ(ui.progress.front().kind, fakes::FakeUiServices::ProgressEvent::kStart);
+  EXPECT_EQ(ui.progress.front().value, static_cast<int>(entries.size()));
+  EXPECT_EQ(ui.progress.back().kind, fakes::FakeUiServices::ProgressEvent::kFinish);
 }
 
 }  // namespace

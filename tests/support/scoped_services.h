@@ -8,6 +8,9 @@
 //   hlxk::fakes::ScopedBlockEditor use(block);
 #pragma once
 
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/block_editor_services.h"
@@ -33,6 +36,44 @@ using ScopedCharacterTools = ScopedServices<TCharacterToolServices, &SetCharacte
 using ScopedTutorials = ScopedServices<TTutorialServices, &SetTutorialServices>;
 using ScopedMedia = ScopedServices<TMediaServices, &SetMediaServices>;
 using ScopedPages = ScopedServices<TPageServices, &SetPageServices>;
+using ScopedFaceBuilder = ScopedServices<TFaceBuilderWindow, &SetFaceBuilderWindow>;
+
+// A face builder that answers as told: the modal result, the part texts by
+// key (Brow_L and Brow_R share "Brow", Eye_… "Eye", Ear_… "Ear"), the boxes
+// and options; the runs are counted by mode.
+class FakeFaceBuilder final : public TFaceBuilderWindow, public TFaceBuilderChoice {
+ public:
+  int result = 2;
+  int personRuns = 0, figureRuns = 0;
+  std::map<std::string, AnsiString> parts;  // "Face", "Brow", "Eye", "Ear", "Nose", "Mouth", "Hair"
+  TRectD face{}, hair{};
+  AnsiString suit, file;
+  bool bigHead = false, cartoon = false, kid = false;
+  int Run(bool makePerson, bool) override {
+    ++(makePerson ? personRuns : figureRuns);
+    return result;
+  }
+  TFaceBuilderChoice& Choice() override { return *this; }
+  bool HasPart(std::string_view key) override { return parts.count(Family(key)) > 0; }
+  AnsiString PartForAngle(std::string_view key, int) override {
+    const auto it = parts.find(Family(key));
+    return it == parts.end() ? AnsiString() : it->second;
+  }
+  bool LastFrontal() override { return true; }
+  TRectD FaceBounds() override { return face; }
+  TRectD HairBounds() override { return hair; }
+  AnsiString SuitText() override { return suit; }
+  bool BigHead() override { return bigHead; }
+  bool Cartoon() override { return cartoon; }
+  bool Kid() override { return kid; }
+  AnsiString SelectedFile() override { return file; }
+
+ private:
+  static std::string Family(std::string_view key) {
+    const std::string k(key);
+    return k.substr(0, k.find('_'));
+  }
+};
 
 // While it lives, the workspaces of the start choice (classroom, demo
 // download, project, video creation, programming, phone upload and

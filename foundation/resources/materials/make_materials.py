@@ -521,11 +521,14 @@ def figure_group(angle, left=360, top=190):
     return skeleton_group(joints, parts, figure_order(angle), left, top, angle, orient)
 
 
-def face_group():
-    """The standard front face as plain shapes on the page."""
-    _, parts = figure_parts(0)
+def face_group(angle=0, only=None):
+    """The standard face of a facing angle as plain shapes on the page
+    (with only: just the parts of that name)."""
+    _, parts = figure_parts(angle)
     shapes = []
     for p in parts[20]:
+        if only is not None and p.name != only:
+            continue
         pts = [(x * 2 + 300, y * 2 + 200) for x, y in p.points]
         shapes.append(Shape(pts, 0, p.pen, p.brush, name=p.name))
     return group(shapes)
@@ -538,6 +541,10 @@ def standard_list():
             [("右侧%d度" % a, a) for a in (30, 60, 90, 120, 150)]:
         out += ["____HL_Block=" + name] + figure_group(angle) + ["____HL_BlockEnd"]
     out += ["____HL_Block=Face"] + face_group() + ["____HL_BlockEnd"]
+    # The face outline seen turned away (a figure turned by -a wears the
+    # outline of a): the face builder's fallback for a turned figure.
+    for a in (30, 60, 90, 120, 150, 180):
+        out += ["____HL_Block=人脸侧面%d度" % a] + face_group(a if a == 180 else -a, "Face") + ["____HL_BlockEnd"]
     ears = [skin_part(ellipse_points(-26, 28, 4, 6, 12), "Ear_L"), skin_part(ellipse_points(26, 28, 4, 6, 12), "Ear_R")]
     out += parts_block("后耳朵", ears)
     return out

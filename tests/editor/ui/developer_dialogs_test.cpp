@@ -110,7 +110,14 @@ TEST_F(DeveloperDialogsTest, TheBandsRightPressPopsTheDeveloperMenu) {
   EXPECT_EQ(captions, (QStringList{QStringLiteral("打开测试对话框"), QStringLiteral("备份"),
                                    QStringLiteral("保存为标准人模板"),
                                    QStringLiteral("打开系统动画文件pro_graph_help.txt"),
-                                   QStringLiteral("压缩系统动画文件pro_graph_help.wzp")}));
+                                   QStringLiteral("压缩系统动画文件pro_graph_help.wzp"),
+                                   QStringLiteral("作为系统素材"), QStringLiteral("人物动作(系统素材\\运动轨迹线)"),
+                                   QStringLiteral("素材material_sc.wzp"), QStringLiteral("素材material_person.wzp"),
+                                   QStringLiteral("素材material_smile.wzp"),
+                                   QStringLiteral("程序帮助\\program_help.wzp"),
+                                   QStringLiteral("常用图形material_shapes.wzp"),
+                                   QStringLiteral("甲骨文material_oracle.wzp"),
+                                   QStringLiteral("古典图形material_classical.wzp")}));
   QTest::mousePress(band, Qt::RightButton);
   EXPECT_FALSE(menu->isVisible());
   DebugOn = true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +67,25 @@ TEST_F(PinnedStripWidgetTest, PinShowTakeBackAndClose) {
   strip->HangTick(true);
   for (int i = 0; i < 11; ++i) strip->HangTick(false);
   EXPECT_FALSE(strip->isVisible());
+
+  // A press while the lists scroll by themselves only stops them.
+  form.ToolMode = kToolSelect;
+  strip->ShowStrip();
+  form.ListScroll.Timer_ScrollOn = true;
+  QTest::mouseClick(strip->Thumbs()[0], Qt::LeftButton);
+  EXPECT_FALSE(form.ListScroll.Timer_ScrollOn);
+  EXPECT_EQ(form.ToolMode, kToolSelect);
+  EXPECT_TRUE(strip->isVisible());
+
+  // 清空 empties the strip and its folder.
+  QAction* clear = strip->HangMenu->findChild<QAction*>(QStringLiteral("C19"));
+  ASSERT_NE(clear, nullptr);
+  EXPECT_EQ(clear->text(), QString::fromUtf8("清空(&C)"));
+  clear->trigger();
+  EXPECT_FALSE(strip->isVisible());
+  EXPECT_EQ(PinnedNames(form.TempDir).Count(), 0);
+  strip->ShowStrip();
+  EXPECT_FALSE(strip->isVisible()) << "nothing pinned any more";
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// The face composition: the face builder's parts put on the head of the
+// selected figure (paired parts mirrored on the left, the hair by its box
+// against the face's), make-person building a person on the standard body,
+// and the results that do nothing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "editor/editor_form_fixture.h"
+#include "editor/page_services.h"
+#include "foundation/material_lookup.h"
+#include "foundation/model_temp_folder.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "shapes/figure/figure_services.h"
+#include "support/fake_ui_services.h"
+#include "support/scoped_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+// Records the face parts and placed parts the head gets.
+class RecordingFigures final : public FigureServices {
+ public:
+  RecordingFigures() { SetFigureServices(this); }
+  ~RecordingFigures() override { SetFigureServices(nullptr); }
+  void SetFacePart(TU&, const TFacePartRequest& r) override {
+    calls.push_back(AnsiString(r.part_name) + (r.mirror ? "<" : "") + ":" + r.text);
+  }
+  void PlacePart(TU&, int joint, bool, bool frontal, const TRect& source, const TRect& target,
+                 std::string_view text, std::string_view name) override {
+    calls.push_back(AnsiString(name) + "@" + IntToText(joint) + (frontal ? "f" : "") + ":" + AnsiString(text));
+    hairSource = source;
+    hairTarget = target;
+  }
+  std::vector<AnsiString> calls;
+  TRect hairSource{}, hairTarget{};
+};
+
+class FaceCompositionTest : public testing_support::EditorFormTest {
+ protected:
+  // A group with a skeleton figure, selected.
+  void AddFigure() {
+    TG& g = AddRect(100, 100, 140, 140, platform::RGB(0, 0, 0), true);
+    g.Unit(0)->Shape = 2222;
+  }
+  fakes::FakeFaceBuilder builder;
+  fakes::ScopedFaceBuilder useBuilder{builder};
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+};
+
+TEST_F(FaceCompositionTest, ConfirmedPartsGoOnTheSelectedFiguresHeadPairsMirroredOnTheLeft) {
+  AddFigure();
+  builder.result = 1;
+  builder.parts = {{"Face", "F"}, {"Brow", "B"}, {"Mouth", "M"}, {"Hair", "H"}};
+  builder.face = {10, 20, 110, 140};
+  builder.hair = {0, 0, 120, 40};
+  RecordingFigures figures;
+  EXPECT_EQ(form.RunFaceBuilder(false), 0);
+  EXPECT_EQ(builder.figureRuns, 1);
+  EXPECT_EQ(figures.calls, (std::vector<AnsiString>{"Face:F", "Brow_L<:B", "Brow_R:B", "Mouth:M", "Hair@20f:H"}));
+  EXPECT_EQ(figures.hairSource, (TRect{0, 0, 120, 40}));
+  EXPECT_EQ(figures.hairTarget, (TRect{10, 20, 110, 140}));
+  // One layer undo step.
+  EXPECT_TRUE(form.Doc.DocModified);
+}
+
+TEST_F(FaceCompositionTest, CancelledOrWithoutAFigureNothingChanges) {
+  RecordingFigures figures;
+  builder.parts = {{"Face", "F"}};
+  EXPECT_EQ(form.RunFaceBuilder(false), 0);  // cancelled
+  builder.result = 1;
+  EXPECT_EQ(form.RunFaceBuilder(false), 0);  // no figure selected
+  EXPECT_TRUE(figures.calls.empty());
+  // Without a builder there is nothing to show.
+  SetFaceBuilderWindow(nullptr);
+  EXPECT_EQ(form.RunFaceBuilder(false), 0);
+  EXPECT_EQ(builder.figureRuns, 2);
+}
+
+TEST_F(FaceCompositionTest, MakePersonBuildsThePersonOnTheStandardBodyAndSavesIt) {
+  builder.result = 1;
+  builder.parts = {{"Face", "F"}, {"Eye", "E"}};
+  RecordingFigures figures;
+  testing_support::ModelTempFolder where;
+  const AnsiString file = where.Model("人.sc"_gbk);
+  EXPECT_EQ(form.RunFaceBuilder(true), 0);
+  EXPECT_EQ(Layer().GroupCount, 1);
+  EXPECT_EQ(form.RunFaceBuilder(true, file), 1);
+  EXPECT_EQ(builder.personRuns, 2);
+  ASSERT_EQ(Layer().GroupCount, 1);
+  EXPECT_EQ(Layer().Group(0)->GName.rfind("人_"_gbk, 0), 0u);
+  EXPECT_EQ(form.Doc.PageCount, 1);
+  EXPECT_EQ(figures.calls, (std::vector<AnsiString>{"Face:F", "Eye_L<:E", "Eye_R:E", "Face:F", "Eye_L<:E",
+                                                    "Eye_R:E"}));
+  EXPECT_NE(MaterialFileText(file).find("____HL_Block=人"_gbk), AnsiString::npos);
+  // Not confirmed: no person.
+  builder.result = 2;
+  EXPECT_EQ(form.RunFaceBuilder(true, file), 0);
+  EXPECT_EQ(Layer().GroupCount, 1);
+}
+
+}  // namespace
+}  // namespace hlxk
