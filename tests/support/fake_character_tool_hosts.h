@@ -44,6 +44,7 @@ class FakeCharacterDocuments : public TBlockEditorDocuments, public TPagePicture
   bool InsertPicture(const QImage&, bool) override { return false; }
   void PlaceTracingPicture(const AnsiString&, const QImage&, bool, bool) override {}
   bool MakePerson() override { return false; }
+  bool MakePersonFile(const AnsiString&) override { return false; }
   void ResizePaperForProgram(int, int) override {}
 
   int PaperPixelWidth() const override { return doc_.PaperWidth; }
