@@ -43,6 +43,8 @@ class TBlockEditorDocuments {
   virtual bool MakePerson() = 0;
   // The paper and page take a new program's size, left-aligned.
   virtual void ResizePaperForProgram(int width, int height) = 0;
+  // The name an untitled document's first save proposes.
+  virtual void ProposeDocumentName(const AnsiString& name) = 0;
 };
 
 }  // namespace hlxk

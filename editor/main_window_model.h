@@ -1076,6 +1076,7 @@ class TForm1 : public TDocumentHost,
   void ForgetDocumentFileName() override { Doc.DocFileName.clear(); }
   AnsiString PictureProblem(const AnsiString& path) const override { return PictureFileProblem(path); }
   void PlaceTracingPicture(const AnsiString& name, const QImage& picture, bool trace, bool smallWindow) override;
+  void ProposeDocumentName(const AnsiString& name) override { LastMaterialName = name; }
   bool MakePerson() override { return SB_MakePersonClick(); }
   void ResizePaperForProgram(int width, int height) override { ResizePaper(width, height, true); }
   AnsiString VideoTempFolder() const override { return Mp4TempDir; }

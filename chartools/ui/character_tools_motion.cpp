@@ -108,6 +108,7 @@ void TCharacterTools::RunAutoAnimation() {
     dialog.SetItemFromSelection(selection.kind, selection.text, selection.x, selection.y, selection.w, selection.h);
   if (dialog.exec() != 1) return;
   TAutoAnimation& model = dialog.Model();
+  if (!model.LastText.empty()) hosts_.documents.ProposeDocumentName(model.LastText);
   doc.DocModified = true;
   doc.FrameRate = model.FrameRate;
   TAutoAnimationRun run;

@@ -22,6 +22,7 @@
 #include "chartools/ui/character_tools.h"
 #include "chartools/ui/motion_dialog.h"
 #include "chartools/ui/small_character_dialogs.h"
+#include "pages/ui/material_browser_dialog.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -79,9 +80,11 @@ TEST_F(CharacterToolsTest, AutoAnimationOfTheSelectionWritesAFramePerPage) {
     d->RG->button(kAutoTurnLeft)->click();  // the demonstration starts
     EXPECT_TRUE(d->PnR->isVisibleTo(d));
     d->CB_Shadow->setChecked(true);
+    d->Model().LastText = "飞"_gbk;  // the last text entered names the document
     d->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
   }});
   tools.RunAutoAnimation();
+  EXPECT_EQ(hosts.documents.proposedName, "飞"_gbk);
   // From the next page on, one frame fewer: pages 2 … 6.
   ASSERT_EQ(doc.PageCount, 6);
   EXPECT_EQ(GroupsNamedLike(*doc.Page(0), "~auto_"), 0);
@@ -220,12 +223,18 @@ TEST_F(CharacterToolsTest, MotionWindowReadsAndSavesThroughItsFileDialogs) {
   EXPECT_NE(ui.messages[1].text.find("动作文件已损坏"_gbk), AnsiString::npos);
   EXPECT_EQ(d.Chooser().Player().FrameCount(), frames);
   EXPECT_EQ(ui.fileQuestions.back().request.filter, "动作文件( *.trk )|*.trk"_gbk);
-  // 保存 proposes the action's name and writes the material.
+  // 保存 proposes the action's name and writes the material, which the
+  // material browser showing that folder then lists.
+  Tdlg_sc& browser = MaterialBrowser();
+  browser.InitBrowser(0);
+  browser.OpenFolder(folder.Model());
+  const int listed = browser.ListView1->count();
   const AnsiString material = folder.Model("走.sc"_gbk);
   ui.fileNames = {material};
   d.SaveClicked();
   EXPECT_EQ(ui.fileQuestions.back().request.defaultPath, d.SelectedActionName());
   EXPECT_TRUE(platform::FileExists(material));
+  EXPECT_EQ(browser.ListView1->count(), listed + 1);
 }
 
 TEST(SmallCharacterDialogs, ShadowAndTrackScaleAnswers) {
