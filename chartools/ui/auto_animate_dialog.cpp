@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -80,6 +81,25 @@ QLineEdit* Box(QWidget* owner, QBoxLayout& row, const char* name, const AnsiStri
 }
 
 AnsiString Text(const QLineEdit* e) { return platform::QStringToGbk(e->text()); }
+
+// The delete mark of a list row: a small square at its top right.
+QRect DeleteMarkRect(const QRect& row) { return {row.right() - 17, row.top() + 2, 16, 16}; }
+
+// The rows as the list draws them, each with its delete mark.
+class TMarkedRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(p, option, index);
+    const QRect mark = DeleteMarkRect(option.rect);
+    p->save();
+    p->fillRect(mark, QColor(220, 40, 40));
+    p->setPen(QPen(Qt::white, 2));
+    p->drawLine(mark.topLeft() + QPoint(4, 4), mark.bottomRight() - QPoint(4, 4));
+    p->drawLine(mark.topRight() + QPoint(-4, 4), mark.bottomLeft() + QPoint(4, -4));
+    p->restore();
+  }
+};
 
 }  // namespace
 
@@ -177,6 +197,9 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   ListBox1->setIconSize(QSize(kThumb, kThumb));
   ListBox1->setFixedWidth(kThumb + 40);
   ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+  ListBox1->setItemDelegate(new TMarkedRows(ListBox1));
+  ListBox1->setMouseTracking(true);
+  ListBox1->viewport()->installEventFilter(this);
   left->addWidget(ListBox1);
   auto* edits = new QHBoxLayout;
   const char* editNames[] = {"SB_R1", "SB_R2", "SB_R3", "SB_R4", "SB_R5", "SB_R6"};
@@ -707,6 +730,29 @@ void Tdlg_auto_Animate::TextPanelOk() {
   BgBar->setValue(model_.StartSize);
   EdBar->setValue(model_.EndSize);
   ItemsChanged();
+}
+
+int Tdlg_auto_Animate::DeleteMarkRowAt(const QPoint& at) const {
+  const QListWidgetItem* item = ListBox1->itemAt(at);
+  if (item == nullptr || !DeleteMarkRect(ListBox1->visualItemRect(item)).contains(at)) return -1;
+  return ListBox1->row(item);
+}
+
+bool Tdlg_auto_Animate::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != ListBox1->viewport()) return QDialog::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseMove) {
+    const int row = DeleteMarkRowAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    ListBox1->viewport()->setCursor(row >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  } else if (event->type() == QEvent::MouseButtonPress) {
+    auto* press = static_cast<QMouseEvent*>(event);
+    const int row = press->button() == Qt::LeftButton ? DeleteMarkRowAt(press->position().toPoint()) : -1;
+    if (row >= 0) {
+      model_.DeleteItem(row);
+      ItemsChanged();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void Tdlg_auto_Animate::DeleteSelectedClicked() {

@@ -72,6 +72,10 @@ class Tdlg_auto_Animate : public QDialog {
   // The picture of the item in a box of the size at a frame's rectangle.
   void PaintItem(QImage& target, const AnsiString& item, const TAutoFrame& frame);
 
+  // The row whose delete mark (the small mark at the top right of every
+  // thumbnail row) lies under a point of the list's viewport; -1 for none.
+  // A left press on a mark deletes that item; the cursor is a hand over it.
+  int DeleteMarkRowAt(const QPoint& at) const;
   QListWidget* ListBox1 = nullptr;
   QToolButton* SB_Del = nullptr;
   QToolButton* SB_Clear = nullptr;
@@ -109,6 +113,9 @@ class Tdlg_auto_Animate : public QDialog {
   QTimer DemoTimer;
   int DemoFrame = 0;
   int TextColour = 255;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void AddItemsFromMaterial(const AnsiString& name, const AnsiString& file, const AnsiString& text);

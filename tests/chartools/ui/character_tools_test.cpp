@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "chartools/ui/auto_animate_dialog.h"
 #include "chartools/ui/character_tools.h"
@@ -170,6 +171,25 @@ TEST_F(CharacterToolsTest, NamedPersonExpressionAndDamagedFile) {
   EXPECT_EQ(hosts.documents.kind, 3);
   EXPECT_GT(hosts.open.doc.PageCount, 0);
   EXPECT_EQ(GroupsNamedLike(*hosts.open.doc.Page(0), "人_"_gbk), 1);
+}
+
+TEST_F(CharacterToolsTest, TheDeleteMarkOfAThumbnailRowDeletesThatItem) {
+  Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
+  d.Model().Items = {Square(10), Square(20), Square(30)};
+  d.SwitchUnits(false);
+  d.show();
+  QWidget* rows = d.ListBox1->viewport();
+  const QRect second = d.ListBox1->visualItemRect(d.ListBox1->item(1));
+  // A press on the thumbnail itself only selects.
+  QTest::mouseClick(rows, Qt::LeftButton, {}, second.center());
+  EXPECT_EQ(d.Model().Items.size(), 3u);
+  const QPoint mark(second.right() - 9, second.top() + 9);
+  ASSERT_EQ(d.DeleteMarkRowAt(mark), 1);
+  QTest::mouseClick(rows, Qt::LeftButton, {}, mark);
+  EXPECT_EQ(d.Model().Items, (std::vector<AnsiString>{Square(10), Square(30)}));
+  EXPECT_EQ(d.ListBox1->count(), 2);
+  d.hide();
+  d.ClearClicked();
 }
 
 TEST_F(CharacterToolsTest, PositionBoxesTakeArrowKeysAndTheUnitsSwitch) {
