@@ -34,6 +34,7 @@
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/form_lookup.h"
+#include "editor/media_services.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/canvas.h"
@@ -277,6 +278,8 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   EdNum = Box(this, *counts, "EdNum", "总秒数"_gbk, "1", &LbNum);
   auto* numUp = Tool(this, *counts, "UpDown2Up", "+");
   auto* numDown = Tool(this, *counts, "UpDown2Down", "-");
+  SB_VoiceB = Tool(this, *counts, "SB_VoiceB", "语音秒数"_gbk);
+  SB_VoiceB->hide();
   EdNumB = Box(this, *counts, "EdNumB", "分秒数"_gbk, "0", &LbNumB);
   EdNumB->setToolTip(Q("每一幅图占用的时间"_gbk));
   auto* perUp = Tool(this, *counts, "UpDown1Up", "+");
@@ -426,6 +429,10 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   });
   connect(SB_T, &QToolButton::clicked, this, [this] { SwitchUnits(false); });
   connect(SB_F, &QToolButton::clicked, this, [this] { SwitchUnits(true); });
+  connect(SB_VoiceB, &QToolButton::clicked, this, [this] {
+    const int seconds = MediaServices().BackgroundSoundSeconds();
+    if (seconds > 0) EdNum->setText(QString::number(seconds));
+  });
   connect(SB_F1, &QToolButton::clicked, this, [this] {
     EdNum->setText(QString::number(model_.Items.size()));
   });
@@ -479,7 +486,9 @@ void Tdlg_auto_Animate::SetFolders(const TWorkFolders& folders) {
   store_.open(QIODevice::ReadWrite | QIODevice::Truncate);
 }
 
-void Tdlg_auto_Animate::Prepare(int available_pages, int frame_rate, int paper_width, int paper_height) {
+void Tdlg_auto_Animate::Prepare(int available_pages, int frame_rate, bool has_sound, int paper_width,
+                                int paper_height) {
+  SB_VoiceB->setVisible(has_sound);
   model_.Prepare(available_pages, frame_rate, paper_width, paper_height);
   EdNum->setText(Q(model_.TotalText));
   EdFps->setText(Q(model_.FpsText));

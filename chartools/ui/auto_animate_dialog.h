@@ -43,7 +43,8 @@ class Tdlg_auto_Animate : public QDialog {
   void SetFolders(const TWorkFolders& folders);
   void SetPaperPicture(const QImage& paper) { paper_ = paper; }
   // The set-up before each showing (see TAutoAnimation::Prepare).
-  void Prepare(int available_pages, int frame_rate, int paper_width, int paper_height);
+  // 语音秒数 shows only when the document has a sound file.
+  void Prepare(int available_pages, int frame_rate, bool has_sound, int paper_width, int paper_height);
   void SetItemFromSelection(const AnsiString& name, const AnsiString& text, double x, double y, double w,
                             double h);
   QIODevice* PictureStore() { return store_.isOpen() ? &store_ : nullptr; }
@@ -98,6 +99,7 @@ class Tdlg_auto_Animate : public QDialog {
   QToolButton* SB_T = nullptr;
   QToolButton* SB_F = nullptr;
   QToolButton* SB_F1 = nullptr;
+  QToolButton* SB_VoiceB = nullptr;  // 语音秒数: the total from the document's sound
   QButtonGroup* RG = nullptr;
   QRadioButton* RB_LayerUp = nullptr;
   QRadioButton* RB_LayerDown = nullptr;

@@ -25,6 +25,7 @@
 #include "chartools/ui/small_character_dialogs.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "document/group.h"
+#include "editor/media_services.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/material_lookup.h"
@@ -36,6 +37,7 @@
 #include "support/fake_character_tool_hosts.h"
 #include "support/fake_ui_services.h"
 #include "support/modal_answers.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -192,9 +194,27 @@ TEST_F(CharacterToolsTest, TheDeleteMarkOfAThumbnailRowDeletesThatItem) {
   d.ClearClicked();
 }
 
+TEST_F(CharacterToolsTest, TheSoundsSecondsBecomeTheTotalWhenTheDocumentHasASound) {
+  struct Sound : TMediaServices {
+    int seconds = 0;
+    int BackgroundSoundSeconds() override { return seconds; }
+  } sound;
+  fakes::ScopedMedia useSound(sound);
+  Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
+  d.Prepare(0, 12, false, 800, 600);
+  EXPECT_FALSE(d.SB_VoiceB->isVisibleTo(&d));
+  d.Prepare(0, 12, true, 800, 600);
+  ASSERT_TRUE(d.SB_VoiceB->isVisibleTo(&d));
+  d.SB_VoiceB->click();  // a sound that cannot be measured changes nothing
+  EXPECT_EQ(d.EdNum->text(), QStringLiteral("1"));
+  sound.seconds = 7;
+  d.SB_VoiceB->click();
+  EXPECT_EQ(d.EdNum->text(), QStringLiteral("7"));
+}
+
 TEST_F(CharacterToolsTest, PositionBoxesTakeArrowKeysAndTheUnitsSwitch) {
   Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
-  d.Prepare(3, 10, 800, 600);
+  d.Prepare(3, 10, false, 800, 600);
   EXPECT_EQ(d.EdNum->text(), QStringLiteral("0")) << "pages available: their count";
   EXPECT_EQ(d.EdFps->text(), QStringLiteral("10"));
   TAutoAnimation& m = d.Model();
