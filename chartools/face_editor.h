@@ -174,8 +174,10 @@ class TFaceEditor : public TColourStepHost {
   // The union of the boxes of MainGroup and every element group.
   TRectD FigureBounds();
   // Scales the figure to f of the canvas and centres it; the figure's
-  // left edge before the fit.
+  // left edge before the fit.  FitScale is the factor the last fit applied
+  // (1 when it scaled nothing).
   double FitToCanvas(double f);
+  double FitScale = 1;
   // "提取关节定位数据"; false with the message when there are no locate points.
   bool TakeLocateData();
   bool LocateDataTaken() const { return LocateStore.y1 != LocateStore.y2; }

@@ -253,9 +253,11 @@ double TFaceEditor::FitToCanvas(double f) {
   TRectD b = FigureBounds();
   const double left = b.left;
   const double w = b.right - b.left, h = b.bottom - b.top;
+  FitScale = 1;
   if (w <= 0 || h <= 0) return left;
   const double a = w / CanvasWidth(), c = h / CanvasHeight();
-  ScaleFigure(f / std::max(a, c));
+  FitScale = f / std::max(a, c);
+  ScaleFigure(FitScale);
   b = FigureBounds();
   MoveFigure(CanvasWidth() / 2.0 - (b.left + b.right) / 2, CanvasHeight() / 2.0 - (b.top + b.bottom) / 2);
   RedrawCanvas();

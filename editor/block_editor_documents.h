@@ -45,6 +45,8 @@ class TBlockEditorDocuments {
   virtual bool MakePersonFile(const AnsiString& file) = 0;
   // The paper and page take a new program's size, left-aligned.
   virtual void ResizePaperForProgram(int width, int height) = 0;
+  // The name an untitled document's first save proposes.
+  virtual void ProposeDocumentName(const AnsiString& name) = 0;
 };
 
 }  // namespace hlxk

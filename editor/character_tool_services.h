@@ -60,6 +60,10 @@ class TCharacterToolServices {
   virtual bool FaceEditor(const AnsiString& /*name*/, AnsiString& /*text*/, int /*flag*/) {
     return false;
   }
+  // The face drawing dialog on a detail of the page (caption "局部细节编辑"),
+  // fitted to 0.85 of its canvas: false when not confirmed, else text is the
+  // dialog's group text, drawn at `scale` times the detail's size.
+  virtual bool EditDetail(AnsiString& /*text*/, double& /*scale*/) { return false; }
   // The face drawing dialog tracing the text in the font into outlines
   // ("描字", sized to fit): false when not confirmed, else group is its
   // group text.

@@ -234,9 +234,13 @@ void TForm1::EditLensDetail() {
   TL* layer = page->Current();
   AnsiString text = layer != nullptr ? layer->WriteSelectionText() : AnsiString{};
   if (text.empty()) return;
-  if (!OpenFaceEditor("局部细节编辑"_gbk, text, 0) || text.empty()) return;
+  // The detail is edited fitted to the editor's canvas and comes back at
+  // its own size.
+  double scale = 1;
+  if (!CharacterToolServices().EditDetail(text, scale) || text.empty()) return;
+  if (scale <= 0) scale = 1;
   PushLayerUndo();
-  if (layer->ReplaceSelectedShapesByMaterial(text, 1)) {
+  if (layer->ReplaceSelectedShapesByMaterial(text, 1 / scale)) {
     Doc.DocModified = true;
     InvalidatePageCache();
   }

@@ -1154,6 +1154,7 @@ class TForm1 : public TDocumentHost,
   void ForgetDocumentFileName() override { Doc.DocFileName.clear(); }
   AnsiString PictureProblem(const AnsiString& path) const override { return PictureFileProblem(path); }
   void PlaceTracingPicture(const AnsiString& name, const QImage& picture, bool trace, bool smallWindow) override;
+  void ProposeDocumentName(const AnsiString& name) override { LastMaterialName = name; }
   bool MakePerson() override { return SB_MakePersonClick(); }
   bool MakePersonFile(const AnsiString& file) override { return RunFaceBuilder(true, file) == 1; }
   void ResizePaperForProgram(int width, int height) override { ResizePaper(width, height, true); }

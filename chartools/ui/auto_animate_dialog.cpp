@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -33,6 +34,7 @@
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/form_lookup.h"
+#include "editor/media_services.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/canvas.h"
@@ -80,6 +82,25 @@ QLineEdit* Box(QWidget* owner, QBoxLayout& row, const char* name, const AnsiStri
 }
 
 AnsiString Text(const QLineEdit* e) { return platform::QStringToGbk(e->text()); }
+
+// The delete mark of a list row: a small square at its top right.
+QRect DeleteMarkRect(const QRect& row) { return {row.right() - 17, row.top() + 2, 16, 16}; }
+
+// The rows as the list draws them, each with its delete mark.
+class TMarkedRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(p, option, index);
+    const QRect mark = DeleteMarkRect(option.rect);
+    p->save();
+    p->fillRect(mark, QColor(220, 40, 40));
+    p->setPen(QPen(Qt::white, 2));
+    p->drawLine(mark.topLeft() + QPoint(4, 4), mark.bottomRight() - QPoint(4, 4));
+    p->drawLine(mark.topRight() + QPoint(-4, 4), mark.bottomLeft() + QPoint(4, -4));
+    p->restore();
+  }
+};
 
 }  // namespace
 
@@ -177,6 +198,9 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   ListBox1->setIconSize(QSize(kThumb, kThumb));
   ListBox1->setFixedWidth(kThumb + 40);
   ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+  ListBox1->setItemDelegate(new TMarkedRows(ListBox1));
+  ListBox1->setMouseTracking(true);
+  ListBox1->viewport()->installEventFilter(this);
   left->addWidget(ListBox1);
   auto* edits = new QHBoxLayout;
   const char* editNames[] = {"SB_R1", "SB_R2", "SB_R3", "SB_R4", "SB_R5", "SB_R6"};
@@ -254,6 +278,8 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   EdNum = Box(this, *counts, "EdNum", "总秒数"_gbk, "1", &LbNum);
   auto* numUp = Tool(this, *counts, "UpDown2Up", "+");
   auto* numDown = Tool(this, *counts, "UpDown2Down", "-");
+  SB_VoiceB = Tool(this, *counts, "SB_VoiceB", "语音秒数"_gbk);
+  SB_VoiceB->hide();
   EdNumB = Box(this, *counts, "EdNumB", "分秒数"_gbk, "0", &LbNumB);
   EdNumB->setToolTip(Q("每一幅图占用的时间"_gbk));
   auto* perUp = Tool(this, *counts, "UpDown1Up", "+");
@@ -403,6 +429,10 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   });
   connect(SB_T, &QToolButton::clicked, this, [this] { SwitchUnits(false); });
   connect(SB_F, &QToolButton::clicked, this, [this] { SwitchUnits(true); });
+  connect(SB_VoiceB, &QToolButton::clicked, this, [this] {
+    const int seconds = MediaServices().BackgroundSoundSeconds();
+    if (seconds > 0) EdNum->setText(QString::number(seconds));
+  });
   connect(SB_F1, &QToolButton::clicked, this, [this] {
     EdNum->setText(QString::number(model_.Items.size()));
   });
@@ -456,7 +486,9 @@ void Tdlg_auto_Animate::SetFolders(const TWorkFolders& folders) {
   store_.open(QIODevice::ReadWrite | QIODevice::Truncate);
 }
 
-void Tdlg_auto_Animate::Prepare(int available_pages, int frame_rate, int paper_width, int paper_height) {
+void Tdlg_auto_Animate::Prepare(int available_pages, int frame_rate, bool has_sound, int paper_width,
+                                int paper_height) {
+  SB_VoiceB->setVisible(has_sound);
   model_.Prepare(available_pages, frame_rate, paper_width, paper_height);
   EdNum->setText(Q(model_.TotalText));
   EdFps->setText(Q(model_.FpsText));
@@ -707,6 +739,29 @@ void Tdlg_auto_Animate::TextPanelOk() {
   BgBar->setValue(model_.StartSize);
   EdBar->setValue(model_.EndSize);
   ItemsChanged();
+}
+
+int Tdlg_auto_Animate::DeleteMarkRowAt(const QPoint& at) const {
+  const QListWidgetItem* item = ListBox1->itemAt(at);
+  if (item == nullptr || !DeleteMarkRect(ListBox1->visualItemRect(item)).contains(at)) return -1;
+  return ListBox1->row(item);
+}
+
+bool Tdlg_auto_Animate::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != ListBox1->viewport()) return QDialog::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseMove) {
+    const int row = DeleteMarkRowAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    ListBox1->viewport()->setCursor(row >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  } else if (event->type() == QEvent::MouseButtonPress) {
+    auto* press = static_cast<QMouseEvent*>(event);
+    const int row = press->button() == Qt::LeftButton ? DeleteMarkRowAt(press->position().toPoint()) : -1;
+    if (row >= 0) {
+      model_.DeleteItem(row);
+      ItemsChanged();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void Tdlg_auto_Animate::DeleteSelectedClicked() {

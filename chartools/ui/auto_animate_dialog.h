@@ -43,7 +43,8 @@ class Tdlg_auto_Animate : public QDialog {
   void SetFolders(const TWorkFolders& folders);
   void SetPaperPicture(const QImage& paper) { paper_ = paper; }
   // The set-up before each showing (see TAutoAnimation::Prepare).
-  void Prepare(int available_pages, int frame_rate, int paper_width, int paper_height);
+  // 语音秒数 shows only when the document has a sound file.
+  void Prepare(int available_pages, int frame_rate, bool has_sound, int paper_width, int paper_height);
   void SetItemFromSelection(const AnsiString& name, const AnsiString& text, double x, double y, double w,
                             double h);
   QIODevice* PictureStore() { return store_.isOpen() ? &store_ : nullptr; }
@@ -72,6 +73,10 @@ class Tdlg_auto_Animate : public QDialog {
   // The picture of the item in a box of the size at a frame's rectangle.
   void PaintItem(QImage& target, const AnsiString& item, const TAutoFrame& frame);
 
+  // The row whose delete mark (the small mark at the top right of every
+  // thumbnail row) lies under a point of the list's viewport; -1 for none.
+  // A left press on a mark deletes that item; the cursor is a hand over it.
+  int DeleteMarkRowAt(const QPoint& at) const;
   QListWidget* ListBox1 = nullptr;
   QToolButton* SB_Del = nullptr;
   QToolButton* SB_Clear = nullptr;
@@ -94,6 +99,7 @@ class Tdlg_auto_Animate : public QDialog {
   QToolButton* SB_T = nullptr;
   QToolButton* SB_F = nullptr;
   QToolButton* SB_F1 = nullptr;
+  QToolButton* SB_VoiceB = nullptr;  // 语音秒数: the total from the document's sound
   QButtonGroup* RG = nullptr;
   QRadioButton* RB_LayerUp = nullptr;
   QRadioButton* RB_LayerDown = nullptr;
@@ -109,6 +115,9 @@ class Tdlg_auto_Animate : public QDialog {
   QTimer DemoTimer;
   int DemoFrame = 0;
   int TextColour = 255;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void AddItemsFromMaterial(const AnsiString& name, const AnsiString& file, const AnsiString& text);

@@ -19,6 +19,17 @@ bool TCharacterTools::FaceEditor(const AnsiString& name, AnsiString& text, int /
   return true;
 }
 
+bool TCharacterTools::EditDetail(AnsiString& text, double& scale) {
+  Tdlg_face& dialog = FaceEditorDialog(&hosts_.face, window_);
+  const AnsiString caption = "局部细节编辑"_gbk;
+  dialog.BeginEdit(caption, caption, text);
+  dialog.N_Adjust_SizeClick();
+  scale = dialog.FitScale();
+  if (dialog.exec() != 1) return false;
+  text = dialog.GetGroupText();
+  return true;
+}
+
 bool TCharacterTools::TraceText(const AnsiString& text, const AnsiString& font, AnsiString& group) {
   Tdlg_face& dialog = FaceEditorDialog(&hosts_.face, window_);
   dialog.BeginEdit(font, "描字"_gbk, text);

@@ -42,6 +42,7 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   // name is the caption and the part name.  On OK text becomes the edited
   // figure.
   bool FaceEditor(const AnsiString& name, AnsiString& text, int flag) override;
+  bool EditDetail(AnsiString& text, double& scale) override;
   // 描字: the text drawn large in the font, the outlines fitted; on OK
   // group is the one merged shape.
   bool TraceText(const AnsiString& text, const AnsiString& font, AnsiString& group) override;

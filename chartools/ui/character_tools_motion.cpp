@@ -103,11 +103,12 @@ void TCharacterTools::RunAutoAnimation() {
   if (const TBitmap* paper = hosts_.display.PaperBitmap(); paper != nullptr && !paper->Empty())
     dialog.SetPaperPicture(paper->Image());
   const int width = hosts_.pictures.PaperPixelWidth(), height = hosts_.pictures.PaperPixelHeight();
-  dialog.Prepare(PagesToNextVoicePoint(doc), doc.FrameRate, width, height);
+  dialog.Prepare(PagesToNextVoicePoint(doc), doc.FrameRate, !doc.MainWavFile.empty(), width, height);
   if (const TSelectionItem selection = SelectionItem(doc); !selection.text.empty())
     dialog.SetItemFromSelection(selection.kind, selection.text, selection.x, selection.y, selection.w, selection.h);
   if (dialog.exec() != 1) return;
   TAutoAnimation& model = dialog.Model();
+  if (!model.LastText.empty()) hosts_.documents.ProposeDocumentName(model.LastText);
   doc.DocModified = true;
   doc.FrameRate = model.FrameRate;
   TAutoAnimationRun run;

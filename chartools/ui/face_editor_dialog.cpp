@@ -641,8 +641,17 @@ void Tdlg_face::ReadFacePicture() {
   if (model_.FacePictureShape() == nullptr) return;
   platform::FileDialogRequest request;
   request.filter = platform::Utf8ToGbk(kPictureFilter);
-  const AnsiString file = platform::Ui().AskOpenFileName(request);
-  if (file.empty()) return;
+  SetFacePicture(platform::Ui().AskOpenFileName(request));
+}
+
+void Tdlg_face::ReadPhoneFacePicture() {
+  if (model_.FacePictureShape() == nullptr) return;
+  // The remembered receive folder; the last picture that came is the face's.
+  SetFacePicture(MediaServices().ReceiveFromPhone({}, {}, false).file);
+}
+
+void Tdlg_face::SetFacePicture(const AnsiString& file) {
+  if (file.empty() || model_.FacePictureShape() == nullptr) return;
   TPngImage picture;
   if (!LoadImageAsPng(picture, file) || picture.Empty()) {
     platform::Ui().ShowMessage("图片读取失败"_gbk, "提示"_gbk, platform::kMsgOk);
@@ -663,6 +672,7 @@ void Tdlg_face::ReadFacePicture() {
 void Tdlg_face::FacePictureMenu() {
   QMenu menu(this);
   menu.addAction(Q("从电脑读图片(&C)"_gbk), this, [this] { ReadFacePicture(); });
+  menu.addAction(Q("从手机读图片(&M)"_gbk), this, [this] { ReadPhoneFacePicture(); });
   menu.addAction(Q("图片另存为(&P)"_gbk), this, [this] {
     TU* u = model_.FacePictureShape();
     if (u == nullptr) return;

@@ -37,6 +37,8 @@ class Tdlg_face : public QDialog {
   void BeginEdit(const AnsiString& caption, const AnsiString& mode, const AnsiString& text);
   // "尺寸调整到合适大小(&S)": the figure fitted to 0.85 of the canvas.
   double N_Adjust_SizeClick();
+  // The factor the last fit applied (1 when it scaled nothing).
+  double FitScale() const { return model_.FitScale; }
   AnsiString GetGroupText() { return model_.GetGroupText(); }
   // Shows the model again after a change.
   void Refresh();
@@ -70,9 +72,12 @@ class Tdlg_face : public QDialog {
   void OpenFileClick();
   void SaveMaterialClick();
   void ReadMaterialClick(bool add);
-  // "从电脑读图片(&C)": a picture file trimmed in Tdlg_bmp_cut becomes the
-  // first shape's face picture.
+  // "从电脑读图片(&C)" and "从手机读图片(&M)" (a picture sent from a phone):
+  // the picture file, trimmed in Tdlg_bmp_cut, becomes the first shape's
+  // face picture (SetFacePicture).
   void ReadFacePicture();
+  void ReadPhoneFacePicture();
+  void SetFacePicture(const AnsiString& file);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/ui/form_lookup.h"
+#include "pages/ui/material_browser_dialog.h"
 #include "platform/canvas.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
@@ -194,15 +195,19 @@ void Tdlg_motion::ReadClicked() {
   Restart();
 }
 
-void Tdlg_motion::SaveAs(const AnsiString& filter, const char* extension,
-                         AnsiString (TMotionChooser::*save)(const AnsiString&)) {
+AnsiString Tdlg_motion::SaveAs(const AnsiString& filter, const char* extension,
+                               AnsiString (TMotionChooser::*save)(const AnsiString&)) {
   platform::FileDialogRequest request;
   request.filter = filter;
   request.defaultExt = extension;
   request.defaultPath = chooser_.SelectedActionName();
   const AnsiString path = platform::Ui().AskSaveFileName(request);
-  if (path.empty()) return;
-  if (const AnsiString why = (chooser_.*save)(path); !why.empty()) Tell(why);
+  if (path.empty()) return {};
+  if (const AnsiString why = (chooser_.*save)(path); !why.empty()) {
+    Tell(why);
+    return {};
+  }
+  return path;
 }
 
 void Tdlg_motion::SaveClicked() {
@@ -210,7 +215,9 @@ void Tdlg_motion::SaveClicked() {
     Tell("未选动作"_gbk);
     return;
   }
-  SaveAs("素材文件( *.sc )|*.sc"_gbk, "sc", &TMotionChooser::SaveMaterial);
+  const AnsiString saved = SaveAs("素材文件( *.sc )|*.sc"_gbk, "sc", &TMotionChooser::SaveMaterial);
+  // A browser showing that folder shows the new material.
+  if (!saved.empty() && IsFormCreated("tdlg_sc")) MaterialBrowser().MarkFileSaved(saved);
 }
 
 void Tdlg_motion::SaveTrackClicked() {

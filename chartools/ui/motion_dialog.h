@@ -67,9 +67,10 @@ class Tdlg_motion : public QDialog {
  private:
   void Restart();
   void Tell(const AnsiString& message);
-  // The save dialog with the selected action's name; the answer saved.
-  void SaveAs(const AnsiString& filter, const char* extension,
-              AnsiString (TMotionChooser::*save)(const AnsiString&));
+  // The save dialog with the selected action's name, the answer saved;
+  // the file written (empty when cancelled or not written).
+  AnsiString SaveAs(const AnsiString& filter, const char* extension,
+                    AnsiString (TMotionChooser::*save)(const AnsiString&));
   TMotionChooser chooser_;
   // The scale at which the person of frame 0 fills the preview, and its
   // middle on the drawing.

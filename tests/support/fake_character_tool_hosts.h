@@ -43,6 +43,8 @@ class FakeCharacterDocuments : public TBlockEditorDocuments, public TPagePicture
   AnsiString PictureProblem(const AnsiString&) const override { return {}; }
   bool InsertPicture(const QImage&, bool) override { return false; }
   void PlaceTracingPicture(const AnsiString&, const QImage&, bool, bool) override {}
+  void ProposeDocumentName(const AnsiString& name) override { proposedName = name; }
+  AnsiString proposedName;
   bool MakePerson() override { return false; }
   bool MakePersonFile(const AnsiString&) override { return false; }
   void ResizePaperForProgram(int, int) override {}

@@ -17,12 +17,15 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "chartools/ui/auto_animate_dialog.h"
 #include "chartools/ui/character_tools.h"
 #include "chartools/ui/motion_dialog.h"
 #include "chartools/ui/small_character_dialogs.h"
+#include "pages/ui/material_browser_dialog.h"
 #include "document/group.h"
+#include "editor/media_services.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/material_lookup.h"
@@ -34,6 +37,7 @@
 #include "support/fake_character_tool_hosts.h"
 #include "support/fake_ui_services.h"
 #include "support/modal_answers.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -79,9 +83,11 @@ TEST_F(CharacterToolsTest, AutoAnimationOfTheSelectionWritesAFramePerPage) {
     d->RG->button(kAutoTurnLeft)->click();  // the demonstration starts
     EXPECT_TRUE(d->PnR->isVisibleTo(d));
     d->CB_Shadow->setChecked(true);
+    d->Model().LastText = "飞"_gbk;  // the last text entered names the document
     d->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
   }});
   tools.RunAutoAnimation();
+  EXPECT_EQ(hosts.documents.proposedName, "飞"_gbk);
   // From the next page on, one frame fewer: pages 2 … 6.
   ASSERT_EQ(doc.PageCount, 6);
   EXPECT_EQ(GroupsNamedLike(*doc.Page(0), "~auto_"), 0);
@@ -170,9 +176,46 @@ TEST_F(CharacterToolsTest, NamedPersonExpressionAndDamagedFile) {
   EXPECT_EQ(GroupsNamedLike(*hosts.open.doc.Page(0), "人_"_gbk), 1);
 }
 
+TEST_F(CharacterToolsTest, TheDeleteMarkOfAThumbnailRowDeletesThatItem) {
+  Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
+  d.Model().Items = {Square(10), Square(20), Square(30)};
+  d.SwitchUnits(false);
+  d.show();
+  QWidget* rows = d.ListBox1->viewport();
+  const QRect second = d.ListBox1->visualItemRect(d.ListBox1->item(1));
+  // A press on the thumbnail itself only selects.
+  QTest::mouseClick(rows, Qt::LeftButton, {}, second.center());
+  EXPECT_EQ(d.Model().Items.size(), 3u);
+  const QPoint mark(second.right() - 9, second.top() + 9);
+  ASSERT_EQ(d.DeleteMarkRowAt(mark), 1);
+  QTest::mouseClick(rows, Qt::LeftButton, {}, mark);
+  EXPECT_EQ(d.Model().Items, (std::vector<AnsiString>{Square(10), Square(30)}));
+  EXPECT_EQ(d.ListBox1->count(), 2);
+  d.hide();
+  d.ClearClicked();
+}
+
+TEST_F(CharacterToolsTest, TheSoundsSecondsBecomeTheTotalWhenTheDocumentHasASound) {
+  struct Sound : TMediaServices {
+    int seconds = 0;
+    int BackgroundSoundSeconds() override { return seconds; }
+  } sound;
+  fakes::ScopedMedia useSound(sound);
+  Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
+  d.Prepare(0, 12, false, 800, 600);
+  EXPECT_FALSE(d.SB_VoiceB->isVisibleTo(&d));
+  d.Prepare(0, 12, true, 800, 600);
+  ASSERT_TRUE(d.SB_VoiceB->isVisibleTo(&d));
+  d.SB_VoiceB->click();  // a sound that cannot be measured changes nothing
+  EXPECT_EQ(d.EdNum->text(), QStringLiteral("1"));
+  sound.seconds = 7;
+  d.SB_VoiceB->click();
+  EXPECT_EQ(d.EdNum->text(), QStringLiteral("7"));
+}
+
 TEST_F(CharacterToolsTest, PositionBoxesTakeArrowKeysAndTheUnitsSwitch) {
   Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
-  d.Prepare(3, 10, 800, 600);
+  d.Prepare(3, 10, false, 800, 600);
   EXPECT_EQ(d.EdNum->text(), QStringLiteral("0")) << "pages available: their count";
   EXPECT_EQ(d.EdFps->text(), QStringLiteral("10"));
   TAutoAnimation& m = d.Model();
@@ -221,12 +264,18 @@ TEST_F(CharacterToolsTest, MotionWindowReadsAndSavesThroughItsFileDialogs) {
   EXPECT_NE(ui.messages[1].text.find("动作文件已损坏"_gbk), AnsiString::npos);
   EXPECT_EQ(d.Chooser().Player().FrameCount(), frames);
   EXPECT_EQ(ui.fileQuestions.back().request.filter, "动作文件( *.trk )|*.trk"_gbk);
-  // 保存 proposes the action's name and writes the material.
+  // 保存 proposes the action's name and writes the material, which the
+  // material browser showing that folder then lists.
+  Tdlg_sc& browser = MaterialBrowser();
+  browser.InitBrowser(0);
+  browser.OpenFolder(folder.Model());
+  const int listed = browser.ListView1->count();
   const AnsiString material = folder.Model("走.sc"_gbk);
   ui.fileNames = {material};
   d.SaveClicked();
   EXPECT_EQ(ui.fileQuestions.back().request.defaultPath, d.SelectedActionName());
   EXPECT_TRUE(platform::FileExists(material));
+  EXPECT_EQ(browser.ListView1->count(), listed + 1);
 }
 
 TEST(SmallCharacterDialogs, ShadowAndTrackScaleAnswers) {

@@ -143,6 +143,72 @@ TEST(FaceEditorWindow, AFacePictureIsTrimmedThenReplacesTheOtherShapesOnYes) {
   EXPECT_EQ(ui.messages[0].text, "删除其他元素吗?"_gbk);
 }
 
+TEST(FaceEditorWindow, APictureFromThePhoneIsTrimmedIntoTheFace) {
+  testing_support::ModelTempFolder tmp;
+  QImage photo(60, 40, QImage::Format_RGB32);
+  photo.fill(QColor(200, 150, 120));
+  ASSERT_TRUE(photo.save(tmp.Fs("sent.png")));
+  struct Phone : TMediaServices {
+    AnsiString file;
+    int asked = 0;
+    TPhoneReceipt ReceiveFromPhone(const AnsiString&, const AnsiString&, bool) override {
+      ++asked;
+      return {2, file};
+    }
+  } phone;
+  fakes::ScopedMedia usePhone(phone);
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  Tdlg_face dialog(nullptr);
+  dialog.BeginEdit({}, "Face", "G\r\nU=1\r\nShape=0\r\nPo=0,0;200,0;200,200;0,200;\r\nUName=Face\r\nUEnd\r\nGEnd\r\n");
+  // Nothing came from the phone: the face stays as it was, unasked.
+  dialog.ReadPhoneFacePicture();
+  EXPECT_EQ(phone.asked, 1);
+  EXPECT_EQ(dialog.Model().MainGroup.Unit(0)->Shape, 0);
+  phone.file = tmp.Model("sent.png");
+  ModalAnswers answers({[](QWidget* modal) {
+    auto* trim = qobject_cast<Tdlg_bmp_cut*>(modal);
+    ASSERT_NE(trim, nullptr);
+    trim->accept();
+  }});
+  dialog.ReadPhoneFacePicture();
+  EXPECT_EQ(answers.answered, 1);
+  EXPECT_EQ(dialog.Model().MainGroup.Unit(0)->Shape, TShapeKind::kFacePicture);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FaceEditorWindowTest, ADetailIsEditedFittedAndComesBackAtItsOwnSize) {
+  TG& g = AddRect(100, 100, 140, 130, platform::RGB(255, 0, 0));
+  g.G_select = 2;
+  g.Unit(0)->select = 1;
+  double fitted_width = 0;
+  ModalAnswers answers({[&](QWidget* modal) {
+    Tdlg_face* dialog = FaceWindow(modal);
+    if (dialog == nullptr) return;
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("局部细节编辑"));
+    const TRectD b = dialog->Model().FigureBounds();
+    fitted_width = b.right - b.left;
+    dialog->findChild<QToolButton*>("SpeedButton45")->click();
+  }});
+  form.EditLensDetail();
+  EXPECT_EQ(answers.answered, 1);
+  // Drawn large in the editor, put back as large as it was, where it was.
+  EXPECT_GT(fitted_width, 200);
+  TRectD box{1e9, 1e9, -1e9, -1e9};
+  for (int i = 0; i < Layer().GroupCount; ++i) {
+    TG& group = *Layer().Group(i);
+    for (int k = 0; k < group.UnitCount; ++k) {
+      TU* u = group.Unit(k);
+      if (u->deleted) continue;
+      box = {std::min(box.left, u->Left), std::min(box.top, u->Top), std::max(box.right, u->Left + u->Width),
+             std::max(box.bottom, u->Top + u->Height)};
+    }
+  }
+  EXPECT_NEAR(box.right - box.left, 40, 2);
+  EXPECT_NEAR(box.bottom - box.top, 30, 2);
+  EXPECT_NEAR((box.left + box.right) / 2, 120, 2);
+}
+
 TEST(FaceEditorWindow, AShortPressOnTheLightenButtonIsOneStep) {
   fakes::FakeUiServices ui;
   fakes::ScopedUi use(ui);
