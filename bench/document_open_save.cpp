@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -44,7 +45,12 @@ struct DocumentFile {
   AnsiString root = hlxk::platform::FsToModelPath(dir.path().toStdString());
   AnsiString path;
   QByteArray bytes;
-  explicit DocumentFile(int pages) : path(root + "\\doc" + IntToText(pages) + ".hl") {
+  // others: that many other files beside it, as in a full documents folder.
+  explicit DocumentFile(int pages, int others = 0) : path(root + "\\doc" + IntToText(pages) + ".hl") {
+    for (int i = 0; i < others; ++i) {
+      QFile other(dir.filePath(QString("other%1.txt").arg(i)));
+      other.open(QIODevice::WriteOnly);
+    }
     TDocument doc;
     doc.ExeDir = root;
     AnsiString text = "quhuazone=33\r\nHL\r\nPages=" + IntToText(pages) + "\r\n";
@@ -61,10 +67,10 @@ struct DocumentFile {
   }
 };
 
-DocumentFile& File(int pages) {
-  static std::map<int, std::unique_ptr<DocumentFile>> files;
-  auto& f = files[pages];
-  if (!f) f = std::make_unique<DocumentFile>(pages);
+DocumentFile& File(int pages, int others = 0) {
+  static std::map<std::pair<int, int>, std::unique_ptr<DocumentFile>> files;
+  auto& f = files[{pages, others}];
+  if (!f) f = std::make_unique<DocumentFile>(pages, others);
   return *f;
 }
 
@@ -139,7 +145,7 @@ BENCHMARK(BM_PlainWrite)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMilli
 // read timed right before each open (the machine is shared: both then meet
 // the same load).  The document is closed outside the measured time.
 void BM_OpenAllPages(benchmark::State& state) {
-  const DocumentFile& file = File(static_cast<int>(state.range(0)));
+  const DocumentFile& file = File(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   double total = 0;
   double plain = 0;
   for (auto _ : state) {
@@ -159,7 +165,16 @@ void BM_OpenAllPages(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
   state.SetLabel(GoalLabel(ratio, kOpenGoal));
 }
-BENCHMARK(BM_OpenAllPages)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseManualTime();
+// The second argument: other files in the document's folder (the names an
+// open looks up that do not exist yet must not cost a walk of them all).
+BENCHMARK(BM_OpenAllPages)
+    ->Args({10, 0})
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({3000, 0})
+    ->Args({10, 20000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // Save of a document whose every page is built, over its own file as the
 // save command does; x_plain = its time over a plain write of the same
