@@ -181,7 +181,7 @@ BENCHMARK(BM_OpenAllPages)
 // bytes followed by one fsync (goal: 2), x_atomic over the atomic
 // whole-file write (synced and renamed) of them, the floor of any safe save.
 void BM_SaveAllPages(benchmark::State& state) {
-  const DocumentFile& file = File(static_cast<int>(state.range(0)));
+  const DocumentFile& file = File(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::unique_ptr<TDocument> doc = OpenAllPages(file);
   const double plain = Median([&] { PlainWrite(file); });
   const std::string_view bytes(file.bytes.constData(), static_cast<size_t>(file.bytes.size()));
@@ -203,6 +203,13 @@ void BM_SaveAllPages(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
   state.SetLabel(GoalLabel(each / plain, kSaveGoal) + " (x_plain: over write + fsync)");
 }
-BENCHMARK(BM_SaveAllPages)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The second argument as the open's.
+BENCHMARK(BM_SaveAllPages)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({3000, 0})
+    ->Args({100, 20000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
