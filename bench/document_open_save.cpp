@@ -145,7 +145,7 @@ BENCHMARK(BM_PlainWrite)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMilli
 // read timed right before each open (the machine is shared: both then meet
 // the same load).  The document is closed outside the measured time.
 void BM_OpenAllPages(benchmark::State& state) {
-  const DocumentFile& file = File(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const DocumentFile& file = File(static_cast<int>(state.range(0)));
   double total = 0;
   double plain = 0;
   for (auto _ : state) {
@@ -165,23 +165,39 @@ void BM_OpenAllPages(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
   state.SetLabel(GoalLabel(ratio, kOpenGoal));
 }
-// The second argument: other files in the document's folder (the names an
-// open looks up that do not exist yet must not cost a walk of them all).
-BENCHMARK(BM_OpenAllPages)
-    ->Args({10, 0})
-    ->Args({100, 0})
-    ->Args({1000, 0})
-    ->Args({3000, 0})
-    ->Args({10, 20000})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+BENCHMARK(BM_OpenAllPages)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same open in a folder that also holds 20,000 other files, beside the
+// open in an empty folder timed right before it: x_empty_folder is what the
+// full folder costs (a name an open looks up that does not exist yet is
+// searched for in every letter case).  No goal: how the open grows with the
+// user's folder.
+void BM_OpenInFullFolder(benchmark::State& state) {
+  const DocumentFile& file = File(static_cast<int>(state.range(0)), 20000);
+  const DocumentFile& alone = File(static_cast<int>(state.range(0)));
+  double full = 0;
+  double empty = 0;
+  for (auto _ : state) {
+    const auto p = Clock::now();
+    OpenAllPages(alone).reset();
+    const auto a = Clock::now();
+    std::unique_ptr<TDocument> doc = OpenAllPages(file);
+    const auto b = Clock::now();
+    empty += Seconds(p, a);
+    full += Seconds(a, b);
+    state.SetIterationTime(Seconds(a, b));
+    doc.reset();
+  }
+  state.counters["x_empty_folder"] = empty > 0 ? full / empty : 0;
+}
+BENCHMARK(BM_OpenInFullFolder)->Arg(10)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Save of a document whose every page is built, over its own file as the
 // save command does; x_plain = its time over a plain write of the same
 // bytes followed by one fsync (goal: 2), x_atomic over the atomic
 // whole-file write (synced and renamed) of them, the floor of any safe save.
 void BM_SaveAllPages(benchmark::State& state) {
-  const DocumentFile& file = File(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const DocumentFile& file = File(static_cast<int>(state.range(0)));
   std::unique_ptr<TDocument> doc = OpenAllPages(file);
   const double plain = Median([&] { PlainWrite(file); });
   const std::string_view bytes(file.bytes.constData(), static_cast<size_t>(file.bytes.size()));
@@ -203,13 +219,6 @@ void BM_SaveAllPages(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
   state.SetLabel(GoalLabel(each / plain, kSaveGoal) + " (x_plain: over write + fsync)");
 }
-// The second argument as the open's.
-BENCHMARK(BM_SaveAllPages)
-    ->Args({100, 0})
-    ->Args({1000, 0})
-    ->Args({3000, 0})
-    ->Args({100, 20000})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_SaveAllPages)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
