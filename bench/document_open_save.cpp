@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -44,7 +45,12 @@ struct DocumentFile {
   AnsiString root = hlxk::platform::FsToModelPath(dir.path().toStdString());
   AnsiString path;
   QByteArray bytes;
-  explicit DocumentFile(int pages) : path(root + "\\doc" + IntToText(pages) + ".hl") {
+  // others: that many other files beside it, as in a full documents folder.
+  explicit DocumentFile(int pages, int others = 0) : path(root + "\\doc" + IntToText(pages) + ".hl") {
+    for (int i = 0; i < others; ++i) {
+      QFile other(dir.filePath(QString("other%1.txt").arg(i)));
+      other.open(QIODevice::WriteOnly);
+    }
     TDocument doc;
     doc.ExeDir = root;
     AnsiString text = "quhuazone=33\r\nHL\r\nPages=" + IntToText(pages) + "\r\n";
@@ -61,10 +67,10 @@ struct DocumentFile {
   }
 };
 
-DocumentFile& File(int pages) {
-  static std::map<int, std::unique_ptr<DocumentFile>> files;
-  auto& f = files[pages];
-  if (!f) f = std::make_unique<DocumentFile>(pages);
+DocumentFile& File(int pages, int others = 0) {
+  static std::map<std::pair<int, int>, std::unique_ptr<DocumentFile>> files;
+  auto& f = files[{pages, others}];
+  if (!f) f = std::make_unique<DocumentFile>(pages, others);
   return *f;
 }
 
@@ -160,6 +166,31 @@ void BM_OpenAllPages(benchmark::State& state) {
   state.SetLabel(GoalLabel(ratio, kOpenGoal));
 }
 BENCHMARK(BM_OpenAllPages)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same open in a folder that also holds 20,000 other files, beside the
+// open in an empty folder timed right before it: x_empty_folder is what the
+// full folder costs (a name an open looks up that does not exist yet is
+// searched for in every letter case).  No goal: how the open grows with the
+// user's folder.
+void BM_OpenInFullFolder(benchmark::State& state) {
+  const DocumentFile& file = File(static_cast<int>(state.range(0)), 20000);
+  const DocumentFile& alone = File(static_cast<int>(state.range(0)));
+  double full = 0;
+  double empty = 0;
+  for (auto _ : state) {
+    const auto p = Clock::now();
+    OpenAllPages(alone).reset();
+    const auto a = Clock::now();
+    std::unique_ptr<TDocument> doc = OpenAllPages(file);
+    const auto b = Clock::now();
+    empty += Seconds(p, a);
+    full += Seconds(a, b);
+    state.SetIterationTime(Seconds(a, b));
+    doc.reset();
+  }
+  state.counters["x_empty_folder"] = empty > 0 ? full / empty : 0;
+}
+BENCHMARK(BM_OpenInFullFolder)->Arg(10)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Save of a document whose every page is built, over its own file as the
 // save command does; x_plain = its time over a plain write of the same

@@ -25,6 +25,7 @@
 // open document stays.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <functional>
 #include <memory>
@@ -314,10 +315,12 @@ class TDocument {
 
   // --- Lock against a second writer (document_lock.cpp) ---------------------------------
   // A titled document is locked while it is open, by a lock file beside it
-  // (DocumentLockPath), so that a second program (another copy with its own
+  // (DocumentLockFsPath), so that a second program (another copy with its own
   // data folder) opens it read-only: it reads the document and its side
   // file and refuses to save over it; Save As to another name is allowed.
-  static AnsiString DocumentLockPath(const AnsiString& doc_path);
+  // The lock file of a document, a path on disk: ".<name>.lock" beside it,
+  // <name> as the document is spelled on disk.
+  static QString DocumentLockFsPath(const AnsiString& doc_path);
   // Takes the lock of DocFileName (releasing one held for another name;
   // none for an untitled document).  False, with the message
   // "文件正在被另一个程序编辑，只读打开", when another program holds it:

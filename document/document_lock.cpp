@@ -11,16 +11,12 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-namespace {
-
-QString LockFsPath(const AnsiString& doc_path) {
-  return platform::ModelToQPath(TDocument::DocumentLockPath(doc_path));
-}
-
-}  // namespace
-
-AnsiString TDocument::DocumentLockPath(const AnsiString& doc_path) {
-  return platform::ExtractFilePath(doc_path) + "." + platform::ExtractFileName(doc_path) + ".lock";
+QString TDocument::DocumentLockFsPath(const AnsiString& doc_path) {
+  // Named from the document's own spelling on disk: every copy of the
+  // program meets the same lock whatever letter case it was given, and the
+  // lock's name is looked up as it stands, without a search of the folder.
+  const QFileInfo doc(platform::ModelToQPath(doc_path));
+  return doc.path() + QStringLiteral("/.") + doc.fileName() + QStringLiteral(".lock");
 }
 
 bool TDocument::LockDocument() {
@@ -28,7 +24,7 @@ bool TDocument::LockDocument() {
   UnlockDocument();
   if (DocFileName.empty()) return true;
   std::unique_ptr<THeldLock> lock;
-  switch (THeldLock::Take(LockFsPath(DocFileName), lock)) {
+  switch (THeldLock::Take(DocumentLockFsPath(DocFileName), lock)) {
     case LockTake::Taken:
       doc_lock_ = std::move(lock);
       doc_lock_for_ = DocFileName;
@@ -55,7 +51,7 @@ void TDocument::UnlockDocument() {
 
 bool TDocument::HeldByOtherProgram(const AnsiString& path) {
   if (path.empty()) return false;
-  const QString lock_path = LockFsPath(path);
+  const QString lock_path = DocumentLockFsPath(path);
   if (!QFileInfo::exists(QFileInfo(lock_path).absolutePath())) return false;
   std::unique_ptr<THeldLock> probe;
   return THeldLock::Take(lock_path, probe) == LockTake::HeldByOther;  // a lock taken goes again at once

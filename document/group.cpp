@@ -52,9 +52,6 @@ TmyPo ParseIntPoints(std::string_view text) {
 TG::TG() {
   ClearFaceSizes();
   ClearLocatePoints();
-  // The mark is the same for every group: parsed once, copied.
-  static const TmyPo pivot = ParseIntPoints(kPivotOutline);
-  PivotOutline = pivot;
 }
 
 TG::~TG() { Clear(); }
@@ -80,7 +77,11 @@ void TG::Clear() {
   EditedUnit = -1;
 }
 
-void TG::ParseOutline(std::string_view text) { PivotOutline = ParseIntPoints(text); }
+const TmyPo& TG::PivotOutline() {
+  // Parsed once and shared: no group holds a copy of it.
+  static const TmyPo pivot = ParseIntPoints(kPivotOutline);
+  return pivot;
+}
 
 void TG::ParseTrackPoints(std::string_view text) { TrackPoints = ParseIntPoints(text); }
 

@@ -130,8 +130,9 @@ class TG {
   double AddUnit(int x, int y, int width, int height, int kind, int colour,
                  std::string_view parameters, std::string_view points, double factor1,
                  double factor2, bool fit);
-  // The block reader's form: kind 0, everything else zero.
-  double AddUnit() { return AddUnit(0, 0, 0, 0, 0, 0, {}, {}, 0, 0, false); }
+  // The block reader's form, the same shape as kind 0 with everything else
+  // zero, made without the look-ups of a kind's presets (kind 0 has none).
+  double AddUnit();
   // Clears the group and builds one skeleton figure from a motion text.
   double AddFigureFromTrack(std::string_view motion, bool fit, double f1, double f2, double f3,
                             double f4);
@@ -176,8 +177,9 @@ class TG {
   AnsiString KindSourceLines(int kind);
 
   // --- Small accessors ---------------------------------------------------------
-  void ParseOutline(std::string_view text);      // into PivotOutline
   void ParseTrackPoints(std::string_view text);  // into TrackPoints
+  // The pivot mark of the edit frame, the same for every group, round 0, 0.
+  static const TmyPo& PivotOutline();
   void ClearLocatePoints();
   bool HasLocatePoints() const;
   AnsiString LocatePointsText() const;
@@ -1185,7 +1187,6 @@ class TG {
   double BaseLeft = 0;
   double BaseTop = 0;
   bool BoxMeasured = false;
-  TmyPo PivotOutline;
   int PivotDX = 0;
   int PivotDY = 0;
   bool FrameStretched = false;

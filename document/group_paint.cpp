@@ -121,14 +121,12 @@ void TG::PaintEditFrame(TCanvas& c) const {
     Square(c, p.x, p.y);
   c.Pen->Color = clBlack;
   c.Brush->Color = clWhite;
-  if (!PivotOutline.empty()) {
-    TmyPo moved = PivotOutline;
-    for (TPoint& p : moved) {
-      p.x += cx - 12;
-      p.y += cy - 12;
-    }
-    c.Polygon(moved);
+  TmyPo moved = PivotOutline();
+  for (TPoint& p : moved) {
+    p.x += cx - 12;
+    p.y += cy - 12;
   }
+  c.Polygon(moved);
   c.Brush->Color = clBlack;
   c.Ellipse(cx - 5, cy - 5, cx + 4, cy + 4);
 }

@@ -184,16 +184,40 @@ AnsiString TableSizesText(std::string_view parameters) {
 
 }  // namespace
 
+namespace {
+
+// A new shape in the group's next place (UnitCount, not yet counted).
+TU& NewUnitAt(std::vector<std::unique_ptr<TU>>& units, int count) {
+  const size_t index = static_cast<size_t>(count);
+  if (units.size() > index)
+    units[index] = std::make_unique<TU>();
+  else
+    units.push_back(std::make_unique<TU>());
+  return *units[index];
+}
+
+}  // namespace
+
+double TG::AddUnit() {
+  // What the general form below does for kind 0 at 0, 0 with no size and no
+  // parameters: no preset, placed and normalised, the last pen width.
+  TU& u = NewUnitAt(Units, UnitCount);
+  u.SetShape(0);
+  u.BrushColor = 0;
+  u.Left = 0;
+  u.Top = 0;
+  u.Normalize();
+  u.PenWidth = LastPenWidth;
+  ++UnitCount;
+  return 1;
+}
+
 double TG::AddUnit(int x, int y, int width, int height, int kind, int colour,
                    std::string_view parameters, std::string_view points, double factor1,
                    double factor2, bool fit) {
   // 1. A new shape with the preset of its kind.
   const size_t index = static_cast<size_t>(UnitCount);
-  if (Units.size() > index)
-    Units[index] = std::make_unique<TU>();
-  else
-    Units.push_back(std::make_unique<TU>());
-  TU& u = *Units[index];
+  TU& u = NewUnitAt(Units, UnitCount);
   u.SetShape(kind);
   if (kind == 1)
     u.PenColor = colour;

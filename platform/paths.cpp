@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <dirent.h>
 #include <algorithm>
 
 #include "platform/data_folder.h"
@@ -243,16 +244,19 @@ std::string FindFileNoCase(std::string_view fsDir, std::string_view name) {
   if (name.empty() || name.find('/') != npos || name == "." || name == "..") return {};
   const std::string dir = fsDir.empty() ? std::string(".") : std::string(fsDir);
   if (FsExists(FsJoin(dir, name))) return std::string(name);
-  const QStringList entries =
-      QDir(ToQ(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot,
-                               QDir::NoSort);
+  // A name without ASCII letters has no other spelling.
+  if (std::none_of(name.begin(), name.end(), [](char c) { return IsAsciiLetter(c); })) return {};
+  // The folder's names as bytes, compared where they lie: none is copied
+  // unless it matches.
+  DIR* listing = ::opendir(dir.c_str());
+  if (!listing) return {};
   std::string best;
-  for (const QString& e : entries) {
-    const std::string candidate = ToStd(e);
+  while (const dirent* e = ::readdir(listing)) {
+    const std::string_view candidate(e->d_name);
     if (!EqualsAsciiNoCase(candidate, name)) continue;
-    if (best.empty() || candidate < best) best = candidate;
+    if (best.empty() || candidate < best) best.assign(candidate);
   }
+  ::closedir(listing);
   return best;
 }
 

@@ -42,7 +42,7 @@ class DocumentLockTest : public ::testing::Test {
     doc.DocFileName = path;
     return doc.OpenDocumentFile(false);
   }
-  bool LockFileExists() { return QFile::exists(platform::ModelToQPath(TDocument::DocumentLockPath(path))); }
+  bool LockFileExists() { return QFile::exists(TDocument::DocumentLockFsPath(path)); }
   int Messages(const char* utf8) {
     int n = 0;
     for (const auto& m : ui.messages) n += m.text.find(platform::Utf8ToGbk(utf8)) != AnsiString::npos;
@@ -120,8 +120,16 @@ TEST_F(DocumentLockTest, TheLockGoesWithTheDocument) {
   EXPECT_FALSE(first.DocumentReadOnly);
 }
 
+TEST_F(DocumentLockTest, ASecondProgramMeetsTheLockUnderAnyLetterCase) {
+  ASSERT_TRUE(Open(first));
+  second.DocFileName = shared.Path("STORY.HL");
+  ASSERT_TRUE(second.OpenDocumentFile(false));
+  EXPECT_TRUE(second.DocumentReadOnly);
+  EXPECT_EQ(TDocument::DocumentLockFsPath(second.DocFileName), TDocument::DocumentLockFsPath(path));
+}
+
 TEST_F(DocumentLockTest, ALockLeftByAProgramThatIsGoneIsTakenOver) {
-  const QString lock = platform::ModelToQPath(TDocument::DocumentLockPath(path));
+  const QString lock = TDocument::DocumentLockFsPath(path);
   struct Case {
     const char* what;
     QByteArray content;

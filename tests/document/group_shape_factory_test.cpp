@@ -34,6 +34,18 @@ TEST_F(ShapeFactory, ThePlainPolygonOfTheReader) {
   EXPECT_EQ(u.BrushColor, 0);
   EXPECT_EQ(u.Left, 0);
   EXPECT_EQ(u.Width, 80);
+  EXPECT_EQ(u.Height, 80);
+  // The same shape as the general form makes for kind 0, also once the
+  // lines of a block that keeps its outline are read into it.
+  TG general;
+  general.AddUnit(0, 0, 0, 0, 0, 0, {}, {}, 0, 0, false);
+  EXPECT_EQ(g.Unit(0)->BlockText({}), general.Unit(0)->BlockText({}));
+  for (TG* each : {&g, &general}) {
+    each->ReadKey("Left", "12.5", 0, 0, false);
+    each->ReadKey("Shape", "2222", 0, 0, false);
+    each->Unit(0)->Normalize();
+  }
+  EXPECT_EQ(g.Unit(0)->BlockText({}), general.Unit(0)->BlockText({}));
 }
 
 TEST_F(ShapeFactory, ColourGoesToThePenOfKindOneAndTheBrushOfOthers) {

@@ -21,9 +21,9 @@ TEST(Group, NewGroupHasItsDefaults) {
   EXPECT_EQ(g.SlideInterval, 3);
   EXPECT_EQ(g.program_idx, -1);
   EXPECT_EQ(g.PressHandle, -1);
-  ASSERT_EQ(g.PivotOutline.size(), 32u);
-  EXPECT_EQ(g.PivotOutline.front(), (TPoint{0, 9}));
-  EXPECT_EQ(g.PivotOutline.back(), (TPoint{3, 8}));
+  ASSERT_EQ(TG::PivotOutline().size(), 32u);
+  EXPECT_EQ(TG::PivotOutline().front(), (TPoint{0, 9}));
+  EXPECT_EQ(TG::PivotOutline().back(), (TPoint{3, 8}));
   EXPECT_FALSE(g.HasLocatePoints());
   EXPECT_EQ(g.Runtime.zoom, 1.0);
   EXPECT_EQ(g.Runtime.step, 1);
@@ -81,8 +81,8 @@ TEST(Group, LocatePoints) {
 
 TEST(Group, OutlineAndTrackPointTexts) {
   TG g;
-  g.ParseOutline("1,2;x,3;5");  // two ';': two points, the bad number is 0
-  EXPECT_EQ(g.PivotOutline, (TmyPo{{1, 2}, {0, 3}}));
+  g.ParseTrackPoints("1,2;x,3;5");  // two ';': two points, the bad number is 0
+  EXPECT_EQ(g.TrackPoints, (TmyPo{{1, 2}, {0, 3}}));
   g.ParseTrackPoints("10,20;30,40;");
   EXPECT_EQ(g.TrackPoints, (TmyPo{{10, 20}, {30, 40}}));
   g.ParseTrackPoints("");

@@ -304,7 +304,7 @@ TEST_F(ProgramEntryTest, AnUnattendedRunEndsAtOnceWhenItsDocumentOrTheProgramIsH
     EXPECT_FALSE(ran);
   }
   {
-    QLockFile held(platform::ModelToQPath(TDocument::DocumentLockPath(platform::QPathToModel(data_.Fs("held.hl")))));
+    QLockFile held(TDocument::DocumentLockFsPath(platform::QPathToModel(data_.Fs("held.hl"))));
     ASSERT_TRUE(held.tryLock(0));
     EXPECT_EQ(RunProgramEntry(forms, Lock()), 1);
     EXPECT_FALSE(ran);
