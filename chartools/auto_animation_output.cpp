@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/ui_services.h"
 #include "chartools/auto_animation.h"
 #include "document/document_file.h"
 #include "document/group.h"
@@ -45,7 +46,7 @@ int WriteAutoAnimation(TOpenDocument& open, const TAutoAnimation& animation, con
   TG measure;
   int written = 0;
   for (int i = 0; i < total; ++i) {
-    if (run.progress) run.progress(i);
+    platform::Ui().ProgressStep(1);
     const int p = first + i;
     TP* page = nullptr;
     if (p < doc.PageCount) {

@@ -6,7 +6,6 @@
 // that name.
 #pragma once
 
-#include <functional>
 
 #include "platform/gbk.h"
 
@@ -27,12 +26,11 @@ struct TAutoAnimationRun {
   // The dialog's picture store: pictures of picture items missing from the
   // document's side file are copied from it.
   QIODevice* pictureStore = nullptr;
-  // Called with the frame number before each frame (the progress bar).
-  std::function<void(int)> progress;
 };
 
-// Writes the frames (without the undo snapshot, which is the caller's);
-// the number of frames written.  A selection's item stands on the current
+// Writes the frames (without the undo snapshot, which is the caller's), a
+// step of the progress bar each (platform::Ui(); the caller starts and
+// ends the bar); the number of frames written.  A selection's item stands on the current
 // page as frame 0: frames 1 … T − 1 go to the pages after it.
 int WriteAutoAnimation(TOpenDocument& open, const TAutoAnimation& animation, const TAutoAnimationRun& run);
 

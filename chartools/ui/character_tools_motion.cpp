@@ -118,7 +118,6 @@ void TCharacterTools::RunAutoAnimation() {
     return;
   }
   run.pictureStore = dialog.PictureStore();
-  run.progress = [](int) { platform::Ui().ProgressStep(1); };
   platform::Ui().ProgressStart("自动生成动画"_gbk, model.TotalFrames());
   doc.SaveUndoSnapshot();
   WriteAutoAnimation(hosts_.document, model, run);

@@ -67,7 +67,7 @@ TEST_F(AutoAnimationOutputTest, OneGroupPerFrameFromTheCurrentPageAppendingCopie
   anim.Ys = 90;
   anim.Xe = 150;
   anim.Ye = 90;
-  EXPECT_EQ(WriteAutoAnimation(open, anim, {"~auto_a", nullptr, {}}), 5);
+  EXPECT_EQ(WriteAutoAnimation(open, anim, {"~auto_a", nullptr}), 5);
   TDocument& doc = open.doc;
   ASSERT_EQ(doc.PageCount, 6);
   EXPECT_TRUE(Named(*doc.Page(0), "~auto_a").empty());
@@ -91,7 +91,7 @@ TEST_F(AutoAnimationOutputTest, LayersSelectionStartAndShadow) {
   anim.FromSelection = true;  // from the next page on, one frame fewer
   anim.Shadow = true;
   anim.ShadowSlant = -45;
-  EXPECT_EQ(WriteAutoAnimation(open, anim, {"~auto_b", nullptr, {}}), 4);
+  EXPECT_EQ(WriteAutoAnimation(open, anim, {"~auto_b", nullptr}), 4);
   TDocument& doc = open.doc;
   EXPECT_EQ(doc.PageCount, 6);
   EXPECT_TRUE(Named(*doc.Page(1), "~auto_b").empty());
@@ -114,7 +114,7 @@ TEST_F(AutoAnimationOutputTest, PictureItemsTakeTheirLargePictureIntoTheSideFile
   ASSERT_GE(PictureStoreAddPng(&store, "0101120000", png), 0);
   anim.Items = {BuildAutoPictureElement(40, 20, "0101120001", "0101120000")};
   anim.TotalText = "2";
-  EXPECT_EQ(WriteAutoAnimation(open, anim, {"~auto_c", &store, {}}), 2);
+  EXPECT_EQ(WriteAutoAnimation(open, anim, {"~auto_c", &store}), 2);
   EXPECT_GE(PictureStoreFind(open.doc.SideStream(), "0101120000"), 0);
   TG& g = *Named(*open.doc.Page(1), "~auto_c")[0];
   EXPECT_EQ(g.Unit(0)->png_name, "0101120000");  // the page uses the large picture
@@ -130,7 +130,7 @@ TEST_F(AutoAnimationOutputTest, AFigureFromTheSelectionKeepsItsSizeAndShape) {
   ASSERT_LE(anim.StartSize, 100);
   anim.EndSize = anim.StartSize * 2;  // growing to twice the size
   anim.TotalText = "3";
-  ASSERT_EQ(WriteAutoAnimation(open, anim, {"~auto_f", nullptr, {}}), 2);
+  ASSERT_EQ(WriteAutoAnimation(open, anim, {"~auto_f", nullptr}), 2);
   const double h = whole.bottom - whole.top, w = whole.right - whole.left;
   // The selection is frame 0 on its page; the next pages show frames 1 and 2.
   for (const auto& [page, k] : {std::pair{2, 1.5}, std::pair{3, 2.0}}) {
