@@ -22,6 +22,7 @@ class TOpenDocument;
 class TPagePictures;
 class TWorkFolders;
 class Tdlg_motion;
+class Tdlg_skeleton_sc_edit;
 
 // What the tools reach of the main window.
 struct TCharacterToolHosts {
@@ -57,6 +58,20 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   void MotionToNewPages(Tdlg_motion& chooser);
   // --- end of motions and automatic animation ---------------------------------------
 
+  // --- Skeleton part editor (character_tools_skeleton.cpp) ---------------------------
+  // The skeleton part editor (Tdlg_skeleton_sc_edit) on the bone of the
+  // selected figure's edited joint; on OK its variants become the bone's
+  // parts and the page is drawn again.  False when nothing changed ("未选部位"
+  // without a figure).
+  void EditFigurePart() override;
+  bool EditSelectedBonePart();
+  // The open part editor takes the commands routed to the figure editors.
+  bool RouteToEditor(const AnsiString& name, const AnsiString& arguments) override;
+  // The material browser's choice on the selected figure's bone, face part
+  // or as its suit.
+  void ReplaceFigurePart(int joint, const AnsiString& key, const AnsiString& category) override;
+  // --- end of skeleton part editor ------------------------------------------------------
+
  private:
   // The chooser on a person (material name or text), shown; on 确定 its
   // frames on a new document after the save question.
@@ -64,6 +79,7 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
                        bool isTrack);
   TCharacterToolHosts hosts_;
   QWidget* window_;
+  Tdlg_skeleton_sc_edit* partEditor_ = nullptr;  // while it is shown
 };
 
 // The tools made and installed (both seams); Uninstall puts the defaults
