@@ -110,6 +110,13 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
   panel->setObjectName(QStringLiteral("PnMan"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setAutoFillBackground(true);
+  // Light with dark captions over the dark area around the paper.
+  QPalette look = panel->palette();
+  look.setColor(QPalette::Window, QColor(240, 240, 240));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    look.setColor(role, Qt::black);
+  panel->setPalette(look);
+  panel->setBackgroundRole(QPalette::Window);  // not the paper area's dark one
   panel->resize(kPanelWidth, kPanelHeight);
 
   auto* picture = new QLabel(panel);
