@@ -19,7 +19,6 @@ constexpr double kUprightTolerance = 5;
 
 AnsiString TSkeletonPartVariants::Upright(const AnsiString& text) {
   work_.ReplaceFromText(text);
-  loaded_ = -1;
   const double angle = work_.LocateAngle();
   if (angle > -kUprightTolerance && angle < kUprightTolerance) return text;
   if (work_.HasLocatePoints())
@@ -32,7 +31,6 @@ AnsiString TSkeletonPartVariants::Upright(const AnsiString& text) {
 void TSkeletonPartVariants::Load(int joint, const AnsiString& list_text) {
   texts_.clear();
   current_ = -1;
-  loaded_ = -1;
   joint_ = joint;
   const TStringList lines(list_text);
   for (int i = 0; i < lines.Count(); ++i) {
@@ -63,7 +61,6 @@ bool TSkeletonPartVariants::Choose(int i) {
 void TSkeletonPartVariants::SetVariant(int i, const AnsiString& text) {
   if (!Valid(i)) return;
   texts_[static_cast<size_t>(i)] = text;
-  if (loaded_ == i) loaded_ = -1;
 }
 
 int TSkeletonPartVariants::Append(const AnsiString& text) {
@@ -81,10 +78,6 @@ int TSkeletonPartVariants::Duplicate(int i) {
 bool TSkeletonPartVariants::Remove(int i) {
   if (!Valid(i)) return false;
   texts_.erase(texts_.begin() + i);
-  if (loaded_ == i)
-    loaded_ = -1;
-  else if (loaded_ > i)
-    --loaded_;
   if (current_ > i) --current_;
   if (current_ >= Count()) current_ = Count() - 1;
   if (current_ < 0 && !texts_.empty()) current_ = 0;
@@ -96,41 +89,20 @@ bool TSkeletonPartVariants::MoveCurrent(bool left) {
   const int other = left ? current_ - 1 : current_ + 1;
   if (!Valid(other)) return false;
   std::swap(texts_[static_cast<size_t>(current_)], texts_[static_cast<size_t>(other)]);
-  if (loaded_ == current_)
-    loaded_ = other;
-  else if (loaded_ == other)
-    loaded_ = current_;
   current_ = other;
   return true;
 }
 
 void TSkeletonPartVariants::Reset() {
   texts_.clear();
-  work_.ReplaceFromText({});
-  loaded_ = -1;
   current_ = -1;
   Append({});
-}
-
-bool TSkeletonPartVariants::ApplyCommand(const AnsiString& name, const AnsiString& arguments) {
-  if (current_ < 0) current_ = 0;
-  if (!Valid(current_)) return false;
-  if (loaded_ != current_) {
-    work_.ReplaceFromText(texts_[static_cast<size_t>(current_)]);
-    work_.ExecFaceCommand("Face_reload", "1");
-    loaded_ = current_;
-  }
-  work_.ExecFaceCommand(name, arguments);
-  texts_[static_cast<size_t>(current_)] = work_.WriteText(false, {});
-  return true;
 }
 
 void TSkeletonPartVariants::PaintPreview(int i, platform::TBitmap& picture) {
   picture.SetSize(kVariantPreviewWidth, kVariantPreviewHeight);
   FillBitmap(picture, platform::RGB(255, 255, 255));
   if (!Valid(i)) return;
-  // The work group keeps the variant loaded for the face commands; a
-  // preview of it is drawn from a copy.
   TG preview;
   preview.ReplaceFromText(texts_[static_cast<size_t>(i)]);
   if (preview.FitBoxScaled(0.85, kVariantPreviewWidth, kVariantPreviewHeight).factor <= 0) return;

@@ -1,6 +1,6 @@
 // The drawings of one bone of a skeleton figure as the skeleton part editor
-// (Tdlg_skeleton_sc_edit) keeps them: the variant texts in card order, the
-// one in use, and the work group the previews and the face commands use.
+// (Tdlg_skeleton_sc_edit) keeps them: the variant texts in card order and
+// the one in use.
 //
 // Variant list text: one line per variant, "1=" + text for the one in use
 // and "0=" + text for the others; each text is a part's G block with its
@@ -56,12 +56,6 @@ class TSkeletonPartVariants {
   // Every variant removed, one empty variant in their place.
   void Reset();
 
-  // The face command (its arguments as the router hands them on) applied
-  // to the current variant through the work group, which is first reset
-  // to the variant's standard face when it holds another variant; false
-  // when there is no variant.
-  bool ApplyCommand(const AnsiString& name, const AnsiString& arguments);
-
   // The variant painted on white into a picture of the preview size,
   // fitted at 85 % and centred.
   void PaintPreview(int i, platform::TBitmap& picture);
@@ -72,8 +66,7 @@ class TSkeletonPartVariants {
   std::vector<AnsiString> texts_;
   int current_ = -1;
   int joint_ = -1;
-  int loaded_ = -1;
-  TG work_;
+  TG work_;  // the group a variant is turned upright in
 };
 
 }  // namespace hlxk

@@ -22,7 +22,6 @@ class TOpenDocument;
 class TPagePictures;
 class TWorkFolders;
 class Tdlg_motion;
-class Tdlg_skeleton_sc_edit;
 
 // What the tools reach of the main window.
 struct TCharacterToolHosts {
@@ -65,8 +64,6 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   // without a figure).
   void EditFigurePart() override;
   bool EditSelectedBonePart();
-  // The open part editor takes the commands routed to the figure editors.
-  bool RouteToEditor(const AnsiString& name, const AnsiString& arguments) override;
   // The material browser's choice on the selected figure's bone, face part
   // or as its suit.
   void ReplaceFigurePart(int joint, const AnsiString& key, const AnsiString& category) override;
@@ -79,7 +76,6 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
                        bool isTrack);
   TCharacterToolHosts hosts_;
   QWidget* window_;
-  Tdlg_skeleton_sc_edit* partEditor_ = nullptr;  // while it is shown
 };
 
 // The tools made and installed (both seams); Uninstall puts the defaults

@@ -20,9 +20,6 @@ using namespace hlxk::literals;
 
 namespace {
 
-// The route code of the figure editors' named commands.
-constexpr const char* kPartEditorLead = "2,";
-
 TL* CurrentLayer(TDocument& doc) {
   TP* page = doc.Current();
   if (page == nullptr) return nullptr;
@@ -46,10 +43,7 @@ bool TCharacterTools::EditSelectedBonePart() {
   Tdlg_skeleton_sc_edit& dialog = SkeletonPartDialog(&hosts_.face, window_);
   dialog.SetCaption(BoneMenuCaption(joint));
   dialog.LoadVariants(joint, layer->FigureBoneLine(joint));
-  partEditor_ = &dialog;
-  const int result = dialog.exec();
-  partEditor_ = nullptr;
-  if (result != 1) return false;
+  if (dialog.exec() != 1) return false;
   // The page may have changed under a modal dialog only through it.
   layer = CurrentLayer(doc);
   if (layer == nullptr) return false;
@@ -57,13 +51,6 @@ bool TCharacterTools::EditSelectedBonePart() {
   doc.DocModified = true;
   hosts_.display.InvalidatePageCache();
   hosts_.display.RenderPage();
-  return true;
-}
-
-bool TCharacterTools::RouteToEditor(const AnsiString& name, const AnsiString& arguments) {
-  if (partEditor_ == nullptr || !partEditor_->isVisible()) return false;
-  if (arguments.rfind(kPartEditorLead, 0) != 0) return false;
-  partEditor_->ApplyCommand(name, arguments);
   return true;
 }
 

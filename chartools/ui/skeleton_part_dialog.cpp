@@ -14,7 +14,6 @@
 #include <QWheelEvent>
 
 #include "chartools/ui/face_editor_dialog.h"
-#include "editor/element_panels.h"
 #include "foundation/work_files.h"
 #include "platform/canvas.h"
 #include "platform/qt_text.h"
@@ -26,8 +25,8 @@ using namespace hlxk::literals;
 namespace {
 
 constexpr int kCardWidth = 180, kCardHeight = 185, kCardStep = 190, kCardMargin = 10;
-constexpr int kTitleHeight = 24, kFaceButtonStep = 22;
-constexpr int kFaceStripJoint = 20;
+constexpr int kTitleHeight = 24;
+constexpr int kHeadJoint = 20;
 const QColor kCurrentTitle(125, 249, 242);
 
 // The picture of a card: a click chooses it, a double-click chooses it and
@@ -150,26 +149,6 @@ Tdlg_skeleton_sc_edit::Tdlg_skeleton_sc_edit(TFaceEditorHost* face, QWidget* par
   add("Button2", "取消", [this] { done(2); });
   row->addWidget(panel);
 
-  auto* bottom = new QWidget(this);
-  bottom->setObjectName(QStringLiteral("PnBottom"));
-  bottom->setFixedHeight(24);
-  PnFace = new QWidget(bottom);
-  PnFace->setObjectName(QStringLiteral("PnFace"));
-  const std::vector<AnsiString>& hints = PanelHints(TElementPanel::kFace);
-  PnFace->setGeometry(0, 0, 2 + kFaceButtonStep * static_cast<int>(hints.size()), 24);
-  int x = 2;
-  for (const AnsiString& hint : hints) {
-    auto* b = new QToolButton(PnFace);
-    b->setAutoRaise(true);
-    b->setToolTip(Q(hint));
-    b->setText(Q(hint.substr(0, 2)));
-    b->setGeometry(x, 1, 22, 22);
-    x += kFaceButtonStep;
-    const AnsiString command = FaceCommandForHint(hint);
-    connect(b, &QToolButton::clicked, this, [this, command] { ApplyCommand(command, "2,12"); });
-  }
-  PnFace->hide();
-  outer->addWidget(bottom);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -253,13 +232,6 @@ void Tdlg_skeleton_sc_edit::LoadVariants(int joint, const AnsiString& list_text)
   LayOutCards();
   MarkCurrent();
   ScrollCurrentIntoView();
-  PnFace->setVisible(joint == kFaceStripJoint);
-}
-
-void Tdlg_skeleton_sc_edit::ApplyCommand(const AnsiString& name, const AnsiString& arguments) {
-  if (!variants_.ApplyCommand(name, arguments)) return;
-  DrawCard(variants_.Current());
-  MarkCurrent();
 }
 
 void Tdlg_skeleton_sc_edit::MoveClick(bool left) {
@@ -298,7 +270,7 @@ bool Tdlg_skeleton_sc_edit::EditClick(int index) {
   if (!variants_.Valid(index)) return false;
   Tdlg_face& editor = FaceEditorDialog(face_, this);
   const AnsiString text = variants_.Variant(index);
-  editor.BeginEdit(caption_, variants_.Joint() == kFaceStripJoint ? "Face" : "", text);
+  editor.BeginEdit(caption_, variants_.Joint() == kHeadJoint ? "Face" : "", text);
   if (!text.empty()) editor.N_Adjust_SizeClick();
   if (editor.exec() != 1) return false;
   variants_.SetVariant(index, editor.GetGroupText());

@@ -1,7 +1,7 @@
 // The skeleton part editor Tdlg_skeleton_sc_edit: the drawings of one bone
 // of a skeleton figure side by side as cards, to duplicate, edit in the
 // face editor, delete, reorder, copy and paste, and to choose the one in
-// use; the head bone's variants also take the face buttons.  确定 (and a
+// use.  确定 (and a
 // double-click on a card's picture) gives 1, 取消, Esc and closing 2.
 #pragma once
 
@@ -29,8 +29,6 @@ class Tdlg_skeleton_sc_edit : public QDialog {
   // Set-up with the bone's end joint and its variant list text.
   void LoadVariants(int joint, const AnsiString& list_text);
   AnsiString GetVariants() { return variants_.Text(); }
-  // A face button's command on the current variant.
-  void ApplyCommand(const AnsiString& name, const AnsiString& arguments);
   const TSkeletonPartVariants& Variants() const { return variants_; }
 
   // The buttons, menu items and card buttons.
@@ -66,7 +64,6 @@ class Tdlg_skeleton_sc_edit : public QDialog {
   std::vector<TVariantCard*> cards_;
   QScrollArea* ScrollBox1 = nullptr;
   QWidget* strip_ = nullptr;
-  QWidget* PnFace = nullptr;
   QMenu* PopupMenu1 = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // colours, face parts, part moves and zooms, the joint and the part under
 // the pointer).  What is not built yet answers from what the figure holds
 // and drops no data.
+#include <algorithm>
 #include <string>
 
 #include "foundation/text_helpers.h"
@@ -161,7 +162,21 @@ void FigureServices::SetBonePartsAt(TU& figure, int joint, std::string_view text
     return;
   }
   if (chosen == bone.BlockText()) return;
-  figure.ReplaceBonePartsInBox(joint, chosen, false, false);
+  const TRectD old_box = bone.PlacedBounds(false);
+  if (figure.ReplaceBonePartsInBox(joint, chosen, false, false) || !RectHasArea(old_box)) return;
+  // Parts the box fit cannot measure (a head drawn without a named face or
+  // mouth) are fitted whole into the old parts' box.
+  bone.CommitPartOffsets();
+  const TRectD box = bone.PlacedBounds(false);
+  if (!RectHasArea(box)) return;
+  const double k = std::min((old_box.right - old_box.left) / (box.right - box.left),
+                            (old_box.bottom - old_box.top) / (box.bottom - box.top));
+  bone.ScaleAllParts(k, k);
+  bone.CommitPartOffsets();
+  const TRectD scaled = bone.PlacedBounds(false);
+  const TPointD to = RectCentre(old_box), from = RectCentre(scaled);
+  bone.MoveAllParts(to.x - from.x, to.y - from.y);
+  bone.CommitPartOffsets();
 }
 AnsiString FigureServices::HeadPartText(TU& figure, int joint, std::string_view part_name) {
   return figure.BoneFamilyText(joint, part_name);

@@ -1,5 +1,5 @@
 // The skeleton part editor's variants of one bone: the variant list text
-// read and written, choosing, deleting, moving and the face commands.
+// read and written, choosing, deleting, moving and the previews.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,7 +61,6 @@ TEST(SkeletonPartVariants, DeletingKeepsTheCurrentIndexOnAVariant) {
   EXPECT_EQ(v.Current(), -1);
   EXPECT_EQ(v.Text(), "") << "OK on an empty list gives an empty text";
   EXPECT_EQ(v.Duplicate(-1), -1);
-  EXPECT_FALSE(v.ApplyCommand("mouth_open", "2,12"));
 }
 
 TEST(SkeletonPartVariants, MovingDuplicatingAndStartingAgain) {

@@ -1,6 +1,6 @@
 // The skeleton part editor from the main window's side: the selected
 // figure's bone opened as cards, its variants edited by the card buttons and
-// the face buttons, and written back only on OK.
+// in the face editor, and written back only on OK.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +12,8 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/material_lookup.h"
+#include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
 #include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 #include "support/fake_character_tool_hosts.h"
@@ -23,6 +25,12 @@ namespace {
 
 using namespace hlxk::literals;
 
+AnsiString Square(int size) {
+  const AnsiString s = IntToText(size);
+  return "G\r\nU=1\r\nLeft=0\r\nTop=0\r\nWidth=" + s + "\r\nHeight=" + s + "\r\nShape=0\r\nPo=0,0;0," + s + ";" +
+         s + "," + s + ";" + s + ",0;\r\nUEnd\r\nGEnd\r\n";
+}
+
 class SkeletonPartDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,9 +41,8 @@ class SkeletonPartDialogTest : public ::testing::Test {
     figure->select = 1;  // selected whole: the head bone is edited
   }
   TL& layer() { return *hosts.open.doc.Page(0)->Layer(0); }
-  AnsiString HeadText() {
-    return figure->bones[static_cast<size_t>(figure->FindBoneByEndJoint(20))]->BlockText();
-  }
+  TKG& Head() { return *figure->bones[static_cast<size_t>(figure->FindBoneByEndJoint(20))]; }
+  AnsiString HeadText() { return Head().BlockText(); }
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
   fakes::FakeCharacterToolHosts hosts;
@@ -52,55 +59,56 @@ TEST_F(SkeletonPartDialogTest, WithoutAFigureThePartIsAskedFor) {
 
 TEST_F(SkeletonPartDialogTest, CardsAreEditedAndOnlyOkWritesTheBone) {
   const AnsiString before = HeadText();
-  AnsiString changed;
-  testing_support::ModalAnswers cancel({[this, &changed](QWidget* w) {
-    auto* d = qobject_cast<Tdlg_skeleton_sc_edit*>(w);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("脸"));
-    ASSERT_EQ(d->Variants().Count(), 1);
-    EXPECT_EQ(d->Variants().Current(), 0);
-    EXPECT_TRUE(d->findChild<QWidget*>(QStringLiteral("PnFace"))->isVisibleTo(d)) << "the head's face strip";
-    // The face buttons reach the editor through the main window's route.
-    EXPECT_TRUE(tools.RouteToEditor("mouth_open", "2,12"));
-    changed = d->Variants().Variant(0);
-    d->done(2);
-  }});
+  const TRectD box = Head().PlacedBounds(false);
+  // A drawing pasted as a second variant and put in use, then the dialog
+  // cancelled or confirmed.
+  const auto paste = [](int result) {
+    return [result](QWidget* w) {
+      auto* d = qobject_cast<Tdlg_skeleton_sc_edit*>(w);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->windowTitle(), QString::fromUtf8("脸"));
+      ASSERT_EQ(d->Variants().Count(), 1);
+      EXPECT_EQ(d->Variants().Current(), 0);
+      d->DuplicateClick(-1);
+      ASSERT_EQ(d->Variants().Count(), 2);
+      EXPECT_EQ(d->Variants().Current(), 1) << "the copy becomes current";
+      d->MoveClick(false);
+      EXPECT_EQ(d->Variants().Current(), 1) << "the last card does not move right";
+      d->MoveClick(true);
+      EXPECT_EQ(d->Variants().Current(), 0);
+      d->DeleteClick(1);
+      ASSERT_EQ(d->Variants().Count(), 1);
+      ASSERT_TRUE(SetClipboardText(Square(300)));
+      d->PasteClick();
+      ASSERT_EQ(d->Variants().Count(), 2);
+      EXPECT_EQ(d->Variants().Current(), 1);
+      EXPECT_FALSE(d->EditClick(7)) << "no such card";
+      d->done(result);
+    };
+  };
+  testing_support::ModalAnswers cancel({paste(2)});
   EXPECT_FALSE(tools.EditSelectedBonePart());
-  EXPECT_NE(changed, "");
   EXPECT_EQ(HeadText(), before) << "cancel leaves the bone";
-  EXPECT_FALSE(tools.RouteToEditor("mouth_open", "2,12")) << "no editor open";
+  EXPECT_TRUE(hosts.display.calls.empty());
 
-  testing_support::ModalAnswers ok({[](QWidget* w) {
-    auto* d = qobject_cast<Tdlg_skeleton_sc_edit*>(w);
-    ASSERT_NE(d, nullptr);
-    d->DuplicateClick(-1);
-    ASSERT_EQ(d->Variants().Count(), 2);
-    EXPECT_EQ(d->Variants().Current(), 1) << "the copy becomes current";
-    d->MoveClick(false);
-    EXPECT_EQ(d->Variants().Current(), 1) << "the last card does not move right";
-    d->ApplyCommand("mouth_open", "2,12");
-    EXPECT_NE(d->Variants().Variant(1), d->Variants().Variant(0));
-    d->MoveClick(true);
-    EXPECT_EQ(d->Variants().Current(), 0);
-    d->DeleteClick(1);
-    ASSERT_EQ(d->Variants().Count(), 1);
-    d->done(1);
-  }});
+  testing_support::ModalAnswers ok({paste(1)});
   EXPECT_TRUE(tools.EditSelectedBonePart());
-  EXPECT_NE(HeadText(), before) << "the opened mouth is the head now";
-  EXPECT_FALSE(hosts.display.calls.empty());
+  ASSERT_EQ(Head().parts.size(), 1u) << "the pasted drawing is the head now";
+  const TRectD now = Head().PlacedBounds(false);
+  EXPECT_NEAR((now.left + now.right) / 2, (box.left + box.right) / 2, 1) << "in the old head's place";
+  EXPECT_LT(now.right - now.left, 2 * (box.right - box.left)) << "at the old head's size";
+  ASSERT_FALSE(hosts.display.calls.empty());
   EXPECT_EQ(hosts.display.calls.back(), "RenderPage");
   EXPECT_TRUE(hosts.open.doc.DocModified);
 }
 
-TEST_F(SkeletonPartDialogTest, ClearingLeavesOneEmptyCardAndOtherBonesHaveNoFaceStrip) {
+TEST_F(SkeletonPartDialogTest, ClearingLeavesOneEmptyCard) {
   figure->select = 2;
   figure->selected_joint = 8;
   testing_support::ModalAnswers answers({[](QWidget* w) {
     auto* d = qobject_cast<Tdlg_skeleton_sc_edit*>(w);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("右手"));
-    EXPECT_FALSE(d->findChild<QWidget*>(QStringLiteral("PnFace"))->isVisibleTo(d));
     d->ClearClick();
     EXPECT_EQ(d->GetVariants(), "1=\r\n");
     EXPECT_FALSE(d->EditClick(5)) << "no such card";
