@@ -719,6 +719,9 @@ class TL {
   AnsiString GetBoneSuitMaterial(int joint);
   TRect GetBoneRect(int joint);
   AnsiString GetBoneText(int joint);
+  // The bone's parts give way to the text, centred where the old parts
+  // were; false without a figure or a bone of that joint.
+  bool PutBonePart(int joint, std::string_view text);
   // The edited joint (20 for a figure selected whole or without one); -1
   // without a figure.
   int SelectedFigureJoint();

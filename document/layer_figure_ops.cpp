@@ -63,6 +63,13 @@ AnsiString TL::GetBoneText(int joint) {
   return f != nullptr ? Figures().BoneText(*f, joint) : AnsiString{};
 }
 
+bool TL::PutBonePart(int joint, std::string_view text) {
+  TU* f = SelectedFigure(false);
+  if (f == nullptr || f->FindBoneByEndJoint(joint) < 0) return false;
+  f->ReplaceBonePartsCentred(joint, text);
+  return true;
+}
+
 int TL::SelectedFigureJoint() {
   TU* f = SelectedFigure(false);
   if (f == nullptr) return -1;

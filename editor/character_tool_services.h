@@ -85,7 +85,17 @@ class TCharacterToolServices {
   // The track-scale question before a track is saved, preset with the
   // scale: false for Cancel, else scale is the answer (empty: none).
   virtual bool AskTrackScale(AnsiString& /*scale*/) { return true; }
+
+  // --- Character panel ----------------------------------------------------------
+  // The material browser (its category preset when given) for the selected
+  // figure: the chosen material becomes the bone's parts, or with a face
+  // part key that part of the head; kWearSuitJoint wears it as a suit
+  // ("不是套装" when it holds none).  The page is drawn again.
+  virtual void ReplaceFigurePart(int /*joint*/, const AnsiString& /*key*/, const AnsiString& /*category*/) {}
 };
+
+// The joint ReplaceFigurePart takes for wearing a suit.
+inline constexpr int kWearSuitJoint = -100;
 
 // The installed services (the defaults until SetCharacterToolServices);
 // nullptr puts the defaults back.  The caller keeps them alive.

@@ -90,7 +90,7 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     case Op::kDotWidth: f_.DotWidth = argument; break;
     case Op::kDotSmoothEdges: f_.DotSmoothEdges = argument; break;
     case Op::kKeepTransparency: f_.LastTransparency = argument; break;
-    case Op::kShowPersonPanel: f_.CharacterPanelVisible = true; break;
+    case Op::kShowPersonPanel: f_.ShowCharacterPanel(); break;
     case Op::kTextureDialog: f_.ChooseTexture(); break;
     case Op::kTracePicture: f_.TracePictureToShapes(); break;
     case Op::kPictureTransparent: f_.Pictures.Png_trClick(); break;

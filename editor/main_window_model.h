@@ -754,6 +754,45 @@ class TForm1 : public TDocumentHost,
   void SpeedButton84Click();
   // --- end of side windows ----------------------------------------------------------------
 
+  // --- Character panel PnMan (character_panel.cpp) ----------------------------------------
+  // Every command does nothing without a current page.
+  // Shown (with the first-click flag set) when a skeleton figure is selected.
+  void ShowCharacterPanel();
+  // SpeedButton43 "关闭".
+  void CloseCharacterPanel();
+  // A body-part button (its joint): chooses that bone, on every page with
+  // CB_Pages; the bone already chosen opens the part editor instead,
+  // except on the first click after the panel appeared.
+  void BodyPartMouseDown(int joint);
+  // "部位提取" / "部位放下": the bone's text taken, and put back on the
+  // selected figure of any page ("未选部位" / "未提取部位").
+  void TakeFigurePart();
+  void PutFigurePart();
+  // SB_Replace_unit: the head pops up replace_unit_Menu, another bone opens
+  // the material browser for its parts ("未选部位" without one).
+  void SB_Replace_unitClick();
+  // replace_unit_Menu: a face part (0 the whole head) / "穿上套装(&S)".
+  void ReplaceUnitMenuClick(int tag);
+  void WearSuitMenuClick();
+  // Skeleton_Menu1 and 2: a light or dark dot or texture on the bone.
+  void SkeletonDotMenuClick(bool light, bool texture);
+  // "素材显示顺序重排(&W)": the current layer's paint order cleared.
+  void I_PaintOrder_ClearClick();
+  // SpeedButton54 / 70 "放在前面" / "放在后面" (the right button reorders
+  // again); SpeedButton71 / 72 the next bone or element (right: previous).
+  void CharacterPanelOrderDown(bool front, TMouseButton button);
+  void CharacterPanelStepDown(bool element, TMouseButton button);
+  // A press on the panel or its picture steps the selection back (right:
+  // drops the selected point).
+  void CharacterPanelMouseDown(TMouseButton button);
+  TL* CharacterPanelLayer();
+  int CharacterPanelJoint();
+  int HeldPartJoint = -1;
+  AnsiString HeldPartText;
+  bool CharacterPanelFirstClick = false;
+  bool CharacterPanelAllPages = false;  // CB_Pages "所有页"
+  // --- end of character panel --------------------------------------------------------------
+
   // --- Keyboard, colour panel, wheel and clipboard ---------------------------------------
   // (keyboard_editing.cpp, colour_panel.cpp, wheel_zoom.cpp, clipboard_commands.cpp)
 

@@ -45,8 +45,12 @@ void TForm1::ShowSkeletonPanel(bool show) {
   ShowPanel(P::kSkeleton, show);
   SkeletonPanelVisible = show;
   // The person panel goes with it; hiding it ends a hand-shape trial.
-  CharacterPanelVisible = show;
-  if (!show) HandTrialMode = 0;
+  if (show) {
+    ShowCharacterPanel();
+  } else {
+    CharacterPanelVisible = false;
+    HandTrialMode = 0;
+  }
 }
 
 void TForm1::ShowDotPanel(bool show) {

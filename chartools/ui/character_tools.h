@@ -70,6 +70,18 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   void NumberRepeatedSuits() override;
   // --- end of person sides and suit pages ---------------------------------------------
 
+  // --- Skeleton part editor (character_tools_skeleton.cpp) ---------------------------
+  // The skeleton part editor (Tdlg_skeleton_sc_edit) on the bone of the
+  // selected figure's edited joint; on OK its variants become the bone's
+  // parts and the page is drawn again.  False when nothing changed ("未选部位"
+  // without a figure).
+  void EditFigurePart() override;
+  bool EditSelectedBonePart();
+  // The material browser's choice on the selected figure's bone, face part
+  // or as its suit.
+  void ReplaceFigurePart(int joint, const AnsiString& key, const AnsiString& category) override;
+  // --- end of skeleton part editor ------------------------------------------------------
+
  private:
   // The chooser on a person (material name or text), shown; on 确定 its
   // frames on a new document after the save question.

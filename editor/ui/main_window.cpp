@@ -51,6 +51,7 @@
 #include "editor/media_services.h"
 #include "editor/settings_file.h"
 #include "editor/ui/background_menus.h"
+#include "editor/ui/character_panel_widget.h"
 #include "editor/ui/colour_panel_widget.h"
 #include "editor/ui/cover_menus.h"
 #include "editor/ui/document_menus.h"
@@ -517,6 +518,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   if (auto* holder = findChild<QToolBar*>(QStringLiteral("Panel1Bar"))) addToolBar(Qt::TopToolBarArea, holder);
   InstallElementTools(*this, form_);
   InstallSideWindows(*this, form_, ScrollBox1);
+  InstallCharacterPanel(*this, form_, ScrollBox1);
   ConnectWindowSide();
   form_.FormCreate(settings);
   autosave_ = std::make_unique<TAutosaveDriver>(form_.Doc, int64_t{settings.AutosaveSeconds} * 1000);
@@ -1020,7 +1022,10 @@ void MainWindow::SchemeColourChanged() {
   SyncSidePanels(*this, form_);
 }
 
-void MainWindow::SidePanelsChanged() { SyncSidePanels(*this, form_); }
+void MainWindow::SidePanelsChanged() {
+  SyncSidePanels(*this, form_);
+  SyncCharacterPanel(*this, form_);
+}
 
 void MainWindow::ColourPanelChanged() {
   if (input_ != nullptr && input_->ColourPanel() != nullptr) input_->ColourPanel()->Sync();

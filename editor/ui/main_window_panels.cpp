@@ -7,6 +7,8 @@
 #include <QResizeEvent>
 #include <QStatusBar>
 
+#include "editor/bone_menu_items.h"
+#include "editor/ui/character_panel_widget.h"
 #include "editor/ui/element_panel_host.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/side_windows_ui.h"
@@ -20,22 +22,6 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 namespace {
-
-// The figure part menu: caption and joint of each item.
-struct TPartItem {
-  const char* name;
-  const char* caption;
-  int joint;
-};
-const TPartItem kFigureParts[] = {
-    {"AA_Skeleton_Sel", "脸(&A)", 20}, {"B9", "脖子(&B)", 19},     {"C5", "左肩(&C)", 1},
-    {"D5", "右肩(&D)", 5},             {"N143", "胸部-衣(&E)", 0}, {"E8", "左上臂(&F)", 2},
-    {"F6", "右上臂(&G)", 6},           {"G1", "左下臂(&H)", 3},    {"H2", "右下臂(&I)", 7},
-    {"I5", "左手(&J)", 4},             {"J6", "右手(&K)", 8},      {"I2", "臀部-裙(&L)", 10},
-    {"J5", "左胯(&M)", 11},            {"k4", "右胯(&N)", 15},     {"N142", "左大腿(&O)", 12},
-    {"O3", "右大腿(&P)", 16},          {"P1", "左小腿(&Q)", 13},   {"Q3", "右小腿(&R)", 17},
-    {"R4", "左脚(&S)", 14},            {"S5", "右脚(&T)", 18},
-};
 
 // The window's buttons and menu items that follow the selection, found
 // by name: those of tools the window has so far take the model's state.
@@ -65,7 +51,7 @@ void MainWindow::BuildElementPanels() {
 
   auto* parts = new QMenu(this);
   parts->setObjectName(QStringLiteral("Skeleton_sel_Menu"));
-  for (const TPartItem& item : kFigureParts) {
+  for (const TBoneMenuItem& item : BoneMenuItems()) {
     QAction* action = parts->addAction(Q(platform::Utf8ToGbk(item.caption)));
     action->setObjectName(QString::fromLatin1(item.name));
     const int joint = item.joint;
@@ -89,6 +75,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::RegisterPanelMenu(const QString& name, QMenu* menu) { panelMenus_[name] = menu; }
 
 void MainWindow::SelectionPanelsChanged() {
+  SyncCharacterPanel(*this, form_);
   if (panelHost_ != nullptr) {
     panelHost_->Refresh();
     PlaceLightSetPanel(*panelHost_, form_);

@@ -3,9 +3,11 @@
 // colours, face parts, part moves and zooms, the joint and the part under
 // the pointer).  What is not built yet answers from what the figure holds
 // and drops no data.
+#include <algorithm>
 #include <string>
 
 #include "foundation/text_helpers.h"
+#include "platform/string_list.h"
 #include "shapes/figure/figure_services.h"
 
 namespace hlxk {
@@ -117,11 +119,71 @@ void FigureServices::OrderBonesByFacing(TU& figure, bool skirt, bool foot, bool 
                                         bool pants_top) {
   figure.ReorderBonesForFacing(skirt, foot, no_long_top, pants_top);
 }
-void FigureServices::AddBonePart(TU&, int, std::string_view, std::string_view) {}
+void FigureServices::AddBonePart(TU& figure, int joint, std::string_view text,
+                                 std::string_view name) {
+  const int i = figure.FindBoneByEndJoint(joint);
+  if (i < 0 || Trim(text).empty()) return;
+  TKG& bone = *figure.bones[static_cast<size_t>(i)];
+  // The new parts go on top of the old ones, centred where those are (as
+  // they come on a bone without parts).
+  const TRectD old_box = bone.PlacedBounds(false);
+  TKG added;
+  added.ReadPartList(name.empty() ? bone.NewPartName() : AnsiString(name), text, 0);
+  added.CommitPartOffsets();
+  const TRectD new_box = added.PlacedBounds(false);
+  if (RectHasArea(old_box) && RectHasArea(new_box)) {
+    const TPointD to = RectCentre(old_box), from = RectCentre(new_box);
+    added.MoveAllParts(to.x - from.x, to.y - from.y);
+  }
+  bone.ReadPartList(name.empty() ? bone.NewPartName() : AnsiString(name), added.PlacedPartsText(0, 0),
+                    bone.MaxGroupNumber() + 1);
+  bone.CommitPartOffsets();
+}
 void FigureServices::ResetHeadPose(TU&) {}
-void FigureServices::SetBonePartsAt(TU&, int, std::string_view) {}
-AnsiString FigureServices::HeadPartText(TU&, int, std::string_view) { return {}; }
-TRectD FigureServices::HeadPartRect(TU&, int, std::string_view) { return {}; }
+void FigureServices::SetBonePartsAt(TU& figure, int joint, std::string_view text) {
+  // The text is the skeleton part editor's variant list; the variant in
+  // use becomes the bone's parts, fitted into the old parts' box when it
+  // differs from them.  An empty list leaves the bone without parts.
+  const int i = figure.FindBoneByEndJoint(joint);
+  if (i < 0) return;
+  TKG& bone = *figure.bones[static_cast<size_t>(i)];
+  AnsiString chosen;
+  bool any = false;
+  const TStringList lines(text);
+  for (int k = 0; k < lines.Count(); ++k) {
+    const AnsiString& line = lines[k];
+    if (line.rfind("1=", 0) != 0 && line.rfind("0=", 0) != 0) continue;
+    if (!any || line[0] == '1') chosen = UnescapeBreaks56(std::string_view(line).substr(2));
+    any = true;
+    if (line[0] == '1') break;
+  }
+  if (!any) {
+    bone.Clear();
+    return;
+  }
+  if (chosen == bone.BlockText()) return;
+  const TRectD old_box = bone.PlacedBounds(false);
+  if (figure.ReplaceBonePartsInBox(joint, chosen, false, false) || !RectHasArea(old_box)) return;
+  // Parts the box fit cannot measure (a head drawn without a named face or
+  // mouth) are fitted whole into the old parts' box.
+  bone.CommitPartOffsets();
+  const TRectD box = bone.PlacedBounds(false);
+  if (!RectHasArea(box)) return;
+  const double k = std::min((old_box.right - old_box.left) / (box.right - box.left),
+                            (old_box.bottom - old_box.top) / (box.bottom - box.top));
+  bone.ScaleAllParts(k, k);
+  bone.CommitPartOffsets();
+  const TRectD scaled = bone.PlacedBounds(false);
+  const TPointD to = RectCentre(old_box), from = RectCentre(scaled);
+  bone.MoveAllParts(to.x - from.x, to.y - from.y);
+  bone.CommitPartOffsets();
+}
+AnsiString FigureServices::HeadPartText(TU& figure, int joint, std::string_view part_name) {
+  return figure.BoneFamilyText(joint, part_name);
+}
+TRectD FigureServices::HeadPartRect(TU& figure, int joint, std::string_view part_name) {
+  return figure.BoneFamilyBounds(joint, part_name);
+}
 void FigureServices::SetFacePartByName(TU&, std::string_view, std::string_view, int, int,
                                        const TRect&, unsigned char) {}
 bool FigureServices::SelectBonePartByName(TU&, int, std::string_view) { return false; }
