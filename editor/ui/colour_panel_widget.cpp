@@ -1,5 +1,7 @@
 #include "editor/ui/colour_panel_widget.h"
 
+#include <QMetaMethod>
+
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCursor>
@@ -53,8 +55,8 @@ void ModelPictureBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void ModelPictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (onDoubleClick)
-    onDoubleClick();
+  if (isSignalConnected(QMetaMethod::fromSignal(&ModelPictureBox::doubleClicked)))
+    Q_EMIT doubleClicked();
   else
     QWidget::mouseDoubleClickEvent(event);
 }
@@ -216,7 +218,7 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
     Sync();
   };
   ColorBox_->onResize = [this](int w, int h) { form_.Panel4Resize(w, h); };
-  ColorBox_->onDoubleClick = [this] { form_.ColorBoxDblClick(); };
+  connect(ColorBox_, &ModelPictureBox::doubleClicked, this, [this] { form_.ColorBoxDblClick(); });
   ColorBox_->setToolTip(Q("右键边框"_gbk));
   column->addWidget(ColorBox_, 1);
 

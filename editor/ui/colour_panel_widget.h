@@ -36,7 +36,10 @@ class ModelPictureBox : public QWidget {
   Press onPress;
   Release onRelease;
   Resized onResize;
-  std::function<void()> onDoubleClick;
+
+ Q_SIGNALS:
+  // A double click; without a receiver it counts as a second press.
+  void doubleClicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
