@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "bench/bench_support.h"
+#include "bench/main_window_form.h"
 #include "bench/generated_document.h"
 #include "document/document_file.h"
 #include "document/layer.h"
@@ -25,15 +26,8 @@ using namespace hlxk;
 
 constexpr int kPages = 1000;
 
-struct Fixture {
-  QTemporaryDir dir;
-  TMainSettings settings;
-  TForm1 form;
+struct Fixture : bench::TBenchForm {
   Fixture() {
-    bench::EnsureApp();
-    setenv("HLXK_HOME", dir.path().toUtf8().constData(), 1);
-    form.FormCreate(settings);
-    form.SetPaperSize(800, 600);
     AnsiString text = "quhuazone=33\r\nHL\r\nPages=" + IntToText(kPages) + "\r\n";
     for (int p = 0; p < kPages; ++p) text += "P\r\n" + bench::GeneratedPageBody(p) + "PEnd\r\n";
     text += "HLEnd\r\n\r\n";

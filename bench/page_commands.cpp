@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "bench/bench_support.h"
+#include "bench/main_window_form.h"
 #include "bench/generated_document.h"
 #include "document/document_file.h"
 #include "document/page.h"
@@ -36,18 +37,11 @@ struct View : THeadlessWindowView {
   }
 };
 
-struct Fixture {
-  QTemporaryDir dir;
-  TMainSettings settings;
-  TForm1 form;
+struct Fixture : bench::TBenchForm {
   View view;
   AnsiString text;
   Fixture() {
-    bench::EnsureApp();
-    setenv("HLXK_HOME", dir.path().toUtf8().constData(), 1);
-    form.FormCreate(settings);
     form.SetView(&view);
-    form.SetPaperSize(800, 600);
     for (int p = 0; p < kPages; ++p) {
       text += "P\r\n";
       text += bench::GeneratedPageBody(p);

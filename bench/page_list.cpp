@@ -12,6 +12,7 @@
 #include <random>
 
 #include "bench/bench_support.h"
+#include "bench/main_window_form.h"
 #include "document/document_file.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -26,15 +27,8 @@ constexpr int kPages = 1000;
 constexpr int kShapes = 30;
 constexpr int kStep = 40;
 
-struct Fixture {
-  QTemporaryDir dir;
-  TMainSettings settings;
-  TForm1 form;
+struct Fixture : bench::TBenchForm {
   Fixture() {
-    bench::EnsureApp();
-    setenv("HLXK_HOME", dir.path().toUtf8().constData(), 1);
-    form.FormCreate(settings);
-    form.SetPaperSize(800, 600);
     form.PageListBmp->SetSize(form.PageListWidth, 700);
     std::mt19937 rng(20250102);
     std::uniform_int_distribution<int> px(0, 700), py(0, 500), size(20, 110);

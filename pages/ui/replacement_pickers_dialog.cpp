@@ -64,6 +64,17 @@ AnsiString Selected(const QListWidget* list) {
   return item != nullptr && item->isSelected() ? platform::QStringToGbk(item->text()) : AnsiString();
 }
 
+// The borderless pickers' bottom row: 确定 (确定剪辑) and 退出 (退出程序).
+void ConfirmRow(QWidget* picker, QVBoxLayout* column, QToolButton*& yes, QToolButton*& quit) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  yes = Button(picker, "SB_YES", "确定"_gbk, "确定剪辑"_gbk);
+  quit = Button(picker, "SpeedButton13", "退出"_gbk, "退出程序"_gbk);
+  buttons->addWidget(yes);
+  buttons->addWidget(quit);
+  column->addLayout(buttons);
+}
+
 bool IsKey(QEvent* event, int key) {
   return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key;
 }
@@ -95,13 +106,7 @@ Tdlg_Chg_SC::Tdlg_Chg_SC(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     grid->addWidget(side == 0 ? ListBox1 : ListBox2, 1, side);
   }
   column->addLayout(grid, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  SB_YES = Button(this, "SB_YES", "确定"_gbk, "确定剪辑"_gbk);
-  SpeedButton13 = Button(this, "SpeedButton13", "退出"_gbk, "退出程序"_gbk);
-  buttons->addWidget(SB_YES);
-  buttons->addWidget(SpeedButton13);
-  column->addLayout(buttons);
+  ConfirmRow(this, column, SB_YES, SpeedButton13);
 
   connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) {
     FillList(ListBox1, FilterByTextOrInitials(leftMaster_, platform::QStringToGbk(text), pinyin_));
@@ -172,13 +177,7 @@ Tdlg_replace_sc::Tdlg_replace_sc(QWidget* parent) : QDialog(parent, Qt::Dialog |
   column->addWidget(TitlePanel(this, "替  换"_gbk));
   ListBox1 = List(this, "ListBox1");
   column->addWidget(ListBox1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  SB_YES = Button(this, "SB_YES", "确定"_gbk, "确定剪辑"_gbk);
-  SpeedButton13 = Button(this, "SpeedButton13", "退出"_gbk, "退出程序"_gbk);
-  buttons->addWidget(SB_YES);
-  buttons->addWidget(SpeedButton13);
-  column->addLayout(buttons);
+  ConfirmRow(this, column, SB_YES, SpeedButton13);
   connect(SB_YES, &QToolButton::clicked, this, [this] { Confirm(); });
   connect(SpeedButton13, &QToolButton::clicked, this, [this] { done(2); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Confirm(); });
