@@ -81,21 +81,23 @@ int TL::TileStaggered(int gap_x, int gap_y, int paper_width, int paper_height) {
   return TileCells(*this, gap_x, gap_y, paper_width, paper_height, true);
 }
 
+// The perspective grids recede toward the paper's top edge, vanishing at
+// x = 0, the middle or the right edge (PerspectiveToTop's X, Y, W, H).
 int TL::TileGridPerspective(int gap_x, int gap_y, int paper_width, int paper_height) {
   if (TileGrid(gap_x, gap_y, paper_width, paper_height) == 0) return 0;
-  ApplyPerspective(true, paper_height, paper_width, 0, 0);
+  ApplyPerspective(true, 0, 0, paper_width, paper_height);
   return 1;
 }
 
 int TL::TileGridPerspectiveMid(int gap_x, int gap_y, int paper_width, int paper_height) {
   if (TileGrid(gap_x, gap_y, paper_width, paper_height) == 0) return 0;
-  ApplyPerspective(true, paper_height, paper_width, 0, paper_width / 2);
+  ApplyPerspective(true, paper_width / 2, 0, paper_width, paper_height);
   return 1;
 }
 
 int TL::TileGridPerspectiveFull(int gap_x, int gap_y, int paper_width, int paper_height) {
   if (TileGrid(gap_x, gap_y, paper_width, paper_height) == 0) return 0;
-  ApplyPerspective(true, paper_height, paper_width, 0, paper_width);
+  ApplyPerspective(true, paper_width, 0, paper_width, paper_height);
   return 1;
 }
 
@@ -105,7 +107,7 @@ int TL::TileStrip(int gap, int gap_y, int paper_width, int paper_height, int cut
   const TRectD b = GetBounds();
   const int s = Floor(b.right - b.left + gap);
   for (int shift : {-s, -2 * s, s, 2 * s}) AddMaterial({}, {}, text, shift, 0, false, false);
-  ApplyPerspective(true, paper_height, paper_width, 0, paper_width / 2);
+  ApplyPerspective(true, paper_width / 2, 0, paper_width, paper_height);
   if (DeleteGroupsOutside(0, cut_line, paper_width, paper_height) > 0) {
     const AnsiString own = GetText();
     FreeGroups();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/canvas_tools/hover_code.h"
@@ -15,6 +16,7 @@
 #include "shapes/colour_math.h"
 #include "shapes/link_line.h"
 #include "shapes/picture_store.h"
+#include "shapes/shape.h"
 #include "shapes/png_image.h"
 
 namespace hlxk {
@@ -85,6 +87,24 @@ int TForm1::AddElement(int x, int y, int width, int height, int kind, const Ansi
   return index;
 }
 
+namespace {
+
+// The fill of the element just made (the layer's selection).  A white light
+// dot or a black dark one keeps its plain form, which a colour change
+// refuses; it still takes the colour, so that what is saved and what later
+// lightens or darkens it starts from the colour it was made in.
+void FillNewElement(TL& layer, int colour) {
+  layer.SetBrushColour(colour);
+  for (int i = 0; i < layer.GroupCount; ++i) {
+    TG* g = layer.Group(i);
+    if (g->Deleted || g->G_select <= 0) continue;
+    for (int k = 0; k < g->UnitCount; ++k)
+      if (TU* u = g->Unit(k); !u->deleted) u->BrushColor = colour;
+  }
+}
+
+}  // namespace
+
 void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
   const int left = std::min(x1, x2), top = std::min(y1, y2);
   const int width = std::abs(x2 - x1), height = std::abs(y2 - y1);
@@ -149,7 +169,7 @@ void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
   if (page != nullptr && (kind == 5 || kind == 7 || kind == 6 || kind == 8)) {
     const int colour = (kind == 5 || kind == 7) ? LightenColor(PickedPixel, 60)
                                                 : DarkenColor(PickedPixel, 60);
-    if (TL* layer = page->Current()) layer->SetBrushColour(colour);
+    if (TL* layer = page->Current()) FillNewElement(*layer, colour);
     SetCurrentColour(colour);
     InvalidatePageCache();
     RenderPage();

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "document/document_commands.h"
@@ -1982,7 +1983,14 @@ class TForm1 : public TDocumentHost,
   AnsiString PlaceMaterialName, PlaceMaterialFile;
   void ForgetTakenMaterialName();
   int PlaceGroupCount = 1;
-  bool MaterialTaken = false;
+  // What 提取素材 prepared, kept apart from the hand: 继续提取 puts it in
+  // the hand again even after something else was held since.
+  struct TTakenMaterial {
+    AnsiString name, file, text;
+    TStringList texts;  // several texts: one per page (text is then empty)
+    int width = 0, height = 0, centreX = 0, centreY = 0;
+  };
+  std::optional<TTakenMaterial> TakenMaterial;
   // --- end of material commands ------------------------------------------------------------
 
   // Layers painted over the selection (paint_layers.cpp): the page outlines

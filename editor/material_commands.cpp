@@ -312,25 +312,17 @@ int TForm1::N_SC_GetClick() {
 int TForm1::TakeMaterial() {
   TMaterialTake take;
   if (!PageServices().ChooseMaterialToTake(take) || take.texts.Empty() || Trim(take.texts[0]).empty()) return 2;
-  PlaceMaterialName = take.name;
-  PlaceMaterialFile = take.file;
   PlaceGroupCount = take.allGroups ? take.texts.Count() : 1;
-  DropCount = 0;
   // One text is placed on the page clicked on; several go one per page
   // from it.
-  HeldMaterial.clear();
-  HeldMaterialList.Clear();
+  TTakenMaterial taken{take.name, take.file, {}, {}, take.width, take.height, take.centreX, take.centreY};
   if (take.texts.Count() == 1)
-    HeldMaterial = take.texts[0];
+    taken.text = take.texts[0];
   else
-    HeldMaterialList = take.texts;
-  HeldWidth = take.width;
-  HeldHeight = take.height;
-  HeldCentreX = take.centreX;
-  HeldCentreY = take.centreY;
+    taken.texts = take.texts;
+  TakenMaterial = std::move(taken);
   PlaceX = LastX = Doc.PaperWidth / 2;
   PlaceY = LastY = Doc.PaperHeight / 2;
-  MaterialTaken = true;
   K8Click();
   if (HeldHeight >= Doc.PaperHeight || HeldWidth >= Doc.PaperWidth)
     ShowFloatMessage("素材大小超过画布，推动鼠标滚轮上、下、左、右移位"_gbk);
@@ -338,10 +330,21 @@ int TForm1::TakeMaterial() {
 }
 
 void TForm1::K8Click() {
-  if (!MaterialTaken) {
+  if (!TakenMaterial) {
     TakeMaterial();
     return;
   }
+  const TTakenMaterial& taken = *TakenMaterial;
+  HeldMaterial = taken.text;
+  HeldMaterialList = taken.texts;
+  PlaceMaterialName = taken.name;
+  PlaceMaterialFile = taken.file;
+  HeldWidth = taken.width;
+  HeldHeight = taken.height;
+  HeldCentreX = taken.centreX;
+  HeldCentreY = taken.centreY;
+  DropCount = 0;
+  OneTimePlacement = false;
   ToolMode = kToolDropHeld;
   DrawArmed = false;
   SetPaperCursor(kCursorMultiDrag);

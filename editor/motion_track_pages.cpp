@@ -41,14 +41,44 @@ bool TForm1::OpenMotionAsPages(const AnsiString& file, const AnsiString& figure,
   return LayMotionTextAsPages(text, figure, is_motion);
 }
 
+namespace {
+
+// The track without its track_bg lines, the scale of the first one in
+// `scale` (empty without one).  A running figure takes the line after the
+// scale as its positioning head and does not play it; laid out as pages
+// every frame is a page, the first one too, and the scale is kept for the
+// next save.
+AnsiString WithoutTrackScale(const AnsiString& motion, AnsiString& scale) {
+  scale.clear();
+  bool seen = false;
+  AnsiString frames;
+  for (const AnsiString& line : TStringList(motion)) {
+    const size_t eq = line.find('=');
+    if (eq != AnsiString::npos && EqualsNoCase(Trim(line.substr(0, eq)), "track_bg")) {
+      if (!seen) scale = Trim(line.substr(eq + 1));
+      seen = true;
+      continue;
+    }
+    frames += line + "\r\n";
+  }
+  return frames;
+}
+
+}  // namespace
+
 int TForm1::LayMotionFrames(const AnsiString& motion, const AnsiString& figure, bool is_motion) {
   TG person;
   person.LoadActionFrames(figure, PaperHeight, PaperWidth);
   person.action_repeats = 0;  // 连续: the whole track, frame after frame
   person.ApplyActionTrack({}, "替换"_gbk);
-  if (is_motion) person.ApplyActionTrack(motion, "替换"_gbk);
-  else person.ApplyExpressionTrack(motion, "替换"_gbk);
-  TrackScale = person.track_scale != 0 ? RealToText(person.track_scale) : AnsiString{};
+  if (is_motion) {
+    AnsiString scale;
+    person.ApplyActionTrack(WithoutTrackScale(motion, scale), "替换"_gbk);
+    TrackScale = TextToReal(scale) != 0 ? RealToText(TextToReal(scale)) : AnsiString{};
+  } else {
+    person.ApplyExpressionTrack(motion, "替换"_gbk);
+    TrackScale.clear();
+  }
   const int frames = person.ActionFrameCount();
   for (int i = 0; i < frames; ++i) {
     const int index = i == 0 ? 0 : AppendNewPage();

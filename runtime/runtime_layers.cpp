@@ -191,7 +191,8 @@ TmyFun TXK::xk_layer_view(std::string_view args) {
   TXKArgs a(args);
   if (a.Count() != 1) return WrongArgs("xk_layer_view");
   const double depth = static_cast<int>(PaperHeight * a.Real(0) / 100);
-  Page->Current()->ApplyPerspective(true, PaperHeight, PaperWidth, depth, PaperWidth / 2);
+  // Vanishing at the paper's middle, the top rows pressed down to the depth.
+  Page->Current()->ApplyPerspective(true, PaperWidth / 2, depth, PaperWidth, PaperHeight);
   run_.NeedsRedraw = true;
   return {};
 }

@@ -2,6 +2,7 @@
 // largest group, the layout dispatcher and the shading by height.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/layer.h"
@@ -111,6 +112,34 @@ TEST(LayerTilingTest, PerspectiveLayoutsPaintLowerGroupsLater) {
       const TRectD a = layer.Group(i - 1)->GetBounds(), b = layer.Group(i)->GetBounds();
       EXPECT_LE(std::floor(a.top + a.bottom), std::floor(b.top + b.bottom)) << n << " " << i;
     }
+  }
+}
+
+// The perspective grids recede toward the paper's top edge: the copies of
+// the top row (centred on it) meet at the vanishing point, x = 0, the
+// middle or the right edge; the bottom row keeps the grid's spacing.
+TEST(LayerTilingTest, PerspectiveGridsMeetAtTheirVanishingPointOnTheTopRow) {
+  const struct {
+    int layout;
+    double x;
+  } cases[] = {{2, 0}, {3, 200}, {4, 400}};
+  for (const auto& c : cases) {
+    TL layer;
+    ASSERT_EQ(layer.LayoutTiles(c.layout, 0, RectGroup(0, 0, 100, 50), 300, 400, 0), 1) << c.layout;
+    double bottom_left = 1e9, bottom_right = -1e9;
+    int top_row = 0;
+    for (int i = 0; i < layer.GroupCount; ++i) {
+      const TPointD centre = CentreOf(layer, i);
+      if (std::abs(centre.y) < 1) {
+        ++top_row;
+        EXPECT_NEAR(centre.x, c.x, 1) << c.layout << " " << i;
+      } else if (std::abs(centre.y - 300) < 1) {
+        bottom_left = std::min(bottom_left, centre.x);
+        bottom_right = std::max(bottom_right, centre.x);
+      }
+    }
+    EXPECT_EQ(top_row, 5) << c.layout;
+    EXPECT_NEAR(bottom_right - bottom_left, 400, 10) << c.layout;
   }
 }
 

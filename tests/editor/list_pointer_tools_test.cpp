@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_form_fixture.h"
+#include "shapes/colour_math.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -54,11 +55,41 @@ TEST_F(ListPointerToolsTest, AnArmedDotLandsOnTheClickedLayerAtThePaperPoint) {
   // The dot is made from the list's colour there, as on the paper from
   // the paper's.
   EXPECT_EQ(form.PickedPixel, listColour);
+  EXPECT_EQ(dot.Unit(0)->BrushColor, LightenColor(listColour, 60));
+  EXPECT_EQ(form.CurColour, LightenColor(listColour, 60));
   EXPECT_FALSE(form.PointToolArmed()) << "the tool is put down after one dot";
   EXPECT_FALSE(form.LayerListPress.pressed);
   // Undo takes it away.
   form.UndoExecute();
   EXPECT_EQ(form.CurrentPage()->Layer(1)->GroupCount, 0);
+}
+
+// A dot takes the colour it was made in also where that colour keeps its
+// plain (white or black) form: over white a light dot stays white, over
+// black a dark one black, and both remember it as their fill.
+TEST_F(ListPointerToolsTest, DotsAndBandsTakeTheirColourAlsoInTheirPlainForm) {
+  struct Case {
+    void (TForm1::*arm)();
+    int under, kind, fill;
+  };
+  const int red = platform::RGB(200, 0, 0);
+  const Case cases[] = {
+      {&TForm1::SpeedButton23Click, platform::clWhite, 5, platform::clWhite},
+      {&TForm1::SpeedButton24Click, platform::clBlack, 6, platform::clBlack},
+      {&TForm1::SpeedButton23Click, red, 15, LightenColor(red, 60)},
+      {&TForm1::SpeedButton24Click, red, 15, DarkenColor(red, 60)},
+  };
+  for (const Case& c : cases) {
+    TL& layer = Layer();
+    layer.FreeGroups();
+    (form.*c.arm)();
+    form.ApplyPointTool(100, 100, c.under);
+    ASSERT_EQ(layer.GroupCount, 1) << c.under;
+    const TU& u = *layer.Group(0)->Unit(0);
+    EXPECT_EQ(u.Shape, c.kind) << c.under;
+    EXPECT_EQ(u.BrushColor, c.fill) << c.under;
+    EXPECT_EQ(form.CurColour, c.fill) << c.under;
+  }
 }
 
 TEST_F(ListPointerToolsTest, ADotBelowTheThumbnailsOrOffTheRowsIsNotMade) {

@@ -306,12 +306,18 @@ TEST_F(MaterialCommandsTest, TakingAMaterialArmsThePlaceTool) {
     EXPECT_TRUE(EqualsNoCase(layer.Group(layer.GroupCount - 1)->GName, "sq")) << p;
   }
   // Anything else put in the hand goes down without that name.
-  form.HoldMaterial(square);
+  const char* const other = "G\r\nU=1\r\nShape=0\r\nLeft=0\r\nTop=0\r\nWidth=8\r\nHeight=8\r\nPo=0,0;8,0;8,8;0,8;\r\nUEnd\r\nGEnd\r\n";
+  form.HoldMaterial(other);
   EXPECT_TRUE(form.PlaceMaterialName.empty());
   form.ToolMode = kToolSelect;
   pages.take.texts.Clear();
-  form.K8Click();  // the material taken last, again
+  form.K8Click();  // the material taken last, again, not what the hand held since
   EXPECT_EQ(form.ToolMode, kToolDropHeld);
+  EXPECT_TRUE(form.HeldMaterial.empty());
+  ASSERT_EQ(form.HeldMaterialList.Count(), 2);
+  EXPECT_EQ(form.HeldMaterialList[0], square);
+  EXPECT_TRUE(EqualsNoCase(form.PlaceMaterialName, "sq"));
+  EXPECT_EQ(form.HeldWidth, 20);
   pages.take.texts.Add("G\r\nU=1\r\nShape=0\r\nPo=0,0;5000,0;5000,20;0,20;\r\nUEnd\r\nGEnd\r\n");
   pages.take.width = 5000;
   pages.take.allGroups = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "document/document_file_fixtures.h"
 #include "document/layer.h"
@@ -101,9 +102,27 @@ TEST_F(MotionTrackPagesTest, ScaleLineBecomesTheTrackScale) {
   form.TrackScale = "0.5";
   ASSERT_TRUE(form.OpenMotionAsPages(Write("scaled.trk", track), {}, true));
   EXPECT_EQ(form.TrackScale, "1.2");
-  // The figure's track reads the pose line after the scale line as the
-  // track's head, not as a frame.
-  EXPECT_EQ(form.Doc.PageCount, frames - 1);
+  // Every frame is a page, the one right after the scale line too.
+  EXPECT_EQ(form.Doc.PageCount, frames);
+  EXPECT_EQ(FigurePages(), frames);
+  // A pose without its anchor (where the figure stands on the paper).
+  const auto pose = [&](int p) {
+    const AnsiString line = form.Doc.Page(p)->FirstPoseLine();
+    return line.substr(line.find(';') + 1);
+  };
+  std::vector<AnsiString> poses;
+  for (int p = 0; p < frames; ++p) poses.push_back(pose(p));
+
+  // Saved with its scale and read again, it keeps every frame and pose.
+  const AnsiString again = folder.Path("again.trk");
+  ASSERT_TRUE(form.SaveMotionTrack(again, true));
+  ASSERT_NE(ReadAll(again).find("track_bg=1.2\r\n"), AnsiString::npos);
+  form.TrackScale.clear();
+  form.NewDocument();
+  ASSERT_TRUE(form.OpenMotionAsPages(again, {}, true));
+  EXPECT_EQ(form.TrackScale, "1.2");
+  ASSERT_EQ(form.Doc.PageCount, frames);
+  for (int p = 0; p < frames; ++p) EXPECT_EQ(pose(p), poses[static_cast<size_t>(p)]) << p;
 }
 
 TEST_F(MotionTrackPagesTest, ExpressionFileGivesOnePagePerFace) {

@@ -199,3 +199,27 @@ TEST_F(RuntimeLayers, TopAndBottom) {
 
 }  // namespace
 }  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+// 图层透视 presses the layer toward the paper's top: the top row goes down
+// to the depth and narrows to the middle of the paper, the bottom row
+// stays where it is.
+TEST_F(RuntimeLayers, LayerViewRecedesTowardTheTopMiddle) {
+  AddSquare("top", 0, 0, 10);
+  AddSquare("bottom", 30, kH - 10, 10);
+  const TRectD bottom_before = Named("bottom")->GetBounds();
+  EXPECT_EQ(xk_->xk_layer_view("50").ErrorText, "");
+  const TRectD top = Named("top")->GetBounds();
+  EXPECT_NEAR(top.top, kH / 2, 0.5) << "the top row sinks to the depth";
+  // Its top edge is drawn to a point in the middle, the rest leans to it.
+  EXPECT_NEAR(top.right, kW / 2, 0.5) << "and narrows to the middle";
+  EXPECT_GT(top.left, kW / 2 - 10);
+  const TRectD bottom = Named("bottom")->GetBounds();
+  EXPECT_NEAR(bottom.bottom, bottom_before.bottom, 0.5);
+  EXPECT_NEAR(bottom.left, bottom_before.left, 3);
+}
+
+}  // namespace
+}  // namespace hlxk
