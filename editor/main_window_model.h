@@ -306,6 +306,14 @@ class TForm1 : public TDocumentHost,
   // grown-up hair, 17 the child's hair, 8 face, 2 brows, 4 eyes, 5 nose,
   // 6 mouth, 10 ears): one page of suit style 200 + tag (EditMode 4).
   void NewHeadPartDocument(int tag);
+  // The facing angle (0 front, -30 … -150 one side, 180 back, 30 … 150 the
+  // other) of the page last chosen in the page list: the suit preview and
+  // the body choice read it.
+  int CurOrientation = 0;
+  // The float message "第<n>页与本页方向重复" naming the first other page
+  // of the current page's suit style and facing angle; false (nothing
+  // shown) without one.
+  bool WarnRepeatedDirection();
   // 人物套装-男装 / 女装 (N132 "suit_boy", D15 "suit_girl"): the built-in
   // suit's parts on pages from the first.
   void NewSuitDocument(const AnsiString& name);

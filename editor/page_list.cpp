@@ -174,10 +174,13 @@ void TForm1::PageListClick(int x, int y, bool click) {
     Doc.CurPage = page;
     TP* shown = CurrentPage();
     shown->ParseRawText();
+    CurOrientation = shown->suit_ori;
     shown->ClearLayerMarks();
     // A motion document shows its figures selected, ready to pose.
     if (Doc.EditMode == 3 || EqualsNoCase(platform::ExtractFileExt(Doc.DocFileName), ".trk"))
       for (int i = 0; i < shown->LayerCount; ++i) shown->Layer(i)->SelectFigureGroups();
+    // Suit and head-part documents hold one page per facing angle.
+    if (Doc.EditMode == 1 || Doc.EditMode == 4) WarnRepeatedDirection();
     LayerListTop = 2;
     RenderPage();
     RefreshPageList();

@@ -98,6 +98,21 @@ void TForm1::N198Click() {
   NewExpressionFile();
 }
 
+bool TForm1::WarnRepeatedDirection() {
+  TP* current = CurrentPage();
+  if (current == nullptr) return false;
+  current->ParseRawText();
+  for (int i = 0; i < Doc.PageCount; ++i) {
+    TP* page = Doc.Page(i);
+    if (page == current) continue;
+    page->ParseRawText();
+    if (page->suit_ori != current->suit_ori || !EqualsNoCase(page->suitStyle, current->suitStyle)) continue;
+    ShowFloatMessage("第"_gbk + IntToText(i + 1) + "页与本页方向重复"_gbk);
+    return true;
+  }
+  return false;
+}
+
 void TForm1::NewHeadPartDocument(int tag) {
   StopPlayback();
   if (!AskSaveChanges()) return;

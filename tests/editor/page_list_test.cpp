@@ -171,6 +171,47 @@ TEST_F(PageListTest, AMotionDocumentShowsThePagesFiguresSelected) {
   }
 }
 
+// A page chosen in the list gives the canvas its facing angle; in suit and
+// head-part documents a page of the same suit style facing the same way
+// as another is named.
+TEST_F(PageListTest, AChosenPageGivesItsFacingAndARepeatedOneIsNamed) {
+  PagesUpTo(4);
+  const struct {
+    const char* style;
+    int ori;
+  } pages[] = {{"0", 0}, {"0", -30}, {"0", -30}, {"10", -30}};
+  for (int p = 0; p < 4; ++p) {
+    form.Doc.Page(p)->suitStyle = pages[p].style;
+    form.Doc.Page(p)->suit_ori = pages[p].ori;
+  }
+  struct Case {
+    int mode, from, to, orientation;
+    const char* warning;  // nullptr: none
+  };
+  const Case cases[] = {
+      {1, 0, 2, -30, "第2页与本页方向重复"},
+      {4, 0, 1, -30, "第3页与本页方向重复"},
+      {1, 0, 3, -30, nullptr},  // another suit style
+      {1, 3, 0, 0, nullptr},    // no other page faces the front
+      {0, 0, 2, -30, nullptr},  // not a suit document
+      {2, 0, 2, -30, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode * 100 + c.to);
+    form.Doc.EditMode = c.mode;
+    form.Doc.CurPage = c.from;
+    form.CurOrientation = 99;
+    view.floatMessages.clear();
+    ClickPage(50, RowTop(c.to) + 50);
+    ASSERT_EQ(form.Doc.CurPage, c.to);
+    EXPECT_EQ(form.CurOrientation, c.orientation);
+    if (c.warning == nullptr)
+      EXPECT_TRUE(view.floatMessages.empty());
+    else
+      EXPECT_EQ(view.floatMessages, std::vector<AnsiString>{platform::Utf8ToGbk(c.warning)});
+  }
+}
+
 TEST_F(PageListTest, OnlyAMovePast5PixelsBothWaysIsADragButTheListScrollsAnyway) {
   PagesUpTo(8);
   TShiftState held;
