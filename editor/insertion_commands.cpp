@@ -61,9 +61,10 @@ void TForm1::SB_ShapeClick() {
 
 bool TForm1::R_SCClick() {
   if (TutorialTakesButton("R_SC")) return false;
-  // The browser places what it chose, draws the page and refreshes the lists.
+  // The browser places what it chose, draws the page and refreshes the
+  // lists; its 编辑 opens the chosen file as the document instead.
   AnsiString entry;
-  const bool placed = PageServices().ChooseMaterialToPlace(entry) == 1;
+  const bool placed = PageServices().ChooseMaterialToPlace(entry, true) == 1;
   // A material file chosen is the name 所有保存为素材 proposes next.
   if (!entry.empty()) LastBrowserItem = entry;
   return placed;

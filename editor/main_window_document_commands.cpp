@@ -252,7 +252,7 @@ bool StartDialogueDocument(TForm1& form, bool speech) {
   form.NewDocument();
   form.BuildHistoryMenus();
   AnsiString entry;
-  return PageServices().ChooseMaterialToPlace(entry) == 1;
+  return PageServices().ChooseMaterialToPlace(entry, false) == 1;
 }
 
 void TakeDialogueSound(TForm1& form, const AnsiString& path) {

@@ -246,7 +246,9 @@ class TForm1 : public TDocumentHost,
   // The scale written as track_bg= when a track is saved (empty: none).
   AnsiString TrackScale;
   // The document save's companion files: a .trk after the track-scale
-  // question (Cancel: nothing written, false), a .hap (WriteExpressionFile).
+  // question (Cancel: nothing written, false), a .hap (WriteExpressionFile),
+  // the .sc of a document opened from or saved as a material file
+  // (ResaveMaterialDocument, no questions but the picture one).
   bool WriteCompanion(std::string_view extension, const AnsiString& path) override;
   // The poses of the pages (from the first page, else from the current one)
   // as a track file: name=, track_bg= when a scale is set, one track= line
@@ -1934,6 +1936,15 @@ class TForm1 : public TDocumentHost,
   void B10Click() { SavePagesAsMaterial(false, true, false, false); }
   void N219Click() { SavePagesAsMaterial(true, true, true, false); }
   bool SavePagesAsMaterial(bool all_pages, bool ask_pictures, bool one_group, bool plain_question);
+  // A material file opened as the document (by its extension, after the
+  // save question): a new document under the file's name, the material's
+  // groups one per page from the first, named after the file.  A damaged,
+  // cut-off or huge file, or one naming missing pictures, is refused with
+  // a message and the open document stays.
+  bool OpenMaterialAsDocument(const AnsiString& path);
+  // The pages written back to a material file (the picture question first:
+  // Cancel writes nothing); the document then counts as saved.
+  bool ResaveMaterialDocument(const AnsiString& file, bool offer_adding, bool plain_question);
   // The pages from `first` to the last as one vector material (all pages
   // framed by the document's bounds while written) / as one picture
   // material of numbered frames; true when written.

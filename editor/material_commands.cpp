@@ -171,13 +171,40 @@ void TForm1::M_Save_SC_AClick() {
   const bool plain = NormaliseStandardPersonPages(Doc);
   if (EqualsNoCase(platform::ExtractFileExt(Doc.DocFileName), ".sc")) {
     // A document opened from a material file goes back to that file.
-    if (AcceptDroppingPictures(Doc, 0, Doc.PageCount - 1) &&
-        WritePagesMaterialFile(0, Doc.DocFileName, false, plain, true))
-      Doc.DocModified = false;
+    ResaveMaterialDocument(Doc.DocFileName, true, plain);
   } else {
     SavePagesAsMaterial(true, true, !DocumentIsSingleFigure(Doc), plain);
   }
   ClearProgramPickCaches();
+}
+
+bool TForm1::ResaveMaterialDocument(const AnsiString& file, bool offer_adding, bool plain_question) {
+  if (!AcceptDroppingPictures(Doc, 0, Doc.PageCount - 1) ||
+      !WritePagesMaterialFile(0, file, false, plain_question, offer_adding))
+    return false;
+  Doc.DocModified = false;
+  return true;
+}
+
+bool TForm1::OpenMaterialAsDocument(const AnsiString& path) {
+  const TMaterialFileRead read = ReadMaterialFile(path);
+  if (!read) {
+    platform::Ui().ShowMessage(read.message, "提示"_gbk, platform::kMsgOk);
+    return false;
+  }
+  StopPlayback();
+  NewDocument();
+  Doc.DocFileName = path;
+  PlaceMaterialOnPages(read.name, {}, false, false, read.text);
+  Doc.CurPage = 0;
+  CurPageRow = 0;
+  ShowSuitViewButton(Doc.HasSuitPages());
+  UpdateCaption(path);
+  RenderPage();
+  RefreshLists();
+  UpdateSelectionPanels();
+  Doc.DocModified = false;
+  return true;
 }
 
 bool TForm1::SavePagesAsMaterial(bool all_pages, bool ask_pictures, bool one_group, bool plain_question) {

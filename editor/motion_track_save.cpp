@@ -14,6 +14,10 @@ using namespace hlxk::literals;
 
 bool TForm1::WriteCompanion(std::string_view extension, const AnsiString& path) {
   if (EqualsNoCase(extension, ".hap")) return WriteExpressionFile(path);
+  // The material beside every saved .hl is not written: only a document
+  // under a material file's name goes back to it.
+  if (EqualsNoCase(extension, ".sc"))
+    return EqualsNoCase(platform::ExtractFileExt(Doc.DocFileName), ".sc") && ResaveMaterialDocument(path, false, false);
   if (!EqualsNoCase(extension, ".trk")) return false;
   AnsiString scale = TrackScale;
   if (!CharacterToolServices().AskTrackScale(scale)) return false;

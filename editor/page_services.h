@@ -47,8 +47,10 @@ class TPageServices {
   // The material choice for placing a character (1 when placed), and
   // whether it is there at all.
   // folderEntry: the entry chosen in the browser's folder page (its .sc
-  // file), empty for a library material.
-  virtual int ChooseMaterialToPlace(AnsiString& /*folderEntry*/) { return 0; }
+  // file), empty for a library material.  With offerEditing the browser
+  // offers 编辑 too: the chosen file is then opened as the document (after
+  // the save question) and nothing is placed (6).
+  virtual int ChooseMaterialToPlace(AnsiString& /*folderEntry*/, bool /*offerEditing*/) { return 0; }
   virtual bool MaterialChoiceAvailable() { return false; }
   // One material chosen in the material browser (of a file holding several,
   // the one picked from their list): its block text, empty when cancelled.

@@ -154,6 +154,7 @@ void TForm1::DocumentSaved(const AnsiString& path) { ResetGraphFrameCache(path);
 bool TForm1::OpenOtherKind(std::string_view extension, const AnsiString& path) {
   if (EqualsNoCase(extension, ".trk") || EqualsNoCase(extension, ".hap"))
     return OpenMotionDocument(path, EqualsNoCase(extension, ".trk"));
+  if (EqualsNoCase(extension, ".sc")) return OpenMaterialAsDocument(path);
   if (!EqualsNoCase(extension, ".gm")) return false;
   return PlayGraphPackage(path);
 }

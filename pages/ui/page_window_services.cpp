@@ -58,11 +58,20 @@ TPageServices::TPictureAnswer TPageWindowServices::CropToPaper(const AnsiString&
   return kPictureFitted;
 }
 
-int TPageWindowServices::ChooseMaterialToPlace(AnsiString& folderEntry) {
+int TPageWindowServices::ChooseMaterialToPlace(AnsiString& folderEntry, bool offerEditing) {
   if (!MaterialChoiceAvailable()) return 0;
   Tdlg_sc& browser = MaterialBrowser();
   browser.InitBrowser(0);
-  if (browser.exec() != 1) return 0;
+  browser.Editing = offerEditing;
+  const int result = browser.exec();
+  browser.Editing = false;
+  if (result == 6) {
+    // 编辑: the chosen material file becomes the document.
+    const AnsiString file = browser.GetSelectedFile();
+    if (!file.empty()) document_->OpenDocumentAsked(file);
+    return 6;
+  }
+  if (result != 1) return 0;
   // Several entries: the first group of each on a page of its own from the
   // current page on.
   if (const int checked = browser.CountCheckedItems(); checked >= 2) {

@@ -41,7 +41,7 @@ class TPageWindowServices : public TPageServices {
     display_ = display;
   }
   bool MaterialChoiceAvailable() override { return document_ != nullptr && display_ != nullptr; }
-  int ChooseMaterialToPlace(AnsiString& folderEntry) override;
+  int ChooseMaterialToPlace(AnsiString& folderEntry, bool offerEditing) override;
   AnsiString ChooseMaterialText() override;
   // The place tool's material: the browser's choice, one group or, with
   // 全选, all of them, prepared in the material zoom.

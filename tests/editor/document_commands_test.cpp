@@ -418,7 +418,7 @@ TEST_F(FormDocumentCommandsTest, DialogueFromSoundFileSetsTheDocumentSound) {
   WriteAll(sound, "RIFF-talk");
   struct Materials : TPageServices {
     int answer = 1;
-    int ChooseMaterialToPlace(AnsiString&) override { return answer; }
+    int ChooseMaterialToPlace(AnsiString&, bool) override { return answer; }
     bool MaterialChoiceAvailable() override { return true; }
   } materials;
   fakes::ScopedPages use_pages(materials);

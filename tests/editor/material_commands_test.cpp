@@ -236,6 +236,75 @@ TEST_F(MaterialCommandsTest, SavingAllPagesOffersTheLastBrowserEntryOrWritesBack
   EXPECT_FALSE(form.Doc.DocModified);
 }
 
+// A material file opened by its extension is the document: one group per
+// page, named after the file; saving writes it back to its .sc (and the
+// document beside it), and it opens again the same.
+TEST_F(MaterialCommandsTest, AMaterialFileOpensAsTheDocumentAndIsSavedBackToIt) {
+  const AnsiString file = File("tree.sc");
+  const std::string two_groups = "____log=素材"_gbk + "\r\n____HL_Block=tree\r\n" + kSquare +
+                                 "G\r\nU=1\r\nShape=0\r\nColor=65280\r\nPo=0,0;40,0;40,40;0,40;\r\nUEnd\r\nGEnd\r\n"
+                                 "____HL_BlockEnd\r\n";
+  ASSERT_TRUE(platform::WriteWholeFile(file, two_groups).ok);
+  ASSERT_TRUE(form.Doc.OpenByExtension(file));
+  EXPECT_EQ(form.Doc.DocFileName, file);
+  ASSERT_EQ(form.Doc.PageCount, 2);
+  EXPECT_EQ(form.Doc.CurPage, 0);
+  EXPECT_FALSE(form.Doc.DocModified);
+  EXPECT_NE(view.captions.back().find("tree.sc"), AnsiString::npos);
+  for (int p = 0; p < 2; ++p) {
+    TP& page = *form.Doc.Page(p);
+    page.ParseRawText();
+    ASSERT_EQ(page.Current()->GroupCount, 1) << p;
+    EXPECT_TRUE(EqualsNoCase(page.Current()->Group(0)->GName, "tree")) << p;
+  }
+  const TRectD big = form.Doc.Page(1)->Current()->Group(0)->GetBounds();
+  EXPECT_NEAR(big.right - big.left, 40, 1) << "the second group on the second page";
+
+  // Changed and saved: the material file holds the pages again.
+  form.ShowPage(1);
+  AddRect(0, 0, 30, 30);
+  ASSERT_TRUE(form.Doc.SaveCommand());
+  EXPECT_FALSE(form.Doc.DocModified);
+  const std::string saved = Read(file);
+  EXPECT_EQ(saved.rfind("____log=素材"_gbk + "\r\n____HL_Block=tree\r\n", 0), 0u);
+  EXPECT_EQ(Count(saved, "\r\nGEnd"), 2) << "one group per page";
+  EXPECT_TRUE(platform::FileExists(File("tree.hl")));
+  ASSERT_TRUE(form.Doc.OpenByExtension(file));
+  ASSERT_EQ(form.Doc.PageCount, 2);
+  TP& second = *form.Doc.Page(1);
+  second.ParseRawText();
+  int drawn = 0;
+  const TG& kept = *second.Current()->Group(0);
+  for (int u = 0; u < kept.UnitCount; ++u)
+    if (!kept.Unit(u)->deleted && kept.Unit(u)->Shape != 2020) ++drawn;
+  EXPECT_EQ(drawn, 2) << "the added square is in the material";
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// A damaged, cut-off or empty material file is refused with a message and
+// the open document and its name stay as they were.
+TEST_F(MaterialCommandsTest, ABadMaterialFileLeavesTheOpenDocument) {
+  NamedSquare(0, "mine", 10, 10);
+  form.Doc.DocFileName = File("story.hl");
+  const std::string cases[] = {
+      "",                                                               // empty
+      "____log=素材\r\n____HL_Block=x\r\nG\r\nU=1\r\nShape=0\r\n",       // cut off
+      "\x01\x02not a material at all\r\n",                              // no drawing
+  };
+  int n = 0;
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(n);
+    const AnsiString file = File(("bad" + std::to_string(n++) + ".sc").c_str());
+    ASSERT_TRUE(platform::WriteWholeFile(file, text).ok);
+    ui.messages.clear();
+    EXPECT_FALSE(form.Doc.OpenByExtension(file));
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(form.Doc.DocFileName, File("story.hl"));
+    ASSERT_EQ(form.Doc.PageCount, 1);
+    EXPECT_TRUE(EqualsNoCase(Layer().Group(0)->GName, "mine"));
+  }
+}
+
 TEST_F(MaterialCommandsTest, APictureMaterialHoldsOneFrameForEachPageFromTheCurrentOne) {
   PagesUpTo(5);
   for (int p = 0; p < 5; ++p) NamedSquare(p, "", 100 + 10 * p, 100);
