@@ -195,6 +195,9 @@ bool TForm1::OpenMaterialAsDocument(const AnsiString& path) {
   StopPlayback();
   NewDocument();
   Doc.DocFileName = path;
+  // Pictures added from now on go to the side file of the document saved
+  // beside the material.
+  Doc.OpenSideFile();
   PlaceMaterialOnPages(read.name, {}, false, false, read.text);
   Doc.CurPage = 0;
   CurPageRow = 0;
