@@ -450,6 +450,9 @@ TEST_F(PageListTest, TheSelectionDroppedOnAnotherPageGoesToItsFirstEmptyLayer) {
   const TRectD box = second.Layer(1)->Group(0)->GetBounds();
   EXPECT_DOUBLE_EQ(box.left, 400);
   EXPECT_DOUBLE_EQ(box.top, 300);
+  // It left the page it came from.
+  TL& source = *form.Doc.Page(0)->Layer(0);
+  for (int g = 0; g < source.GroupCount; ++g) EXPECT_TRUE(source.Group(g)->Deleted) << g;
 }
 
 // A double click on a tracing layer shows its picture in the reference
