@@ -643,6 +643,15 @@ AnsiString TakeSelectionForDrop(TForm1& f) {
   const AnsiString text = Trim(f.SelectionText());
   if (text.empty()) return {};
   f.DeleteSelection();
+  // A figure whose part is being edited gives its whole text but stays on
+  // deletion: what was taken leaves whole, so that the drop moves it
+  // rather than copy it (within the deletion's undo step).
+  if (TL* layer = f.CurrentPage()->Current())
+    for (int i = 0; i < layer->GroupCount; ++i) {
+      TG& g = *layer->Group(i);
+      if (!g.Deleted && g.G_select > 0 && !Trim(g.WriteSelectionText({})).empty())
+        g.DeleteSelectedGroup(f.Doc.SideStream());
+    }
   return text;
 }
 

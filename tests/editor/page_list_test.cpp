@@ -8,6 +8,7 @@
 
 #include "editor/editor_form_fixture.h"
 #include "editor/tutorial_services.h"
+#include "foundation/material_lookup.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "support/scoped_services.h"
@@ -453,6 +454,39 @@ TEST_F(PageListTest, TheSelectionDroppedOnAnotherPageGoesToItsFirstEmptyLayer) {
   // It left the page it came from.
   TL& source = *form.Doc.Page(0)->Layer(0);
   for (int g = 0; g < source.GroupCount; ++g) EXPECT_TRUE(source.Group(g)->Deleted) << g;
+}
+
+// A figure whose part is being edited gives its whole text to the drag:
+// dropped on another page it moves there whole and leaves its own page.
+TEST_F(PageListTest, AFigureDroppedOnAnotherPageMovesThere) {
+  PagesUpTo(2);
+  form.ShowPage(0);
+  form.PlaceMaterialOnPages("man", {}, false, true, FirstMaterialGroup(form.MotionPersonText({})));
+  form.ShowPage(0);
+  TL& layer = Layer();
+  ASSERT_EQ(layer.GroupCount, 1);
+  TG& figure = *layer.Group(0);
+  const TRectD b = figure.GetBounds();
+  const int cx = static_cast<int>((b.left + b.right) / 2), cy = static_cast<int>((b.top + b.bottom) / 2);
+  TShiftState held;
+  held.left = true;
+  form.PaperMouseDown(TMouseButton::kLeft, held, cx, cy);
+  form.PaperMouseUp(TMouseButton::kLeft, {}, cx, cy);
+  ASSERT_GT(figure.G_select, 0);
+  form.PaperListDragDrop(6 + 80, RowTop(1) + 60);
+  ASSERT_EQ(form.Doc.CurPage, 1);
+  EXPECT_TRUE(figure.Deleted) << "not left behind as a copy";
+  TP& target = *form.Doc.Page(1);
+  int figures = 0;
+  for (int l = 0; l < target.LayerCount; ++l)
+    for (int g = 0; g < target.Layer(l)->GroupCount; ++g)
+      if (!target.Layer(l)->Group(g)->Deleted) ++figures;
+  EXPECT_EQ(figures, 1);
+  // One undo gives the figure back to its page.
+  form.ShowPage(0);
+  form.UndoExecute();
+  form.ShowPage(0);
+  EXPECT_FALSE(Layer().Group(0)->Deleted);
 }
 
 // A double click on a tracing layer shows its picture in the reference
