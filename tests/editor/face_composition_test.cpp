@@ -103,5 +103,22 @@ TEST_F(FaceCompositionTest, MakePersonBuildsThePersonOnTheStandardBodyAndSavesIt
   EXPECT_EQ(Layer().GroupCount, 1);
 }
 
+// 编辑 in the builder opens the chosen material file as the document.
+TEST_F(FaceCompositionTest, EditOpensTheChosenMaterialFileAsTheDocument) {
+  testing_support::ModelTempFolder where;
+  builder.file = where.Model("face.sc");
+  ASSERT_TRUE(platform::WriteWholeFile(builder.file, "____HL_Block=face\r\nG\r\nU=1\r\nShape=0\r\n"
+                                                     "Po=0,0;30,0;30,30;0,30;\r\nUEnd\r\nGEnd\r\n"
+                                                     "____HL_BlockEnd\r\n").ok);
+  builder.result = 6;
+  AddFigure();
+  EXPECT_EQ(form.RunFaceBuilder(false), 0);
+  EXPECT_EQ(form.Doc.DocFileName, builder.file);
+  ASSERT_EQ(form.Doc.PageCount, 1);
+  TL& layer = Layer();
+  ASSERT_EQ(layer.GroupCount, 1);
+  EXPECT_TRUE(EqualsNoCase(layer.Group(0)->GName, "face")) << "the figure's page was replaced";
+}
+
 }  // namespace
 }  // namespace hlxk
