@@ -1964,7 +1964,7 @@ class TForm1 : public TDocumentHost,
   // a failed write says why and leaves the old file as it was.
   bool WriteMaterialBlockFile(const AnsiString& file, const AnsiString& name, bool plain_question,
                               bool offer_adding, int count, const AnsiString& text);
-  // Group k of the text on page CurPage + k (Part of the place tool and 读取素材);
+  // Group k of the text on page CurPage + k (used by the place tool and 读取素材);
   // the number of groups.
   int PlaceMaterialOnPages(const AnsiString& name, const AnsiString& file, bool one_group, bool select,
                            const AnsiString& text);
