@@ -15,22 +15,13 @@ using namespace hlxk::literals;
 
 namespace {
 
-std::vector<AnsiString> EntryNames(BuiltInMaterials which) {
-  std::vector<AnsiString> names;
-  for (const AnsiString& line : BuiltInMaterialList(which)) {
-    if (!EqualsNoCase(MaterialLineKey(line), "name")) continue;
-    const AnsiString name = Trim(SplitAfter("=", line));
-    if (!name.empty()) names.push_back(name);
-  }
-  return names;
-}
-
 double Round2(double v) { return std::round(v * 100) / 100; }
 
 }  // namespace
 
 TMotionChooser::TMotionChooser()
-    : actions_(EntryNames(BuiltInMaterials::Tracks)), expressions_(EntryNames(BuiltInMaterials::Smiles)) {
+    : actions_(MaterialIndexNames(BuiltInMaterialList(BuiltInMaterials::Tracks))),
+      expressions_(MaterialIndexNames(BuiltInMaterialList(BuiltInMaterials::Smiles))) {
   CaptionLine = "提示：以标准直立人为基础"_gbk;
 }
 
