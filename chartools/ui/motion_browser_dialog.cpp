@@ -64,7 +64,7 @@ Tdlg_motion_smile::Tdlg_motion_smile(TMotionBrowser& browser, QWidget* parent)
   column->setContentsMargins(3, 3, 3, 3);
   auto* top = new QHBoxLayout;
   top->addWidget(TitlePanel(this, "PnTitle", "动作与表情"_gbk), 1);
-  SpeedButton43 = Button(this, "SpeedButton43", "×", "关闭"_gbk);
+  SpeedButton43 = Button(this, "SpeedButton43", "×"_gbk, "关闭"_gbk);
   top->addWidget(SpeedButton43);
   column->addLayout(top);
   connect(SpeedButton43, &QToolButton::clicked, this, [this] { CloseClicked(); });
