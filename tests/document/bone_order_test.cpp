@@ -98,5 +98,12 @@ TEST_F(BoneOrderTest, DirectOrderGivesTheTextRoundTripsBones) {
   }
 }
 
+TEST_F(BoneOrderTest, ABoneListedTwiceIsNotDoubled) {
+  f->ReorderBones("20;20;19;20;");
+  ASSERT_EQ(f->bones.size(), 2u);
+  EXPECT_EQ(f->bones[0]->p_idx2, 20);
+  EXPECT_EQ(f->bones[1]->p_idx2, 19);
+}
+
 }  // namespace
 }  // namespace hlxk::figure_fixtures
