@@ -75,8 +75,8 @@ TEST_F(BoneOrderTest, DirectOrderGivesTheTextRoundTripsBones) {
   for (const TPose& p : poses)
     if (!p.order.empty()) orders.push_back(p.order);
   ASSERT_FALSE(orders.empty()) << "the built-in tracks carry bone orders";
-  orders.push_back("20;19;0;10;");          // some bones only
-  orders.push_back("99;18;-1;4;abc;8;");    // unknown joints among them
+  orders.push_back("20,19,0,10");           // some bones only
+  orders.push_back("99,18,-1,4,abc,8");     // unknown joints among them
   for (size_t k = 0; k < orders.size(); ++k) {
     SCOPED_TRACE(orders[k]);
     const TPose& pose = poses[k % poses.size()];
@@ -99,7 +99,7 @@ TEST_F(BoneOrderTest, DirectOrderGivesTheTextRoundTripsBones) {
 }
 
 TEST_F(BoneOrderTest, ABoneListedTwiceIsNotDoubled) {
-  f->ReorderBones("20;20;19;20;");
+  f->ReorderBones("20,20,19,20");
   ASSERT_EQ(f->bones.size(), 2u);
   EXPECT_EQ(f->bones[0]->p_idx2, 20);
   EXPECT_EQ(f->bones[1]->p_idx2, 19);
