@@ -41,6 +41,7 @@ class BenchDocument : public TOpenDocument {
   int AppendNewPage() override { return doc.AppendPage(true); }
   bool AskSaveChanges() override { return true; }
   bool OpenDocumentAsked(const AnsiString&) override { return false; }
+  int PushLayerUndo() override { return 0; }
   TDocument doc;
 };
 

@@ -15,22 +15,13 @@ using namespace hlxk::literals;
 
 namespace {
 
-std::vector<AnsiString> EntryNames(BuiltInMaterials which) {
-  std::vector<AnsiString> names;
-  for (const AnsiString& line : BuiltInMaterialList(which)) {
-    if (!EqualsNoCase(MaterialLineKey(line), "name")) continue;
-    const AnsiString name = Trim(SplitAfter("=", line));
-    if (!name.empty()) names.push_back(name);
-  }
-  return names;
-}
-
 double Round2(double v) { return std::round(v * 100) / 100; }
 
 }  // namespace
 
 TMotionChooser::TMotionChooser()
-    : actions_(EntryNames(BuiltInMaterials::Tracks)), expressions_(EntryNames(BuiltInMaterials::Smiles)) {
+    : actions_(MaterialIndexNames(BuiltInMaterialList(BuiltInMaterials::Tracks))),
+      expressions_(MaterialIndexNames(BuiltInMaterialList(BuiltInMaterials::Smiles))) {
   CaptionLine = "提示：以标准直立人为基础"_gbk;
 }
 
@@ -72,7 +63,9 @@ bool TMotionChooser::ClickExpression(int index) {
   const AnsiString lines = MaterialIndexEntry(BuiltInMaterialList(BuiltInMaterials::Smiles),
                                               expressions_[static_cast<size_t>(SelectedExpression)]);
   if (Trim(lines).empty()) return false;
-  player_.SetExpressions(lines);
+  // The player takes the descriptors after "face=".
+  TStringList skipped;
+  player_.Expressions = hlxk::ReadExpressionFile(lines, skipped).faces;
   RestartPlayback();
   return true;
 }
@@ -131,12 +124,8 @@ AnsiString TMotionChooser::ReadTrackText(std::string_view text, std::string_view
 AnsiString TMotionChooser::ReadExpressionText(std::string_view text) {
   if (AnsiString damaged = MotionTextProblem(text, false, {}); !damaged.empty()) return damaged;
   TStringList notes;
-  const TStringList lines = CappedTrackLines(text, notes);
-  TStringList faces;
-  for (const AnsiString& line : lines)
-    if (!Trim(line).empty() && !EqualsNoCase(MaterialLineKey(line), "name")) faces.Add(line);
   repeat_ = false;
-  player_.Expressions = std::move(faces);
+  player_.Expressions = hlxk::ReadExpressionFile(text, notes).faces;
   RestartPlayback();
   return {};
 }

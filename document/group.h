@@ -154,6 +154,11 @@ class TG {
                        const TBlockWriteContext& context = {});
   void AppendKeys(AnsiString& out, bool grey, bool with_sc_file, std::string_view joint_list,
                   const TBlockWriteContext& context = {});
+  // The source's live shapes moved over to the end of this group (the
+  // source keeps none), unselected, and the source's group keys taken as its
+  // block text written and read back would give them: a posed figure put on
+  // a page without its text.
+  void TakeShapesOf(TG& source);
   // Applies one block line to the group (group keys) or its last shape.
   void ReadKey(std::string_view key, std::string_view value, int dx, int dy, bool select);
   // ReadKey with no offset and no selection, only when the group has a shape:

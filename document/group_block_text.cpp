@@ -9,6 +9,7 @@
 
 #include "document/frame_sequence.h"
 #include "document/group.h"
+#include "foundation/block_lines.h"
 #include "foundation/key_line_writer.h"
 #include "foundation/key_table.h"
 #include "foundation/program_switches.h"
@@ -242,6 +243,31 @@ void TG::ReadFoundKey(TNestedKeyIndex::Hit hit, std::string_view key, std::strin
 }
 
 std::vector<std::string_view> TG::KeyNames() { return Key::Names(kGroupKeys); }
+
+void TG::TakeShapesOf(TG& source) {
+  // The source's live shapes in order, as a block read without selection
+  // gets them; then the source's group keys as its block would carry them.
+  for (int i = 0; i < source.UnitCount; ++i) {
+    std::unique_ptr<TU>& u = source.Units[static_cast<size_t>(i)];
+    if (!u || u->deleted) continue;
+    u->select = 0;
+    if (static_cast<size_t>(UnitCount) < Units.size()) Units[static_cast<size_t>(UnitCount)] = std::move(u);
+    else Units.push_back(std::move(u));
+    ++UnitCount;
+  }
+  source.Units.clear();
+  source.UnitCount = 0;
+  source.CurrentUnit = -1;
+  if (UnitCount == 0) return;
+  AnsiString keys;
+  KeyLineWriter w(keys);
+  Key::WriteAll(kGroupKeys, source, {true, {}}, w);
+  block_lines::ForEachLine(keys, [this](std::string_view line) {
+    std::string_view key, value;
+    block_lines::SplitLine(line, key, value);
+    if (const Key* k = Key::Find(kGroupKeys, key); k != nullptr && k->read != nullptr) k->read(*this, value);
+  });
+}
 
 namespace {
 

@@ -191,6 +191,10 @@ class TP {
   void ReadKey(std::string_view key, std::string_view value);
   // Reads block text into the page as it is (never clears it).
   void InsertText(std::string_view text, int dx, int dy, bool selected);
+  // The group's live shapes and keys moved into a new unselected group of
+  // the last layer, as InsertText of the group's block text would add them
+  // (nothing for a group without a live shape).
+  void InsertGroupShapes(TG& group);
   void ReadInsertedKey(std::string_view key, std::string_view value, int dx, int dy, bool selected);
 
   // Material and selection forms (empty when there is nothing).

@@ -245,6 +245,15 @@ void TP::InsertText(std::string_view text, int dx, int dy, bool selected) {
   });
 }
 
+void TP::InsertGroupShapes(TG& group) {
+  ParseRawText();
+  if (group.Deleted || group.FirstLiveUnit() < 0) return;
+  AppendGroupToLastLayer(false);
+  CurrentLayer = LayerCount - 1;
+  TL& layer = *Layer(CurrentLayer);
+  layer.Group(layer.GroupCount - 1)->TakeShapesOf(group);
+}
+
 void TP::ReadInsertedKey(std::string_view key, std::string_view value, int dx, int dy,
                          bool selected) {
   if (LayerCount < 1) return;

@@ -86,6 +86,12 @@ class TCharacterToolServices {
   // scale: false for Cancel, else scale is the answer (empty: none).
   virtual bool AskTrackScale(AnsiString& /*scale*/) { return true; }
 
+  // --- Motion and expression browser ---------------------------------------------
+  // "动作与表情" (SB_Motion, left button): the selected person previews
+  // motions and expressions on the paper.
+  virtual void OpenMotionBrowser() {}
+  // --- end of motion and expression browser -----------------------------------
+
   // --- Character panel ----------------------------------------------------------
   // The material browser (its category preset when given) for the selected
   // figure: the chosen material becomes the bone's parts, or with a face

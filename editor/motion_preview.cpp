@@ -37,13 +37,7 @@ TMotionPreview::TMotionPreview(TOpenDocument& document, TMainDisplay& display,
 TMotionPreview::~TMotionPreview() = default;
 
 std::vector<AnsiString> TMotionPreview::MotionNames() {
-  std::vector<AnsiString> names;
-  for (const AnsiString& line : BuiltInMaterialList(BuiltInMaterials::Tracks)) {
-    if (!EqualsNoCase(MaterialLineKey(line), "name")) continue;
-    const AnsiString name = Trim(SplitAfter("=", line));
-    if (!name.empty()) names.push_back(name);
-  }
-  return names;
+  return MaterialIndexNames(BuiltInMaterialList(BuiltInMaterials::Tracks));
 }
 
 AnsiString TMotionPreview::RandomMotionName() {

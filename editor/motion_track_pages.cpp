@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "characters/motion_files.h"
+#include "characters/motion_track.h"
+#include "document/group_motion_services.h"
 #include "document/group.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
@@ -64,6 +66,16 @@ AnsiString WithoutTrackScale(const AnsiString& motion, AnsiString& scale) {
   return frames;
 }
 
+// Every frame of the person's track finds a body for its facing (or the
+// opposite facing's, mirrored).
+bool EveryFrameHasABody(const TG& person) {
+  for (const AnsiString& line : person.Runtime.action_lines) {
+    const int facing = TTrk::FrameDirection(line);
+    if (action_frames::BodyIndex(person, facing) < 0 && action_frames::BodyIndex(person, -facing) < 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int TForm1::LayMotionFrames(const AnsiString& motion, const AnsiString& figure, bool is_motion) {
@@ -80,6 +92,11 @@ int TForm1::LayMotionFrames(const AnsiString& motion, const AnsiString& figure, 
     TrackScale.clear();
   }
   const int frames = person.ActionFrameCount();
+  // Each posed frame's shapes go to its page as they are; the person takes
+  // the next frame's body from its bodies.  A track with a facing the person
+  // has no body for keeps the figure posed before, so its frames go to the
+  // pages as their text.
+  const bool hand_on = is_motion && EveryFrameHasABody(person);
   for (int i = 0; i < frames; ++i) {
     const int index = i == 0 ? 0 : AppendNewPage();
     TP* page = Doc.Page(index);
@@ -88,7 +105,8 @@ int TForm1::LayMotionFrames(const AnsiString& motion, const AnsiString& figure, 
     else person.StepExpressionFrame(i);
     person.RecalcBounds();
     page->ParseRawText();
-    page->InsertText(person.WriteText(true, {}), 0, 0, false);
+    if (hand_on) page->InsertGroupShapes(person);
+    else page->InsertText(person.WriteText(true, {}), 0, 0, false);
     page->DeleteFrameRects();
     page->PlaybackCached = page->ThumbCached = false;
   }

@@ -29,6 +29,9 @@ class TOpenDocument {
   // The file opened in place of the document after the save question;
   // false when cancelled or not readable.
   virtual bool OpenDocumentAsked(const AnsiString& path) = 0;
+  // The current layer's undo step before it is changed (the document is
+  // then modified); the step count, 0 without a page.
+  virtual int PushLayerUndo() = 0;
 };
 
 }  // namespace hlxk

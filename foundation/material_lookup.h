@@ -23,6 +23,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -112,6 +113,9 @@ void ListMaterialBlockNames(const TStringList& list, TStringList& out);
 // The data lines of the index entry "name=<name>" up to the next "name="
 // line, each followed by CR LF; "from=" and blank lines are left out.
 AnsiString MaterialIndexEntry(const TStringList& list, std::string_view name);
+// The names of an index list's entries in list order (the trimmed values of
+// its "name=" lines; blank names left out).
+std::vector<AnsiString> MaterialIndexNames(const TStringList& list);
 
 // Cuts a material text into its G … GEnd groups (each trimmed and followed
 // by CR LF; a last group without GEnd counts; a text without G lines is one

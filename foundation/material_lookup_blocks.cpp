@@ -76,6 +76,16 @@ AnsiString MaterialIndexEntry(const TStringList& list, std::string_view name) {
   return out;
 }
 
+std::vector<AnsiString> MaterialIndexNames(const TStringList& list) {
+  std::vector<AnsiString> names;
+  for (const AnsiString& line : list) {
+    if (!EqualsNoCase(MaterialLineKey(line), "name")) continue;
+    AnsiString name = Trim(material_detail::LineValue(line));
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  return names;
+}
+
 bool SplitMaterialGroups(std::string_view text, TStringList& out) {
   out.Clear();
   bool figure = false;

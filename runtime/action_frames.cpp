@@ -178,7 +178,10 @@ AnsiString FaceLine(TG& g) {
 
 bool TRuntimeGroupMotion::StepActionFrame(TG& g, int frame) {
   TU* figure = FigureOf(g);
-  if (figure == nullptr) return false;
+  // A person whose posed shapes were handed on after a frame (the frames
+  // laid out on pages) has none until the next frame's body is loaded.
+  const bool handed_on = g.UnitCount == 0 && g.action_frames_played > 0 && g.Runtime.action_frames.Count() > 0;
+  if (figure == nullptr && !handed_on) return false;
   g.TakeActionAnchor();
   const TStringList& lines = g.Runtime.action_lines;
   if (lines.Count() == 0 || g.action_done || g.action_repeats == -1) return StepExpressionFrame(g, frame);

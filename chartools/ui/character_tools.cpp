@@ -1,12 +1,19 @@
 #include "chartools/ui/character_tools.h"
 
+#include "chartools/motion_browser.h"
 #include "chartools/ui/face_editor_dialog.h"
+#include "chartools/ui/motion_browser_dialog.h"
 #include "chartools/ui/small_character_dialogs.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
+
+TCharacterTools::TCharacterTools(const TCharacterToolHosts& hosts, QWidget* window)
+    : hosts_(hosts), window_(window) {}
+
+TCharacterTools::~TCharacterTools() { delete browserDialog_.data(); }
 
 bool TCharacterTools::FaceEditor(const AnsiString& name, AnsiString& text, int /*flag*/) {
   Tdlg_face& dialog = FaceEditorDialog(&hosts_.face, window_);

@@ -5,6 +5,7 @@
 // narrow interfaces and installed for the run.
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "blockeditor/block_editor_dialogs.h"
@@ -22,6 +23,8 @@ class TOpenDocument;
 class TPagePictures;
 class TWorkFolders;
 class Tdlg_motion;
+class Tdlg_motion_smile;
+class TMotionBrowser;
 
 // What the tools reach of the main window.
 struct TCharacterToolHosts {
@@ -35,7 +38,8 @@ struct TCharacterToolHosts {
 
 class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpener {
  public:
-  TCharacterTools(const TCharacterToolHosts& hosts, QWidget* window) : hosts_(hosts), window_(window) {}
+  TCharacterTools(const TCharacterToolHosts& hosts, QWidget* window);
+  ~TCharacterTools() override;
 
   // --- The face and body-part editor (Tdlg_face) -------------------------------
   // name "Face" opens it for a face with the default caption; any other
@@ -63,6 +67,16 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   void MotionToNewPages(Tdlg_motion& chooser);
   // --- end of motions and automatic animation ---------------------------------------
 
+  // --- Motion and expression browser (character_tools_browser.cpp) ----------------
+  // Tdlg_motion_smile, made on first use at the right edge of the screen,
+  // shown modally.
+  void OpenMotionBrowser() override;
+  Tdlg_motion_smile* MotionBrowserDialog() const;
+  // The facing caption of the page clicked: the direction chooser at the
+  // pointer; the chosen facing becomes the page's (1000 stands for 0).
+  void ChangeBodyDirection(int x, int y) override;
+  // --- end of motion and expression browser -------------------------------------------
+
   // --- Person sides and suit pages (character_tools_person.cpp) ---------------------
   // The selected person turned one facing step (its material's body for
   // the new angle); a float message when the material has none.
@@ -89,6 +103,9 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
                        bool isTrack);
   TCharacterToolHosts hosts_;
   QWidget* window_;
+  // The motion and expression browser, kept for the run once made.
+  std::unique_ptr<TMotionBrowser> browser_;
+  QPointer<Tdlg_motion_smile> browserDialog_;
 };
 
 // The tools made and installed (both seams); Uninstall puts the defaults

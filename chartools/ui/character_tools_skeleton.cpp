@@ -47,6 +47,8 @@ bool TCharacterTools::EditSelectedBonePart() {
   // The page may have changed under a modal dialog only through it.
   layer = CurrentLayer(doc);
   if (layer == nullptr) return false;
+  // One undo step takes the bone back to what it was.
+  hosts_.document.PushLayerUndo();
   layer->SetBonePartsByJoint(joint, dialog.GetVariants());
   doc.DocModified = true;
   hosts_.display.InvalidatePageCache();

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 
 #include "editor/character_panel.h"
+#include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/menu_bar_menu.h"
@@ -168,6 +169,12 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
   };
   Tool(panel, "SpeedButton77", "放", "部位放下", row++)->onPress = [f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->PutFigurePart();
+  };
+  // Motions: the left button the motion and expression browser, the right
+  // one the motion chooser.
+  Tool(panel, "SB_Motion", "动", "动作", row++)->onPress = [](TMouseButton b) {
+    if (b == TMouseButton::kLeft) CharacterToolServices().OpenMotionBrowser();
+    else if (b == TMouseButton::kRight) CharacterToolServices().ChooseMotionForSelection();
   };
 
   auto* pages = new QCheckBox(Q("所有页"_gbk), panel);

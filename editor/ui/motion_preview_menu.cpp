@@ -39,8 +39,12 @@ void InstallMotionPreviewMenu(QMainWindow& window, TForm1& form) {
                      [player, name = names[i]] { player->Play(name); });
   }
   menu->addSeparator();
-  // The motion chooser on the selected figure, and the automatic animation
-  // (also on the toolbar), both of the character tools.
+  // The motion and expression browser, the motion chooser on the selected
+  // figure, and the automatic animation (also on the toolbar), all of the
+  // character tools.
+  QAction* browse = menu->addAction(Q("动作与表情(&B)"_gbk));
+  browse->setObjectName(QStringLiteral("MotionBrowser"));
+  QObject::connect(browse, &QAction::triggered, player, [] { CharacterToolServices().OpenMotionBrowser(); });
   QAction* choose = menu->addAction(Q("选择标准动作(&C)"_gbk));
   choose->setObjectName(QStringLiteral("ChooseMotionForSelection"));
   QObject::connect(choose, &QAction::triggered, player, [] { CharacterToolServices().ChooseMotionForSelection(); });

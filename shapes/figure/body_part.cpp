@@ -327,6 +327,12 @@ void TKU::PoFromPo3() {
 
 void TKU::Po3FromPo() { Po_3 = ArcPointsOf(Po, Po_3); }
 
+void TKU::SettleAsWritten() {
+  if (Shape == kPartEllipse) ArcMode = false;
+  if (ArcMode) Po3FromPo();
+  UpdateSize();
+}
+
 void TKU::RefreshArcs() {
   if (Removed || !ArcMode) return;
   Po3FromPo();

@@ -157,6 +157,12 @@ class TKU {
   // --- Arc points, outline lists, seams, snapshot --------------------------------------
   void PoFromPo3();
   void Po3FromPo();
+  // True for a part a bone text leaves out (removed, or fewer than two
+  // points).
+  bool LeftOutOfBoneText() const { return Removed || Po.size() < 2; }
+  // The part as a bone text written and read back gives it: an ellipse
+  // leaves arc mode, arc points follow the outline, the size is measured.
+  void SettleAsWritten();
   void ClearArcPolygon() { ArcPolygon.clear(); }
   void RefreshArcs();
   void DropArcs();

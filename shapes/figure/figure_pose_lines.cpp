@@ -109,16 +109,28 @@ void TU::SetBoneOrientFlags() {
 }
 
 void TU::ReorderBones(std::string_view joint_list) {
-  AnsiString text;
-  size_t listed = 0;
+  // The listed bones in the list's order (a bone listed again is not taken
+  // twice), the others dropped; each bone settles as its text written and
+  // read back would: parts that write nothing gone, the anchor on its start
+  // joint.
+  std::vector<std::unique_ptr<TKG>> ordered;
   for (int joint : ParseJointList(joint_list)) {
-    if (listed == kMaxListedBones) break;
-    const int i = FindBoneByEndJoint(joint);
-    if (i < 0) continue;
-    text += bones[static_cast<size_t>(i)]->BlockText();
-    ++listed;
+    if (ordered.size() == kMaxListedBones) break;
+    const auto it = std::find_if(bones.begin(), bones.end(),
+                                 [joint](const std::unique_ptr<TKG>& b) { return b && b->p_idx2 == joint; });
+    if (it == bones.end()) continue;
+    ordered.push_back(std::move(*it));
   }
-  ReadBones(text);
+  for (auto& bone : ordered) {
+    std::erase_if(bone->parts, [](const std::unique_ptr<TKU>& u) { return u->LeftOutOfBoneText(); });
+    for (auto& part : bone->parts) part->SettleAsWritten();
+    const bool known = bone->p_idx1 >= 0 && static_cast<size_t>(bone->p_idx1) < Po.size();
+    const TPointD at = known ? Po[static_cast<size_t>(bone->p_idx1)] : TPointD{};
+    bone->SetAnchor(at.x, at.y);
+  }
+  // No text stands for the bones now: a save writes them afresh.
+  ClearBones();
+  bones = std::move(ordered);
 }
 
 void TU::ReadPoseKeys(std::string_view text) {

@@ -91,7 +91,11 @@ TEST_F(MotionChooserTest, TrackFilesWithAndWithoutNameAndDamagedOnes) {
   }
   EXPECT_NE(chooser.ReadExpressionText("garbage"), "");
   EXPECT_EQ(chooser.ReadExpressionText("name=e\r\nface=Eye:1;\r\nface=Mouth:2;\r\n"), "");
-  EXPECT_EQ(chooser.Player().Expressions.Count(), 2);
+  EXPECT_EQ(chooser.Player().Expressions.Lines(), (std::vector<AnsiString>{"Eye:1;", "Mouth:2;"}))
+      << "the descriptors, so that the first item of each is not lost";
+  ASSERT_TRUE(chooser.ClickExpression(0));
+  ASSERT_GT(chooser.Player().Expressions.Count(), 0);
+  for (const AnsiString& face : chooser.Player().Expressions) EXPECT_EQ(face.find('='), AnsiString::npos) << face;
 }
 
 TEST_F(MotionChooserTest, SavesMaterialAndTrackOrSaysWhyNot) {

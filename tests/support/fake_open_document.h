@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/document_file.h"
+#include "document/page.h"
 #include "editor/open_document.h"
 
 namespace hlxk::fakes {
@@ -38,10 +39,19 @@ class FakeOpenDocument : public TOpenDocument {
     opened.push_back(path);
     return openAnswer;
   }
+  // The page's own undo step, as the window takes it.
+  int PushLayerUndo() override {
+    ++layerUndos;
+    doc.DocModified = true;
+    TP* page = doc.Current();
+    if (page == nullptr) return 0;
+    page->ParseRawText();
+    return page->PushUndo();
+  }
 
   TDocument doc;
   std::vector<AnsiString> sounds, opened;
-  int saveQuestions = 0;
+  int saveQuestions = 0, layerUndos = 0;
   bool empty = true, saveAnswer = true, openAnswer = true;
 };
 

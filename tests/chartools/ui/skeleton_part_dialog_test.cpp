@@ -100,6 +100,13 @@ TEST_F(SkeletonPartDialogTest, CardsAreEditedAndOnlyOkWritesTheBone) {
   ASSERT_FALSE(hosts.display.calls.empty());
   EXPECT_EQ(hosts.display.calls.back(), "RenderPage");
   EXPECT_TRUE(hosts.open.doc.DocModified);
+  EXPECT_EQ(hosts.open.layerUndos, 1) << "cancel took no undo step, OK one";
+  // The undo step gives the old head back.
+  ASSERT_TRUE(hosts.open.doc.Page(0)->Undo());
+  ASSERT_GT(layer().GroupCount, 0);
+  TU* restored = layer().Group(0)->Unit(layer().Group(0)->FirstLiveUnit());
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(restored->bones[static_cast<size_t>(restored->FindBoneByEndJoint(20))]->BlockText(), before);
 }
 
 TEST_F(SkeletonPartDialogTest, ClearingLeavesOneEmptyCard) {
