@@ -78,6 +78,11 @@ QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1) 
     menu->addAction(Q(caption), &window, work)->setObjectName(QString::fromLatin1(name));
   };
   item("N257", "作为系统素材"_gbk, [&form] { form.N257Click(); });
+  item("N171", "复制素材基本数据"_gbk, [&form] { form.N171Click(); });
+  item("N172", "复制自绘元素格式数据"_gbk, [&form] { form.N172Click(); });
+  item("N173", "图层元素信息"_gbk, [&form] { form.N173Click(); });
+  item("N174", "所选元素详细信息"_gbk, [&form] { form.N174Click(); });
+  item("N42", "图形编程调试信息"_gbk, [&form] { form.N42Click(); });
   item("N4", "人物动作(系统素材\\运动轨迹线)"_gbk, [&form] { form.N4Click(); });
   item("meter1", "素材material_sc.wzp"_gbk, [&form, ok] {
     BuildMaterialScPackage(form.ExeDir);
