@@ -58,7 +58,7 @@ void BackUp(TForm1& form) {
 
 QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1) {
   QMenu* tools = MenuBarMenu(window, "工具(&T)"_gbk);
-  tools->addAction(Q("查看内存使用情况(&L)"_gbk), &window, [] { ShowMemoryMonitor(); });
+  tools->addAction(Q("查看内存使用情况(&L)"_gbk), &window, [] { ShowMemoryMonitor(); })->setObjectName(QStringLiteral("L9"));
 
   auto* menu = new QMenu(&window);
   menu->setObjectName(QStringLiteral("TestMenu"));

@@ -4,6 +4,7 @@
 // closes eleven ticks after the pointer left it.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -16,6 +17,8 @@
 #include "editor/pinned_strip.h"
 #include "editor/tool_modes.h"
 #include "editor/ui/pinned_strip_widget.h"
+#include "platform/paths.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -86,6 +89,36 @@ TEST_F(PinnedStripWidgetTest, PinShowTakeBackAndClose) {
   EXPECT_EQ(PinnedNames(form.TempDir).Count(), 0);
   strip->ShowStrip();
   EXPECT_FALSE(strip->isVisible()) << "nothing pinned any more";
+}
+
+TEST_F(PinnedStripWidgetTest, TheTutorialMayTakeTheClickAndAGoneEntryOnlyClosesTheStrip) {
+  struct Tutorial : TTutorialServices {
+    AnsiString taken;
+    bool ButtonClick(const AnsiString& button) override {
+      taken = button;
+      return true;
+    }
+  } tutorial;
+  AddRect(10, 10, 60, 60, platform::RGB(255, 0, 0), true);
+  {
+    fakes::ScopedTutorials use(tutorial);
+    EXPECT_FALSE(form.SB_HangClick());
+  }
+  EXPECT_EQ(tutorial.taken, "SB_Hang");
+  EXPECT_EQ(PinnedNames(form.TempDir).Count(), 0);
+  EXPECT_FALSE(Layer().Group(0)->Deleted) << "the selection stays";
+
+  ASSERT_TRUE(form.SB_HangClick());
+  const TStringList names = PinnedNames(form.TempDir);
+  ASSERT_EQ(names.Count(), 1);
+  ASSERT_TRUE(QFile::remove(platform::ModelToQPath(PinnedFolder(form.TempDir) + "\\" + names[0] + ".hl")));
+  const int hides = view.pinnedStripHides;
+  form.ToolMode = kToolSelect;
+  EXPECT_FALSE(form.PickFromHangShelf(0));
+  EXPECT_EQ(view.pinnedStripHides, hides + 1);
+  EXPECT_EQ(form.ToolMode, kToolSelect);
+  EXPECT_FALSE(form.PickFromHangShelf(1)) << "past the list";
+  EXPECT_EQ(view.pinnedStripHides, hides + 1);
 }
 
 }  // namespace
