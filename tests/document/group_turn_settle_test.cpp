@@ -2,8 +2,11 @@
 // shapes come out as writing the group and reading it back made them.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "../shapes/figure_fixtures.h"
 #include "document/group.h"
+#include "platform/canvas.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -76,6 +79,16 @@ std::vector<Case> Groups() {
 // stretched.
 AnsiString Shapes(TG& g) { return g.WriteText(true, {}); }
 
+// The group painted on white (the values kept outside the text, such as a
+// text's own sizing, show here).
+QImage Painted(TG& g) {
+  platform::TBitmap page(400, 400);
+  page.Canvas->Brush->Color = 0xFFFFFF;
+  page.Canvas->FillRect(TRect{0, 0, 400, 400});
+  g.PaintInLayer(page, nullptr);
+  return page.Image().copy();
+}
+
 TEST(GroupTurnSettle, TurnedShapesMatchTheTextRoundTrip) {
   for (const Case& c : Groups()) {
     for (const double angle : {37.3, -90.0, 200.125}) {
@@ -104,6 +117,7 @@ TEST(GroupTurnSettle, TurnedShapesMatchTheTextRoundTrip) {
       settled.SetGeometryValue(5, "15");
       TurnThroughText(read, 15);
       EXPECT_EQ(Shapes(settled), Shapes(read));
+      EXPECT_TRUE(Painted(settled) == Painted(read));
     }
   }
 }
