@@ -40,6 +40,9 @@ class TestMenuPopper : public QObject {
       menu_->popup(QCursor::pos() + QPoint(2, 2));
       return true;
     }
+    // The window's own context menu (its tool bars) would open over it and
+    // take the pointer.
+    if (DebugOn && event->type() == QEvent::ContextMenu) return true;
     return QObject::eventFilter(watched, event);
   }
 

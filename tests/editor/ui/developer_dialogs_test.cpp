@@ -4,6 +4,12 @@
 // gauges; the block editor's debug window; and the tool band's TestMenu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
+#include <QContextMenuEvent>
+
+#include <QToolBar>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -127,6 +133,27 @@ TEST_F(DeveloperDialogsTest, TheBandsRightPressPopsTheDeveloperMenu) {
   QTest::mousePress(band, Qt::RightButton);
   EXPECT_TRUE(menu->isVisible());
   menu->hide();
+}
+
+// On a tool bar, the press that pops the developer menu opens no tool bar
+// menu over it.
+TEST_F(DeveloperDialogsTest, TheWindowsToolBarMenuStaysShutInDeveloperMode) {
+  QMainWindow window;
+  QToolBar* bar = window.addToolBar(QStringLiteral("Panel1"));
+  window.show();
+  InstallDeveloperMenu(window, form, bar);
+  DebugOn = true;
+  bool otherMenu = false;
+  QTimer::singleShot(0, [&otherMenu] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      otherMenu = true;
+      popup->close();
+    }
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), bar->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(bar, &event);
+  QApplication::processEvents();
+  EXPECT_FALSE(otherMenu);
 }
 
 }  // namespace
