@@ -138,7 +138,9 @@ bool TPinnedStrip::eventFilter(QObject* watched, QEvent* event) {
     form_.ListScroll.Stop();
     return true;
   }
-  if (event->type() == QEvent::MouseButtonPress && watched != this &&
+  // A left press on a thumbnail takes its element; the button keeps its own
+  // presses.
+  if (event->type() == QEvent::MouseButtonPress && watched != this && watched != SB_Hang &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     const QVariant index = watched->property("index");
     if (index.isValid() && form_.PickFromHangShelf(index.toInt())) hide();

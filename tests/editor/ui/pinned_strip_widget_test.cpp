@@ -40,7 +40,7 @@ TEST_F(PinnedStripWidgetTest, PinShowTakeBackAndClose) {
   EXPECT_FALSE(strip->isVisible()) << "nothing pinned";
 
   AddRect(10, 10, 410, 210, platform::RGB(255, 0, 0), true);
-  strip->SB_Hang->click();
+  QTest::mouseClick(strip->SB_Hang, Qt::LeftButton);  // the button takes its own press
   AddRect(0, 0, 50, 100, platform::RGB(0, 0, 255), true);
   strip->SB_Hang->click();
   EXPECT_EQ(PinnedNames(form.TempDir).Count(), 2);
