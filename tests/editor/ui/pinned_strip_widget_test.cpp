@@ -28,7 +28,10 @@ class PinnedStripWidgetTest : public testing_support::EditorFormTest {};
 TEST_F(PinnedStripWidgetTest, PinShowTakeBackAndClose) {
   QWidget window;
   window.resize(800, 600);
-  auto* area = new QScrollArea(&window);
+  // The paper area stands inside the window's body, below the tool bars.
+  auto* body = new QWidget(&window);
+  body->setGeometry(0, 40, 800, 560);
+  auto* area = new QScrollArea(body);
   area->setGeometry(0, 0, 700, 500);
   auto* bar = new QToolBar(&window);
   TPinnedStrip* strip = InstallPinnedStrip(form, area, bar, &window);
@@ -49,7 +52,7 @@ TEST_F(PinnedStripWidgetTest, PinShowTakeBackAndClose) {
 
   strip->ShowStrip();
   ASSERT_TRUE(strip->isVisible());
-  EXPECT_EQ(strip->geometry(), QRect(580, 0, 120, 500)) << "at the paper area's right edge";
+  EXPECT_EQ(strip->geometry(), QRect(580, 40, 120, 500)) << "at the paper area's right edge";
   ASSERT_EQ(strip->Thumbs().size(), 2u);
   QLabel* older = strip->Thumbs()[0];
   QLabel* newest = strip->Thumbs()[1];
