@@ -344,6 +344,8 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   // The text panel over the list.
   PnTxt = new QGroupBox(Q("文字语音"_gbk), this);
   PnTxt->setObjectName(QStringLiteral("PnTxt"));
+  // Over the item list: the list must not show through.
+  PnTxt->setAutoFillBackground(true);
   auto* txt = new QVBoxLayout(PnTxt);
   EdTxt = new QLineEdit(Q("文字"_gbk), PnTxt);
   EdTxt->setObjectName(QStringLiteral("EdTxt"));
