@@ -84,7 +84,8 @@ void BM_AutoAnimation300Frames(benchmark::State& state) {
       },
       2.0);
 }
-// 平移, 左旋转 and 爬动: a plain move, a turn and a stretch each frame.
-BENCHMARK(BM_AutoAnimation300Frames)->Arg(kAutoSlide)->Arg(kAutoTurnLeft)->Arg(kAutoCrawl)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Every kind, 平移 (0) to 减速移动 (15): plain moves, turns, flaps, stretches
+// and shears each frame.
+BENCHMARK(BM_AutoAnimation300Frames)->DenseRange(kAutoSlide, kAutoMotionKinds - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -299,6 +299,7 @@ int TAutoAnimation::Turns() const { return std::max(1, TextToInt(Trim(TurnsText)
 bool TAutoAnimation::Prepare(int available_pages, int frame_rate, int paper_width, int paper_height) {
   ShowFrames = false;
   FromSelection = false;
+  VoiceChosen = false;
   DefaultCount = available_pages;
   TotalText = available_pages != 0 ? "0" : "1";
   FrameRate = frame_rate;
@@ -307,6 +308,13 @@ bool TAutoAnimation::Prepare(int available_pages, int frame_rate, int paper_widt
   PaperWidth = paper_width;
   PaperHeight = paper_height;
   return changed;
+}
+
+bool TAutoAnimation::TakeVoiceLength(double seconds) {
+  VoiceLength = seconds;
+  if (!VoiceChosen || seconds == 0) return false;
+  TotalText = RealToText(seconds);
+  return true;
 }
 
 void TAutoAnimation::SetItemFromSelection(std::string_view name, std::string_view text, double x, double y,

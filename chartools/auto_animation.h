@@ -142,6 +142,15 @@ class TAutoAnimation {
   AnsiString LastText;
   int PaperWidth = 0, PaperHeight = 0;
 
+  // --- The text item's voice (语音) --------------------------------------------------
+  // Set by the voice dialog's OK and cleared by the set-up and by pasting a
+  // text; the voice's length in seconds once measured (0: not yet).
+  bool VoiceChosen = false;
+  double VoiceLength = 0;
+  // A text item built while a voice is chosen: a length other than 0
+  // becomes the total (EdNum, as a real); true when it did.
+  bool TakeVoiceLength(double seconds);
+
   TAutoFrameCounts ReadFrameCounts() const;
   int TotalFrames() const { return ReadFrameCounts().total; }
   int Turns() const;

@@ -497,8 +497,15 @@ class TG {
   void RotateAtCenter(double angle);
   // The worker of rotate_ang_at: "x,y,angle"; false unless G_select is 1-3.
   bool RotateAtCommand(QIODevice* picture_store, std::string_view text);
-  // Writes the group's own block and reads it back, keeping the box.
+  // The group as its own block would read back (shapes settled in place,
+  // a figure's through its text), keeping the box, its SC_File, suitStyle
+  // and design lines; the settled outlines become the base of later size
+  // edits.
   void ReloadKeepingBox();
+  bool HasFigureUnit() const;
+  // Every shape settled as read (TU::SettleAsRead); the shapes the group's
+  // text leaves out are dropped.
+  void SettleUnitsAsRead();
   void FlipHorizontal();
   void FlipHorizontalIn(double left, double width);
   void FlipVertical();

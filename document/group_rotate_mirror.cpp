@@ -1,6 +1,7 @@
 // The element group: rotation about its box centre, its locate points, a
 // given point or its bounds centre; rebuilding from its own text after a
 // turn; mirroring left-right and top-bottom.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -80,10 +81,21 @@ void TG::RotateAtCenter(double angle) {
 }
 
 void TG::ReloadKeepingBox() {
+  if (Deleted || FirstLiveUnit() < 0) return;
   const double x = BoxX, y = BoxY, w = BoxW, h = BoxH;
-  const AnsiString text = WriteText(false, {});
-  if (text.empty()) return;
-  LoadText(text, 0, 0, true, true);
+  if (HasFigureUnit()) {
+    // A figure's bones are settled by reading them anew.  The keys the
+    // group's own text leaves out stay as they were.
+    const AnsiString text = WriteText(false, {});
+    const AnsiString sc_file = SC_File, suit_style = suitStyle;
+    TStringList design = DesignLines;
+    LoadText(text, 0, 0, true, true);
+    SC_File = sc_file;
+    suitStyle = suit_style;
+    DesignLines = std::move(design);
+  } else {
+    SettleUnitsAsRead();
+  }
   // The shapes are new objects: region marks no longer apply.
   RegionMarks.clear();
   // The turned outline becomes the base that later size edits start from.
@@ -96,6 +108,37 @@ void TG::ReloadKeepingBox() {
   BaseH = h;
   RecordUnitOffsets(x, y);
   BaseRecorded = true;
+}
+
+bool TG::HasFigureUnit() const {
+  for (int i = 0; i < UnitCount; ++i)
+    if (IsFigureKind(Unit(i)->Shape)) return true;
+  return false;
+}
+
+void TG::SettleUnitsAsRead() {
+  // What the group's text would leave out: deleted shapes, areas and lines
+  // without points.
+  std::erase_if(Units, [](const std::unique_ptr<TU>& u) { return !u->WrittenInBlock(); });
+  UnitCount = static_cast<int>(Units.size());
+  EditedUnit = -1;
+  UnitBaseOffsets.clear();
+  UnitBaseFontSizes.clear();
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->SettleAsRead();
+  // Read with selection: a single shape is selected itself, several as the
+  // whole group.
+  if (UnitCount == 1) {
+    Unit(0)->select = 1;
+  } else if (UnitCount > 1) {
+    G_select = 1;
+  }
+  if (HasLocatePoints()) {
+    ParseLocatePoints(LocatePointsText());
+  } else {
+    ClearLocatePoints();
+  }
+  G_Ang = TextToReal(RealToText(G_Ang));
+  G_Angle_BF = TextToInt(RealToText(G_Angle_BF));
 }
 
 bool TG::RotateAtCommand(QIODevice* picture_store, std::string_view text) {

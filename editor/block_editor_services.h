@@ -71,6 +71,9 @@ class TBlockEditorServices {
   // The program's frame cache starts afresh (its index emptied and saved,
   // the temporary folder emptied).
   virtual void ResetFrameCache() {}
+  // The editor runtime's state listing (its layers and elements with their
+  // places, ids, motion modes and actions); empty before the editor is made.
+  virtual AnsiString RuntimeStateText() { return {}; }
 };
 
 // The installed services (the defaults until SetBlockEditorServices);

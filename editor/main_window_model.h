@@ -1055,6 +1055,21 @@ class TForm1 : public TDocumentHost,
   // expression index belongs to the expression tools: the file is copied.
   // False when nothing was copied.
   bool N257Click();
+  // The test menu's data commands (editor/developer_debug_commands.cpp).
+  // "复制素材基本数据": the source lines of every shape of the kinds 0, 81, 2,
+  // 77, 2222 and 2777 on every page, a line per kind that has any, put on
+  // the clipboard; "复制自绘元素格式数据": the current layer's decoration
+  // text put there.  Both give the text.
+  AnsiString N171Click();
+  AnsiString N172Click();
+  // "图层元素信息": every group of the current layer, its bounds, name,
+  // deleted, hidden and selection marks and a line per shape; "所选元素详细
+  // 信息": the block of the first live shape of the selected group;
+  // "图形编程调试信息": the block editor runtime's state.  Into the debug
+  // text (developer mode only); "打开测试对话框" shows it.
+  void N173Click();
+  void N174Click();
+  void N42Click();
 
   // --- Free-bend circle, region and crop frames (editor/free_bend_circle.cpp,
   //     editor/region_crop_frames.cpp; their state: editor/paper_frames.h) ---------------

@@ -91,6 +91,19 @@ class TMediaServices {
   // The document's background sound's length in whole seconds; 0 when it
   // cannot be measured.
   virtual int BackgroundSoundSeconds() { return 0; }
+  // A line of speech as the speech dialog "语音" sets it: the speaker (its
+  // id, its shown name and its kind: a speech engine, or 100 for a prepared
+  // sound file whose path is the text), the speed and the text.
+  struct TVoiceLine {
+    AnsiString voiceId, displayName, speed, text;
+    int type = 0;
+  };
+  // The speech dialog preset with the line; on OK the line takes the
+  // dialog's values (false: cancelled, or no dialog).
+  virtual bool ChooseVoice(TVoiceLine& /*line*/) { return false; }
+  // How long the line lasts spoken, in seconds (its clip is made when it is
+  // missing); 0 when it can be neither made nor measured.
+  virtual double VoiceSeconds(const TVoiceLine& /*line*/) { return 0; }
   // A made video or GIF offered in the share dialog (the default offers
   // nothing).  The caller may lend its own progress bar, which then shows
   // the dialog's conversions too.

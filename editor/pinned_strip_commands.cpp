@@ -13,6 +13,7 @@
 namespace hlxk {
 
 bool TForm1::SB_HangClick() {
+  if (TutorialTakesButton("SB_Hang")) return false;
   TP* page = CurrentPage();
   if (page == nullptr) return false;
   page->ParseRawText();
@@ -36,6 +37,9 @@ bool TForm1::SB_HangClick() {
 bool TForm1::PickFromHangShelf(int index) {
   const TStringList names = PinnedNames(TempDir);
   if (index < 0 || index >= names.Count()) return false;
+  // The strip closes on a click on any of its pictures, even one whose
+  // element text has gone.
+  View().HidePinnedStrip();
   const AnsiString entry = ReadTextFile(PinnedFolder(TempDir) + "\\" + names[index] + ".hl");
   const size_t tab = entry.find('\t');
   if (tab == AnsiString::npos) return false;
@@ -57,7 +61,6 @@ bool TForm1::PickFromHangShelf(int index) {
   ToolMode = kToolDropHeld;
   DrawArmed = false;
   SetPaperCursor(kCursorMultiDrag);
-  View().HidePinnedStrip();
   return true;
 }
 

@@ -230,6 +230,16 @@ class TU {
   void AppendBlockFiltered(AnsiString& out, std::string_view joint_list, bool grey,
                            const TBlockWriteContext& context = {});
   void ReadKey(std::string_view key, std::string_view value);
+  // Whether AppendBlock writes the shape at all (a live shape; an area or a
+  // line only with points).
+  bool WrittenInBlock() const;
+  // The shape as its own block would read back into a new shape, without
+  // the text: every real as the writer gives it (15 digits), the values
+  // the reader sets with them (base outline, reference pen and font sizes,
+  // the arcs), what the block does not carry dropped (selection, the
+  // second outline of a kind without one), the read offsets 0.  A figure's
+  // bones are not settled: figures go through their text.
+  void SettleAsRead();
   // The names of the block's keys in table order, and the reading of a line
   // whose key is entry `entry` of that list (-1: a key the block does not
   // know), for readers that look the key up themselves.

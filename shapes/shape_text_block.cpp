@@ -296,10 +296,7 @@ constexpr Key kShapeKeys[] = {
 
 void TU::AppendBlock(AnsiString& out, double dx, double dy, std::string_view joint_list, bool grey,
                      const TBlockWriteContext& context) {
-  if (deleted) return;
-  // Areas and lines without points are left out.
-  const bool no_points = arc_mode ? Po_3.empty() : Po.empty();
-  if (no_points && (Shape == TShapeKind::kArea || Shape == TShapeKind::kLine)) return;
+  if (!WrittenInBlock()) return;
   KeyLineWriter w(out);
   Key::WriteAll(kShapeKeys, *this, {dx, dy, joint_list, grey, context}, w);
 }

@@ -155,6 +155,11 @@ void TBlockEditorWindowServices::LockForTutorial() {
 
 AnsiString TBlockEditorWindowServices::ProgramFile() { return Window().Model.ProgramFileName; }
 
+AnsiString TBlockEditorWindowServices::RuntimeStateText() {
+  if (!window_ || !window_->Run) return {};
+  return window_->Run->Runtime().DumpRuntimeState();
+}
+
 void TBlockEditorWindowServices::ResetFrameCache() {
   TXK& xk = Window().Run->Runtime();
   xk.FrameCacheIndex.Clear();

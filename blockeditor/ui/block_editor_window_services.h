@@ -46,6 +46,7 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   void LockForTutorial() override;
   AnsiString ProgramFile() override;
   void ResetFrameCache() override;
+  AnsiString RuntimeStateText() override;
   // The editor's window, made at its first use (a start that never opens
   // the editor never builds it).
   Tdlg_program_graph& Window();

@@ -344,6 +344,8 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   // The text panel over the list.
   PnTxt = new QGroupBox(Q("文字语音"_gbk), this);
   PnTxt->setObjectName(QStringLiteral("PnTxt"));
+  // Over the item list: the list must not show through.
+  PnTxt->setAutoFillBackground(true);
   auto* txt = new QVBoxLayout(PnTxt);
   EdTxt = new QLineEdit(Q("文字"_gbk), PnTxt);
   EdTxt->setObjectName(QStringLiteral("EdTxt"));
@@ -368,6 +370,7 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   txt->addLayout(checks);
   auto* txtButtons = new QHBoxLayout;
   QToolButton* colour = Tool(PnTxt, *txtButtons, "SB_Color", "颜色"_gbk);
+  SB_Voice = Tool(PnTxt, *txtButtons, "SB_Voice", "语音"_gbk);
   txtButtons->addStretch();
   QToolButton* txtOk = Tool(PnTxt, *txtButtons, "SB_TxtOk", "确定"_gbk);
   QToolButton* txtCancel = Tool(PnTxt, *txtButtons, "SB_TxtCancel", "取消"_gbk);
@@ -473,6 +476,7 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
                                                         (TextColour >> 16) & 0xFF), this);
     if (chosen.isValid()) TextColour = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
   });
+  connect(SB_Voice, &QToolButton::clicked, this, [this] { ChooseVoice(); });
   connect(txtOk, &QToolButton::clicked, this, [this] { TextPanelOk(); });
   connect(txtCancel, &QToolButton::clicked, PnTxt, &QWidget::hide);
   ItemsChanged();
@@ -711,6 +715,7 @@ void Tdlg_auto_Animate::PasteClicked() {
     AddHeldPicture(qvariant_cast<QImage>(data->imageData()));
   } else if (data->hasText()) {
     const QString text = data->text().section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0);
+    model_.VoiceChosen = false;
     EdTxt->setText(text);
     TextPanelOk();
   }
@@ -739,6 +744,20 @@ void Tdlg_auto_Animate::TextPanelOk() {
   BgBar->setValue(model_.StartSize);
   EdBar->setValue(model_.EndSize);
   ItemsChanged();
+  // The chosen voice sets how long the animation lasts.
+  if (model_.VoiceChosen) {
+    const double seconds = model_.VoiceLength != 0 ? model_.VoiceLength : MediaServices().VoiceSeconds(voice_);
+    if (model_.TakeVoiceLength(seconds)) EdNum->setText(Q(model_.TotalText));
+  }
+}
+
+void Tdlg_auto_Animate::ChooseVoice() {
+  TMediaServices::TVoiceLine line = voice_;
+  line.text = Trim(Text(EdTxt));
+  if (!MediaServices().ChooseVoice(line)) return;
+  voice_ = line;
+  model_.VoiceChosen = true;
+  model_.VoiceLength = 0;
 }
 
 int Tdlg_auto_Animate::DeleteMarkRowAt(const QPoint& at) const {

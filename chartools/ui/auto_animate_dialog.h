@@ -14,6 +14,7 @@
 
 #include "chartools/auto_animation.h"
 #include "document/group.h"
+#include "editor/media_services.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -60,6 +61,11 @@ class Tdlg_auto_Animate : public QDialog {
   void ShowColourPanel();
   void RestoreItemColours();
   void TextPanelOk();
+  // "语音" of the text panel: the speech dialog with the voice chosen last
+  // and the panel's text; on OK the voice is chosen (its length, measured
+  // when the next text item is built, becomes the total).
+  void ChooseVoice();
+  const TMediaServices::TVoiceLine& Voice() const { return voice_; }
   void ShowHistoryMenu();
   void SwitchUnits(bool to_frames);
   // 演示: the frames played on the large preview.
@@ -112,6 +118,7 @@ class Tdlg_auto_Animate : public QDialog {
   QCheckBox* CB_Hollow = nullptr;
   QCheckBox* CB_Vertical = nullptr;
   QCheckBox* CB_Shade = nullptr;
+  QToolButton* SB_Voice = nullptr;
   QTimer DemoTimer;
   int DemoFrame = 0;
   int TextColour = 255;
@@ -133,6 +140,7 @@ class Tdlg_auto_Animate : public QDialog {
   QFile store_;
   QImage paper_;
   std::vector<AnsiString> saved_;  // the items before 颜色调亮与调暗
+  TMediaServices::TVoiceLine voice_;  // the voice chosen last
 };
 
 // The dialog, made on first use with the folders and kept for the run.

@@ -40,6 +40,9 @@ class TestMenuPopper : public QObject {
       menu_->popup(QCursor::pos() + QPoint(2, 2));
       return true;
     }
+    // The window's own context menu (its tool bars) would open over it and
+    // take the pointer.
+    if (DebugOn && event->type() == QEvent::ContextMenu) return true;
     return QObject::eventFilter(watched, event);
   }
 
@@ -58,7 +61,7 @@ void BackUp(TForm1& form) {
 
 QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1) {
   QMenu* tools = MenuBarMenu(window, "工具(&T)"_gbk);
-  tools->addAction(Q("查看内存使用情况(&L)"_gbk), &window, [] { ShowMemoryMonitor(); });
+  tools->addAction(Q("查看内存使用情况(&L)"_gbk), &window, [] { ShowMemoryMonitor(); })->setObjectName(QStringLiteral("L9"));
 
   auto* menu = new QMenu(&window);
   menu->setObjectName(QStringLiteral("TestMenu"));
@@ -78,6 +81,11 @@ QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1) 
     menu->addAction(Q(caption), &window, work)->setObjectName(QString::fromLatin1(name));
   };
   item("N257", "作为系统素材"_gbk, [&form] { form.N257Click(); });
+  item("N171", "复制素材基本数据"_gbk, [&form] { form.N171Click(); });
+  item("N172", "复制自绘元素格式数据"_gbk, [&form] { form.N172Click(); });
+  item("N173", "图层元素信息"_gbk, [&form] { form.N173Click(); });
+  item("N174", "所选元素详细信息"_gbk, [&form] { form.N174Click(); });
+  item("N42", "图形编程调试信息"_gbk, [&form] { form.N42Click(); });
   item("N4", "人物动作(系统素材\\运动轨迹线)"_gbk, [&form] { form.N4Click(); });
   item("meter1", "素材material_sc.wzp"_gbk, [&form, ok] {
     BuildMaterialScPackage(form.ExeDir);

@@ -99,7 +99,10 @@ void TPinnedStrip::ShowStrip() {
     QPalette p = palette();
     p.setColor(QPalette::Window, platform::ColorToQColor(form_.UiColour));
     setPalette(p);
-    const QRect area = paperArea_ != nullptr ? paperArea_->geometry() : parentWidget()->rect();
+    // The paper area in the strip's parent (the area may stand deeper in it).
+    const QRect area = paperArea_ != nullptr && parentWidget()->isAncestorOf(paperArea_)
+                           ? QRect(paperArea_->mapTo(parentWidget(), QPoint(0, 0)), paperArea_->size())
+                           : parentWidget()->rect();
     setGeometry(area.right() + 1 - kStripWidth, area.top(), kStripWidth, area.height());
   }
   if (height() == 1) return;
@@ -138,7 +141,9 @@ bool TPinnedStrip::eventFilter(QObject* watched, QEvent* event) {
     form_.ListScroll.Stop();
     return true;
   }
-  if (event->type() == QEvent::MouseButtonPress && watched != this &&
+  // A left press on a thumbnail takes its element; the button keeps its own
+  // presses.
+  if (event->type() == QEvent::MouseButtonPress && watched != this && watched != SB_Hang &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     const QVariant index = watched->property("index");
     if (index.isValid() && form_.PickFromHangShelf(index.toInt())) hide();

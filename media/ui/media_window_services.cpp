@@ -35,6 +35,8 @@
 #include "media/ui/phone_windows.h"
 #include "media/ui/screen_grab_overlay.h"
 #include "media/ui/share_windows.h"
+#include "media/speech_clips.h"
+#include "media/ui/speech_line_dialogs.h"
 #include "media/ui/speech_synthesis_dialog.h"
 #include "media/ui/video_player_window.h"
 #include "media/ui/video_size_dialog.h"
@@ -85,6 +87,22 @@ bool TMediaWindowServices::AskPageSeconds(int frameRate, int pageCount, const An
 
 int TMediaWindowServices::BackgroundSoundSeconds() {
   return hlxk::BackgroundSoundSeconds(hosts_.document.Document(), hosts_.folders);
+}
+
+bool TMediaWindowServices::ChooseVoice(TVoiceLine& line) {
+  Tdlg_speak& speak = SpeakDialog();
+  speak.Prepare(line.voiceId, line.displayName, line.type, line.speed, line.text);
+  speak.ShowAllButton(false);
+  if (speak.exec() != 1) return false;
+  line = {speak.VoiceId(), speak.VoiceDisplayName(), speak.Speed(), speak.Text(), speak.VoiceType()};
+  return true;
+}
+
+double TMediaWindowServices::VoiceSeconds(const TVoiceLine& line) {
+  if (line.text.empty()) return 0;
+  // "<duration in ms>=<path>", empty without a clip.
+  const AnsiString clip = GetSpeechClip(line.voiceId, line.text, line.speed, false, line.type);
+  return TextToInt(SplitBefore("=", clip)) / 1000.0;
 }
 
 void TMediaWindowServices::ShareFile(const AnsiString& title, const AnsiString& author,

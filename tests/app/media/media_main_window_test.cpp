@@ -68,6 +68,8 @@
 #include "support/fake_sound_input.h"
 #include "support/fake_ui_services.h"
 #include "support/noting_sound_output.h"
+#include "support/silent_wav.h"
+#include "media/speech_clips.h"
 
 namespace hlxk {
 namespace {
@@ -777,6 +779,29 @@ TEST_F(SplitPictureTest, TilesOfTheChosenPictureAreOfferedToAPhone) {
   ASSERT_EQ(offered.size(), 2u);
   EXPECT_EQ(offered[1], platform::JoinPath(Form().TempDir, "split\\split_1.jpg"));
   EXPECT_EQ(QImage(platform::ModelToQPath(offered[1])).size(), QSize(30, 40));
+}
+
+}  // namespace
+}  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+TEST_F(MediaMainWindowTest, AVoicesLengthIsItsClipsOrItsSoundFilesLength) {
+  ASSERT_TRUE(platform::WriteWholeFile(Model("ready.wav"), testing_support::SilentWav(1500)));
+  EXPECT_DOUBLE_EQ(media->VoiceSeconds({{}, {}, {}, Model("ready.wav"), kSpeechReadyFile}), 1.5);
+  EXPECT_EQ(media->VoiceSeconds({{}, {}, {}, Model("missing.wav"), kSpeechReadyFile}), 0);
+  int made = 0;
+  SpeechClipServices().make = [&made](std::string_view, std::string_view, std::string_view, int,
+                                      const AnsiString& clip) {
+    ++made;
+    return bool(platform::WriteWholeFile(clip, testing_support::SilentWav(800)));
+  };
+  const TMediaServices::TVoiceLine spoken{"v", "v", "中速"_gbk, "你好"_gbk, kSpeechPlatform};
+  EXPECT_DOUBLE_EQ(media->VoiceSeconds(spoken), 0.8);
+  EXPECT_DOUBLE_EQ(media->VoiceSeconds(spoken), 0.8);
+  EXPECT_EQ(made, 1) << "the clip is kept";
+  ResetSpeechClipServices();
 }
 
 }  // namespace

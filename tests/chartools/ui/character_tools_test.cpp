@@ -213,6 +213,57 @@ TEST_F(CharacterToolsTest, TheSoundsSecondsBecomeTheTotalWhenTheDocumentHasASoun
   EXPECT_EQ(d.EdNum->text(), QStringLiteral("7"));
 }
 
+TEST_F(CharacterToolsTest, TheTextsVoiceLengthBecomesTheTotal) {
+  struct Voice : TMediaServices {
+    bool answer = true;
+    int measured = 0;
+    TVoiceLine offered;
+    bool ChooseVoice(TVoiceLine& line) override {
+      offered = line;
+      if (answer) line = {"xiaoyan", "小燕"_gbk, "2", line.text, 1};
+      return answer;
+    }
+    double VoiceSeconds(const TVoiceLine& line) override {
+      ++measured;
+      return line.voiceId == "xiaoyan" ? 2.5 : 0;
+    }
+  } voice;
+  fakes::ScopedMedia useVoice(voice);
+  Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
+  d.ClearClicked();
+  d.Prepare(0, 12, false, 800, 600);
+  d.EdTxt->setText(QString::fromUtf8("你好"));
+  // Without a voice the total stays.
+  d.TextPanelOk();
+  EXPECT_EQ(d.EdNum->text(), QStringLiteral("1"));
+  EXPECT_EQ(voice.measured, 0);
+  // Cancelled: nothing chosen.
+  voice.answer = false;
+  d.SB_Voice->click();
+  EXPECT_EQ(voice.offered.text, "你好"_gbk) << "the panel's text goes to the dialog";
+  EXPECT_FALSE(d.Model().VoiceChosen);
+  voice.answer = true;
+  d.SB_Voice->click();
+  ASSERT_TRUE(d.Model().VoiceChosen);
+  d.TextPanelOk();
+  EXPECT_EQ(d.EdNum->text(), QStringLiteral("2.5"));
+  EXPECT_EQ(d.Model().TotalFrames(), 30) << "2.5 seconds at 12 frames a second";
+  // Measured once; the next dialog opens with the voice chosen last.
+  d.EdNum->setText(QStringLiteral("1"));
+  d.TextPanelOk();
+  EXPECT_EQ(d.EdNum->text(), QStringLiteral("2.5"));
+  EXPECT_EQ(voice.measured, 1);
+  d.SB_Voice->click();
+  EXPECT_EQ(voice.offered.voiceId, "xiaoyan");
+  // The set-up forgets the choice.
+  d.Prepare(0, 12, false, 800, 600);
+  EXPECT_FALSE(d.Model().VoiceChosen);
+  d.EdTxt->setText(QStringLiteral("abc"));
+  d.TextPanelOk();
+  EXPECT_EQ(d.EdNum->text(), QStringLiteral("1"));
+  d.ClearClicked();
+}
+
 TEST_F(CharacterToolsTest, PositionBoxesTakeArrowKeysAndTheUnitsSwitch) {
   Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
   d.Prepare(3, 10, false, 800, 600);

@@ -4,6 +4,12 @@
 // gauges; the block editor's debug window; and the tool band's TestMenu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
+#include <QContextMenuEvent>
+
+#include <QToolBar>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -111,7 +117,10 @@ TEST_F(DeveloperDialogsTest, TheBandsRightPressPopsTheDeveloperMenu) {
                                    QStringLiteral("保存为标准人模板"),
                                    QStringLiteral("打开系统动画文件pro_graph_help.txt"),
                                    QStringLiteral("压缩系统动画文件pro_graph_help.wzp"),
-                                   QStringLiteral("作为系统素材"), QStringLiteral("人物动作(系统素材\\运动轨迹线)"),
+                                   QStringLiteral("作为系统素材"), QStringLiteral("复制素材基本数据"),
+                                   QStringLiteral("复制自绘元素格式数据"), QStringLiteral("图层元素信息"),
+                                   QStringLiteral("所选元素详细信息"), QStringLiteral("图形编程调试信息"),
+                                   QStringLiteral("人物动作(系统素材\\运动轨迹线)"),
                                    QStringLiteral("素材material_sc.wzp"), QStringLiteral("素材material_person.wzp"),
                                    QStringLiteral("素材material_smile.wzp"),
                                    QStringLiteral("程序帮助\\program_help.wzp"),
@@ -124,6 +133,27 @@ TEST_F(DeveloperDialogsTest, TheBandsRightPressPopsTheDeveloperMenu) {
   QTest::mousePress(band, Qt::RightButton);
   EXPECT_TRUE(menu->isVisible());
   menu->hide();
+}
+
+// On a tool bar, the press that pops the developer menu opens no tool bar
+// menu over it.
+TEST_F(DeveloperDialogsTest, TheWindowsToolBarMenuStaysShutInDeveloperMode) {
+  QMainWindow window;
+  QToolBar* bar = window.addToolBar(QStringLiteral("Panel1"));
+  window.show();
+  InstallDeveloperMenu(window, form, bar);
+  DebugOn = true;
+  bool otherMenu = false;
+  QTimer::singleShot(0, [&otherMenu] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      otherMenu = true;
+      popup->close();
+    }
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), bar->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(bar, &event);
+  QApplication::processEvents();
+  EXPECT_FALSE(otherMenu);
 }
 
 }  // namespace

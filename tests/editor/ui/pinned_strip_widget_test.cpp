@@ -4,6 +4,7 @@
 // closes eleven ticks after the pointer left it.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -16,6 +17,8 @@
 #include "editor/pinned_strip.h"
 #include "editor/tool_modes.h"
 #include "editor/ui/pinned_strip_widget.h"
+#include "platform/paths.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -25,7 +28,10 @@ class PinnedStripWidgetTest : public testing_support::EditorFormTest {};
 TEST_F(PinnedStripWidgetTest, PinShowTakeBackAndClose) {
   QWidget window;
   window.resize(800, 600);
-  auto* area = new QScrollArea(&window);
+  // The paper area stands inside the window's body, below the tool bars.
+  auto* body = new QWidget(&window);
+  body->setGeometry(0, 40, 800, 560);
+  auto* area = new QScrollArea(body);
   area->setGeometry(0, 0, 700, 500);
   auto* bar = new QToolBar(&window);
   TPinnedStrip* strip = InstallPinnedStrip(form, area, bar, &window);
@@ -37,7 +43,7 @@ TEST_F(PinnedStripWidgetTest, PinShowTakeBackAndClose) {
   EXPECT_FALSE(strip->isVisible()) << "nothing pinned";
 
   AddRect(10, 10, 410, 210, platform::RGB(255, 0, 0), true);
-  strip->SB_Hang->click();
+  QTest::mouseClick(strip->SB_Hang, Qt::LeftButton);  // the button takes its own press
   AddRect(0, 0, 50, 100, platform::RGB(0, 0, 255), true);
   strip->SB_Hang->click();
   EXPECT_EQ(PinnedNames(form.TempDir).Count(), 2);
@@ -46,7 +52,7 @@ TEST_F(PinnedStripWidgetTest, PinShowTakeBackAndClose) {
 
   strip->ShowStrip();
   ASSERT_TRUE(strip->isVisible());
-  EXPECT_EQ(strip->geometry(), QRect(580, 0, 120, 500)) << "at the paper area's right edge";
+  EXPECT_EQ(strip->geometry(), QRect(580, 40, 120, 500)) << "at the paper area's right edge";
   ASSERT_EQ(strip->Thumbs().size(), 2u);
   QLabel* older = strip->Thumbs()[0];
   QLabel* newest = strip->Thumbs()[1];
@@ -86,6 +92,36 @@ TEST_F(PinnedStripWidgetTest, PinShowTakeBackAndClose) {
   EXPECT_EQ(PinnedNames(form.TempDir).Count(), 0);
   strip->ShowStrip();
   EXPECT_FALSE(strip->isVisible()) << "nothing pinned any more";
+}
+
+TEST_F(PinnedStripWidgetTest, TheTutorialMayTakeTheClickAndAGoneEntryOnlyClosesTheStrip) {
+  struct Tutorial : TTutorialServices {
+    AnsiString taken;
+    bool ButtonClick(const AnsiString& button) override {
+      taken = button;
+      return true;
+    }
+  } tutorial;
+  AddRect(10, 10, 60, 60, platform::RGB(255, 0, 0), true);
+  {
+    fakes::ScopedTutorials use(tutorial);
+    EXPECT_FALSE(form.SB_HangClick());
+  }
+  EXPECT_EQ(tutorial.taken, "SB_Hang");
+  EXPECT_EQ(PinnedNames(form.TempDir).Count(), 0);
+  EXPECT_FALSE(Layer().Group(0)->Deleted) << "the selection stays";
+
+  ASSERT_TRUE(form.SB_HangClick());
+  const TStringList names = PinnedNames(form.TempDir);
+  ASSERT_EQ(names.Count(), 1);
+  ASSERT_TRUE(QFile::remove(platform::ModelToQPath(PinnedFolder(form.TempDir) + "\\" + names[0] + ".hl")));
+  const int hides = view.pinnedStripHides;
+  form.ToolMode = kToolSelect;
+  EXPECT_FALSE(form.PickFromHangShelf(0));
+  EXPECT_EQ(view.pinnedStripHides, hides + 1);
+  EXPECT_EQ(form.ToolMode, kToolSelect);
+  EXPECT_FALSE(form.PickFromHangShelf(1)) << "past the list";
+  EXPECT_EQ(view.pinnedStripHides, hides + 1);
 }
 
 }  // namespace
