@@ -116,17 +116,21 @@ TEST_F(MotionPagesPosingTest, EveryPageCarriesTheGroupItsFrameTextGives) {
   struct TCase {
     const char* what;
     AnsiString track, person;
+    // The track the pages are expected to follow: the same one, unless its
+    // scale line is kept aside for the next save.
+    AnsiString posed = {};
   };
   const AnsiString standard = form.MotionPersonText({});
   std::vector<TCase> cases;
   for (const AnsiString& name : names) cases.push_back({"built-in", TrackOfBuiltIn(name), standard});
   cases.push_back({"turned", TrackOfBuiltIn(names[0], "\tbody_ori=-90"), FrontAndLeftSide()});
   cases.push_back({"mirrored", TrackOfBuiltIn(names[1], "\tbody_ori=90"), FrontAndLeftSide()});
-  cases.push_back({"scaled", TrackOfBuiltIn(names[2], {}, "1.2"), standard});
+  cases.push_back({"scaled", TrackOfBuiltIn(names[2], {}, "1.2"), standard, TrackOfBuiltIn(names[2])});
   cases.push_back({"no body", TrackOfBuiltIn(names[0], "\tbody_ori=45"), FrontAndLeftSide()});
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::vector<AnsiString> expected = FramesAsText(c.track, c.person, form.PaperWidth, form.PaperHeight);
+    const std::vector<AnsiString> expected =
+        FramesAsText(c.posed.empty() ? c.track : c.posed, c.person, form.PaperWidth, form.PaperHeight);
     ASSERT_FALSE(expected.empty());
     form.NewDocument();
     ASSERT_EQ(form.LayMotionFrames(c.track, c.person, true), static_cast<int>(expected.size()));
