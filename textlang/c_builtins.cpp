@@ -182,7 +182,8 @@ AnsiString TPro_c::CallProgramFunction(const AnsiString& name, const AnsiString&
   TStringList* const callerLocals = std::exchange(callLocals_, nullptr);
   const int head = FindFunction(name);
   if (head < 0) {
-    AddMessage("函数"_gbk + name + "不存在"_gbk);
+    // Going on with an empty value would give a wrong result: the run stops.
+    StopWith("函数"_gbk + name + "不存在"_gbk);
     return {};
   }
   // The caller's function, line and statement are the run's again once

@@ -230,6 +230,11 @@ TEST(CAsGcc, AConstructNotSupportedStopsWithItsLine) {
       {"#define A 1234567890123456789012345678901234567890\n#define B A A A A A A A A\n"
        "#define C B B B B B B B B\n#define D C C C C C C C C\nint r = 1;\nint main() { r = D; }\n",
        "[行:4]#define的值太长\n"},
+      // A call of a function the program does not have, as a value and as
+      // a statement.
+      {"int r = 1;\nint main() {\nr = nothing(2) + 3;\nr = 2;\n}\n", "[行:3]函数nothing不存在\n"},
+      {"int r = 1;\nint main() {\nint i;\nfor (i = 0; i < 3; i++) {\nnothing(i);\nr = 2;\n}\n}\n",
+       "[行:5]函数nothing不存在\n"},
   };
   for (const Case& c : cases) {
     CRun run;
