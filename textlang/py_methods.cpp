@@ -316,11 +316,17 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
     return PyValue::Str(s.substr(0, signs) + AnsiString(static_cast<size_t>(width) - s.size(), '0') + s.substr(signs));
   }
   if (NameIs(name, "format")) return PyValue::Str(StrFormat(s, a));
-  if (NameIs(name, "partition")) {
+  if (NameIs(name, "partition") || NameIs(name, "rpartition")) {
+    // partition cuts at the first separator, rpartition at the last; without
+    // one the text stays whole at the front, or at the back.
     Need(*this, name, a, 1, 1);
     const AnsiString& sep = TextArg(*this, a, 0, name);
-    const size_t at = s.find(sep);
-    if (at == AnsiString::npos) return PyValue::Tuple({self, PyValue::Str(""), PyValue::Str("")});
+    if (sep.empty()) Raise("ValueError", name + "的分隔符不能是空的"_gbk);
+    const bool fromRight = NameIs(name, "rpartition");
+    const size_t at = fromRight ? s.rfind(sep) : s.find(sep);
+    if (at == AnsiString::npos)
+      return fromRight ? PyValue::Tuple({PyValue::Str(""), PyValue::Str(""), self})
+                       : PyValue::Tuple({self, PyValue::Str(""), PyValue::Str("")});
     return PyValue::Tuple({PyValue::Str(s.substr(0, at)), PyValue::Str(sep), PyValue::Str(s.substr(at + sep.size()))});
   }
   Raise("AttributeError", "str没有方法"_gbk + name);
