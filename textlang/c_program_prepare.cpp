@@ -705,6 +705,7 @@ AnsiString TPro_c::ConvertByType(const AnsiString& type, const AnsiString& value
       const double d = TextToReal(v);
       return RealToText(d < 0 ? std::ceil(d) : std::floor(d));
     }
+    if (v == "-0") return "0";  // an integer has no negative zero
     return v;
   }
   if (effective == "bool" && IsFloatText(v)) return TextToReal(v) != 0 ? "1" : "0";

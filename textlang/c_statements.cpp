@@ -15,6 +15,7 @@
 #include "textlang/c_entry_text.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/c_parse_cache.h"
+#include "textlang/c_whole_text.h"
 #include "textlang/c_words.h"
 
 namespace hlxk {
@@ -201,6 +202,7 @@ struct TPro_c::Frame {
     whole = {};
     done = false;
     jumped = false;
+    begun = false;
   }
   int head = 0;
   int end = 0;
@@ -214,6 +216,7 @@ struct TPro_c::Frame {
   WholeValue whole;  // the result when it is a whole number (`result` empty)
   bool done = false;
   bool jumped = false;
+  bool begun = false;  // the statement at the index is counted already
   void JumpTo(int i) {
     index = i;
     jumped = true;
@@ -371,7 +374,8 @@ void TPro_c::RecycleFrame(std::unique_ptr<Frame> f) {
   if (framePool_.size() < static_cast<size_t>(kCMaxCallDepth)) framePool_.push_back(std::move(f));
 }
 
-AnsiString TPro_c::RunFrame(std::unique_ptr<Frame> f, WholeValue* whole) {
+AnsiString TPro_c::RunFrame(std::unique_ptr<Frame> f, WholeValue* whole, bool begun) {
+  f->begun = begun;
   while (Step(*f)) {
   }
   AnsiString result;
@@ -383,6 +387,24 @@ AnsiString TPro_c::RunFrame(std::unique_ptr<Frame> f, WholeValue* whole) {
     result = AnsiString(std::to_string(f->whole.value));  // as the text evaluation writes it
   RecycleFrame(std::move(f));
   return result;
+}
+
+AnsiString TPro_c::ContinueSlotCall(int head, int end, const std::vector<AnsiString>& names,
+                                    const long long* slots, size_t declared, int index, int level,
+                                    int deepest, const bool* ifFlags, WholeValue& whole) {
+  std::unique_ptr<Frame> f = NewFrame(head, end);
+  SlotLocals(names, slots, declared, f->locals);
+  f->index = index;
+  f->level = level;
+  f->deepest = deepest;
+  for (int l = 0; l <= deepest; ++l) f->ifFlags[static_cast<size_t>(l)] = ifFlags[l];
+  // The statement at the index is counted already.
+  return RunFrame(std::move(f), &whole, true);
+}
+
+void TPro_c::SlotLocals(const std::vector<AnsiString>& names, const long long* slots, size_t declared,
+                        TStringList& locals) {
+  for (size_t k = 0; k < declared; ++k) locals.Add(names[k] + "=int=" + c_whole::Text(slots[k]));
 }
 
 const TPro_c::WholeFunction* TPro_c::WholeFunctionNamed(const AnsiString& name) {
@@ -405,6 +427,7 @@ const TPro_c::WholeFunction* TPro_c::WholeFunctionNamed(const AnsiString& name) 
     fn.plain = fn.end >= 0 && std::none_of(fn.decls->begin(), fn.decls->end(), [](const ParamDecl& p) {
                  return p.array || p.structured || p.unknownType;
                });
+    if (fn.plain) fn.slots = MakeSlotProgram(fn.head, fn.end, *fn.decls);
   }
   return &wholeFunctions_.emplace(name, std::move(fn)).first->second;
 }
@@ -413,6 +436,14 @@ bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, 
                                AnsiString& result, WholeValue& whole) {
   const WholeFunction* fn = WholeFunctionNamed(name);
   if (!fn || !fn->plain || fn->decls->size() != count) return false;
+  CallWholeFunction(*fn, name, values, count, result, whole);
+  return true;
+}
+
+void TPro_c::CallWholeFunction(const WholeFunction& function, const AnsiString& name,
+                               const long long* values, size_t count, AnsiString& result,
+                               WholeValue& whole) {
+  const WholeFunction* const fn = &function;
   // As CallProgramFunction and RunCFunction make the call (a function
   // calling itself is the current function already).
   const bool sameFunction = CurrentFunction == name;
@@ -423,6 +454,10 @@ bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, 
   if (callDepth_ >= kCMaxCallDepth) {
     StopWith("函数调用层次太深(超过"_gbk + IntToText(kCMaxCallDepth) + "层)，程序停止"_gbk);
     result.clear();
+  } else if (fn->slots && !Debugging) {
+    ++callDepth_;
+    RunSlotCall(*fn->slots, values, count, result, whole);
+    --callDepth_;
   } else {
     ++callDepth_;
     std::unique_ptr<Frame> f = NewFrame(fn->head, fn->end);
@@ -454,7 +489,6 @@ bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, 
   if (!sameFunction) CurrentFunction = std::move(savedFunction);
   CopyLineNumber(CurrentLine, savedLine);
   CurrentStatement = savedStatement;
-  return true;
 }
 
 AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiString& args,
@@ -485,23 +519,7 @@ void TPro_c::StopWith(const AnsiString& message) {
 
 bool TPro_c::Step(Frame& f) {
   if (f.done || f.index >= f.end || f.index < 0) return false;
-  if (RunStopped || Rt().RunContext().StopRequested) {
-    RunStopped = true;
-    return false;
-  }
-  if (!LoopGuard.Count()) {
-    RunStopped = true;
-    return false;
-  }
-  // The interface gets a turn every few milliseconds, so the window stays
-  // alive and a stop request reaches the run inside a long loop.
-  if ((LoopGuard.SinceQuestion() & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
-    PumpNow();
-    if (Rt().RunContext().StopRequested) {
-      RunStopped = true;
-      return false;
-    }
-  }
+  if (!std::exchange(f.begun, false) && !BeginStatement(Rt())) return false;
   CurrentStatement = f.index;
   const Prepared& line = PreparedAt(f.index);
   CopyLineNumber(CurrentLine, line.number);
