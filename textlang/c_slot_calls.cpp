@@ -26,7 +26,6 @@
 
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
-#include "platform/clock.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/c_whole_text.h"
 #include "textlang/c_words.h"
@@ -125,6 +124,10 @@ bool TPro_c::SlotExpr::Value(int at, const long long* slots, const long long* ca
     }
     if (o.op == E::kName) {
       v = slots[o.value];
+      return true;
+    }
+    if (o.op == E::kCall && calls) {
+      v = calls[o.value];
       return true;
     }
     return Value(i, slots, calls, v);
@@ -264,27 +267,6 @@ std::shared_ptr<const TPro_c::SlotProgram> TPro_c::MakeSlotProgram(int head, int
     p->body.push_back(std::move(st));
   }
   return p;
-}
-
-bool TPro_c::BeginStatement(ScriptRuntime& rt) {
-  if (RunStopped || rt.RunContext().StopRequested) {
-    RunStopped = true;
-    return false;
-  }
-  if (!LoopGuard.Count()) {
-    RunStopped = true;
-    return false;
-  }
-  // The interface gets a turn every few milliseconds, so the window stays
-  // alive and a stop request reaches the run inside a long loop.
-  if ((LoopGuard.SinceQuestion() & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
-    PumpNow();
-    if (rt.RunContext().StopRequested) {
-      RunStopped = true;
-      return false;
-    }
-  }
-  return true;
 }
 
 void TPro_c::RunSlotCall(const SlotProgram& p, const long long* values, size_t count,
@@ -439,15 +421,15 @@ TPro_c::SlotAnswer TPro_c::SlotReturnWithCalls(const SlotProgram& p, int index, 
   if (callCount > kFew) return SlotAnswer::kNotBegun;
   // Every argument, before any call: the calls cannot change this call's
   // variables, so each is what it would be right before its call.
-  std::array<std::array<long long, kFew>, kFew> args{};
+  std::array<std::array<long long, kFew>, kFew> args;  // each set before it is read
   for (size_t k = 0; k < callCount; ++k) {
     const CWholeExpr::Node& n = x.nodes[static_cast<size_t>(x.calls[k].node)];
     for (size_t i = 0; i < n.indices.size(); ++i)
       if (!e.Value(n.indices[i], slotValues_.data() + base, nullptr, args[k][i])) return SlotAnswer::kNotBegun;
   }
-  std::array<long long, kFew> values{};
+  std::array<long long, kFew> values;  // each set before it is read
   std::array<AnsiString, kFew> texts;
-  std::array<bool, kFew> known{};  // given as the number
+  std::array<bool, kFew> known;  // given as the number
   bool allWhole = true;
   for (size_t k = 0; k < callCount; ++k) {
     const CWholeExpr::Node& n = x.nodes[static_cast<size_t>(x.calls[k].node)];

@@ -517,6 +517,27 @@ void TPro_c::StopWith(const AnsiString& message) {
   RunStopped = true;
 }
 
+bool TPro_c::BeginStatement(ScriptRuntime& rt) {
+  if (RunStopped || rt.RunContext().StopRequested) {
+    RunStopped = true;
+    return false;
+  }
+  if (!LoopGuard.Count()) {
+    RunStopped = true;
+    return false;
+  }
+  // The interface gets a turn every few milliseconds, so the window stays
+  // alive and a stop request reaches the run inside a long loop.
+  if ((LoopGuard.SinceQuestion() & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
+    PumpNow();
+    if (rt.RunContext().StopRequested) {
+      RunStopped = true;
+      return false;
+    }
+  }
+  return true;
+}
+
 bool TPro_c::Step(Frame& f) {
   if (f.done || f.index >= f.end || f.index < 0) return false;
   if (!std::exchange(f.begun, false) && !BeginStatement(Rt())) return false;
