@@ -265,15 +265,10 @@ void TPro_c::InitArray(const AnsiString& args) {
     value += key + "=" + ConvertByType(declaredType_, Trim(items[i])) + "\t";
   }
   TStringList* target = constDeclaration_ ? &Globals : (declaringList_ ? declaringList_ : &Globals);
-  AnsiString* e = nullptr;
-  for (AnsiString& entry : *target)
-    if (entry.size() > declaredName_.size() && entry[declaredName_.size()] == '=' &&
-        entry.compare(0, declaredName_.size(), declaredName_) == 0)
-      e = &entry;
-  if (e) {
+  if (AnsiString* e = DeclaredEntry(*target, declaredName_)) {
     *e = declaredName_ + "=" + SplitBefore("=", SplitAfter("=", *e)) + "=" + value;
   } else {
-    target->Add(declaredName_ + "=" + declaredType_ + "=" + value);
+    AddDeclared(*target, declaredName_ + "=" + declaredType_ + "=" + value);
   }
   initConsumed_ = true;
 }

@@ -537,6 +537,22 @@ class TPro_c : public TextProgramEvents {
   void InitArray(const AnsiString& args);
   void RunHandler(const AnsiString& name, const AnsiString& params, const AnsiString& args);
 
+  // Where the declaration being made inside a block puts its variables:
+  // the call's locals, the block's count of them so far and the call's
+  // count of block variables (none: not inside a block).
+  struct BlockDeclarations {
+    TStringList* locals = nullptr;
+    int own = 0;
+    int* count = nullptr;
+  };
+  BlockDeclarations blockDeclarations_;
+  // The entry a declaration into the list finds already there (inside a
+  // block: among the block's own), or nullptr.
+  AnsiString* DeclaredEntry(TStringList& vars, const AnsiString& name);
+  void AddDeclared(TStringList& vars, AnsiString entry);
+  // The variables of the blocks deeper than the level dropped, as the
+  // blocks are left.
+  void LeaveBlocks(Frame& f, int level);
   AnsiString declaredName_, declaredType_;
   TStringList* declaringList_ = nullptr;  // where a brace initialiser stores
   bool initConsumed_ = false;

@@ -2,6 +2,7 @@
 // statement lines by index, block levels keep the loops and switches, jumps
 // move the index.
 #include <algorithm>
+#include <optional>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -195,7 +196,9 @@ struct TPro_c::Frame {
     for (int l = 0; l <= deepest; ++l) {
       levels[static_cast<size_t>(l)] = Level{};
       ifFlags[static_cast<size_t>(l)] = false;
+      scopedAtOpen[static_cast<size_t>(l)] = 0;
     }
+    scoped = 0;
     deepest = 0;
     level = 0;
     result.clear();
@@ -210,6 +213,11 @@ struct TPro_c::Frame {
   TStringList locals;
   std::array<Level, kCMaxLevel + 1> levels{};
   std::array<bool, kCMaxLevel + 1> ifFlags{};
+  // The variables declared inside blocks stand first in the locals:
+  // `scoped` of them, of which the blocks up to each level held
+  // scopedAtOpen[level] as it was opened.
+  std::array<int, kCMaxLevel + 1> scopedAtOpen{};
+  int scoped = 0;
   int level = 0;
   int deepest = 0;  // the deepest level entered
   AnsiString result;
@@ -397,7 +405,10 @@ AnsiString TPro_c::ContinueSlotCall(int head, int end, const std::vector<AnsiStr
   f->index = index;
   f->level = level;
   f->deepest = deepest;
-  for (int l = 0; l <= deepest; ++l) f->ifFlags[static_cast<size_t>(l)] = ifFlags[l];
+  for (int l = 0; l <= deepest; ++l) {
+    f->ifFlags[static_cast<size_t>(l)] = ifFlags[l];
+    f->scopedAtOpen[static_cast<size_t>(l)] = 0;  // its variables are the function's
+  }
   // The statement at the index is counted already.
   return RunFrame(std::move(f), &whole, true);
 }
@@ -592,6 +603,20 @@ bool TPro_c::Condition(const Prepared* line, const AnsiString& s, TStringList* l
 void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* line) {
   TStringList* locals = &f.locals;
   Level& lv = f.levels[static_cast<size_t>(f.level)];
+  // Inside a block a declaration's variables are the block's.
+  struct Scope {
+    BlockDeclarations& held;
+    const BlockDeclarations saved;
+    Scope(BlockDeclarations& h, BlockDeclarations now) : held(h), saved(std::exchange(h, now)) {}
+    Scope(const Scope&) = delete;
+    ~Scope() { held = saved; }
+  };
+  std::optional<Scope> scope;
+  if (f.level > 0 && (kind == kCDeclare || kind == kCLong || kind == kCShort || kind == kCUnsigned ||
+                      kind == kCConst))
+    scope.emplace(blockDeclarations_,
+                  BlockDeclarations{&f.locals, f.scoped - f.scopedAtOpen[static_cast<size_t>(f.level)],
+                                    &f.scoped});
   switch (kind) {
     case kCDeclare:
     case kCLong:
@@ -803,6 +828,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
         break;
       }
       Level& rec = f.levels[static_cast<size_t>(l)];
+      LeaveBlocks(f, l);
       f.level = l;
       int past = FindBlockEnd(FindBlockStart(rec.head)) + 1;
       // A do loop is left past its closing test, as C leaves it.
@@ -825,6 +851,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       }
       Level& rec = f.levels[static_cast<size_t>(l)];
       if (rec.kind == 1) {
+        LeaveBlocks(f, l);
         f.level = l;
         if (ForStepAndTest(f, rec, true)) {
           f.JumpTo(rec.head);
@@ -834,6 +861,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
           f.JumpTo(end + 1);
         }
       } else {
+        LeaveBlocks(f, std::min(l + 1, kCMaxLevel));
         f.level = std::min(l + 1, kCMaxLevel);
         const int open = rec.kind == 2 ? rec.head : FindBlockStart(rec.head);
         f.JumpTo(FindBlockEnd(open));
@@ -849,9 +877,13 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       f.deepest = std::max(f.deepest, f.level);
       f.levels[static_cast<size_t>(f.level)] = Level{};
       f.ifFlags[static_cast<size_t>(f.level)] = false;
+      f.scopedAtOpen[static_cast<size_t>(f.level)] = f.scoped;
       break;
     case kCClose: {
-      if (f.level > 0) --f.level;
+      if (f.level > 0) {
+        LeaveBlocks(f, f.level - 1);
+        --f.level;
+      }
       Level& rec = f.levels[static_cast<size_t>(f.level)];
       if (rec.kind == 1) {
         if (rec.head < 0) {
@@ -877,6 +909,19 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
     default:
       break;
   }
+}
+
+void TPro_c::LeaveBlocks(Frame& f, int level) {
+  if (level < 0 || level >= kCMaxLevel) return;
+  const int keep = f.scopedAtOpen[static_cast<size_t>(level) + 1];
+  if (f.scoped <= keep) return;
+  const int drop = f.scoped - keep;
+  TStringList gone;
+  for (int i = 0; i < drop; ++i) gone.Add(std::move(f.locals[i]));
+  f.locals.Lines().erase(f.locals.Lines().begin(), f.locals.Lines().begin() + drop);
+  DropStores(gone);  // an array kept as elements goes with its variable
+  f.scoped = keep;
+  ++listsEpoch_;
 }
 
 // --- for heads ------------------------------------------------------------------------------
@@ -1013,6 +1058,9 @@ void TPro_c::RunSwitch(Frame& f, const AnsiString& s) {
         continue;
       }
       if (match(t, level)) {
+        // The blocks entered on the way hold no variables yet.
+        for (int l = savedLevel + 1; l <= level; ++l) f.scopedAtOpen[static_cast<size_t>(l)] = f.scoped;
+        f.deepest = std::max(f.deepest, level);
         f.level = level;
         return i;
       }

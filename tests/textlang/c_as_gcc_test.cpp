@@ -209,6 +209,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "for (int i = 0; s[i]; i++) count[s[i] - 'a']++;\n"
                 "printf(\"%d %d %d\", count[0], count[1], count[13]); }",
                 "3 1 2"},
+        GccCase{"a declaration inside a block is the block's",
+                "int main() { int i = 5, s = 0; { int i = 10; s = s + i; i++; } s = s * 100 + i;\n"
+                "for (int k = 0; k < 3; k++) { int i = k * 2; s = s + i; if (k == 1) { int s = 99; i = s; } }\n"
+                "int t = 0; while (t < 4) { int d = t * 3; t++; if (d > 3) { int t = 100; d = d + t; } s = s + d; }\n"
+                "printf(\"%d %d %d\", s, i, t); }",
+                "1229 5 4"},
+        GccCase{"block variables left by break, in switch cases and arrays",
+                "int main() { int total = 0; int i; for (i = 0; i < 4; i++) { int x = i; int a[2] = {x, x * 10}; total = total + a[1];\n"
+                "switch (i) { case 1: { int x = 50; total += x; break; } default: total += x; } }\n"
+                "printf(\"%d %d\", total, i); }",
+                "115 4"},
+        GccCase{"a block variable shadows a global until the block ends",
+                "int y = 1;\nint f(int n) { if (n > 0) { int y = n * 2; return y + f(n - 1); } return y; }\n"
+                "int main() { { int y = 3; printf(\"%d \", y); } printf(\"%d %d\", y, f(3)); }",
+                "3 1 13"},
         GccCase{"hexadecimal, octal and suffixed numbers",
                 "int main() { int x = 0x1F, y = 010; long long b = 3000000000LL; unsigned u = 7u; double f = 1.5f;\n"
                 "printf(\"%d %d %lld %u %.1f\", x, y, b * 3, u, f * 2); }",
