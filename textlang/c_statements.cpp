@@ -2,7 +2,6 @@
 // statement lines by index, block levels keep the loops and switches, jumps
 // move the index.
 #include <algorithm>
-#include <optional>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -603,34 +602,24 @@ bool TPro_c::Condition(const Prepared* line, const AnsiString& s, TStringList* l
 void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* line) {
   TStringList* locals = &f.locals;
   Level& lv = f.levels[static_cast<size_t>(f.level)];
-  // Inside a block a declaration's variables are the block's.
-  struct Scope {
-    BlockDeclarations& held;
-    const BlockDeclarations saved;
-    Scope(BlockDeclarations& h, BlockDeclarations now) : held(h), saved(std::exchange(h, now)) {}
-    Scope(const Scope&) = delete;
-    ~Scope() { held = saved; }
-  };
-  std::optional<Scope> scope;
-  if (f.level > 0 && (kind == kCDeclare || kind == kCLong || kind == kCShort || kind == kCUnsigned ||
-                      kind == kCConst))
-    scope.emplace(blockDeclarations_,
-                  BlockDeclarations{&f.locals, f.scoped - f.scopedAtOpen[static_cast<size_t>(f.level)],
-                                    &f.scoped});
   switch (kind) {
     case kCDeclare:
     case kCLong:
     case kCShort:
-    case kCUnsigned: {
-      AnsiString type, rest;
-      c_words::SplitDeclaration(s, type, rest);
-      Declare(type, rest, *locals);
-      break;
-    }
+    case kCUnsigned:
     case kCConst: {
+      // Inside a block a declaration's variables are the block's.
+      const BlockDeclarations saved = std::exchange(
+          blockDeclarations_,
+          f.level > 0 ? BlockDeclarations{&f.locals, f.scoped - f.scopedAtOpen[static_cast<size_t>(f.level)], &f.scoped}
+                      : BlockDeclarations{});
       AnsiString type, rest;
-      c_words::SplitDeclaration(AfterFirstBlank(s), type, rest);
-      DeclareConst(type, rest, *locals);
+      c_words::SplitDeclaration(kind == kCConst ? AfterFirstBlank(s) : s, type, rest);
+      if (kind == kCConst)
+        DeclareConst(type, rest, *locals);
+      else
+        Declare(type, rest, *locals);
+      blockDeclarations_ = saved;
       break;
     }
     case kCStruct: {
@@ -881,7 +870,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       break;
     case kCClose: {
       if (f.level > 0) {
-        LeaveBlocks(f, f.level - 1);
+        if (f.scoped > f.scopedAtOpen[static_cast<size_t>(f.level)]) LeaveBlocks(f, f.level - 1);
         --f.level;
       }
       Level& rec = f.levels[static_cast<size_t>(f.level)];
