@@ -134,26 +134,7 @@ bool TPro_c::SlotExpr::Value(int at, const long long* slots, const long long* ca
   };
   long long l = 0, r = 0;
   if (!operand(n.left, l) || !operand(n.right, r)) return false;
-  switch (n.op) {
-    case E::kAdd: out = l + r; break;
-    case E::kSub: out = l - r; break;
-    case E::kMul: out = l * r; break;
-    case E::kDiv:
-    case E::kMod:
-      if (r == 0) return false;
-      out = n.op == E::kDiv ? l / r : l % r;
-      break;
-    case E::kLess: out = l < r; break;
-    case E::kLessEqual: out = l <= r; break;
-    case E::kGreater: out = l > r; break;
-    case E::kGreaterEqual: out = l >= r; break;
-    case E::kEqual: out = l == r; break;
-    case E::kNotEqual: out = l != r; break;
-    case E::kAnd: out = l != 0 && r != 0; break;
-    case E::kOr: out = l != 0 || r != 0; break;
-    default: return false;
-  }
-  return out > -c_whole::kLimit && out < c_whole::kLimit;
+  return ApplyWholeOperator(n.op, l, r, out);
 }
 
 bool TPro_c::SlotsOfNames(SlotExpr& e, const std::vector<AnsiString>& names, size_t known) {

@@ -421,26 +421,7 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
     r = right.number;
   else if (!EvalWholeNode(x, n.right, locals, r, slots))
     return false;
-  switch (n.op) {
-    case E::kAdd: out = l + r; break;
-    case E::kSub: out = l - r; break;
-    case E::kMul: out = l * r; break;
-    case E::kDiv:
-    case E::kMod:
-      if (r == 0) return false;  // the text evaluation stops the run with its message
-      out = n.op == E::kDiv ? l / r : l % r;
-      break;
-    case E::kLess: out = l < r; break;
-    case E::kLessEqual: out = l <= r; break;
-    case E::kGreater: out = l > r; break;
-    case E::kGreaterEqual: out = l >= r; break;
-    case E::kEqual: out = l == r; break;
-    case E::kNotEqual: out = l != r; break;
-    case E::kAnd: out = l != 0 && r != 0; break;
-    case E::kOr: out = l != 0 || r != 0; break;
-    default: return false;
-  }
-  return out > -c_whole::kLimit && out < c_whole::kLimit;
+  return ApplyWholeOperator(n.op, l, r, out);
 }
 
 bool TPro_c::EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out, WholeSlots* slots) {

@@ -94,4 +94,32 @@ struct CWholeAssign {
   std::shared_ptr<const CWholeExpr> target, value;
 };
 
+// The binary operator applied as the compiled forms compute it: false
+// where they give up and the text evaluation is to answer (a division by
+// zero, whose message that evaluation gives, or a result outside the
+// whole numbers).
+inline bool ApplyWholeOperator(CWholeExpr::Op op, long long l, long long r, long long& out) {
+  using E = CWholeExpr;
+  switch (op) {
+    case E::kAdd: out = l + r; break;
+    case E::kSub: out = l - r; break;
+    case E::kMul: out = l * r; break;
+    case E::kDiv:
+    case E::kMod:
+      if (r == 0) return false;
+      out = op == E::kDiv ? l / r : l % r;
+      break;
+    case E::kLess: out = l < r; break;
+    case E::kLessEqual: out = l <= r; break;
+    case E::kGreater: out = l > r; break;
+    case E::kGreaterEqual: out = l >= r; break;
+    case E::kEqual: out = l == r; break;
+    case E::kNotEqual: out = l != r; break;
+    case E::kAnd: out = l != 0 && r != 0; break;
+    case E::kOr: out = l != 0 || r != 0; break;
+    default: return false;
+  }
+  return out > -c_whole::kLimit && out < c_whole::kLimit;
+}
+
 }  // namespace hlxk
