@@ -94,7 +94,7 @@ std::string FunctionExpression(std::mt19937& g, int depth, const std::vector<con
   std::uniform_int_distribution<int> percent(0, 99);
   const int k = percent(g);
   if (calls && k < 20) {
-    static const char* const kCalls[] = {"f(n - 1, ", "half(", "twice(", "f(n - 2, "};
+    static const char* const kCalls[] = {"f(n - 1, ", "half(", "twice(", "f(n - 2, ", "abs("};
     return std::string(kCalls[percent(g) % std::size(kCalls)]) + FunctionExpression(g, 1, leaves, false) + ")";
   }
   if (depth <= 0 || k < 35) return leaves[static_cast<size_t>(percent(g)) % leaves.size()];
@@ -114,20 +114,7 @@ TEST(CWholeNumbers, FunctionsOfIntsGiveWhatTheTextGives) {
   const std::vector<const char*> head = {"n", "k", "0", "1", "2", "7", "-3", "2147483647", "46341"};
   const std::vector<const char*> all = {"n", "k", "t", "u", "0", "1", "2", "7", "-3", "46341"};
   int differences = 0;
-  for (int n = 0; n < 400 && differences < 5; ++n) {
-    auto e = [&](const std::vector<const char*>& leaves, bool calls) {
-      return FunctionExpression(g, 3, leaves, calls);
-    };
-    const std::string program =
-        "int r = 0;\ndouble half(int x) { return x / 2.0; }\nint twice(int x) { return x * 2; }\n"
-        "int f(int n, int k) {\nint t = " + e(head, false) + ", u;\n"
-        "if (n < 0) return k;\n"
-        "if (" + e(all, false) + ") return " + e(all, true) + ";\n"
-        "else if (" + e(all, false) + ") { u = " + e(all, false) + "; t += u; }\n"
-        "else { t = " + e(all, false) + "; u++; }\n"
-        "if (n <= 0) return t;\n"
-        "return f(n - 1, t % 7) + " + e(all, true) + ";\n}\n"
-        "int main() {\nr = f(" + std::to_string(n % 7) + ", 2);\n}\n";
+  auto compare = [&](const std::string& program) {
     std::pair<Outcome, long long> outcomes[2];
     for (const bool compiled : {true, false}) {
       CRun run;
@@ -143,6 +130,28 @@ TEST(CWholeNumbers, FunctionsOfIntsGiveWhatTheTextGives) {
                     << outcomes[1].first.r << " statements " << outcomes[1].second << "\n"
                     << outcomes[1].first.messages;
     }
+  };
+  // The depth limit, more arguments than a call hands over as numbers, a
+  // function that reads a global.
+  compare("int r = 0;\nint d(int n) {\nif (n < 0) return 0;\nreturn d(n + 1) + 1;\n}\nint main() {\nr = d(0);\n}\n");
+  compare("int r = 0;\nint s(int a, int b, int c, int d, int e) { if (a <= 0) return e; return s(a - 1, b, c, d, e + b + c + d); }\n"
+          "int main() {\nr = s(4, 1, 2, 3, 0);\n}\n");
+  compare("int r = 0, g = 5;\nint f(int n) { if (n <= 0) return g; return f(n - 1) * 2; }\nint main() {\nr = f(3);\n}\n");
+  for (int n = 0; n < 400 && differences < 5; ++n) {
+    auto e = [&](const std::vector<const char*>& leaves, bool calls) {
+      return FunctionExpression(g, 3, leaves, calls);
+    };
+    const std::string program =
+        "int r = 0;\ndouble half(int x) { return x / 2.0; }\nint twice(int x) { return x * 2; }\n"
+        "int f(int n, int k) {\nint t = " + e(head, false) + ", u;\n"
+        "if (n < 0) return k;\n"
+        "if (" + e(all, false) + ") return " + e(all, true) + ";\n"
+        "else if (" + e(all, false) + ") { u = " + e(all, false) + "; t += u; }\n"
+        "else { t = " + e(all, false) + "; u++; }\n"
+        "if (n <= 0) return t;\n"
+        "return f(n - 1, t % 7) + " + e(all, true) + ";\n}\n"
+        "int main() {\nr = f(" + std::to_string(n % 7) + ", 2);\n}\n";
+    compare(program);
   }
 }
 
