@@ -550,7 +550,8 @@ bool TPro_c::BeginStatement(ScriptRuntime& rt) {
 
 bool TPro_c::Step(Frame& f) {
   if (f.done || f.index >= f.end || f.index < 0) return false;
-  if (!std::exchange(f.begun, false) && !BeginStatement(Rt())) return false;
+  ScriptRuntime& rt = Rt();
+  if (!std::exchange(f.begun, false) && !BeginStatement(rt)) return false;
   CurrentStatement = f.index;
   const Prepared& line = PreparedAt(f.index);
   CopyLineNumber(CurrentLine, line.number);
@@ -566,7 +567,7 @@ bool TPro_c::Step(Frame& f) {
       if (answer == 1) Debugging = false;
       if (answer == 3) return false;
     }
-    Rt().CaptureFrame();
+    rt.CaptureFrame();
   }
   return f.index < f.end;
 }
