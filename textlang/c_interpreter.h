@@ -357,9 +357,9 @@ class TPro_c : public TextProgramEvents {
   // Calls in number slots (c_slot_calls.cpp).  An expression with the slot
   // of each of its names.
   struct SlotExpr;
-  // The slots of the form's names among the first `known` names; false
-  // when the form is none or reads anything else.
-  static bool SlotsOfNames(SlotExpr& e, const std::vector<AnsiString>& names, size_t known);
+  // The slots of the form's names among the variables declared so far;
+  // false when the form is none or reads anything else.
+  static bool SlotsOfNames(SlotExpr& e, const std::vector<AnsiString>& names);
   // The function as it runs in slots, or null when it cannot.
   std::shared_ptr<const SlotProgram> MakeSlotProgram(int head, int end,
                                                      const std::vector<ParamDecl>& decls);

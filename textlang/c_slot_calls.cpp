@@ -137,7 +137,7 @@ bool TPro_c::SlotExpr::Value(int at, const long long* slots, const long long* ca
   return ApplyWholeOperator(n.op, l, r, out);
 }
 
-bool TPro_c::SlotsOfNames(SlotExpr& e, const std::vector<AnsiString>& names, size_t known) {
+bool TPro_c::SlotsOfNames(SlotExpr& e, const std::vector<AnsiString>& names) {
   const CWholeExpr* x = e.form.get();
   if (!HoldsWhole(x)) return false;
   e.nodes.assign(x->nodes.size(), SlotExpr::Node{});
@@ -150,9 +150,8 @@ bool TPro_c::SlotsOfNames(SlotExpr& e, const std::vector<AnsiString>& names, siz
     to.value = n.number;
     if (n.op == CWholeExpr::kElement) return false;
     if (n.op != CWholeExpr::kName) continue;
-    const auto end = names.begin() + static_cast<std::ptrdiff_t>(known);
-    const auto it = std::find(names.begin(), end, n.name);
-    if (it == end) return false;
+    const auto it = std::find(names.begin(), names.end(), n.name);
+    if (it == names.end()) return false;
     to.value = it - names.begin();
   }
   return true;
@@ -186,7 +185,7 @@ std::shared_ptr<const TPro_c::SlotProgram> TPro_c::MakeSlotProgram(int head, int
       case kCElse: {
         if (line.kind != kCElse) {
           st.value.form = line.condition;
-          if (!SlotsOfNames(st.value, p->names, p->names.size())) return nullptr;
+          if (!SlotsOfNames(st.value, p->names)) return nullptr;
         }
         const int close = FindBlockEnd(FindBlockStart(i));
         if (close < 0 || close >= end) return nullptr;
@@ -195,7 +194,7 @@ std::shared_ptr<const TPro_c::SlotProgram> TPro_c::MakeSlotProgram(int head, int
       }
       case kCReturnValue:
         st.value.form = line.value;
-        if (!SlotsOfNames(st.value, p->names, p->names.size())) return nullptr;
+        if (!SlotsOfNames(st.value, p->names)) return nullptr;
         break;
       case kCReturn:
       case kCExit:
@@ -215,7 +214,7 @@ std::shared_ptr<const TPro_c::SlotProgram> TPro_c::MakeSlotProgram(int head, int
         if (ref.op != CWholeExpr::kName || it == p->names.end()) return nullptr;
         st.target = static_cast<int>(it - p->names.begin());
         st.value.form = line.assign->value;
-        if (!SlotsOfNames(st.value, p->names, p->names.size())) return nullptr;
+        if (!SlotsOfNames(st.value, p->names)) return nullptr;
         break;
       }
       case kCDeclare: {
@@ -234,7 +233,7 @@ std::shared_ptr<const TPro_c::SlotProgram> TPro_c::MakeSlotProgram(int head, int
           SlotExpr init;
           if (eq >= 1) {
             init.form = CompiledWhole(item.substr(static_cast<size_t>(eq)));
-            if (!SlotsOfNames(init, p->names, p->names.size()) || !init.form->calls.empty()) return nullptr;
+            if (!SlotsOfNames(init, p->names) || !init.form->calls.empty()) return nullptr;
           }
           p->names.push_back(name);
           st.declared.emplace_back(static_cast<int>(p->names.size()) - 1, std::move(init));

@@ -33,8 +33,8 @@ class PyIntSetTable {
   std::vector<Key> Order() const;
   // A new set holding the other's keys, as set(s) and s.copy() fill it.
   static PyIntSetTable CopyOf(const PyIntSetTable& other);
-  // Each of the other's keys added, as s.update(t) and s | t add them;
-  // true when the order is to be read anew.
+  // Each of the other's keys added, as s.update(t) and s | t add them
+  // (the order is then to be read anew).
   void AddAll(const PyIntSetTable& other);
 
  private:
