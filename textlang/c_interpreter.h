@@ -29,7 +29,8 @@
 // any non-zero value is true, a value stored into an int variable or array
 // element is cut to an integer, a division by zero stops the program, a
 // character constant is its code, an array parameter stands for the
-// caller's array.  A construct the language does not have (pointers, a
+// caller's array, a variable declared inside a block is the block's, a call
+// of a function the program does not have stops the run.  A construct the language does not have (pointers, a
 // #define with parameters) stops the run with a message naming its line.
 //
 // Everything runs on the user-interface thread.  The main function runs as a
