@@ -376,10 +376,11 @@ class TPro_c : public TextProgramEvents {
   std::vector<long long> slotValues_;  // the slots of the calls running, innermost last
   // A slot call going on in the text executor from the statement at the
   // index (counted already): its first `declared` slots as int locals, its
-  // block level and if flags; the call's result.
+  // block level, if flags and the while line each level runs (-1: none);
+  // the call's result.
   AnsiString ContinueSlotCall(int head, int end, const std::vector<AnsiString>& names,
                               const long long* slots, size_t declared, int index, int level,
-                              int deepest, const bool* ifFlags, WholeValue& whole);
+                              int deepest, const bool* ifFlags, const int* loops, WholeValue& whole);
   // The slots as name=int=value entries.
   static void SlotLocals(const std::vector<AnsiString>& names, const long long* slots, size_t declared,
                          TStringList& locals);

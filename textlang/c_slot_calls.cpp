@@ -3,8 +3,8 @@
 //
 // A function qualifies when its parameters are ints, every local is an int
 // declared at the top of its body (not inside a block), and each statement
-// is a brace, an if / else if / else whose test is a whole-number
-// expression, a return (with or without such an expression, which may call
+// is a brace, an if / else if / else or a while (with break and
+// continue) whose test is a whole-number expression, a return (with or without such an expression, which may call
 // program functions), exit, or an assignment (=, op=, ++, --) or
 // declaration of one of its variables by such an expression without calls.
 // Every name such a statement reads is a parameter or a local declared
@@ -182,7 +182,8 @@ std::shared_ptr<const TPro_c::SlotProgram> TPro_c::MakeSlotProgram(int head, int
         break;
       case kCIf:
       case kCElseIf:
-      case kCElse: {
+      case kCElse:
+      case kCWhile: {
         if (line.kind != kCElse) {
           st.value.form = line.condition;
           if (!SlotsOfNames(st.value, p->names)) return nullptr;
@@ -198,6 +199,8 @@ std::shared_ptr<const TPro_c::SlotProgram> TPro_c::MakeSlotProgram(int head, int
         break;
       case kCReturn:
       case kCExit:
+      case kCBreak:
+      case kCContinue:
         break;
       case kCAssign:
       case kCIncrement:
@@ -256,8 +259,18 @@ void TPro_c::RunSlotCall(const SlotProgram& p, const long long* values, size_t c
   std::copy(values, values + count, slotValues_.begin() + static_cast<std::ptrdiff_t>(base));
   size_t declared = count;  // the slots that are variables by now
   std::array<bool, kCMaxLevel + 1> ifFlags{};
+  // Per level, the line of the while loop it runs (-1: none), as the
+  // text executor's loop levels hold it.
+  std::array<int, kCMaxLevel + 1> loops;
+  loops.fill(-1);
   int level = 0, deepest = 0;
   int index = p.first;
+  // The innermost level that runs a loop (-1: none).
+  const auto loopLevel = [&] {
+    int l = level;
+    while (l >= 0 && loops[static_cast<size_t>(l)] < 0) --l;
+    return l;
+  };
   result.clear();
   whole = {};
   ScriptRuntime& rt = Rt();
@@ -272,10 +285,50 @@ void TPro_c::RunSlotCall(const SlotProgram& p, const long long* values, size_t c
         ++level;
         deepest = std::max(deepest, level);
         ifFlags[static_cast<size_t>(level)] = false;
+        loops[static_cast<size_t>(level)] = -1;
         break;
       case kCClose:
         if (level > 0) --level;
+        if (loops[static_cast<size_t>(level)] >= 0) {  // the loop's test again
+          index = loops[static_cast<size_t>(level)];
+          jumped = true;
+        }
         break;
+      case kCWhile: {
+        long long v = 0;
+        if (!st.value.Value(slots, v)) {
+          toText = true;
+          break;
+        }
+        loops[static_cast<size_t>(level)] = v != 0 ? index : -1;
+        if (v == 0) {
+          index = st.skipTo;
+          jumped = true;
+        }
+        break;
+      }
+      case kCBreak:
+      case kCContinue: {
+        const int l = loopLevel();
+        if (l < 0) {  // the text executor says what is wrong
+          toText = true;
+          break;
+        }
+        const SlotProgram::Statement& loop =
+            p.body[static_cast<size_t>(loops[static_cast<size_t>(l)] - p.first)];
+        if (st.kind == kCBreak) {
+          // Past the loop's body, the loop over.
+          level = l;
+          loops[static_cast<size_t>(l)] = -1;
+          index = loop.skipTo;
+        } else {
+          // To the body's closing brace, which takes the test again.
+          level = std::min(l + 1, kCMaxLevel);
+          index = loop.skipTo - 1;
+        }
+        jumped = true;
+        break;
+      }
       case kCIf:
       case kCElseIf: {
         bool& flag = ifFlags[static_cast<size_t>(level)];
@@ -365,7 +418,7 @@ void TPro_c::RunSlotCall(const SlotProgram& p, const long long* values, size_t c
                                         slotValues_.end());
       slotValues_.resize(base);
       result = ContinueSlotCall(p.head, p.end, p.names, kept.data(), declared, index, level, deepest,
-                                ifFlags.data(), whole);
+                                ifFlags.data(), loops.data(), whole);
       return;
     }
     if (RunStopped || done) break;

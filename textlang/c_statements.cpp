@@ -398,7 +398,8 @@ AnsiString TPro_c::RunFrame(std::unique_ptr<Frame> f, WholeValue* whole, bool be
 
 AnsiString TPro_c::ContinueSlotCall(int head, int end, const std::vector<AnsiString>& names,
                                     const long long* slots, size_t declared, int index, int level,
-                                    int deepest, const bool* ifFlags, WholeValue& whole) {
+                                    int deepest, const bool* ifFlags, const int* loops,
+                                    WholeValue& whole) {
   std::unique_ptr<Frame> f = NewFrame(head, end);
   SlotLocals(names, slots, declared, f->locals);
   f->index = index;
@@ -407,6 +408,7 @@ AnsiString TPro_c::ContinueSlotCall(int head, int end, const std::vector<AnsiStr
   for (int l = 0; l <= deepest; ++l) {
     f->ifFlags[static_cast<size_t>(l)] = ifFlags[l];
     f->scopedAtOpen[static_cast<size_t>(l)] = 0;  // its variables are the function's
+    if (loops[l] >= 0) f->levels[static_cast<size_t>(l)] = Level{3, loops[l], nullptr};
   }
   // The statement at the index is counted already.
   return RunFrame(std::move(f), &whole, true);

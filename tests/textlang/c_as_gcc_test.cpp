@@ -224,6 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "int y = 1;\nint f(int n) { if (n > 0) { int y = n * 2; return y + f(n - 1); } return y; }\n"
                 "int main() { { int y = 3; printf(\"%d \", y); } printf(\"%d %d\", y, f(3)); }",
                 "3 1 13"},
+        GccCase{"functions of ints with while loops, break and continue",
+                "int gcd(int a, int b) { int t; while (b != 0) { t = b; b = a % b; a = t; } return a; }\n"
+                "int digits(int n) { int s = 0; while (n > 0) { s += n % 10; n /= 10; } return s; }\n"
+                "int prime(int n) { int d = 2; if (n < 2) return 0; while (d * d <= n) { if (n % d == 0) return 0; d++; } return 1; }\n"
+                "int firstOver(int n, int limit) { int k = 0; while (1) { k++; if (k % 3 == 0) continue; if (k * n > limit) break; } return k; }\n"
+                "int main() { int c = 0, i; for (i = 1; i < 50; i++) c += prime(i); printf(\"%d %d %d %d %d\", gcd(84, 36), digits(98765), c, firstOver(7, 60), gcd(17, 5)); }",
+                "12 35 15 10 1"},
         GccCase{"hexadecimal, octal and suffixed numbers",
                 "int main() { int x = 0x1F, y = 010; long long b = 3000000000LL; unsigned u = 7u; double f = 1.5f;\n"
                 "printf(\"%d %d %lld %u %.1f\", x, y, b * 3, u, f * 2); }",

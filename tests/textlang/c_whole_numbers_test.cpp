@@ -105,14 +105,14 @@ std::string FunctionExpression(std::mt19937& g, int depth, const std::vector<con
          " " + FunctionExpression(g, depth - 1, leaves, calls);
 }
 
-// Functions over ints run in number slots: recursive calls whose values
-// leave the whole numbers, divide by zero or come back as reals give, with
+// Functions over ints run in number slots: recursive calls and loops whose
+// values leave the whole numbers, divide by zero or come back as reals give, with
 // the compiled forms, the values, messages and statement count the text
 // evaluation gives.
 TEST(CWholeNumbers, FunctionsOfIntsGiveWhatTheTextGives) {
   std::mt19937 g(20270103);
   const std::vector<const char*> head = {"n", "k", "0", "1", "2", "7", "-3", "2147483647", "46341"};
-  const std::vector<const char*> all = {"n", "k", "t", "u", "0", "1", "2", "7", "-3", "46341"};
+  const std::vector<const char*> all = {"n", "k", "t", "u", "w", "0", "1", "2", "7", "-3", "46341"};
   int differences = 0;
   auto compare = [&](const std::string& program) {
     std::pair<Outcome, long long> outcomes[2];
@@ -143,8 +143,10 @@ TEST(CWholeNumbers, FunctionsOfIntsGiveWhatTheTextGives) {
     };
     const std::string program =
         "int r = 0;\ndouble half(int x) { return x / 2.0; }\nint twice(int x) { return x * 2; }\n"
-        "int f(int n, int k) {\nint t = " + e(head, false) + ", u;\n"
+        "int f(int n, int k) {\nint t = " + e(head, false) + ", u, w = 0;\n"
         "if (n < 0) return k;\n"
+        "while (w < n + 2) {\nw++;\nif (" + e(all, false) + ") continue;\nt = t + " + e(all, false) + ";\n"
+        "if (" + e(all, false) + ") break;\n}\n"
         "if (" + e(all, false) + ") return " + e(all, true) + ";\n"
         "else if (" + e(all, false) + ") { u = " + e(all, false) + "; t += u; }\n"
         "else { t = " + e(all, false) + "; u++; }\n"
