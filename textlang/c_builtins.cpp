@@ -182,7 +182,8 @@ AnsiString TPro_c::CallProgramFunction(const AnsiString& name, const AnsiString&
   TStringList* const callerLocals = std::exchange(callLocals_, nullptr);
   const int head = FindFunction(name);
   if (head < 0) {
-    AddMessage("函数"_gbk + name + "不存在"_gbk);
+    // Going on with an empty value would give a wrong result: the run stops.
+    StopWith("函数"_gbk + name + "不存在"_gbk);
     return {};
   }
   // The caller's function, line and statement are the run's again once
@@ -264,15 +265,10 @@ void TPro_c::InitArray(const AnsiString& args) {
     value += key + "=" + ConvertByType(declaredType_, Trim(items[i])) + "\t";
   }
   TStringList* target = constDeclaration_ ? &Globals : (declaringList_ ? declaringList_ : &Globals);
-  AnsiString* e = nullptr;
-  for (AnsiString& entry : *target)
-    if (entry.size() > declaredName_.size() && entry[declaredName_.size()] == '=' &&
-        entry.compare(0, declaredName_.size(), declaredName_) == 0)
-      e = &entry;
-  if (e) {
+  if (AnsiString* e = DeclaredEntry(*target, declaredName_)) {
     *e = declaredName_ + "=" + SplitBefore("=", SplitAfter("=", *e)) + "=" + value;
   } else {
-    target->Add(declaredName_ + "=" + declaredType_ + "=" + value);
+    AddDeclared(*target, declaredName_ + "=" + declaredType_ + "=" + value);
   }
   initConsumed_ = true;
 }

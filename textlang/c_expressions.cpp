@@ -790,6 +790,12 @@ AnsiString TPro_c::EvalExpressionWith(const AnsiString& text, const CWholeExpr* 
       case WholeAnswer::kNone: break;
     }
   }
+  return EvalSourceText(text, *source, locals, textMode);
+}
+
+AnsiString TPro_c::EvalSourceText(const AnsiString& text, const AnsiString& sourceText,
+                                  TStringList* locals, bool textMode) {
+  const AnsiString* const source = &sourceText;
   if (const std::shared_ptr<const AnsiString> grouped = GroupedNots(*source))
     return EvalExpressionWith(*grouped, nullptr, locals, textMode);
 

@@ -11,7 +11,10 @@
 // expressions found their variables while the lists stand as they were, and
 // a program function called with whole numbers gets them bound at once and
 // hands a whole-number result back as the number.  A call's frame is reused
-// by a later call.
+// by a later call.  A function whose variables are all ints runs such a
+// call in a frame of number slots instead, its names found once as slot
+// indices (c_slot_calls.cpp), and goes on in the text executor from the
+// statement whose values leave the whole numbers.
 // An array read and written element by element keeps its elements apart
 // from its entry meanwhile, each found in one step; it is written back into
 // the entry's TAB-joined text whenever the array is used whole and whenever
@@ -26,7 +29,8 @@
 // any non-zero value is true, a value stored into an int variable or array
 // element is cut to an integer, a division by zero stops the program, a
 // character constant is its code, an array parameter stands for the
-// caller's array.  A construct the language does not have (pointers, a
+// caller's array, a variable declared inside a block is the block's, a call
+// of a function the program does not have stops the run.  A construct the language does not have (pointers, a
 // #define with parameters) stops the run with a message naming its line.
 //
 // Everything runs on the user-interface thread.  The main function runs as a
@@ -332,17 +336,57 @@ class TPro_c : public TextProgramEvents {
   std::vector<std::unique_ptr<Frame>> framePool_;
   // Runs the frame's call to its end; its result (a whole number in
   // `whole` when given and the call returned one).
-  AnsiString RunFrame(std::unique_ptr<Frame> f, WholeValue* whole = nullptr);
+  // `begun`: the first statement is counted already.
+  AnsiString RunFrame(std::unique_ptr<Frame> f, WholeValue* whole = nullptr, bool begun = false);
   // A program function called with whole numbers only, each parameter a
   // plain value: the call made as CallProgramFunction makes it, with the
   // numbers bound at once.  False, with nothing done, for any other call.
   bool CallWholeFunction(const AnsiString& name, const long long* values, size_t count,
                          AnsiString& result, WholeValue& whole);
+  struct SlotProgram;
   struct WholeFunction {
     int head = -1, end = -1;
     std::shared_ptr<const std::vector<ParamDecl>> decls;
     bool plain = false;  // every parameter a value of a known type
+    // The function as it runs in number slots, when it can (null: it
+    // cannot).
+    std::shared_ptr<const SlotProgram> slots;
   };
+  // The same for the function found, with its count of parameters.
+  void CallWholeFunction(const WholeFunction& fn, const AnsiString& name, const long long* values,
+                         size_t count, AnsiString& result, WholeValue& whole);
+  // Calls in number slots (c_slot_calls.cpp).  An expression with the slot
+  // of each of its names.
+  struct SlotExpr;
+  // The slots of the form's names among the variables declared so far;
+  // false when the form is none or reads anything else.
+  static bool SlotsOfNames(SlotExpr& e, const std::vector<AnsiString>& names);
+  // The function as it runs in slots, or null when it cannot.
+  std::shared_ptr<const SlotProgram> MakeSlotProgram(int head, int end,
+                                                     const std::vector<ParamDecl>& decls);
+  // A call of it with the argument numbers; its result as a call's.
+  void RunSlotCall(const SlotProgram& p, const long long* values, size_t count, AnsiString& result,
+                   WholeValue& whole);
+  // A return's expression with calls: kDone with the result (the number
+  // in `whole`), kNotBegun with nothing done, or kCallsMade with the text
+  // left to evaluate in `result`.
+  enum class SlotAnswer { kDone, kNotBegun, kCallsMade };
+  SlotAnswer SlotReturnWithCalls(const SlotProgram& p, int index, size_t base, AnsiString& result,
+                                 WholeValue& whole);
+  std::vector<long long> slotValues_;  // the slots of the calls running, innermost last
+  // A slot call going on in the text executor from the statement at the
+  // index (counted already): its first `declared` slots as int locals, its
+  // block level, if flags and the while line each level runs (-1: none);
+  // the call's result.
+  AnsiString ContinueSlotCall(int head, int end, const std::vector<AnsiString>& names,
+                              const long long* slots, size_t declared, int index, int level,
+                              int deepest, const bool* ifFlags, const int* loops, WholeValue& whole);
+  // The slots as name=int=value entries.
+  static void SlotLocals(const std::vector<AnsiString>& names, const long long* slots, size_t declared,
+                         TStringList& locals);
+  // Before a statement: counted, the interface given its turn; false when
+  // the run is to stop.
+  bool BeginStatement(ScriptRuntime& rt);
   // Found once per statement list (null for a name that is no program
   // function yet known to be no built-in).
   const WholeFunction* WholeFunctionNamed(const AnsiString& name);
@@ -460,6 +504,13 @@ class TPro_c : public TextProgramEvents {
   AnsiString EvalExpressionWith(const AnsiString& text, const CWholeExpr* form, TStringList* locals,
                                 bool textMode, WholeSlots* slots = nullptr,
                                 WholeValue* whole = nullptr);
+  // The form's text with each call's result text in the call's place, as
+  // the text evaluation reads on once the calls are made.
+  static AnsiString TextWithCallResults(const CWholeExpr& x, const AnsiString* results);
+  // The part of EvalExpressionWith after the compiled form: the source is
+  // the text itself or what the compiled form's calls left of it.
+  AnsiString EvalSourceText(const AnsiString& text, const AnsiString& source, TStringList* locals,
+                            bool textMode);
   const long long* wholeCallValues_ = nullptr;  // the calls' results meanwhile
   bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out,
                      WholeSlots* slots);
@@ -488,6 +539,22 @@ class TPro_c : public TextProgramEvents {
   void InitArray(const AnsiString& args);
   void RunHandler(const AnsiString& name, const AnsiString& params, const AnsiString& args);
 
+  // Where the declaration being made inside a block puts its variables:
+  // the call's locals, the block's count of them so far and the call's
+  // count of block variables (none: not inside a block).
+  struct BlockDeclarations {
+    TStringList* locals = nullptr;
+    int own = 0;
+    int* count = nullptr;
+  };
+  BlockDeclarations blockDeclarations_;
+  // The entry a declaration into the list finds already there (inside a
+  // block: among the block's own), or nullptr.
+  AnsiString* DeclaredEntry(TStringList& vars, const AnsiString& name);
+  void AddDeclared(TStringList& vars, AnsiString entry);
+  // The variables of the blocks deeper than the level dropped, as the
+  // blocks are left.
+  void LeaveBlocks(Frame& f, int level);
   AnsiString declaredName_, declaredType_;
   TStringList* declaringList_ = nullptr;  // where a brace initialiser stores
   bool initConsumed_ = false;

@@ -705,6 +705,7 @@ AnsiString TPro_c::ConvertByType(const AnsiString& type, const AnsiString& value
       const double d = TextToReal(v);
       return RealToText(d < 0 ? std::ceil(d) : std::floor(d));
     }
+    if (v == "-0") return "0";  // an integer has no negative zero
     return v;
   }
   if (effective == "bool" && IsFloatText(v)) return TextToReal(v) != 0 ? "1" : "0";
@@ -763,7 +764,7 @@ int TPro_c::Declare(const AnsiString& type, const AnsiString& declarators, TStri
       const AnsiString name = Trim(SplitBefore("[", item));
       // A number not given a value is 0 (an array starts without elements).
       const bool number = item.find('[') == AnsiString::npos && !EqualsNoCase(BaseTypeWord(type), "char");
-      if (!name.empty() && IndexOfName(vars, name) < 0) vars.Add(name + "=" + type + "=" + (number ? "0" : ""));
+      if (!name.empty() && !DeclaredEntry(vars, name)) AddDeclared(vars, name + "=" + type + "=" + (number ? "0" : ""));
       continue;
     }
     const AnsiString name = Trim(SplitBefore("[", item.substr(0, static_cast<size_t>(eq - 1))));
@@ -781,13 +782,38 @@ int TPro_c::Declare(const AnsiString& type, const AnsiString& declarators, TStri
       initConsumed_ = false;
       continue;
     }
-    if (IndexOfName(vars, name) >= 0) {
+    if (DeclaredEntry(vars, name)) {
       StoreVariable(name, value, &vars == &Globals ? nullptr : &vars);
     } else {
-      vars.Add(name + "=" + type + "=" + ConvertByType(type, value));
+      AddDeclared(vars, name + "=" + type + "=" + ConvertByType(type, value));
     }
   }
   return 0;
+}
+
+AnsiString* TPro_c::DeclaredEntry(TStringList& vars, const AnsiString& name) {
+  // Inside a block only the block's own variables count: an outer one of
+  // the name is shadowed, not declared again.
+  const bool block = blockDeclarations_.locals == &vars;
+  const int count = block ? blockDeclarations_.own : vars.Count();
+  for (int i = 0; i < count; ++i) {
+    AnsiString& e = vars[i];
+    if (e.size() > name.size() && e[name.size()] == '=' && e.compare(0, name.size(), name) == 0) return &e;
+  }
+  return nullptr;
+}
+
+void TPro_c::AddDeclared(TStringList& vars, AnsiString entry) {
+  if (blockDeclarations_.locals != &vars) {
+    vars.Add(std::move(entry));
+    return;
+  }
+  // A block's variables stand before the call's others, the innermost
+  // first, so that a name finds the innermost; the block's end drops them.
+  vars.Insert(0, std::move(entry));
+  ++blockDeclarations_.own;
+  ++*blockDeclarations_.count;
+  ++listsEpoch_;
 }
 
 int TPro_c::DeclareConst(const AnsiString& type, const AnsiString& declarators, TStringList& vars) {

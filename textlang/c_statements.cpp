@@ -15,6 +15,7 @@
 #include "textlang/c_entry_text.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/c_parse_cache.h"
+#include "textlang/c_whole_text.h"
 #include "textlang/c_words.h"
 
 namespace hlxk {
@@ -194,13 +195,16 @@ struct TPro_c::Frame {
     for (int l = 0; l <= deepest; ++l) {
       levels[static_cast<size_t>(l)] = Level{};
       ifFlags[static_cast<size_t>(l)] = false;
+      scopedAtOpen[static_cast<size_t>(l)] = 0;
     }
+    scoped = 0;
     deepest = 0;
     level = 0;
     result.clear();
     whole = {};
     done = false;
     jumped = false;
+    begun = false;
   }
   int head = 0;
   int end = 0;
@@ -208,12 +212,18 @@ struct TPro_c::Frame {
   TStringList locals;
   std::array<Level, kCMaxLevel + 1> levels{};
   std::array<bool, kCMaxLevel + 1> ifFlags{};
+  // The variables declared inside blocks stand first in the locals:
+  // `scoped` of them, of which the blocks up to each level held
+  // scopedAtOpen[level] as it was opened.
+  std::array<int, kCMaxLevel + 1> scopedAtOpen{};
+  int scoped = 0;
   int level = 0;
   int deepest = 0;  // the deepest level entered
   AnsiString result;
   WholeValue whole;  // the result when it is a whole number (`result` empty)
   bool done = false;
   bool jumped = false;
+  bool begun = false;  // the statement at the index is counted already
   void JumpTo(int i) {
     index = i;
     jumped = true;
@@ -371,7 +381,8 @@ void TPro_c::RecycleFrame(std::unique_ptr<Frame> f) {
   if (framePool_.size() < static_cast<size_t>(kCMaxCallDepth)) framePool_.push_back(std::move(f));
 }
 
-AnsiString TPro_c::RunFrame(std::unique_ptr<Frame> f, WholeValue* whole) {
+AnsiString TPro_c::RunFrame(std::unique_ptr<Frame> f, WholeValue* whole, bool begun) {
+  f->begun = begun;
   while (Step(*f)) {
   }
   AnsiString result;
@@ -383,6 +394,29 @@ AnsiString TPro_c::RunFrame(std::unique_ptr<Frame> f, WholeValue* whole) {
     result = AnsiString(std::to_string(f->whole.value));  // as the text evaluation writes it
   RecycleFrame(std::move(f));
   return result;
+}
+
+AnsiString TPro_c::ContinueSlotCall(int head, int end, const std::vector<AnsiString>& names,
+                                    const long long* slots, size_t declared, int index, int level,
+                                    int deepest, const bool* ifFlags, const int* loops,
+                                    WholeValue& whole) {
+  std::unique_ptr<Frame> f = NewFrame(head, end);
+  SlotLocals(names, slots, declared, f->locals);
+  f->index = index;
+  f->level = level;
+  f->deepest = deepest;
+  for (int l = 0; l <= deepest; ++l) {
+    f->ifFlags[static_cast<size_t>(l)] = ifFlags[l];
+    f->scopedAtOpen[static_cast<size_t>(l)] = 0;  // its variables are the function's
+    if (loops[l] >= 0) f->levels[static_cast<size_t>(l)] = Level{3, loops[l], nullptr};
+  }
+  // The statement at the index is counted already.
+  return RunFrame(std::move(f), &whole, true);
+}
+
+void TPro_c::SlotLocals(const std::vector<AnsiString>& names, const long long* slots, size_t declared,
+                        TStringList& locals) {
+  for (size_t k = 0; k < declared; ++k) locals.Add(names[k] + "=int=" + c_whole::Text(slots[k]));
 }
 
 const TPro_c::WholeFunction* TPro_c::WholeFunctionNamed(const AnsiString& name) {
@@ -405,6 +439,7 @@ const TPro_c::WholeFunction* TPro_c::WholeFunctionNamed(const AnsiString& name) 
     fn.plain = fn.end >= 0 && std::none_of(fn.decls->begin(), fn.decls->end(), [](const ParamDecl& p) {
                  return p.array || p.structured || p.unknownType;
                });
+    if (fn.plain) fn.slots = MakeSlotProgram(fn.head, fn.end, *fn.decls);
   }
   return &wholeFunctions_.emplace(name, std::move(fn)).first->second;
 }
@@ -413,6 +448,14 @@ bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, 
                                AnsiString& result, WholeValue& whole) {
   const WholeFunction* fn = WholeFunctionNamed(name);
   if (!fn || !fn->plain || fn->decls->size() != count) return false;
+  CallWholeFunction(*fn, name, values, count, result, whole);
+  return true;
+}
+
+void TPro_c::CallWholeFunction(const WholeFunction& function, const AnsiString& name,
+                               const long long* values, size_t count, AnsiString& result,
+                               WholeValue& whole) {
+  const WholeFunction* const fn = &function;
   // As CallProgramFunction and RunCFunction make the call (a function
   // calling itself is the current function already).
   const bool sameFunction = CurrentFunction == name;
@@ -423,6 +466,10 @@ bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, 
   if (callDepth_ >= kCMaxCallDepth) {
     StopWith("函数调用层次太深(超过"_gbk + IntToText(kCMaxCallDepth) + "层)，程序停止"_gbk);
     result.clear();
+  } else if (fn->slots && !Debugging) {
+    ++callDepth_;
+    RunSlotCall(*fn->slots, values, count, result, whole);
+    --callDepth_;
   } else {
     ++callDepth_;
     std::unique_ptr<Frame> f = NewFrame(fn->head, fn->end);
@@ -454,7 +501,6 @@ bool TPro_c::CallWholeFunction(const AnsiString& name, const long long* values, 
   if (!sameFunction) CurrentFunction = std::move(savedFunction);
   CopyLineNumber(CurrentLine, savedLine);
   CurrentStatement = savedStatement;
-  return true;
 }
 
 AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiString& args,
@@ -483,9 +529,8 @@ void TPro_c::StopWith(const AnsiString& message) {
   RunStopped = true;
 }
 
-bool TPro_c::Step(Frame& f) {
-  if (f.done || f.index >= f.end || f.index < 0) return false;
-  if (RunStopped || Rt().RunContext().StopRequested) {
+bool TPro_c::BeginStatement(ScriptRuntime& rt) {
+  if (RunStopped || rt.RunContext().StopRequested) {
     RunStopped = true;
     return false;
   }
@@ -497,11 +542,18 @@ bool TPro_c::Step(Frame& f) {
   // alive and a stop request reaches the run inside a long loop.
   if ((LoopGuard.SinceQuestion() & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
     PumpNow();
-    if (Rt().RunContext().StopRequested) {
+    if (rt.RunContext().StopRequested) {
       RunStopped = true;
       return false;
     }
   }
+  return true;
+}
+
+bool TPro_c::Step(Frame& f) {
+  if (f.done || f.index >= f.end || f.index < 0) return false;
+  ScriptRuntime& rt = Rt();
+  if (!std::exchange(f.begun, false) && !BeginStatement(rt)) return false;
   CurrentStatement = f.index;
   const Prepared& line = PreparedAt(f.index);
   CopyLineNumber(CurrentLine, line.number);
@@ -517,7 +569,7 @@ bool TPro_c::Step(Frame& f) {
       if (answer == 1) Debugging = false;
       if (answer == 3) return false;
     }
-    Rt().CaptureFrame();
+    rt.CaptureFrame();
   }
   return f.index < f.end;
 }
@@ -557,16 +609,20 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
     case kCDeclare:
     case kCLong:
     case kCShort:
-    case kCUnsigned: {
-      AnsiString type, rest;
-      c_words::SplitDeclaration(s, type, rest);
-      Declare(type, rest, *locals);
-      break;
-    }
+    case kCUnsigned:
     case kCConst: {
+      // Inside a block a declaration's variables are the block's.
+      const BlockDeclarations saved = std::exchange(
+          blockDeclarations_,
+          f.level > 0 ? BlockDeclarations{&f.locals, f.scoped - f.scopedAtOpen[static_cast<size_t>(f.level)], &f.scoped}
+                      : BlockDeclarations{});
       AnsiString type, rest;
-      c_words::SplitDeclaration(AfterFirstBlank(s), type, rest);
-      DeclareConst(type, rest, *locals);
+      c_words::SplitDeclaration(kind == kCConst ? AfterFirstBlank(s) : s, type, rest);
+      if (kind == kCConst)
+        DeclareConst(type, rest, *locals);
+      else
+        Declare(type, rest, *locals);
+      blockDeclarations_ = saved;
       break;
     }
     case kCStruct: {
@@ -764,6 +820,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
         break;
       }
       Level& rec = f.levels[static_cast<size_t>(l)];
+      LeaveBlocks(f, l);
       f.level = l;
       int past = FindBlockEnd(FindBlockStart(rec.head)) + 1;
       // A do loop is left past its closing test, as C leaves it.
@@ -786,6 +843,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       }
       Level& rec = f.levels[static_cast<size_t>(l)];
       if (rec.kind == 1) {
+        LeaveBlocks(f, l);
         f.level = l;
         if (ForStepAndTest(f, rec, true)) {
           f.JumpTo(rec.head);
@@ -795,6 +853,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
           f.JumpTo(end + 1);
         }
       } else {
+        LeaveBlocks(f, std::min(l + 1, kCMaxLevel));
         f.level = std::min(l + 1, kCMaxLevel);
         const int open = rec.kind == 2 ? rec.head : FindBlockStart(rec.head);
         f.JumpTo(FindBlockEnd(open));
@@ -810,9 +869,13 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       f.deepest = std::max(f.deepest, f.level);
       f.levels[static_cast<size_t>(f.level)] = Level{};
       f.ifFlags[static_cast<size_t>(f.level)] = false;
+      f.scopedAtOpen[static_cast<size_t>(f.level)] = f.scoped;
       break;
     case kCClose: {
-      if (f.level > 0) --f.level;
+      if (f.level > 0) {
+        if (f.scoped > f.scopedAtOpen[static_cast<size_t>(f.level)]) LeaveBlocks(f, f.level - 1);
+        --f.level;
+      }
       Level& rec = f.levels[static_cast<size_t>(f.level)];
       if (rec.kind == 1) {
         if (rec.head < 0) {
@@ -838,6 +901,19 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
     default:
       break;
   }
+}
+
+void TPro_c::LeaveBlocks(Frame& f, int level) {
+  if (level < 0 || level >= kCMaxLevel) return;
+  const int keep = f.scopedAtOpen[static_cast<size_t>(level) + 1];
+  if (f.scoped <= keep) return;
+  const int drop = f.scoped - keep;
+  TStringList gone;
+  for (int i = 0; i < drop; ++i) gone.Add(std::move(f.locals[i]));
+  f.locals.Lines().erase(f.locals.Lines().begin(), f.locals.Lines().begin() + drop);
+  DropStores(gone);  // an array kept as elements goes with its variable
+  f.scoped = keep;
+  ++listsEpoch_;
 }
 
 // --- for heads ------------------------------------------------------------------------------
@@ -974,6 +1050,9 @@ void TPro_c::RunSwitch(Frame& f, const AnsiString& s) {
         continue;
       }
       if (match(t, level)) {
+        // The blocks entered on the way hold no variables yet.
+        for (int l = savedLevel + 1; l <= level; ++l) f.scopedAtOpen[static_cast<size_t>(l)] = f.scoped;
+        f.deepest = std::max(f.deepest, level);
         f.level = level;
         return i;
       }

@@ -22,14 +22,11 @@
 #include "textlang/c_entry_text.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/c_parse_cache.h"
+#include "textlang/c_whole_text.h"
 
 namespace hlxk {
 
 namespace {
-
-// Values at or beyond it leave the compiled form: below it the text
-// evaluation's reals hold every result exactly and write it as its digits.
-constexpr long long kWholeLimit = 1LL << 31;
 
 bool NameStart(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
@@ -38,73 +35,7 @@ bool NameStart(char c) {
 bool NameChar(char c) { return NameStart(c) || (c >= '0' && c <= '9'); }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-// The whole number a text is written as: digits with an optional minus,
-// no leading zero and no blank, so that writing the number back gives the
-// same text; false for any other text.
-bool WholeText(std::string_view t, long long& out) {
-  const char* p = t.data();
-  const char* const end = p + t.size();
-  const bool minus = p != end && *p == '-';
-  if (minus) ++p;
-  const size_t count = static_cast<size_t>(end - p);
-  if (count == 0 || count > 10 || (*p == '0' && (count > 1 || minus))) return false;
-  long long v = 0;
-  for (; p != end; ++p) {
-    const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
-    if (digit > 9) return false;
-    v = v * 10 + digit;
-  }
-  if (v >= kWholeLimit) return false;
-  out = minus ? -v : v;
-  return true;
-}
-
-// The digits of the number written backwards from the end of the
-// buffer; where they start.
-char* WriteWhole(long long v, char* end) {
-  unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-  char* p = end;
-  do {
-    *--p = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (v < 0) *--p = '-';
-  return p;
-}
-
-AnsiString WholeNumberText(long long v) {
-  char text[24];
-  char* const end = text + sizeof text;
-  const char* const start = WriteWhole(v, end);
-  return AnsiString(start, static_cast<size_t>(end - start));
-}
-
 }  // namespace
-
-struct CWholeExpr {
-  enum Op : unsigned char {
-    kNumber, kName, kElement, kNegate, kNot, kComplement, kAdd, kSub, kMul, kDiv, kMod,
-    kLess, kLessEqual, kGreater, kGreaterEqual, kEqual, kNotEqual, kAnd, kOr, kCall,
-  };
-  struct Node {
-    Op op = kNumber;
-    long long number = 0;  // a number's value, a call's place in `calls`
-    int left = -1, right = -1;
-    AnsiString name;
-    std::vector<int> indices;  // of an element; a call's arguments
-  };
-  // A call, in the order the text evaluation makes them: its text's span,
-  // and its arguments as that evaluation hands them on.
-  struct Call {
-    int node = -1;
-    size_t start = 0, end = 0;
-    AnsiString rawArgs;
-  };
-  std::vector<Node> nodes;
-  std::vector<Call> calls;
-  AnsiString text;
-  int root = -1;  // -1: the text is no expression over whole numbers
-};
 
 namespace {
 
@@ -238,7 +169,7 @@ class WholeParser {
       while (at_ < t_.size() && Digit(t_[at_])) ++at_;
       if (at_ < t_.size() && (NameChar(t_[at_]) || t_[at_] == '.')) return -1;
       Expr::Node n;
-      if (!WholeText(t_.substr(start, at_ - start), n.number)) return -1;
+      if (!c_whole::FromText(t_.substr(start, at_ - start), n.number)) return -1;
       out_.nodes.push_back(std::move(n));
       return static_cast<int>(out_.nodes.size()) - 1;
     }
@@ -263,7 +194,7 @@ class WholeParser {
       const AnsiString constant = TPro_c::BuiltinConstant(n.name);
       if (!constant.empty()) {
         n.op = Expr::kNumber;
-        if (!WholeText(constant, n.number)) return -1;
+        if (!c_whole::FromText(constant, n.number)) return -1;
       }
     }
     out_.nodes.push_back(std::move(n));
@@ -309,7 +240,7 @@ class WholeParser {
   static bool AsWritten(std::string_view argument) {
     long long number = 0;
     const std::string_view written = TrimView(argument);
-    return !IsFloatText(written) || WholeText(written, number);
+    return !IsFloatText(written) || c_whole::FromText(written, number);
   }
 
  private:
@@ -404,7 +335,7 @@ TPro_c::ElementStore* TPro_c::SlotElements(Slot& slot) {
 
 bool TPro_c::WholeEntryValue(const Slot* slot, long long& out) {
   return slot && !slot->baseReal && slot->valueAt <= slot->entry->size() &&
-         WholeText(std::string_view(*slot->entry).substr(slot->valueAt), out);
+         c_whole::FromText(std::string_view(*slot->entry).substr(slot->valueAt), out);
 }
 
 bool TPro_c::WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key,
@@ -414,7 +345,7 @@ bool TPro_c::WholeElementKey(const CWholeExpr& x, int node, TStringList* locals,
     long long i = 0;
     if (!EvalWholeNode(x, index, locals, i, slots)) return false;
     if (!key.empty()) key += '-';
-    key += WholeNumberText(i);
+    key += c_whole::Text(i);
   }
   return true;
 }
@@ -447,15 +378,15 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
       ElementStore* elements = SlotElements(*slot);
       if (!elements) return false;
       if (single) {
-        if (const AnsiString* item = elements->Plain(index)) return WholeText(*item, out);
-        key = WholeNumberText(index);
+        if (const AnsiString* item = elements->Plain(index)) return c_whole::FromText(*item, out);
+        key = c_whole::Text(index);
       }
       const auto it = elements->at.find(key);
       if (it == elements->at.end()) {
         out = 0;  // an element never given a value is 0
         return true;
       }
-      return WholeText(elements->items[it->second].second, out);
+      return c_whole::FromText(elements->items[it->second].second, out);
     }
     case E::kNegate:
       if (!EvalWholeNode(x, n.left, locals, out, slots)) return false;
@@ -490,26 +421,7 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
     r = right.number;
   else if (!EvalWholeNode(x, n.right, locals, r, slots))
     return false;
-  switch (n.op) {
-    case E::kAdd: out = l + r; break;
-    case E::kSub: out = l - r; break;
-    case E::kMul: out = l * r; break;
-    case E::kDiv:
-    case E::kMod:
-      if (r == 0) return false;  // the text evaluation stops the run with its message
-      out = n.op == E::kDiv ? l / r : l % r;
-      break;
-    case E::kLess: out = l < r; break;
-    case E::kLessEqual: out = l <= r; break;
-    case E::kGreater: out = l > r; break;
-    case E::kGreaterEqual: out = l >= r; break;
-    case E::kEqual: out = l == r; break;
-    case E::kNotEqual: out = l != r; break;
-    case E::kAnd: out = l != 0 && r != 0; break;
-    case E::kOr: out = l != 0 || r != 0; break;
-    default: return false;
-  }
-  return out > -kWholeLimit && out < kWholeLimit;
+  return ApplyWholeOperator(n.op, l, r, out);
 }
 
 bool TPro_c::EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out, WholeSlots* slots) {
@@ -575,7 +487,7 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
     if (whole) {
       for (size_t i = 0; i < n.indices.size(); ++i) {
         if (i > 0) args += ',';
-        args += WholeNumberText(numbers[i]);
+        args += c_whole::Text(numbers[i]);
       }
     } else {
       args = EvalArguments(n.name, c.rawArgs, locals);
@@ -593,7 +505,7 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
     }
   }
   bool whole = true;
-  for (size_t i = 0; i < callCount && whole; ++i) whole = known(i) || WholeText(results[i], values[i]);
+  for (size_t i = 0; i < callCount && whole; ++i) whole = known(i) || c_whole::FromText(results[i], values[i]);
   if (whole) {
     wholeCallValues_ = values;
     const bool done = EvalWholeNode(x, x.root, locals, out, slots);
@@ -601,7 +513,14 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
     if (done) return WholeAnswer::kWhole;
   }
   // The rest is the text's: the calls' results in their places.
-  rest.clear();
+  for (size_t i = 0; i < callCount; ++i)
+    if (known(i)) results[i] = c_whole::Text(values[i]);
+  rest = TextWithCallResults(x, results);
+  return WholeAnswer::kText;
+}
+
+AnsiString TPro_c::TextWithCallResults(const CWholeExpr& x, const AnsiString* results) {
+  AnsiString rest;
   size_t from = 0;
   auto append = [&](std::string_view piece) {
     if (!rest.empty() && !piece.empty() && (piece[0] == '+' || piece[0] == '-') && rest.back() == piece[0])
@@ -610,19 +529,13 @@ TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWh
   };
   for (size_t i = 0; i < x.calls.size(); ++i) {
     append(std::string_view(x.text).substr(from, x.calls[i].start - from));
-    if (known(i)) results[i] = WholeNumberText(values[i]);
     append(results[i]);
     from = x.calls[i].end;
   }
   append(std::string_view(x.text).substr(from));
-  return WholeAnswer::kText;
+  return rest;
 }
 
-// A statement that stores a whole number: the target (a name or an
-// element) and the expression of its new value, both compiled.
-struct CWholeAssign {
-  std::shared_ptr<const CWholeExpr> target, value;
-};
 
 // Of "target = expression", "target += expression" (and -= *= /= %=),
 // "target++" and "target--": the compiled form, or null.
@@ -678,7 +591,7 @@ bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals, WholeSlots*
   long long v = 0;
   if (!EvalWhole(a->value.get(), locals, v, valueSlots)) return false;
   char digits[24];
-  const char* const start = WriteWhole(v, digits + sizeof digits);
+  const char* const start = c_whole::WriteBackwards(v, digits + sizeof digits);
   const std::string_view number(start, static_cast<size_t>(digits + sizeof digits - start));
   if (ref.op == CWholeExpr::kName) {
     if (at < e->size() && (*e)[at] == kArrayMark) return false;  // an array given a number
@@ -700,7 +613,7 @@ bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals, WholeSlots*
       item->assign(number);
       return true;
     }
-    key = WholeNumberText(index);
+    key = c_whole::Text(index);
   }
   if (const auto it = elements->at.find(key); it != elements->at.end()) {
     elements->items[it->second].second.assign(number);

@@ -13,6 +13,7 @@
 #include "runtime/runtime_object.h"
 #include "textlang/function_table.h"
 #include "textlang/py_engine.h"
+#include "textlang/py_set_table.h"
 #include "textlang/py_interpreter.h"
 #include "textlang/text_program_input.h"
 
@@ -278,7 +279,12 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
   if (NameIs(name, "bool")) return PyValue::Bool(n && PyTruthOf(arg(0)));
   if (NameIs(name, "list")) return PyValue::List(n ? ItemsOf(arg(0)) : PyItems{});
   if (NameIs(name, "tuple")) return PyValue::Tuple(n ? ItemsOf(arg(0)) : PyItems{});
-  if (NameIs(name, "set")) return PyValue::Set(n ? ItemsOf(arg(0)) : PyItems{});
+  if (NameIs(name, "set")) {
+    // A set of whole numbers is copied as CPython copies it.
+    if (n && arg(0).type == PyType::Set && arg(0).dict->wholeOrder)
+      return PyValue::Set(PyIntSetTable::CopyOf(*arg(0).dict->wholeOrder));
+    return PyValue::Set(n ? ItemsOf(arg(0)) : PyItems{});
+  }
   if (NameIs(name, "dict")) {
     PyValue d = PyValue::Dict();
     if (n) {

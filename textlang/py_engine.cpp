@@ -1,6 +1,7 @@
 // Statement execution and expression evaluation of the Python-like
 // language.
 #include "textlang/py_engine.h"
+#include "textlang/py_set_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1193,6 +1194,49 @@ double PyEngine::NumOf(const PyValue& v, const char* what) {
 }
 
 
+PyValue PyEngine::WholeSetOperation(PyOp op, const PyValue& a, const PyValue& b) {
+  // As CPython builds the result, so that it is in CPython's order.
+  const PyIntSetTable& left = *a.dict->wholeOrder;
+  const PyIntSetTable& right = *b.dict->wholeOrder;
+  auto in = [](const PyValue& set, const PyIntSetTable::Key& k) {
+    return set.dict->Find(k.truth ? PyValue::Bool(k.value != 0) : PyValue::Int(k.value)) >= 0;
+  };
+  PyIntSetTable out;
+  bool grew = false;
+  size_t rank = 0;
+  switch (op) {
+    case PyOp::BitOr:
+      out = PyIntSetTable::CopyOf(left);
+      out.AddAll(right);
+      break;
+    case PyOp::BitAnd: {
+      // The smaller set is walked.
+      const bool swap = right.Size() > left.Size();
+      const PyValue& walked = swap ? a : b;
+      const PyValue& other = swap ? b : a;
+      for (const PyIntSetTable::Key& k : walked.dict->wholeOrder->Order())
+        if (in(other, k)) out.Add(k, grew, rank);
+      break;
+    }
+    case PyOp::Sub:
+      if ((left.Size() >> 2) > right.Size()) {
+        out = PyIntSetTable::CopyOf(left);
+        for (const PyIntSetTable::Key& k : right.Order()) out.Discard(k.value, rank);
+      } else {
+        for (const PyIntSetTable::Key& k : left.Order())
+          if (!in(b, k)) out.Add(k, grew, rank);
+      }
+      break;
+    default:  // ^
+      out = PyIntSetTable::CopyOf(right);
+      for (const PyIntSetTable::Key& k : left.Order())
+        if (!out.Discard(k.value, rank)) out.Add(k, grew, rank);
+      break;
+  }
+  CheckSize(out.Size());
+  return PyValue::Set(out);
+}
+
 PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
   const bool nums = a.IsNumber() && b.IsNumber();
   const bool ints = a.IsIntLike() && b.IsIntLike();
@@ -1228,6 +1272,8 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
         IntTooLarge();
       }
       if (nums) return PyValue::Float(a.Num() - b.Num());
+      if (a.type == PyType::Set && b.type == PyType::Set && a.dict->wholeOrder && b.dict->wholeOrder)
+        return WholeSetOperation(op, a, b);
       if (a.type == PyType::Set && b.type == PyType::Set) {
         PyItems items;
         for (const PyValue& x : *a.items)
@@ -1308,6 +1354,8 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
         const int64_t r = op == PyOp::BitAnd ? (a.i & b.i) : op == PyOp::BitOr ? (a.i | b.i) : (a.i ^ b.i);
         return a.type == PyType::Bool && b.type == PyType::Bool ? PyValue::Bool(r != 0) : PyValue::Int(r);
       }
+      if (a.type == PyType::Set && b.type == PyType::Set && a.dict->wholeOrder && b.dict->wholeOrder)
+        return WholeSetOperation(op, a, b);
       if (a.type == PyType::Set && b.type == PyType::Set) {
         PyItems items;
         if (op == PyOp::BitAnd) {

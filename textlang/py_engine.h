@@ -332,6 +332,8 @@ class PyEngine {
   int64_t IntOf(const PyValue& v, const char* what);
   double NumOf(const PyValue& v, const char* what);
   PyItems ItemsOf(const PyValue& v);
+  // s | t, s & t, s - t, s ^ t of two sets of whole numbers.
+  PyValue WholeSetOperation(PyOp op, const PyValue& a, const PyValue& b);
   PyValue Evaluate(const AnsiString& text);
   PyValue OpenFile(PyArgs& args);
   PyValue FileMethod(const PyValue& self, const AnsiString& name, PyArgs& args);

@@ -5,6 +5,7 @@
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "textlang/py_engine.h"
+#include "textlang/py_set_table.h"
 
 namespace hlxk {
 
@@ -316,11 +317,17 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
     return PyValue::Str(s.substr(0, signs) + AnsiString(static_cast<size_t>(width) - s.size(), '0') + s.substr(signs));
   }
   if (NameIs(name, "format")) return PyValue::Str(StrFormat(s, a));
-  if (NameIs(name, "partition")) {
+  if (NameIs(name, "partition") || NameIs(name, "rpartition")) {
+    // partition cuts at the first separator, rpartition at the last; without
+    // one the text stays whole at the front, or at the back.
     Need(*this, name, a, 1, 1);
     const AnsiString& sep = TextArg(*this, a, 0, name);
-    const size_t at = s.find(sep);
-    if (at == AnsiString::npos) return PyValue::Tuple({self, PyValue::Str(""), PyValue::Str("")});
+    if (sep.empty()) Raise("ValueError", name + "的分隔符不能是空的"_gbk);
+    const bool fromRight = NameIs(name, "rpartition");
+    const size_t at = fromRight ? s.rfind(sep) : s.find(sep);
+    if (at == AnsiString::npos)
+      return fromRight ? PyValue::Tuple({PyValue::Str(""), PyValue::Str(""), self})
+                       : PyValue::Tuple({self, PyValue::Str(""), PyValue::Str("")});
     return PyValue::Tuple({PyValue::Str(s.substr(0, at)), PyValue::Str(sep), PyValue::Str(s.substr(at + sep.size()))});
   }
   Raise("AttributeError", "str没有方法"_gbk + name);
@@ -465,12 +472,25 @@ PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs
 PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs& a) {
   PyItems& items = *self.items;
   PyDictData& index = *self.dict;  // the items, found by hash
+  // A set of whole numbers keeps its items in CPython's order.
+  std::shared_ptr<PyIntSetTable>& order = index.wholeOrder;
   auto has = [&](const PyValue& x) { return index.Find(x) >= 0; };
   auto add = [&](const PyValue& x) {
     if (has(x)) return;
     CheckSize(items.size() + 1);
-    items.push_back(x);
     index.Put(x, PyValue{});
+    if (order && (x.type == PyType::Int || x.type == PyType::Bool)) {
+      bool grew = false;
+      size_t rank = 0;
+      order->Add({x.i, x.type == PyType::Bool}, grew, rank);
+      if (grew)
+        items = SetItemsInOrder(*order);
+      else
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(rank), x);
+      return;
+    }
+    order.reset();  // anything else: the order items came in
+    items.push_back(x);
   };
   if (NameIs(name, "add")) {
     Need(*this, name, a, 1, 1);
@@ -480,6 +500,12 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
   if (NameIs(name, "remove") || NameIs(name, "discard")) {
     Need(*this, name, a, 1, 1);
     if (index.Erase(a.pos[0])) {
+      size_t rank = 0;
+      const PyValue& x = a.pos[0];  // equal to an item: a whole number when the set holds only those
+      if (order && order->Discard(x.type == PyType::Float ? static_cast<int64_t>(x.f) : x.i, rank)) {
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(rank));
+        return {};
+      }
       for (size_t i = 0; i < items.size(); ++i)
         if (PyEquals(items[i], a.pos[0])) {
           items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
@@ -492,17 +518,21 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
   }
   if (NameIs(name, "pop")) {
     if (items.empty()) Raise("KeyError", "集合是空的"_gbk);
-    PyValue v = items.front();
-    items.erase(items.begin());
+    size_t at = 0;
+    PyIntSetTable::Key key;
+    if (order) order->Pop(key, at);
+    PyValue v = items[at];
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
     index.Erase(v);
     return v;
   }
   if (NameIs(name, "clear")) {
     items.clear();
     index.Clear();
+    order = std::make_shared<PyIntSetTable>();
     return {};
   }
-  if (NameIs(name, "copy")) return PyValue::Set(items);
+  if (NameIs(name, "copy")) return order ? PyValue::Set(PyIntSetTable::CopyOf(*order)) : PyValue::Set(items);
   static const std::pair<const char*, PyOp> kOps[] = {{"union", PyOp::BitOr},
                                                       {"intersection", PyOp::BitAnd},
                                                       {"difference", PyOp::Sub},
@@ -515,8 +545,17 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
       return r;
     }
   if (NameIs(name, "update")) {
-    for (const PyValue& other : a.pos)
+    for (const PyValue& other : a.pos) {
+      if (order && other.type == PyType::Set && other.dict->wholeOrder) {
+        // Another set of whole numbers is merged as CPython merges it.
+        order->AddAll(*other.dict->wholeOrder);
+        for (const PyValue& x : *other.items) index.Put(x, PyValue{});
+        items = SetItemsInOrder(*order);
+        CheckSize(items.size());
+        continue;
+      }
       for (const PyValue& x : ItemsOf(other)) add(x);
+    }
     return {};
   }
   if (NameIs(name, "issubset") || NameIs(name, "issuperset")) {

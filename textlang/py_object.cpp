@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "foundation/text_helpers.h"
+#include "textlang/py_set_table.h"
 
 namespace hlxk {
 
@@ -94,6 +95,17 @@ PyValue PyValue::Tuple(PyItems v) {
 }
 
 PyValue PyValue::Set(PyItems v) {
+  const bool whole = std::all_of(v.begin(), v.end(), [](const PyValue& x) {
+    return x.type == PyType::Int || x.type == PyType::Bool;
+  });
+  if (whole) {
+    // Added one by one, as {a, b} and set(list) add them.
+    PyIntSetTable table;
+    bool grew = false;
+    size_t rank = 0;
+    for (const PyValue& x : v) table.Add({x.i, x.type == PyType::Bool}, grew, rank);
+    return Set(table);
+  }
   PyValue r;
   r.type = PyType::Set;
   r.dict = std::make_shared<PyDictData>();
@@ -105,6 +117,24 @@ PyValue PyValue::Set(PyItems v) {
   }
   r.items = TrackedItems(std::move(unique));
   return r;
+}
+
+PyValue PyValue::Set(const PyIntSetTable& table) {
+  PyValue r;
+  r.type = PyType::Set;
+  r.dict = std::make_shared<PyDictData>();
+  r.dict->wholeOrder = std::make_shared<PyIntSetTable>(table);
+  PyItems items = SetItemsInOrder(table);
+  for (const PyValue& x : items) r.dict->Put(x, PyValue{});
+  r.items = TrackedItems(std::move(items));
+  return r;
+}
+
+PyItems SetItemsInOrder(const PyIntSetTable& table) {
+  PyItems items;
+  for (const PyIntSetTable::Key& k : table.Order())
+    items.push_back(k.truth ? PyValue::Bool(k.value != 0) : PyValue::Int(k.value));
+  return items;
 }
 
 PyValue PyValue::Dict() {

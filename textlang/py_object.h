@@ -35,6 +35,7 @@ struct PyValue;
 using PyItems = std::vector<PyValue>;
 struct PyDictData;
 struct PyFunctionData;
+class PyIntSetTable;
 
 struct PyValue {
   PyType type = PyType::None;
@@ -94,6 +95,8 @@ struct PyValue {
   static PyValue List(PyItems v = {});
   static PyValue Tuple(PyItems v = {});
   static PyValue Set(PyItems v = {});  // repeated items dropped
+  // A set of whole numbers in its table's order (py_set_table.h).
+  static PyValue Set(const PyIntSetTable& table);
   static PyValue Dict();
   static PyValue Range(int64_t start, int64_t stop, int64_t step);
   static PyValue Named(PyType type, AnsiString name) {
@@ -164,8 +167,14 @@ class PyValueArena {
 // A dictionary's entries in the order they were made, found by hash: read
 // entries freely, change them only by the methods.  A set keeps one as the
 // index of its items (PyValue::dict), the values None.
+// The items of a set of whole numbers in its table's order.
+PyItems SetItemsInOrder(const PyIntSetTable& table);
+
 struct PyDictData {
   std::vector<std::pair<PyValue, PyValue>> entries;
+  // Of a set holding whole numbers only: their order as CPython's table
+  // keeps it (null for any other set, and for a dictionary).
+  std::shared_ptr<PyIntSetTable> wholeOrder;
   int Find(const PyValue& key) const;
   PyValue* Get(const PyValue& key);
   void Put(const PyValue& key, PyValue value);

@@ -1,5 +1,6 @@
 // Preparation of a Python-like program: imported files merged, the text cut
 // into numbered statement lines, indentation turned into end markers.
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,41 @@ void SplitOneLineBodies(TStringList& program) {
   program = std::move(out);
 }
 
+// The body of a triple-quoted text as one quoted literal of a single line:
+// its line ends as \n, a backslash before a line end dropped with it, the
+// quote character escaped.  False for a raw text (r""" ... """) holding a
+// line end or its quote, which one line cannot write.
+bool TripleQuotedLiteral(std::string_view body, char quote, const AnsiString& before, AnsiString& out) {
+  // The prefix letters right before the quotes.
+  size_t from = before.size();
+  while (from > 0 && std::isalnum(static_cast<unsigned char>(before[from - 1]))) --from;
+  const AnsiString prefix = LowerAscii(std::string_view(before).substr(from));
+  const bool raw = prefix.size() <= 2 && prefix.find('r') != AnsiString::npos;
+  out.assign(1, quote);
+  for (size_t k = 0; k < body.size(); ++k) {
+    const char ch = body[k];
+    if (static_cast<unsigned char>(ch) >= 0x81 && k + 1 < body.size()) {
+      out += ch;
+      out += body[++k];
+    } else if (ch == '\\' && k + 1 < body.size() && body[k + 1] == '\r' && !raw) {
+      ++k;  // the line goes on: no line end in the text
+      if (k + 1 < body.size() && body[k + 1] == '\n') ++k;
+    } else if (ch == '\\' && k + 1 < body.size()) {
+      out += ch;
+      out += body[++k];
+    } else if (ch == '\r' || ch == '\n' || ch == quote) {
+      if (raw) return false;
+      if (ch == '\r' && k + 1 < body.size() && body[k + 1] == '\n') ++k;
+      out += '\\';
+      out += ch == quote ? quote : 'n';
+    } else {
+      out += ch;
+    }
+  }
+  out += quote;
+  return true;
+}
+
 }  // namespace
 
 AnsiString TPro_p::MergeImports(const AnsiString& text) {
@@ -192,7 +228,11 @@ bool TPro_p::SplitStatements(const AnsiString& text, TStringList& program) {
       seg = i = cr;
     } else if ((c == '\'' || c == '"') && text.compare(i, 3, AnsiString(3, c)) == 0) {
       const int startLine = PhysicalLine;
-      const size_t close = text.find(AnsiString(3, c), i + 3);
+      // The closing quotes: three not escaped by a backslash.
+      size_t close = i + 3;
+      while (close < n && text.compare(close, 3, AnsiString(3, c)) != 0)
+        close += (text[close] == '\\' || static_cast<unsigned char>(text[close]) >= 0x81) && close + 1 < n ? 2 : 1;
+      if (close >= n) close = AnsiString::npos;
       if (close == AnsiString::npos) {
         AddMessage(startLine, "注释没有结尾"_gbk);
         return false;
@@ -200,6 +240,20 @@ bool TPro_p::SplitStatements(const AnsiString& text, TStringList& program) {
       for (size_t k = i + 3; k < close; ++k)
         if (text[k] == '\r') ++PhysicalLine;
       takeSegment(i);
+      if (brackets > 0 || !Trim(pending).empty()) {
+        // A value (s = """...""", f("""...""")): the text as one literal
+        // of one line, its line ends written as \n.
+        AnsiString literal;
+        if (!TripleQuotedLiteral(std::string_view(text).substr(i + 3, close - i - 3), c, pending, literal)) {
+          AddMessage(startLine, "不支持多行的r字符串"_gbk);
+          return false;
+        }
+        pending += literal;
+        if (!joinedFrom && PhysicalLine != startLine) joinedFrom = startLine;
+        seg = i = close + 3;
+        continue;
+      }
+      // Standing alone it is a comment.
       if (!Trim(pending).empty()) emit(PhysicalLine);
       pending.clear();
       seg = i = close + 3;

@@ -209,6 +209,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "for (int i = 0; s[i]; i++) count[s[i] - 'a']++;\n"
                 "printf(\"%d %d %d\", count[0], count[1], count[13]); }",
                 "3 1 2"},
+        GccCase{"a declaration inside a block is the block's",
+                "int main() { int i = 5, s = 0; { int i = 10; s = s + i; i++; } s = s * 100 + i;\n"
+                "for (int k = 0; k < 3; k++) { int i = k * 2; s = s + i; if (k == 1) { int s = 99; i = s; } }\n"
+                "int t = 0; while (t < 4) { int d = t * 3; t++; if (d > 3) { int t = 100; d = d + t; } s = s + d; }\n"
+                "printf(\"%d %d %d\", s, i, t); }",
+                "1229 5 4"},
+        GccCase{"block variables left by break, in switch cases and arrays",
+                "int main() { int total = 0; int i; for (i = 0; i < 4; i++) { int x = i; int a[2] = {x, x * 10}; total = total + a[1];\n"
+                "switch (i) { case 1: { int x = 50; total += x; break; } default: total += x; } }\n"
+                "printf(\"%d %d\", total, i); }",
+                "115 4"},
+        GccCase{"a block variable shadows a global until the block ends",
+                "int y = 1;\nint f(int n) { if (n > 0) { int y = n * 2; return y + f(n - 1); } return y; }\n"
+                "int main() { { int y = 3; printf(\"%d \", y); } printf(\"%d %d\", y, f(3)); }",
+                "3 1 13"},
+        GccCase{"functions of ints with while loops, break and continue",
+                "int gcd(int a, int b) { int t; while (b != 0) { t = b; b = a % b; a = t; } return a; }\n"
+                "int digits(int n) { int s = 0; while (n > 0) { s += n % 10; n /= 10; } return s; }\n"
+                "int prime(int n) { int d = 2; if (n < 2) return 0; while (d * d <= n) { if (n % d == 0) return 0; d++; } return 1; }\n"
+                "int firstOver(int n, int limit) { int k = 0; while (1) { k++; if (k % 3 == 0) continue; if (k * n > limit) break; } return k; }\n"
+                "int main() { int c = 0, i; for (i = 1; i < 50; i++) c += prime(i); printf(\"%d %d %d %d %d\", gcd(84, 36), digits(98765), c, firstOver(7, 60), gcd(17, 5)); }",
+                "12 35 15 10 1"},
         GccCase{"hexadecimal, octal and suffixed numbers",
                 "int main() { int x = 0x1F, y = 010; long long b = 3000000000LL; unsigned u = 7u; double f = 1.5f;\n"
                 "printf(\"%d %d %lld %u %.1f\", x, y, b * 3, u, f * 2); }",
@@ -230,6 +252,11 @@ TEST(CAsGcc, AConstructNotSupportedStopsWithItsLine) {
       {"#define A 1234567890123456789012345678901234567890\n#define B A A A A A A A A\n"
        "#define C B B B B B B B B\n#define D C C C C C C C C\nint r = 1;\nint main() { r = D; }\n",
        "[行:4]#define的值太长\n"},
+      // A call of a function the program does not have, as a value and as
+      // a statement.
+      {"int r = 1;\nint main() {\nr = nothing(2) + 3;\nr = 2;\n}\n", "[行:3]函数nothing不存在\n"},
+      {"int r = 1;\nint main() {\nint i;\nfor (i = 0; i < 3; i++) {\nnothing(i);\nr = 2;\n}\n}\n",
+       "[行:5]函数nothing不存在\n"},
   };
   for (const Case& c : cases) {
     CRun run;

@@ -185,6 +185,14 @@ TEST(PyLanguage, ShortFormsGiveWhatPythonGives) {
       "def area(width,\n         height=2):\n    return width * height\nprint(area(3,\n           4), area(\n  5))",
       "if True:\n    total = (1 +\n2 +   # the first two\n  3)\n    print(total)\nitems = [\n    'a',\n    'b',\n]\nprint(items)",
       "print('a-b-c-d'.rsplit('-', 1), 'a-b-c-d'.rsplit('-', 2), 'a b  c '.rsplit(None, 1), 'abc'.rsplit('-', 1), ' x y '.rsplit(maxsplit=1), ' a b c '.split(None, 1))",
+      "def f(t, k):\n    return t * k\ns = \"\"\"a\nb 'q' \\\"x\\\"\"\"\"\nprint(s, len(s))\nprint(len('''\n  two\nlines'''), \"\"\"one\\\nline\"\"\")\n\"\"\"a comment\non two lines\"\"\"\nprint(\"\"\"x\"\"\".upper(), f(\"\"\"p\nq\"\"\", 2))",
+      // Sets of whole numbers in CPython's order: built, grown, shrunk and combined.
+      "x = 7\ns = set()\nt = {3, 1, 2}\nfor step in range(400):\n    x = (x * 1103 + 12345) % 65536\n"
+      "    k = x % 300 - 60\n    op = x % 7\n    if op < 4:\n        s.add(k)\n    elif op < 6:\n        s.discard(k)\n"
+      "    elif s:\n        t.add(s.pop())\nprint(s)\nprint(t, set(s), s.copy() == s)\n"
+      "print(s | t, s & t, s - t, t - s, s ^ t, t & s)\nu = set(t)\nu.update(s)\nprint(u, [v for v in u][:5])\n"
+      "print({10, 5, 100}, set([5, 13, 21]), {-5, -1, 7, 2 ** 40, -2 ** 40}, {True, 2, 0}, {i * 8 for i in range(9)})",
+      "print('a/b/c'.rpartition('/'), 'abc'.rpartition('/'), 'a//b'.rpartition('//'), 'x.y.z'.partition('.'), 'xyz'.partition('.'))",
   });
 }
 
@@ -265,6 +273,8 @@ TEST(PyLanguage, ArithmeticOfVariablesGivesWhatPythonGives) {
       {"a, b = 9223372036854775807, 1\nprint(a + b)", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
       {"a, b = -9223372036854775807 - 1, -1\nprint(a // b)", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
       {"a, b = 5, 0\nprint(a // b)", "[行:2]ZeroDivisionError:除数不能为0"},
+      // A text over three lines keeps the numbers of the lines after it.
+      {"a, b = \"\"\"x\n\ny\"\"\", 0\nprint(5 // b)", "[行:4]ZeroDivisionError:除数不能为0"},
       {"a, b = 5, 0\nprint(a % b + 1)", "[行:2]ZeroDivisionError:除数不能为0"},
       {"a, b = 5, 'x'\nif a < b:\n    print(a)", "[行:2]关系错误"},
   });

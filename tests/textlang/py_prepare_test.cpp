@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "1=if a:|2=x = 1|2=y = 2|2=z=3|3=endif:|3=w = 4"},
         PrepareCase{"docstring_lines_removed",
                     "a = 1\n\"\"\"first\nsecond\nthird\"\"\"\nb = 2\n", "1=a = 1|5=b = 2"},
-        PrepareCase{"text_before_block_comment", "a = 1 '''x\ny'''\nb = 2\n",
-                    "2=a = 1|3=b = 2"},
+        // Three quotes after code open a text: a value of one line.
+        PrepareCase{"text_over_lines_as_a_value", "a = '''x\ny'''\nb = 2\nf(\"\"\"\"q\\\"\"\"\")\n",
+                    "1=a = 'x\\ny'|3=b = 2|4=f(\"\\\"q\\\"\")"},
         PrepareCase{"continuation_line", "total = 1 + \\\n    2\nz = 0\n",
                     "2=total = 1 +     2|3=z = 0"},
         PrepareCase{"inner_if_closed_before_outer_else",

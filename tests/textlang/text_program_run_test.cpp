@@ -90,9 +90,11 @@ TEST_F(TextRunTest, MessagesOfTheRunAndAProgramWithoutMain) {
   EXPECT_EQ(host.results, 0);  // nothing ran, the paper stays as it was
   EXPECT_FALSE(run.Running());
 
-  ASSERT_TRUE(run.Run("int main()\r\n{\r\n  nothing(1);\r\n  xk_move(1);\r\n}\r\n"));
+  // A wrong built-in call is reported and the run goes on; a function that
+  // does not exist stops it.
+  ASSERT_TRUE(run.Run("int main()\r\n{\r\n  xk_move(1);\r\n  nothing(1);\r\n  xk_move(1);\r\n}\r\n"));
   EXPECT_EQ(platform::GbkToUtf8(run.Messages.Text()),
-            "[行:3]函数nothing不存在\r\n[行:4]函数xk_move参数不对\r\n");
+            "[行:3]函数xk_move参数不对\r\n[行:4]函数nothing不存在\r\n");
   EXPECT_EQ(host.results, 1);
   EXPECT_FALSE(run.Running());
 }
@@ -198,8 +200,8 @@ TEST_F(TextRunTest, PrintedLinesAndMessagesReachTheOutputInOrder) {
   } cases[] = {
       {TProgramLanguage::CLike,
        "int main()\r\n{\r\n  for(int i=0;i<40;i++)\r\n  {\r\n    printf(\"i=%d\", i);\r\n"
-       "    if(i==20)\r\n    {\r\n      nothing(1);\r\n    }\r\n  }\r\n}\r\n",
-       "[行:8]函数nothing不存在"},
+       "    if(i==20)\r\n    {\r\n      xk_move(1);\r\n    }\r\n  }\r\n}\r\n",
+       "[行:8]函数xk_move参数不对"},
       {TProgramLanguage::PyLike,
        "for i in range(40):\r\n    print(\"i=%d\" % i)\r\nprint(\"a\", end=\"\")\r\nprint(\"b\")\r\n",
        nullptr},
