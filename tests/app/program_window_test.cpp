@@ -94,6 +94,26 @@ TEST(ProgramCommandLine, TheWebEngineLoadsOnlyWithTheBrowserModule) {
   EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardError()).contains(QStringLiteral("libhlxk_web_module")));
 }
 
+// The main window's first paint needs neither Qt Multimedia (the sound and
+// video modules load with the first sound or video) nor the picture-format
+// plug-ins.
+TEST(ProgramCommandLine, TheFirstPaintLoadsNoMultimediaAndNoPictureFormatPlugins) {
+  QTemporaryDir data;
+  QProcessEnvironment env = ProgramEnvironment(data.path());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(kProgram, {QStringLiteral("--first-paint")});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(QStringLiteral("hlxk:painted")));
+  const QString loaded = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_TRUE(loaded.contains(QStringLiteral("libqoffscreen"))) << "LD_DEBUG lists the plug-ins";
+  for (const char* library : {"libQt6Multimedia", "libpulse", "libhlxk_sound_module", "libhlxk_video_module",
+                              "imageformats/"})
+    EXPECT_FALSE(loaded.contains(QString::fromLatin1(library))) << library;
+}
+
 TEST(ProgramCommandLine, GrabOfAHeldDocumentEndsWithAMessage) {
   QTemporaryDir data;
   const QString document = data.filePath(QStringLiteral("held.hl"));
