@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QOpenGLContext>
 #include <QProcess>
 #include <QUrl>
@@ -14,6 +12,7 @@
 #include <unistd.h>
 
 #include "foundation/ui/desktop_opener.h"
+#include "platform/loaded_module.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
@@ -68,14 +67,9 @@ TWebBrowserModule* WebBrowserModule(QString* why) {
   static QString failed;
   if (!InstalledModule() && failed.isEmpty()) {
     ShareDrawingContexts();
-    // Beside the program; loading it installs the module.  The library
-    // stays loaded until the program ends.
-    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(HLXK_WEB_MODULE_FILE));
-    QLibrary library(file);
-    if (!library.load())
-      failed = library.errorString();
-    else if (!InstalledModule())
-      failed = file + QStringLiteral(": no browser module");
+    // Beside the program; loading it installs the module.
+    if (platform::LoadModuleBesideProgram(QStringLiteral(HLXK_WEB_MODULE_FILE), &failed) && !InstalledModule())
+      failed = QStringLiteral(HLXK_WEB_MODULE_FILE ": no browser module");
   }
   if (!InstalledModule() && why) *why = failed;
   return InstalledModule();
