@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <dlfcn.h>
@@ -59,6 +60,10 @@ bool LoadModuleBesideProgram(const QString& fileName, QString* why) {
   if (LoadCarried(fileName, &reason)) return true;
   if (why) *why = reason;
   return false;
+}
+
+void SayNotLoaded(const char* what, const QString& why) {
+  std::fprintf(stderr, "hlxk: %s did not load: %s\n", what, qPrintable(why));
 }
 
 }  // namespace hlxk::platform

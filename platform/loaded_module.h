@@ -24,4 +24,36 @@ inline constexpr const char* kCarriedModules = ":/hlxk/modules/";
 // the program ends.
 bool LoadModuleBesideProgram(const QString& fileName, QString* why);
 
+// "hlxk: <what> did not load: <why>" on the standard error.
+void SayNotLoaded(const char* what, const QString& why);
+
+// What one module installs (its interface), and its loading: the module
+// file is loaded at the first call of Get that finds nothing installed.
+template <class Interface>
+class TModuleSlot {
+ public:
+  void Install(Interface* module) { module_ = module; }
+  // Installed, or its file already tried: Get loads nothing more.
+  bool Settled() const { return module_ != nullptr || tried_; }
+  // The installed module, or nullptr when its file did not load or
+  // installed nothing (why: the reason, the same at every later call; when
+  // the module is named, `what`, the reason is said once on the standard
+  // error).
+  Interface* Get(const char* fileName, const char* what = nullptr, QString* why = nullptr) {
+    if (module_ == nullptr && !tried_) {
+      tried_ = true;
+      if (LoadModuleBesideProgram(QString::fromUtf8(fileName), &why_) && module_ == nullptr)
+        why_ = QString::fromUtf8(fileName) + QStringLiteral(": the module installed nothing");
+      if (module_ == nullptr && what != nullptr) SayNotLoaded(what, why_);
+    }
+    if (module_ == nullptr && why != nullptr) *why = why_;
+    return module_;
+  }
+
+ private:
+  Interface* module_ = nullptr;
+  bool tried_ = false;
+  QString why_;
+};
+
 }  // namespace hlxk::platform

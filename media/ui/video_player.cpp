@@ -1,7 +1,6 @@
 #include "media/ui/video_player.h"
 
 #include <QUrl>
-#include <cstdio>
 
 #include "foundation/ui/desktop_opener.h"
 #include "platform/loaded_module.h"
@@ -14,25 +13,18 @@ using namespace hlxk::literals;
 
 namespace {
 
-TVideoPlayerModule*& Installed() {
-  static TVideoPlayerModule* module = nullptr;
-  return module;
+platform::TModuleSlot<TVideoPlayerModule>& Slot() {
+  static platform::TModuleSlot<TVideoPlayerModule> slot;
+  return slot;
 }
 
 }  // namespace
 
-void InstallVideoPlayerModule(TVideoPlayerModule* module) { Installed() = module; }
+void InstallVideoPlayerModule(TVideoPlayerModule* module) { Slot().Install(module); }
 
 void ShowVideoPlayer(const AnsiString& file, QWidget* parent) {
-  static bool tried = false;
-  if (!Installed() && !tried) {
-    tried = true;
-    QString why;
-    if (!platform::LoadModuleBesideProgram(QStringLiteral(HLXK_VIDEO_MODULE_FILE), &why))
-      std::fprintf(stderr, "hlxk: the video player's module did not load: %s\n", qPrintable(why));
-  }
-  if (Installed()) {
-    Installed()->ShowVideoPlayer(file, parent);
+  if (TVideoPlayerModule* module = Slot().Get(HLXK_VIDEO_MODULE_FILE, "the video player's module")) {
+    module->ShowVideoPlayer(file, parent);
     return;
   }
   if (!platform::FileExists(file) || !OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(file))))

@@ -38,9 +38,9 @@ std::optional<TWebEngineState>& Answer() {
   return answer;
 }
 
-TWebBrowserModule*& InstalledModule() {
-  static TWebBrowserModule* module = nullptr;
-  return module;
+platform::TModuleSlot<TWebBrowserModule>& Slot() {
+  static platform::TModuleSlot<TWebBrowserModule> slot;
+  return slot;
 }
 
 // The engine draws in contexts shared with one the application holds.  An
@@ -61,18 +61,13 @@ void PrepareWebEngineStart() {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-void InstallWebBrowserModule(TWebBrowserModule* module) { InstalledModule() = module; }
+void InstallWebBrowserModule(TWebBrowserModule* module) { Slot().Install(module); }
 
 TWebBrowserModule* WebBrowserModule(QString* why) {
-  static QString failed;
-  if (!InstalledModule() && failed.isEmpty()) {
-    ShareDrawingContexts();
-    // Beside the program; loading it installs the module.
-    if (platform::LoadModuleBesideProgram(QStringLiteral(HLXK_WEB_MODULE_FILE), &failed) && !InstalledModule())
-      failed = QStringLiteral(HLXK_WEB_MODULE_FILE ": no browser module");
-  }
-  if (!InstalledModule() && why) *why = failed;
-  return InstalledModule();
+  // Before the engine's library loads and looks for it.
+  if (!Slot().Settled()) ShareDrawingContexts();
+  // Beside the program; loading it installs the module.
+  return Slot().Get(HLXK_WEB_MODULE_FILE, nullptr, why);
 }
 
 int RunWebEngineProbe(int& argc, char** argv) {
