@@ -230,3 +230,33 @@ function(hlxk_add_loaded_module name folder)
   target_link_libraries(${name} PUBLIC ${arg_LINKS})
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 endfunction()
+
+# A program that carries copies of modules in its own file (resources under
+# :/hlxk/modules/, platform/loaded_module.h), stripped of their debugging
+# information, for the copies of it that stand alone:
+#
+#   hlxk_carry_modules(<program> <module>...)
+function(hlxk_carry_modules program)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/carried_modules)
+  set(qrc ${dir}/carried_modules.qrc)
+  set(text "<RCC>\n  <qresource prefix=\"/hlxk/modules\">\n")
+  set(files "")
+  foreach(module ${ARGN})
+    set(name ${CMAKE_SHARED_LIBRARY_PREFIX}${module}${CMAKE_SHARED_LIBRARY_SUFFIX})
+    add_custom_command(OUTPUT ${dir}/${name}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${CMAKE_OBJCOPY} --strip-debug $<TARGET_FILE:${module}> ${dir}/${name}
+      DEPENDS ${module} VERBATIM)
+    string(APPEND text "    <file>${name}</file>\n")
+    list(APPEND files ${dir}/${name})
+  endforeach()
+  string(APPEND text "  </qresource>\n</RCC>\n")
+  file(WRITE ${qrc}.in "${text}")
+  configure_file(${qrc}.in ${qrc} COPYONLY)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${program}_carried_modules.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND Qt6::rcc --name hlxk_carried_modules --output ${out} ${qrc}
+    DEPENDS ${qrc} ${files} VERBATIM)
+  set_source_files_properties(${out} PROPERTIES SKIP_AUTOGEN ON)
+  target_sources(${program} PRIVATE ${out})
+endfunction()

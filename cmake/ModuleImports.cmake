@@ -1,17 +1,26 @@
-# Writes the linker's dynamic list of the program's symbols that a loaded
-# module calls: every symbol of the house's namespace the module leaves
-# undefined (cmake -DNM=nm -DMODULE=lib.so -DOUT=list -P ModuleImports.cmake).
-execute_process(COMMAND ${NM} -D --undefined-only --format=posix ${MODULE}
-                OUTPUT_VARIABLE undefined RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${NM} could not list ${MODULE}")
-endif()
-string(REPLACE "\n" ";" lines "${undefined}")
-set(text "{\n")
-foreach(line ${lines})
-  if(line MATCHES "^([^ @]*4hlxk[^ @]*)")
-    string(APPEND text "  ${CMAKE_MATCH_1};\n")
+# Writes the linker's dynamic list of the program's symbols that its loaded
+# modules call: every symbol of the house's namespace a module leaves
+# undefined (cmake -DNM=nm -DMODULES=a.so|b.so -DOUT=list -P ModuleImports.cmake).
+string(REPLACE "|" ";" modules "${MODULES}")
+set(symbols "")
+foreach(module ${modules})
+  execute_process(COMMAND ${NM} -D --undefined-only --format=posix ${module}
+                  OUTPUT_VARIABLE undefined RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${NM} could not list ${module}")
   endif()
+  string(REPLACE "\n" ";" lines "${undefined}")
+  foreach(line ${lines})
+    if(line MATCHES "^([^ @]*4hlxk[^ @]*)")
+      list(APPEND symbols ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES symbols)
+list(SORT symbols)
+set(text "{\n")
+foreach(symbol ${symbols})
+  string(APPEND text "  ${symbol};\n")
 endforeach()
 string(APPEND text "};\n")
 # Written only when it changes, so that the program is linked again only then.

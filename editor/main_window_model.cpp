@@ -379,6 +379,9 @@ void TForm1::UpdateCaption(const AnsiString& path) {
 void TForm1::ShowPageCount(int pages) { Lab_Papers = IntToText(pages) + "页"_gbk; }
 
 void TForm1::AddRecentFile(const AnsiString& path) {
+  // Already first (an open adds its file as the document takes it, the
+  // window again): the list and its file stay as they are.
+  if (RecentFiles.Count() > 0 && RecentFiles[0] == path) return;
   if (!AddToRecentList(RecentFiles, path)) return;
   if (!ExeDir.empty()) platform::WriteWholeFile(ExeDir + "\\his_files.ini", RecentFiles.Text());
   BuildHistoryMenus();

@@ -53,16 +53,13 @@ QString InstanceLockFsPath() {
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& lockFsPath) : path_(lockFsPath) {}
 
-SingleInstanceGuard::~SingleInstanceGuard() {
-  if (lock_) lock_->unlock();
-}
+SingleInstanceGuard::~SingleInstanceGuard() = default;
 
-bool SingleInstanceGuard::Held() const { return lock_ && lock_->isLocked(); }
+bool SingleInstanceGuard::Held() const { return lock_ != nullptr; }
 
 SingleInstanceGuard::Result SingleInstanceGuard::TryAcquireAt(const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
-  lock_ = std::make_unique<QLockFile>(path);
-  switch (TakeLockFile(*lock_)) {
+  switch (THeldLock::Take(path, lock_)) {
     case LockTake::Taken:
       return Result::First;
     case LockTake::Unchecked:

@@ -3,16 +3,15 @@
 // hands the window-side steps in as ProgramForms.
 //
 // One copy at a time: the first copy holds the lock file `hlxk.lock` in the
-// data folder (QLockFile) until it ends.  A second start that finds the lock
-// held by a living process hands the document it was asked to open to the
-// running copy (editor/instance_channel.h), which comes to the front and
-// opens it, and ends with exit code 0.  A lock left behind by a copy that
+// data folder (foundation/lock_files.h) until it ends.  A second start that
+// finds the lock held by a living process hands the document it was asked
+// to open to the running copy (editor/instance_channel.h), which comes to
+// the front and opens it, and ends with exit code 0.  A lock left behind by a copy that
 // crashed (its process is gone) is stale and taken over by the next start.
 // The lock is per data folder, so copies with different HLXK_HOME folders
 // may run side by side; they share no settings or temporary files.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -20,6 +19,7 @@
 
 namespace hlxk {
 
+class THeldLock;
 class TMainSettings;
 
 // The product's full display name (UTF-8): the application title.
@@ -57,7 +57,7 @@ class SingleInstanceGuard {
   Result TryAcquireAt(const QString& path);
   QString path_;
   QString used_;
-  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<THeldLock> lock_;
 };
 
 // The window-side steps of the entry, in the order they run.

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hlxk {
@@ -68,6 +69,43 @@ bool WriteAll(int fd, const QByteArray& bytes) {
   return true;
 }
 
+// A lock file that stands but that no living process holds, taken over in
+// place: every owner keeps an exclusive flock on its lock file while it
+// lives, so the flock got here decides between two starts that both find
+// it, and nothing is unlinked that another could be making.  Not taken
+// (false, the file left as it was) when a process holds it, when it is no
+// longer the file at the path, when it is a link (a symbolic one, or a
+// name more of another file, which writing it would change), when its
+// owner is on another host, or when it names no owner and was made just
+// now (an owner between making and locking it).  On success `fd` holds the flock and the owner lines.
+bool TakeOverStanding(const QByteArray& encoded, int& fd) {
+  fd = ::open(encoded.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  const auto refuse = [&fd] {
+    ::close(fd);
+    fd = -1;
+    return false;
+  };
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return refuse();
+  struct stat opened {}, named {};
+  if (::fstat(fd, &opened) != 0 || ::stat(encoded.constData(), &named) != 0 || opened.st_dev != named.st_dev ||
+      opened.st_ino != named.st_ino || !S_ISREG(opened.st_mode) || opened.st_nlink != 1)
+    return refuse();
+  char text[512];
+  const ssize_t n = ::pread(fd, text, sizeof text, 0);
+  const QList<QByteArray> lines = QByteArray(text, n > 0 ? static_cast<qsizetype>(n) : 0).split('\n');
+  bool named_owner = false;
+  if (lines.size() >= 3) lines[0].toLongLong(&named_owner);
+  if (named_owner) {
+    if (lines[2] != QSysInfo::machineHostName().toUtf8()) return refuse();
+  } else {
+    const QDateTime modified = QDateTime::fromSecsSinceEpoch(opened.st_mtim.tv_sec);
+    if (qAbs(modified.msecsTo(QDateTime::currentDateTime())) < kFreshLockMs) return refuse();
+  }
+  if (::ftruncate(fd, 0) != 0 || !WriteAll(fd, OwnerLines())) return refuse();
+  return true;
+}
+
 }  // namespace
 
 LockTake THeldLock::Take(const QString& path, std::unique_ptr<THeldLock>& held) {
@@ -85,6 +123,14 @@ LockTake THeldLock::Take(const QString& path, std::unique_ptr<THeldLock>& held) 
     // Made but not held or not written: gone again, and QLockFile decides.
     ::unlink(encoded.constData());
     ::close(fd);
+  } else if (errno == EEXIST) {
+    int standing = -1;
+    if (TakeOverStanding(encoded, standing)) {
+      lock->path_ = encoded;
+      lock->fd_ = standing;
+      held = std::move(lock);
+      return LockTake::Taken;
+    }
   }
   lock->taken_ = std::make_unique<QLockFile>(path);
   const LockTake take = TakeLockFile(*lock->taken_);

@@ -1,7 +1,8 @@
 // Sound input: the platform's default recording device captured into a
-// file as raw PCM samples (Qt Multimedia's QAudioSource).  The caller writes
-// the file's header first and completes it after Stop; the samples are
-// appended behind whatever the file holds.
+// file as raw PCM samples (Qt Multimedia's QAudioSource, in the sound
+// module: platform/sound_module.h).  The caller writes the file's header
+// first and completes it after Stop; the samples are appended behind
+// whatever the file holds.
 //
 // Tests and machines without a recording device: Start answers false and
 // nothing is recorded.  Tests install a fake through InstallSoundInput.
@@ -28,8 +29,8 @@ class TSoundInput {
   virtual bool Recording() const = 0;
 };
 
-// The recorder, made on first use by the installed factory, else the Qt
-// Multimedia one.
+// The recorder, made on first use by the installed factory, else the sound
+// module's (one that records nothing without the module).
 TSoundInput& SoundInput();
 
 // An empty factory puts the default back; a recorder made before is dropped.

@@ -1,6 +1,7 @@
 // Sound output for the program's two players: channel 0 plays voice clips
-// and sounds, channel 1 the background sound.  Qt Multimedia plays them;
-// on a machine without a sound device (and in tests) every call is silent
+// and sounds, channel 1 the background sound.  Qt Multimedia plays them
+// (the sound module, platform/sound_module.h, loaded with the first
+// sound); on a machine without a sound device (and in tests) every call is silent
 // and answers as an idle player would, never failing.
 //
 // A player keeps the file it plays open until it is released (Release),
@@ -48,7 +49,7 @@ class TSoundOutput {
 
 // The player of a channel (kVoiceChannel or kBackgroundChannel; any other
 // value counts as the voice channel).  Made on first use by the installed
-// factory, else by the Qt Multimedia player when a sound device exists,
+// factory, else by the sound module's player when a sound device exists,
 // else a silent one.
 TSoundOutput& SoundOutput(int channel);
 

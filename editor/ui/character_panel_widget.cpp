@@ -102,6 +102,34 @@ void InstallMenus(MainWindow& window, TForm1& form) {
       ->setObjectName(QStringLiteral("I_PaintOrder_Clear"));
 }
 
+// The standing person in the panel's picture and a body-part button over
+// each of its bones; made once, when the panel first shows.
+void MakePersonAndParts(QWidget& panel, TForm1& form) {
+  auto* picture = panel.findChild<QLabel*>(QStringLiteral("Image2"));
+  if (picture == nullptr || !picture->pixmap().isNull()) return;
+  platform::TBitmap person(kPictureWidth, kPictureHeight);
+  const std::vector<TRect> boxes = PaintCharacterPanelPerson(person);
+  picture->setPixmap(QPixmap::fromImage(person.Image()));
+  const auto parts = BodyPartButtons();
+  TForm1* f = &form;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const TBodyPartButton& part = parts[i];
+    auto* b = new SidedButton(&panel);
+    b->setObjectName(QString::fromLatin1(part.name));
+    b->setToolTip(Q(platform::Utf8ToGbk(part.hint)));
+    b->setAutoRaise(true);
+    b->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"
+                                    "QToolButton:hover { border: 1px solid #3080ff; }"));
+    TRect r = i < boxes.size() ? boxes[i] : TRect{};
+    if (r.right <= r.left) r = {0, 0, 0, 0};
+    b->setGeometry(2 + r.left, 2 + r.top, std::max(6, r.right - r.left), std::max(6, r.bottom - r.top));
+    const int joint = part.joint;
+    b->onPress = [f, joint](TMouseButton button) {
+      if (button == TMouseButton::kLeft) f->BodyPartMouseDown(joint);
+    };
+  }
+}
+
 }  // namespace
 
 void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scrollBox) {
@@ -124,26 +152,8 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
   picture->setObjectName(QStringLiteral("Image2"));
   picture->setGeometry(2, 2, kPictureWidth, kPictureHeight);
   picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-  platform::TBitmap person(kPictureWidth, kPictureHeight);
-  const std::vector<TRect> boxes = PaintCharacterPanelPerson(person);
-  picture->setPixmap(QPixmap::fromImage(person.Image()));
-  const auto parts = BodyPartButtons();
-  for (size_t i = 0; i < parts.size(); ++i) {
-    const TBodyPartButton& part = parts[i];
-    auto* b = new SidedButton(panel);
-    b->setObjectName(QString::fromLatin1(part.name));
-    b->setToolTip(Q(platform::Utf8ToGbk(part.hint)));
-    b->setAutoRaise(true);
-    b->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"
-                                    "QToolButton:hover { border: 1px solid #3080ff; }"));
-    TRect r = i < boxes.size() ? boxes[i] : TRect{};
-    if (r.right <= r.left) r = {0, 0, 0, 0};
-    b->setGeometry(2 + r.left, 2 + r.top, std::max(6, r.right - r.left), std::max(6, r.bottom - r.top));
-    const int joint = part.joint;
-    b->onPress = [f, joint](TMouseButton button) {
-      if (button == TMouseButton::kLeft) f->BodyPartMouseDown(joint);
-    };
-  }
+  // The person and the body-part buttons over its bones come at the
+  // panel's first showing (MakePersonAndParts).
 
   int row = 0;
   Tool(panel, "SpeedButton43", "×", "关闭", row++)->onPress = [f](TMouseButton b) {
@@ -193,6 +203,7 @@ void SyncCharacterPanel(MainWindow& window, TForm1& form) {
     return;
   }
   if (panel->isHidden()) {
+    MakePersonAndParts(*panel, form);
     // Bottom right of the paper area, 2 pixels in.
     const QWidget* area = panel->parentWidget();
     panel->move(area->width() - panel->width() - 2, area->height() - panel->height() - 2);

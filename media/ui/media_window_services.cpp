@@ -38,7 +38,7 @@
 #include "media/speech_clips.h"
 #include "media/ui/speech_line_dialogs.h"
 #include "media/ui/speech_synthesis_dialog.h"
-#include "media/ui/video_player_window.h"
+#include "media/ui/video_player.h"
 #include "media/ui/video_size_dialog.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -47,7 +47,7 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-void TMediaWindowServices::ShowVideoPlayer(const AnsiString& file) { ShowVideoPlayerWindow(file, window_); }
+void TMediaWindowServices::ShowVideoPlayer(const AnsiString& file) { hlxk::ShowVideoPlayer(file, window_); }
 
 AnsiString TMediaWindowServices::ChangeUserName(const AnsiString& userId, const AnsiString& name) {
   return Data_Http().ChangeDisplayName(userId, name);

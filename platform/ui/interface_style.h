@@ -8,6 +8,11 @@
 // interface face the widest item of a menu lost a pixel or more and showed
 // as "查看内存使…况".  The style gives every item the room its painting
 // takes.
+//
+// The tool bars' extension buttons (made with every tool bar, shown only
+// when a bar overflows) take their icons from the base style when they are
+// first drawn: reading an icon file makes Qt load every picture-format
+// plug-in, which a window's start does not need.
 #pragma once
 
 #include <QProxyStyle>
@@ -23,6 +28,7 @@ class InterfaceStyle : public QProxyStyle {
 
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                          const QWidget* widget) const override;
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
 };
 
 }  // namespace hlxk::platform

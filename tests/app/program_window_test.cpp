@@ -94,6 +94,72 @@ TEST(ProgramCommandLine, TheWebEngineLoadsOnlyWithTheBrowserModule) {
   EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardError()).contains(QStringLiteral("libhlxk_web_module")));
 }
 
+// The main window's first paint needs neither Qt Multimedia (the sound and
+// video modules load with the first sound or video) nor the picture-format
+// plug-ins.
+TEST(ProgramCommandLine, TheFirstPaintLoadsNoMultimediaAndNoPictureFormatPlugins) {
+  QTemporaryDir data;
+  QProcessEnvironment env = ProgramEnvironment(data.path());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(kProgram, {QStringLiteral("--first-paint")});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(QStringLiteral("hlxk:painted")));
+  const QString loaded = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_TRUE(loaded.contains(QStringLiteral("libqoffscreen"))) << "LD_DEBUG lists the plug-ins";
+  for (const char* library : {"libQt6Multimedia", "libpulse", "libhlxk_sound_module", "libhlxk_video_module",
+                              "imageformats/"})
+    EXPECT_FALSE(loaded.contains(QString::fromLatin1(library))) << library;
+}
+
+// A copy of the program file alone (as a self-running package is) carries
+// its video module: a video handed to it by a second start plays in the
+// module's player, loaded from the program's own copy.
+TEST(ProgramCommandLine, ALoneCopyOfTheProgramPlaysVideosWithTheModuleItCarries) {
+  if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()) GTEST_SKIP() << "ffmpeg is not installed";
+  QTemporaryDir data, alone;
+  const QString clip = data.filePath(QStringLiteral("clip.mp4"));
+  QProcess make;
+  make.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                                        "testsrc=size=64x48:rate=5:duration=2", "-pix_fmt", "yuv420p", "-y", clip});
+  ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0);
+  const QString document = data.filePath(QStringLiteral("figure.hl"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(HLXK_TEST_DATA "/document/standard_figure.hl"), document));
+  const QString copy = alone.filePath(QStringLiteral("hlxk"));
+  ASSERT_TRUE(QFile::copy(kProgram, copy));
+
+  QProcessEnvironment env = ProgramEnvironment(data.path());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QProcessEnvironment traced = env;
+  traced.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+  QProcess first;
+  first.setProcessEnvironment(traced);
+  first.setProcessChannelMode(QProcess::MergedChannels);
+  first.start(copy, {QStringLiteral("--open"), document});
+  ASSERT_TRUE(first.waitForStarted());
+  QByteArray said;
+  // Its window is up once it has loaded its platform plug-in and its lock stands.
+  for (int i = 0; i < 600 && !(said.contains("libqoffscreen") && QFile::exists(data.filePath("hlxk.lock"))); ++i) {
+    first.waitForReadyRead(100);
+    said += first.readAll();
+  }
+  QProcess second;
+  second.setProcessEnvironment(env);
+  second.start(copy, {QStringLiteral("--open"), clip});
+  ASSERT_TRUE(second.waitForFinished(60000));
+  EXPECT_EQ(second.exitCode(), 0);
+  for (int i = 0; i < 300 && !said.contains("calling init: /proc/self/fd/"); ++i) {
+    first.waitForReadyRead(100);
+    said += first.readAll();
+  }
+  first.kill();
+  first.waitForFinished();
+  EXPECT_TRUE(said.contains("calling init: /proc/self/fd/")) << "the carried video module was not loaded";
+  EXPECT_FALSE(said.contains("video player's module did not load"));
+}
+
 TEST(ProgramCommandLine, GrabOfAHeldDocumentEndsWithAMessage) {
   QTemporaryDir data;
   const QString document = data.filePath(QStringLiteral("held.hl"));

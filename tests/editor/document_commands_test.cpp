@@ -248,6 +248,15 @@ TEST_F(FormDocumentCommandsTest, RecentListHasNoDuplicatesAndAtMostTwenty) {
   TStringList stored;
   stored.SetText(ReadAll(folder.Path("his_files.ini")));
   EXPECT_EQ(stored.Text(), form.RecentFiles.Text());
+  // The file is written only when the list changes.
+  ASSERT_TRUE(QFile::remove(platform::ModelToQPath(folder.Path("his_files.ini"))));
+  form.AddRecentFile("c:\\D\\F10.HL");
+  EXPECT_FALSE(platform::FileExists(folder.Path("his_files.ini")));
+  form.AddRecentFile("C:\\d\\f10.hl");
+  EXPECT_EQ(form.RecentFiles[0], "C:\\d\\f10.hl");
+  EXPECT_EQ(form.RecentFiles.Count(), 20);
+  stored.SetText(ReadAll(folder.Path("his_files.ini")));
+  EXPECT_EQ(stored.Text(), form.RecentFiles.Text());
 }
 
 TEST_F(FormDocumentCommandsTest, HistoryMenusLeaveOutTheOpenDocument) {

@@ -1,4 +1,5 @@
-// Menus in the interface face: every item keeps its whole text.
+// Menus in the interface face: every item keeps its whole text.  The tool
+// bars' extension buttons draw the base style's arrows.
 #include "platform/ui/interface_style.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QToolBar>
+#include <QToolButton>
 #include <memory>
 
 #include "support/window_look.h"
@@ -59,6 +62,35 @@ TEST(InterfaceStyle, FusionAloneCutsTheWidestItem) {
   tools.setStyle(fusion.get());
   FillTools(tools);
   EXPECT_EQ(testing_support::ElidedMenuItems(&tools), QStringList{QString::fromUtf8("查看内存使用情况(L)")});
+}
+
+TEST(InterfaceStyle, ToolBarExtensionButtonsDrawTheBaseStylesArrows) {
+  testing_support::ScopedInterfaceLook look;
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    SCOPED_TRACE(which);
+    const QIcon ours = QApplication::style()->standardIcon(which);
+    const QIcon base = fusion->standardIcon(which);
+    ASSERT_FALSE(base.isNull());
+    EXPECT_FALSE(ours.isNull());
+    for (const QSize size : {QSize(8, 8), QSize(16, 16), QSize(32, 32)}) {
+      EXPECT_EQ(ours.actualSize(size), base.actualSize(size));
+      EXPECT_EQ(ours.pixmap(size).toImage(), base.pixmap(size).toImage());
+      EXPECT_EQ(ours.pixmap(size, QIcon::Disabled).toImage(), base.pixmap(size, QIcon::Disabled).toImage());
+    }
+  }
+  // An overflowing bar shows its extension button with the arrow.
+  QToolBar bar;
+  for (int i = 0; i < 20; ++i) bar.addAction(QStringLiteral("tool %1").arg(i));
+  bar.resize(120, 30);
+  bar.show();
+  QApplication::processEvents();
+  QToolButton* extension = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+  ASSERT_NE(extension, nullptr);
+  EXPECT_TRUE(extension->isVisible());
+  const QSize shown = extension->iconSize();
+  EXPECT_EQ(extension->icon().pixmap(shown).toImage(),
+            fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(shown).toImage());
 }
 
 }  // namespace

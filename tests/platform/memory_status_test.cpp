@@ -23,9 +23,10 @@ TEST(KeepFreedHeapForReuse, ALargeBlockFreedStaysWithTheHeap) {
   const struct mallinfo2 held = mallinfo2();
   std::free(block);
   const struct mallinfo2 after = mallinfo2();
-  // Taken from the heap, not mapped apart; freed, the heap keeps its pages.
+  // Taken from the heap, not mapped apart (the heap may hold free room of
+  // earlier tests); freed, the heap keeps its pages.
   EXPECT_EQ(held.hblkhd, before.hblkhd);
-  EXPECT_GE(held.arena, before.arena + big);
+  EXPECT_GE(held.uordblks, before.uordblks + big);
   EXPECT_EQ(after.arena, held.arena);
   // 清内存 still gives them back.
   TrimProcessMemory();

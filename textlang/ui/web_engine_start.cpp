@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QOpenGLContext>
 #include <QProcess>
 #include <QUrl>
@@ -14,6 +12,7 @@
 #include <unistd.h>
 
 #include "foundation/ui/desktop_opener.h"
+#include "platform/loaded_module.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
@@ -39,9 +38,9 @@ std::optional<TWebEngineState>& Answer() {
   return answer;
 }
 
-TWebBrowserModule*& InstalledModule() {
-  static TWebBrowserModule* module = nullptr;
-  return module;
+platform::TModuleSlot<TWebBrowserModule>& Slot() {
+  static platform::TModuleSlot<TWebBrowserModule> slot;
+  return slot;
 }
 
 // The engine draws in contexts shared with one the application holds.  An
@@ -62,23 +61,13 @@ void PrepareWebEngineStart() {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-void InstallWebBrowserModule(TWebBrowserModule* module) { InstalledModule() = module; }
+void InstallWebBrowserModule(TWebBrowserModule* module) { Slot().Install(module); }
 
 TWebBrowserModule* WebBrowserModule(QString* why) {
-  static QString failed;
-  if (!InstalledModule() && failed.isEmpty()) {
-    ShareDrawingContexts();
-    // Beside the program; loading it installs the module.  The library
-    // stays loaded until the program ends.
-    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(HLXK_WEB_MODULE_FILE));
-    QLibrary library(file);
-    if (!library.load())
-      failed = library.errorString();
-    else if (!InstalledModule())
-      failed = file + QStringLiteral(": no browser module");
-  }
-  if (!InstalledModule() && why) *why = failed;
-  return InstalledModule();
+  // Before the engine's library loads and looks for it.
+  if (!Slot().Settled()) ShareDrawingContexts();
+  // Beside the program; loading it installs the module.
+  return Slot().Get(HLXK_WEB_MODULE_FILE, nullptr, why);
 }
 
 int RunWebEngineProbe(int& argc, char** argv) {

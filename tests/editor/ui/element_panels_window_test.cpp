@@ -18,9 +18,11 @@
 #include "document/group_rect_fixtures.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/character_panel.h"
 #include "editor/ui/element_panel_host.h"
 #include "editor/ui/element_panel_strip.h"
 #include "main_window_fixture.h"
+#include "platform/canvas.h"
 #include "platform/qt_text.h"
 #include "shapes/shape.h"
 
@@ -78,6 +80,32 @@ TEST_F(ElementPanelsWindowTest, TheSelectionShowsItsStripsBuiltAtTheirFirstShow)
   Form().UpdateSelectionPanels();
   EXPECT_FALSE(Strip(P::kLine)->isVisible());
   EXPECT_EQ(Strip(P::kLine)->ButtonCount(), 13) << "buttons are kept";
+}
+
+TEST_F(ElementPanelsWindowTest, TheCharacterPanelDrawsItsPersonAndPlacesItsPartsAtItsFirstShow) {
+  auto* panel = window->findChild<QWidget*>(QStringLiteral("PnMan"));
+  ASSERT_NE(panel, nullptr);
+  auto* picture = panel->findChild<QLabel*>(QStringLiteral("Image2"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->pixmap().isNull()) << "a panel never shown draws no person";
+  Form().ShowCharacterPanel();
+  ASSERT_TRUE(panel->isVisible());
+  ASSERT_FALSE(picture->pixmap().isNull());
+  // Each button over its bone's box in the picture (2 pixels in).
+  platform::TBitmap person(picture->width(), picture->height());
+  const std::vector<TRect> boxes = PaintCharacterPanelPerson(person);
+  const auto parts = BodyPartButtons();
+  ASSERT_EQ(boxes.size(), parts.size());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    auto* b = panel->findChild<QWidget*>(QString::fromLatin1(parts[i].name));
+    ASSERT_NE(b, nullptr) << parts[i].name;
+    EXPECT_EQ(b->geometry().topLeft(), QPoint(2 + boxes[i].left, 2 + boxes[i].top)) << parts[i].name;
+  }
+  EXPECT_EQ(picture->pixmap().toImage().pixelColor(0, 0), QColor(Qt::white));
+  Form().CloseCharacterPanel();
+  EXPECT_FALSE(panel->isVisible());
+  Form().ShowCharacterPanel();
+  EXPECT_TRUE(panel->isVisible());
 }
 
 TEST_F(ElementPanelsWindowTest, AClickOnHideHidesTheGroupAndAnyPressActsOnPressButtons) {

@@ -1,4 +1,4 @@
-#include "media/ui/video_player_window.h"
+#include "media/ui/video_module/video_player_window.h"
 
 #include <QAudioOutput>
 #include <QEventLoop>
@@ -19,6 +19,7 @@
 
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ui/desktop_opener.h"
+#include "media/ui/video_player.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
@@ -129,8 +130,7 @@ bool Tdlg_mp4_play::OpenVideo(const AnsiString& file, int /*sizeChoice*/) {
       status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::NoMedia ||
       status == QMediaPlayer::LoadingMedia || !player_->hasVideo()) {
     player_->setSource(QUrl());
-    platform::Ui().ShowMessage("您的电脑里缺少视频解码程序，可以从网上下载一个叫LAV filters的。"_gbk,
-                               "提示"_gbk, platform::kMsgOk);
+    platform::Ui().ShowMessage(platform::Utf8ToGbk(kNoVideoDecoderMessage), "提示"_gbk, platform::kMsgOk);
     return false;
   }
   setWindowTitle(Q(platform::DisplayPath(file)));
@@ -197,5 +197,19 @@ void ShowVideoPlayerWindow(const AnsiString& file, QWidget* parent) {
   if (!player.OpenVideo(file, 1)) return;
   player.exec();
 }
+
+namespace {
+
+// The module's side of media/ui/video_player.h, installed as its library
+// loads (or as a program that links these objects starts).
+class TVideoModule final : public TVideoPlayerModule {
+ public:
+  void ShowVideoPlayer(const AnsiString& file, QWidget* parent) override { ShowVideoPlayerWindow(file, parent); }
+};
+
+TVideoModule module;
+[[maybe_unused]] const bool installed = (InstallVideoPlayerModule(&module), true);
+
+}  // namespace
 
 }  // namespace hlxk

@@ -3,6 +3,7 @@
 // that shows the video's size and length, a play/pause button, a seek bar
 // with the position clock, and the system's own player as the way out when
 // the picture stays empty.  Made on first use and kept; Esc closes it.
+// It lives in the video module, which media/ui/video_player.h loads.
 #pragma once
 
 #include <QDialog>
