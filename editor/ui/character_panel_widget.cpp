@@ -9,6 +9,7 @@
 
 #include "editor/character_panel.h"
 #include "editor/main_window_model.h"
+#include "editor/ui/head_panel_widget.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/sided_button.h"
@@ -169,12 +170,16 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
   Tool(panel, "SpeedButton77", "放", "部位放下", row++)->onPress = [f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->PutFigurePart();
   };
+  Tool(panel, "SB_Smile", "表", "表情与手势", row++)->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SB_SmileClick();
+  };
 
   auto* pages = new QCheckBox(Q("所有页"_gbk), panel);
   pages->setObjectName(QStringLiteral("CB_Pages"));
   pages->setToolTip(Q("选择、前后位置可应用于所有页"_gbk));
   pages->setGeometry(4, kPictureHeight + 3, kPanelWidth - 8, 20);
   QObject::connect(pages, &QCheckBox::toggled, panel, [f](bool on) { f->CharacterPanelAllPages = on; });
+  InstallHeadPanel(panel, form);
   panel->hide();
 }
 
@@ -190,8 +195,11 @@ void SyncCharacterPanel(MainWindow& window, TForm1& form) {
     const QWidget* area = panel->parentWidget();
     panel->move(area->width() - panel->width() - 2, area->height() - panel->height() - 2);
   }
-  if (auto* pages = panel->findChild<QCheckBox*>(QStringLiteral("CB_Pages")))
+  if (auto* pages = panel->findChild<QCheckBox*>(QStringLiteral("CB_Pages"))) {
     pages->setChecked(form.CharacterPanelAllPages);
+    pages->setVisible(form.CharacterPagesBoxVisible);
+  }
+  SyncHeadPanel(panel, form);
   panel->raise();
   panel->show();
 }
