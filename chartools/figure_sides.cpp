@@ -18,18 +18,23 @@ int NextFacing(int facing, int direction) {
   return facing == -150 ? 180 : facing - 30;
 }
 
+AnsiString GroupMaterialFile(const TG& g, AnsiString& why) {
+  why.clear();
+  std::string bytes;
+  if (g.SC_File.empty()) {
+    why = "该素材没有对应原始文件"_gbk;
+  } else if (!platform::FileExists(g.SC_File) ||
+             !platform::ReadWholeFile(g.SC_File, bytes, kMaxMaterialFileBytes).ok) {
+    why = "该素材的原始文件位置已变动"_gbk;
+  } else if (bytes.empty()) {
+    why = "该素材没有对应原始文件"_gbk;
+  }
+  return why.empty() ? AnsiString(std::move(bytes)) : AnsiString{};
+}
+
 AnsiString GroupSourceMaterial(const TG& g, AnsiString& why) {
   why.clear();
-  if (!g.SC_File.empty()) {
-    std::string bytes;
-    if (!platform::FileExists(g.SC_File) ||
-        !platform::ReadWholeFile(g.SC_File, bytes, kMaxMaterialFileBytes).ok) {
-      why = "该素材的原始文件位置已变动"_gbk;
-      return {};
-    }
-    if (bytes.empty()) why = "该素材没有对应原始文件"_gbk;
-    return AnsiString(std::move(bytes));
-  }
+  if (!g.SC_File.empty()) return GroupMaterialFile(g, why);
   AnsiString text = GetMaterialText(g.GName);
   if (text.empty()) why = "该素材没有对应原始文件"_gbk;
   return text;

@@ -748,8 +748,12 @@ class TForm1 : public TDocumentHost,
   // SB_Edit_unit "部位编辑": the left button edits the selected figure's
   // part, the right one pops up replace_unit_Menu.
   void SB_Edit_unitMouseDown(TMouseButton button);
-  // SpeedButton79 "右侧": the selected figure turns 30 degrees to the right.
+  // SpeedButton79 "右侧" / SpeedButton82 "左侧": the selected figure turns
+  // 30 degrees to the right / left; SpeedButton83 "人体侧面选择" gives it
+  // another body of its material file.
   void SpeedButton79Click();
+  void SpeedButton82Click();
+  void SpeedButton83Click();
   // SpeedButton84 "画面大小设置等": the page dialog, then the paper placed.
   void SpeedButton84Click();
   // --- end of side windows ----------------------------------------------------------------

@@ -173,6 +173,16 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
   Tool(panel, "SB_Smile", "表", "表情与手势", row++)->onPress = [f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SB_SmileClick();
   };
+  // The figure's sides: 30 degrees either way, or a body of its material.
+  Tool(panel, "SpeedButton82", "左", "左侧", row++)->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SpeedButton82Click();
+  };
+  Tool(panel, "SpeedButton79", "右", "右侧", row++)->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SpeedButton79Click();
+  };
+  Tool(panel, "SpeedButton83", "侧", "人体侧面选择", row++)->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SpeedButton83Click();
+  };
 
   auto* pages = new QCheckBox(Q("所有页"_gbk), panel);
   pages->setObjectName(QStringLiteral("CB_Pages"));
