@@ -6,6 +6,8 @@
 #include "document/group.h"
 #include "foundation/material_files.h"
 #include "foundation/material_lookup.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 
@@ -36,6 +38,10 @@ AnsiString GroupSourceMaterial(const TG& g, AnsiString& why) {
   why.clear();
   if (!g.SC_File.empty()) return GroupMaterialFile(g, why);
   AnsiString text = GetMaterialText(g.GName);
+  // The standard person's bodies stand one per facing in the standard
+  // materials.
+  if (text.empty() && EqualsNoCase(g.GName, StandardPersonName()))
+    for (int facing : {0, 30, 60, 90, 120, 150, 180, -30, -60, -90, -120, -150}) text += StandardBodyForAngle(facing);
   if (text.empty()) why = "该素材没有对应原始文件"_gbk;
   return text;
 }
@@ -47,7 +53,9 @@ void ReplaceKeepingPlace(TG& g, const AnsiString& body, bool mirror) {
   const TRectD box = g.GetBounds();
   const AnsiString file = g.SC_File;
   const AnsiString name = g.GName;
+  const int selected = g.G_select;
   g.ReplaceFromText(body);
+  g.G_select = selected;
   g.SC_File = file;
   g.DropFrameUnits();
   if (mirror) g.FlipHorizontal();

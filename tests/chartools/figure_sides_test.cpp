@@ -12,7 +12,9 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/material_lookup.h"
 #include "foundation/model_temp_folder.h"
+#include "foundation/vocabulary.h"
 #include "foundation/text_helpers.h"
 #include "pages/ui/material_group_list_dialog.h"
 #include "support/fake_character_tool_hosts.h"
@@ -72,6 +74,7 @@ TEST_F(FigureSideTurnTest, MissingSideIsTheOtherSideMirrored) {
   EXPECT_NEAR(g->Unit(0)->Po[0].x, after.right - after.left, 1) << "mirrored";
   EXPECT_EQ(g->SC_File, folder.Model("人.sc"));
   EXPECT_EQ(g->GName, "人");
+  EXPECT_EQ(g->G_select, 1) << "still selected, so the next press turns it on";
   ASSERT_EQ(TurnGroupToFacing(*g, -60), "");
   EXPECT_NEAR(g->GetBounds().right - g->GetBounds().left, 40, 1);
   EXPECT_NEAR(g->Unit(0)->Po[0].x, 0, 1) << "its own body, not mirrored";
@@ -140,6 +143,20 @@ TEST_F(FigureSideTurnTest, AChosenBodyOfTheFileReplacesTheFigure) {
   }
   g->SC_File = folder.Model("人.sc");
   EXPECT_EQ(g->WriteText(true, {}), kept);
+}
+
+// The standard person turns through the standard bodies of every facing.
+TEST(FigureSidesTest, TheStandardPersonTurnsThroughTheStandardBodies) {
+  TG person;
+  person.ReplaceFromText(StandardBodyForAngle(0));
+  person.GName = StandardPersonName();
+  for (int facing : {-30, 180, 150}) {
+    ASSERT_EQ(TurnGroupToFacing(person, facing), "") << facing;
+    const int f = person.FindShape(2222);
+    ASSERT_GE(f, 0);
+    EXPECT_EQ(person.Unit(f)->Body_Ori, facing);
+  }
+  EXPECT_EQ(person.GName, StandardPersonName());
 }
 
 }  // namespace
