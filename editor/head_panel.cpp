@@ -242,6 +242,14 @@ void TForm1::SpeedButton49Click() {
   if (!path.empty()) LoadExpressionFile(path);
 }
 
+void TForm1::SB_Exit_EditClick() {
+  ExitEditShown = false;
+  DropSelection();
+  RenderPage();
+  UpdateSelectionPanels();
+  View().SidePanelsChanged();
+}
+
 bool TForm1::LoadExpressionFile(const AnsiString& path) {
   TP* start_page = CurrentPage();
   if (start_page == nullptr) return false;

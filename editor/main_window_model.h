@@ -848,6 +848,9 @@ class TForm1 : public TDocumentHost,
   // the groups named like the selected one.  False when the file was
   // refused (the user told) or holds no face line.
   bool LoadExpressionFile(const AnsiString& path);
+  // SB_Exit_Edit "退出编辑" (shown by a click beside a figure in joint
+  // editing): the selection dropped, the page drawn, the panels updated.
+  void SB_Exit_EditClick();
   bool MouthPanelVisible = false;     // PnMouth
   bool CharacterPagesBoxVisible = true;  // CB_Pages
   int HeadPanelOpenCount = 0;         // the Tag of SB_Smile

@@ -191,9 +191,25 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
   QObject::connect(pages, &QCheckBox::toggled, panel, [f](bool on) { f->CharacterPanelAllPages = on; });
   InstallHeadPanel(panel, form);
   panel->hide();
+
+  // 退出编辑, shown where the figure's joint editing was clicked beside.
+  auto* exit_edit = new SidedButton(scrollBox->viewport());
+  exit_edit->setObjectName(QStringLiteral("SB_Exit_Edit"));
+  exit_edit->setText(Q("退出编辑"_gbk));
+  exit_edit->setToolTip(Q("退出编辑"_gbk));
+  exit_edit->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SB_Exit_EditClick();
+  };
+  exit_edit->adjustSize();
+  exit_edit->hide();
 }
 
 void SyncCharacterPanel(MainWindow& window, TForm1& form) {
+  if (auto* exit_edit = window.findChild<QWidget*>(QStringLiteral("SB_Exit_Edit"))) {
+    exit_edit->move(form.ExitEditAt.x, form.ExitEditAt.y);
+    exit_edit->setVisible(form.ExitEditShown);
+    if (form.ExitEditShown) exit_edit->raise();
+  }
   auto* panel = window.findChild<QWidget*>(QStringLiteral("PnMan"));
   if (panel == nullptr) return;
   if (!form.CharacterPanelVisible) {

@@ -277,5 +277,13 @@ TEST_F(HeadPanelTest, ATextThatIsNoSuitIsSaidSo) {
   EXPECT_EQ(form.Messages.PnFloat.caption, "不是套装"_gbk);
 }
 
+TEST_F(HeadPanelTest, ExitEditDropsTheSelection) {
+  PlacePerson(0);
+  form.ExitEditShown = true;
+  form.SB_Exit_EditClick();
+  EXPECT_FALSE(form.ExitEditShown);
+  EXPECT_LT(form.Doc.Page(0)->Layer(0)->FirstSelectedGroup(false), 0);
+}
+
 }  // namespace
 }  // namespace hlxk
