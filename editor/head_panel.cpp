@@ -255,8 +255,9 @@ bool TForm1::LoadExpressionFile(const AnsiString& path) {
   if (start_page == nullptr) return false;
   const AnsiString text = ReadMotionFile(path, false);
   if (text.empty()) return false;
-  TStringList lines, faces, notes;
-  lines.SetText(text);
+  // A file from elsewhere makes no more pages than a track may have.
+  TStringList faces, notes;
+  const TStringList lines = CappedTrackLines(text, notes);
   for (int i = 0; i < lines.Count(); ++i) {
     const AnsiString& line = lines[i];
     const size_t eq = line.find('=');

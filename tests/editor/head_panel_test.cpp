@@ -8,6 +8,7 @@
 #include "document/document_file_fixtures.h"
 #include "document/group.h"
 #include "document/layer.h"
+#include "characters/motion_track.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
@@ -283,6 +284,16 @@ TEST_F(HeadPanelTest, ExitEditDropsTheSelection) {
   form.SB_Exit_EditClick();
   EXPECT_FALSE(form.ExitEditShown);
   EXPECT_LT(form.Doc.Page(0)->Layer(0)->FirstSelectedGroup(false), 0);
+}
+
+TEST_F(HeadPanelTest, AnExpressionFileMakesNoMorePagesThanATrackMayHave) {
+  PlacePerson(0);
+  std::string text = "name=long\r\n";
+  for (int i = 0; i < kMaxTrackFrames + 50; ++i) text += "face=Mouth:1;\r\n";
+  const AnsiString file = folder.Path("long.hap");
+  ASSERT_TRUE(platform::WriteWholeFile(file, text));
+  ASSERT_TRUE(form.LoadExpressionFile(file));
+  EXPECT_EQ(form.Doc.PageCount, kMaxTrackFrames);
 }
 
 }  // namespace
