@@ -100,8 +100,11 @@ void TForm1::RestoreHeadParts(bool reapply) {
 void TForm1::HeadTurnStep(int horizontal, int vertical, bool redraw) {
   TP* page = CurrentPage();
   if (page == nullptr) return;
+  page->ParseRawText();
+  TL* layer = page->Current();
+  if (layer == nullptr || layer->SelectedFigure(false) == nullptr) return;
   RestoreHeadParts(true);
-  if (TL* layer = page->Current()) layer->TurnFigureHead(kHeadJoint, horizontal, vertical);
+  layer->TurnFigureHead(kHeadJoint, horizontal, vertical);
   InvalidatePageCache();
   Doc.DocModified = true;
   if (redraw) RenderPage();
@@ -111,10 +114,12 @@ void TForm1::FaceStep(int eye, int mouth, int eyeball, int nose, int brow, int t
                       bool redraw) {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  RestoreHeadParts(false);
+  page->ParseRawText();
   TL* layer = page->Current();
-  TU* figure = layer != nullptr ? layer->SelectedFigure(true) : nullptr;
-  if (figure != nullptr) figure->StepExpression(kHeadJoint, eye, mouth, eyeball, nose, brow, turn, nod, tears);
+  if (layer == nullptr || layer->SelectedFigure(false) == nullptr) return;
+  RestoreHeadParts(false);
+  if (TU* figure = layer->SelectedFigure(true))
+    figure->StepExpression(kHeadJoint, eye, mouth, eyeball, nose, brow, turn, nod, tears);
   InvalidatePageCache();
   Doc.DocModified = true;
   if (redraw) RenderPage();

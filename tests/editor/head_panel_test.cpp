@@ -296,5 +296,13 @@ TEST_F(HeadPanelTest, AnExpressionFileMakesNoMorePagesThanATrackMayHave) {
   EXPECT_EQ(form.Doc.PageCount, kMaxTrackFrames);
 }
 
+TEST_F(HeadPanelTest, StepsWithoutAPersonChangeNothing) {
+  form.SB_SmileClick();
+  form.Doc.DocModified = false;
+  form.HeadStepMouseDown(TForm1::THeadStep::kEye, TMouseButton::kLeft);
+  form.HeadStepMouseDown(TForm1::THeadStep::kTilt, TMouseButton::kLeft);
+  EXPECT_FALSE(form.Doc.DocModified);
+}
+
 }  // namespace
 }  // namespace hlxk
