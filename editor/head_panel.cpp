@@ -44,6 +44,14 @@ int HeadTextIndex(std::string_view name) {
 // The mouth shapes of the speaking pages.
 constexpr int kSpeakingMouths[] = {0, 1, 2, 3};
 
+// A face step done: the page's pictures stale, the document changed, the
+// page drawn when asked.
+void FaceChanged(TForm1& form, bool redraw) {
+  form.InvalidatePageCache();
+  form.Doc.DocModified = true;
+  if (redraw) form.RenderPage();
+}
+
 // The question before the pages of a document of two or more pages go.
 bool MayReplacePages(const TDocument& doc) {
   return doc.PageCount < 2 ||
@@ -59,7 +67,6 @@ void TForm1::SB_SmileClick() {
   page->ParseRawText();
   MouthPanelVisible = false;
   CharacterPagesBoxVisible = false;
-  ++HeadPanelOpenCount;
   const bool modified = Doc.DocModified;
   PushLayerUndo();
   Doc.DocModified = modified;
@@ -98,31 +105,21 @@ void TForm1::RestoreHeadParts(bool reapply) {
 }
 
 void TForm1::HeadTurnStep(int horizontal, int vertical, bool redraw) {
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  page->ParseRawText();
-  TL* layer = page->Current();
+  TL* layer = CharacterPanelLayer();
   if (layer == nullptr || layer->SelectedFigure(false) == nullptr) return;
   RestoreHeadParts(true);
   layer->TurnFigureHead(kHeadJoint, horizontal, vertical);
-  InvalidatePageCache();
-  Doc.DocModified = true;
-  if (redraw) RenderPage();
+  FaceChanged(*this, redraw);
 }
 
 void TForm1::FaceStep(int eye, int mouth, int eyeball, int nose, int brow, int turn, int nod, bool tears,
                       bool redraw) {
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  page->ParseRawText();
-  TL* layer = page->Current();
-  if (layer == nullptr || layer->SelectedFigure(false) == nullptr) return;
+  TL* layer = CharacterPanelLayer();
+  TU* figure = layer != nullptr ? layer->SelectedFigure(false) : nullptr;
+  if (figure == nullptr) return;
   RestoreHeadParts(false);
-  if (TU* figure = layer->SelectedFigure(true))
-    figure->StepExpression(kHeadJoint, eye, mouth, eyeball, nose, brow, turn, nod, tears);
-  InvalidatePageCache();
-  Doc.DocModified = true;
-  if (redraw) RenderPage();
+  figure->StepExpression(kHeadJoint, eye, mouth, eyeball, nose, brow, turn, nod, tears);
+  FaceChanged(*this, redraw);
 }
 
 void TForm1::HeadStepMouseDown(THeadStep step, TMouseButton button) {

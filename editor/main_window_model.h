@@ -853,7 +853,6 @@ class TForm1 : public TDocumentHost,
   void SB_Exit_EditClick();
   bool MouthPanelVisible = false;     // PnMouth
   bool CharacterPagesBoxVisible = true;  // CB_Pages
-  int HeadPanelOpenCount = 0;         // the Tag of SB_Smile
   // --- end of head panel -------------------------------------------------------------------
 
   // --- Keyboard, colour panel, wheel and clipboard ---------------------------------------

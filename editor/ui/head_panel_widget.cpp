@@ -58,14 +58,17 @@ SidedButton* Button(QWidget* parent, const char* name, const char* caption, cons
   return b;
 }
 
-struct TStepButton {
+// A button of the panel and what it passes on (a face step, a group of
+// pages).
+template <class Kind>
+struct TPanelButton {
   const char* name;
   const char* caption;
   const char* hint;
-  TForm1::THeadStep step;
+  Kind kind;
 };
 
-constexpr TStepButton kStepButtons[] = {
+constexpr TPanelButton<TForm1::THeadStep> kStepButtons[] = {
     {"SpeedButton87", "眼睛", "眼睛动作微调", TForm1::THeadStep::kEye},
     {"SpeedButton51", "眼珠", "眼珠动作微调", TForm1::THeadStep::kEyeball},
     {"SpeedButton98", "眉毛", "眉毛动作微调", TForm1::THeadStep::kBrow},
@@ -86,14 +89,7 @@ constexpr TMouthButton kMouthButtons[] = {
     {"SpeedButton100", "大笑", 40}, {"SpeedButton101", "抿嘴", 50}, {"SpeedButton88", "嘟嘴", 60},
 };
 
-struct TPagesButton {
-  const char* name;
-  const char* caption;
-  const char* hint;
-  TForm1::THeadPages kind;
-};
-
-constexpr TPagesButton kPagesButtons[] = {
+constexpr TPanelButton<TForm1::THeadPages> kPagesButtons[] = {
     {"SpeedButton75", "摇头页", "生成一组摇头页面", TForm1::THeadPages::kShake},
     {"SpeedButton85", "点头页", "生成一组点头页面", TForm1::THeadPages::kNod},
     {"SpeedButton89", "说话页", "生成一组说话页面", TForm1::THeadPages::kSpeak},
@@ -129,8 +125,8 @@ void InstallHeadPanel(QWidget* characterPanel, TForm1& form) {
   base->setAttribute(Qt::WA_TransparentForMouseEvents);  // the press drags the panel
 
   int row = 0;
-  for (const TStepButton& s : kStepButtons) {
-    const TForm1::THeadStep step = s.step;
+  for (const auto& s : kStepButtons) {
+    const TForm1::THeadStep step = s.kind;
     Button(head, s.name, s.caption, s.hint, 4 + (row % 3) * (kButtonWidth + 1), 44 + (row / 3) * kButtonHeight)
         ->onPress = [f, step](TMouseButton b) { f->HeadStepMouseDown(step, b); };
     ++row;
@@ -147,7 +143,7 @@ void InstallHeadPanel(QWidget* characterPanel, TForm1& form) {
 
   int y = 44 + 3 * kButtonHeight + 6;
   for (size_t i = 0; i < std::size(kPagesButtons); ++i) {
-    const TPagesButton& p = kPagesButtons[i];
+    const auto& p = kPagesButtons[i];
     const TForm1::THeadPages kind = p.kind;
     Button(head, p.name, p.caption, p.hint, 4 + static_cast<int>(i % 2) * 66, y + static_cast<int>(i / 2) * kButtonHeight,
            65)

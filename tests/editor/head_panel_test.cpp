@@ -89,7 +89,6 @@ TEST_F(HeadPanelTest, OpeningKeepsTheHeadPartsWithoutMarkingTheDocument) {
   EXPECT_TRUE(form.HeadPanelVisible);
   EXPECT_FALSE(form.CharacterPagesBoxVisible);
   EXPECT_FALSE(form.Doc.DocModified) << "the undo entry alone changes nothing";
-  EXPECT_EQ(form.HeadPanelOpenCount, 1);
   EXPECT_FALSE(Trim(form.Doc.HeadTexts[0]).empty()) << "Face kept";
   EXPECT_EQ(form.Doc.HeadTexts[0], Figure(0)->BoneFamilyText(kHeadJoint, "Face"));
   form.CloseHeadPanel(true);
