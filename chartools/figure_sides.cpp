@@ -6,6 +6,8 @@
 #include "document/group.h"
 #include "foundation/material_files.h"
 #include "foundation/material_lookup.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 
@@ -18,19 +20,28 @@ int NextFacing(int facing, int direction) {
   return facing == -150 ? 180 : facing - 30;
 }
 
+AnsiString GroupMaterialFile(const TG& g, AnsiString& why) {
+  why.clear();
+  std::string bytes;
+  if (g.SC_File.empty()) {
+    why = "该素材没有对应原始文件"_gbk;
+  } else if (!platform::FileExists(g.SC_File) ||
+             !platform::ReadWholeFile(g.SC_File, bytes, kMaxMaterialFileBytes).ok) {
+    why = "该素材的原始文件位置已变动"_gbk;
+  } else if (bytes.empty()) {
+    why = "该素材没有对应原始文件"_gbk;
+  }
+  return why.empty() ? AnsiString(std::move(bytes)) : AnsiString{};
+}
+
 AnsiString GroupSourceMaterial(const TG& g, AnsiString& why) {
   why.clear();
-  if (!g.SC_File.empty()) {
-    std::string bytes;
-    if (!platform::FileExists(g.SC_File) ||
-        !platform::ReadWholeFile(g.SC_File, bytes, kMaxMaterialFileBytes).ok) {
-      why = "该素材的原始文件位置已变动"_gbk;
-      return {};
-    }
-    if (bytes.empty()) why = "该素材没有对应原始文件"_gbk;
-    return AnsiString(std::move(bytes));
-  }
+  if (!g.SC_File.empty()) return GroupMaterialFile(g, why);
   AnsiString text = GetMaterialText(g.GName);
+  // The standard person's bodies stand one per facing in the standard
+  // materials.
+  if (text.empty() && EqualsNoCase(g.GName, StandardPersonName()))
+    for (int facing : {0, 30, 60, 90, 120, 150, 180, -30, -60, -90, -120, -150}) text += StandardBodyForAngle(facing);
   if (text.empty()) why = "该素材没有对应原始文件"_gbk;
   return text;
 }
@@ -42,7 +53,9 @@ void ReplaceKeepingPlace(TG& g, const AnsiString& body, bool mirror) {
   const TRectD box = g.GetBounds();
   const AnsiString file = g.SC_File;
   const AnsiString name = g.GName;
+  const int selected = g.G_select;
   g.ReplaceFromText(body);
+  g.G_select = selected;
   g.SC_File = file;
   g.DropFrameUnits();
   if (mirror) g.FlipHorizontal();

@@ -732,7 +732,6 @@ class TL {
   // within the ellipse; true when anything changed.
   bool LensOperation(int code, int cx, int cy, int rx, int ry);
   void SetBonePartsEscaped(int joint, std::string_view text);
-  void PlaceBoneParts(int joint, std::string_view text, int a, int b, int c, int d);
   void ColourFigureParts(std::string_view category, int colour);
   bool ReplaceFigureBoneParts(int joint, std::string_view text, bool switch1, bool switch2);
   bool SetFigureBoneItem(int joint, std::string_view text, bool on);
@@ -742,7 +741,6 @@ class TL {
                        const TRect& target, std::string_view text,
                        std::string_view part_name);
   void TurnFigureHead(int a, int b, int c);
-  void SetFigureLimbPose(int joint, const std::array<int, 8>& pose);
   void SetFigureHandMaterial(std::string_view name, bool left_hand, int flags);
   void OrderFigureBones(bool skirt, bool foot, bool no_long_top, bool pants_top);
   void AddBonePartText(int joint, std::string_view text, std::string_view name);
@@ -750,8 +748,9 @@ class TL {
   void SetBonePartsByJoint(int joint, std::string_view text);
   AnsiString HeadPartText(std::string_view part_name);
   TRectD HeadPartRect(std::string_view part_name);
-  void SetFacePartByName(std::string_view part_name, std::string_view text, int a, int b,
-                         const TRect& rect, unsigned char byte);
+  // The named part family of the selected figure's head replaced by the
+  // text (nothing for an empty text); true when it was.
+  bool SetFacePartByName(std::string_view part_name, std::string_view text);
   bool SelectHeadPartByName(std::string_view part_name);
   // The figure the operations above work on; nullptr when none.
   TU* SelectedFigure(bool refresh);

@@ -102,10 +102,6 @@ void TL::SetBonePartsEscaped(int joint, std::string_view text) {
   if (TU* f = SelectedFigure(false)) Figures().SetBonePartsEscaped(*f, joint, text);
 }
 
-void TL::PlaceBoneParts(int joint, std::string_view text, int a, int b, int c, int d) {
-  if (TU* f = SelectedFigure(false)) Figures().PlaceBonePartsText(*f, joint, text, a, b, c, d);
-}
-
 void TL::ColourFigureParts(std::string_view category, int colour) {
   if (TU* f = SelectedFigure(false)) Figures().ColourFigureParts(*f, category, colour);
 }
@@ -140,10 +136,6 @@ void TL::TurnFigureHead(int a, int b, int c) {
   if (TU* f = SelectedFigure(true)) Figures().TurnHead(*f, a, b, c);
 }
 
-void TL::SetFigureLimbPose(int joint, const std::array<int, 8>& pose) {
-  if (TU* f = SelectedFigure(true)) Figures().SetBonePose(*f, joint, pose);
-}
-
 void TL::SetFigureHandMaterial(std::string_view name, bool left_hand, int flags) {
   if (TU* f = SelectedFigure(true)) Figures().SetHandMaterial(*f, name, left_hand, flags);
 }
@@ -175,10 +167,9 @@ TRectD TL::HeadPartRect(std::string_view part_name) {
   return f != nullptr ? Figures().HeadPartRect(*f, kHeadJoint, part_name) : TRectD{};
 }
 
-void TL::SetFacePartByName(std::string_view part_name, std::string_view text, int a, int b,
-                           const TRect& rect, unsigned char byte) {
-  if (TU* f = SelectedFigure(true))
-    Figures().SetFacePartByName(*f, part_name, text, a, b, rect, byte);
+bool TL::SetFacePartByName(std::string_view part_name, std::string_view text) {
+  TU* f = SelectedFigure(true);
+  return f != nullptr && Figures().SetFacePartByName(*f, kHeadJoint, part_name, text);
 }
 
 bool TL::SelectHeadPartByName(std::string_view part_name) {

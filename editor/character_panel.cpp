@@ -92,7 +92,10 @@ void TForm1::ShowCharacterPanel() {
   if (CharacterPanelVisible) return;
   CharacterPanelVisible = true;
   CharacterPanelFirstClick = true;
+  CharacterPagesBoxVisible = true;
   View().SidePanelsChanged();
+  // Expression editing works in the head panel.
+  if (Doc.EditMode == 3 && !HeadPanelVisible) SB_SmileClick();
 }
 
 void TForm1::CloseCharacterPanel() {

@@ -34,6 +34,11 @@ class TCharacterToolServices {
   // The selected figure's facing turned one step of 30 degrees (direction
   // 1 to the right, 0 to the left; 180 is followed by -150).
   virtual void TurnFigure(int /*direction*/) {}
+  // --- Figure sides --------------------------------------------------------------
+  // "人体侧面选择": the selected figure replaced by another body of its
+  // material file, chosen from the file's groups.
+  virtual void ChooseFigureSide() {}
+  // --- end of figure sides ---------------------------------------------------------
   // The suit preview window: shown, or closed when it shows (SB_SuitView);
   // closed when it exists.
   virtual void SuitPreviewClick() {}

@@ -117,6 +117,7 @@ int TForm1::RunFaceBuilder(bool makePerson, const AnsiString& file) {
   if (layer == nullptr) return 0;
   PushLayerUndo();
   const AnsiString last = PutFaceOnFigure(*layer, choice, layer->SelectedFigureBodyOri());
+  if (const AnsiString suit = choice.SuitText(); !Trim(suit).empty()) WearSuit(suit, 1);
   InvalidatePageCache();
   RenderPage();
   RefreshLayerList();
@@ -143,6 +144,7 @@ void TForm1::GeneratePersonFromFaceBuilder(bool headOnly) {
   TG* body = layer->Group(layer->FirstSelectedGroup(true));
   if (body != nullptr && choice.Cartoon()) body->MakeCartoonHead(name);
   PutFaceOnFigure(*layer, choice, angle);
+  if (const AnsiString suit = choice.SuitText(); !Trim(suit).empty()) WearSuit(suit, 1);
   if (body != nullptr && choice.Kid()) body->MakeCartoonFace(name);
   if (headOnly) {
     const AnsiString head = layer->GetBoneText(kHeadJoint);

@@ -232,6 +232,7 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
       if (CharacterPanelVisible && HeadPanelVisible) {
         HeadPanelVisible = false;
         HandFunPanelVisible = false;
+        View().SidePanelsChanged();
         return;
       }
       // A tool is armed: Esc puts it down (a drawing tool of areas, kind 0,

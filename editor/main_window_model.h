@@ -759,8 +759,12 @@ class TForm1 : public TDocumentHost,
   // SB_Edit_unit "部位编辑": the left button edits the selected figure's
   // part, the right one pops up replace_unit_Menu.
   void SB_Edit_unitMouseDown(TMouseButton button);
-  // SpeedButton79 "右侧": the selected figure turns 30 degrees to the right.
+  // SpeedButton79 "右侧" / SpeedButton82 "左侧": the selected figure turns
+  // 30 degrees to the right / left; SpeedButton83 "人体侧面选择" gives it
+  // another body of its material file.
   void SpeedButton79Click();
+  void SpeedButton82Click();
+  void SpeedButton83Click();
   // SpeedButton84 "画面大小设置等": the page dialog, then the paper placed.
   void SpeedButton84Click();
   // --- end of side windows ----------------------------------------------------------------
@@ -803,6 +807,64 @@ class TForm1 : public TDocumentHost,
   bool CharacterPanelFirstClick = false;
   bool CharacterPanelAllPages = false;  // CB_Pages "所有页"
   // --- end of character panel --------------------------------------------------------------
+
+  // --- Head panel PnHead (head_panel.cpp) -------------------------------------------------
+  // SB_Smile "表情与手势": the head panel over the character panel, the
+  // selected figure's head parts kept as the base of every face step (a
+  // layer undo pushed, the modified flag as it was).
+  void SB_SmileClick();
+  // SB_Head_Close / SpeedButton92 "返回": the head and hand panels hidden;
+  // SpeedButton92 shows CB_Pages again.
+  void CloseHeadPanel(bool showPagesBox);
+  // The eleven head parts of the selected figure into Doc.HeadTexts (not in
+  // expression editing, whose kept parts are saved with the document).
+  void StoreHeadParts();
+  // The kept parts back on the selected figure's head (an empty one leaves
+  // its part); with reapply the face features drawn again for its counters.
+  void RestoreHeadParts(bool reapply);
+  // The head turned one step from the kept face: horizontal +-1 turns it,
+  // +-100 tilts it, vertical +-1 nods it.
+  void HeadTurnStep(int horizontal, int vertical, bool redraw);
+  // One face step from the kept face (each -1, 0 or +1; the mouth also a
+  // mouth-shape code).
+  void FaceStep(int eye, int mouth, int eyeball, int nose, int brow, int turn, int nod, bool tears,
+                bool redraw);
+  // The fine-tuning buttons: the left button steps +1, the right one -1.
+  enum class THeadStep { kEye, kEyeball, kBrow, kNose, kTurn, kNod, kTilt };
+  void HeadStepMouseDown(THeadStep step, TMouseButton button);
+  // SpeedButton20 "流泪".
+  void SpeedButton20Click();
+  // Z_SB_Mouth "嘴巴动作微调": the mouth-shape row PnMouth shown or hidden.
+  void Z_SB_MouthClick();
+  // The mouth-shape buttons (tags 10 微笑 ... 60 嘟嘴): the left button the
+  // tag, the right one -tag as the face step's mouth.
+  void N_SB_SmileMouseDown(int tag, TMouseButton button);
+  // The page generators: the current page replaced by a group of shaking
+  // (3), nodding (3) or speaking (4) pages; with speech the synthesised
+  // sound becomes the document's and the pages repeat to last as long.
+  enum class THeadPages { kShake, kNod, kSpeak, kSpeech };
+  void GenerateHeadPages(THeadPages kind);
+  // The pages repeated until they last as long as the document's sound
+  // (asked first with ask); true when pages were added.
+  bool MatchPagesToSound(bool ask);
+  // The suit's groups worn by the selected figure of the current page;
+  // "不是套装" when it wears nothing.  The groups worn.
+  int WearSuit(const AnsiString& suit, int flag);
+  // SpeedButton93 "新建表情文件" / SpeedButton49 "加载表情文件" ("正在进行表情
+  // 编辑" in expression editing).
+  void SpeedButton93Click();
+  void SpeedButton49Click();
+  // The expressions of an expression file on the pages from the current
+  // one (cycling; pages appended as copies when the file is longer), on
+  // the groups named like the selected one.  False when the file was
+  // refused (the user told) or holds no face line.
+  bool LoadExpressionFile(const AnsiString& path);
+  // SB_Exit_Edit "退出编辑" (shown by a click beside a figure in joint
+  // editing): the selection dropped, the page drawn, the panels updated.
+  void SB_Exit_EditClick();
+  bool MouthPanelVisible = false;     // PnMouth
+  bool CharacterPagesBoxVisible = true;  // CB_Pages
+  // --- end of head panel -------------------------------------------------------------------
 
   // --- Keyboard, colour panel, wheel and clipboard ---------------------------------------
   // (keyboard_editing.cpp, colour_panel.cpp, wheel_zoom.cpp, clipboard_commands.cpp)

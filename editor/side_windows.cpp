@@ -103,6 +103,8 @@ void TForm1::SB_Edit_unitMouseDown(TMouseButton button) {
 }
 
 void TForm1::SpeedButton79Click() { CharacterToolServices().TurnFigure(1); }
+void TForm1::SpeedButton82Click() { CharacterToolServices().TurnFigure(0); }
+void TForm1::SpeedButton83Click() { CharacterToolServices().ChooseFigureSide(); }
 
 void TForm1::SpeedButton84Click() {
   if (TutorialTakesButton("SpeedButton84")) return;

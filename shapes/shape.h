@@ -990,8 +990,6 @@ class TU {
   void FigureDeletePoint();
   void FigureMoveSelection(int dx, int dy);
   void FigureSelectNeighbour(int dx, int dy);
-  void FigureLighten(int step);
-  void FigureDarken(int step);
   void FigureLineStep(int step);
   void FigureApplyLineWidth();
   int SelectedBoneIndex();

@@ -113,10 +113,11 @@ Outcome Brightness(TU& u, bool lighter, bool pen_too) {
     return lighter ? ColorLighterBy(c, kBrightnessStep) : ColorDarkerBy(c, kBrightnessStep);
   };
   if (IsFigureKind(u.Shape)) {
+    // A figure shades every part of every bone.
     if (lighter)
-      u.FigureLighten(kBrightnessStep);
+      u.LightenFill(kBrightnessStep);
     else
-      u.FigureDarken(kBrightnessStep);
+      u.DarkenFill(kBrightnessStep);
   } else if (u.Shape == TShapeKind::kLine || u.Shape == TShapeKind::kWaveLine) {
     u.BrushColor = step(u.BrushColor);
     u.PenColor = step(u.PenColor);

@@ -84,6 +84,13 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   void NumberRepeatedSuits() override;
   // --- end of person sides and suit pages ---------------------------------------------
 
+  // --- Figure sides (character_tools_sides.cpp) -------------------------------------
+  // The material file's groups listed (a message box when the figure has no
+  // file, the file is gone or holds one group); the one chosen replaces the
+  // figure at its size and place.
+  void ChooseFigureSide() override;
+  // --- end of figure sides ------------------------------------------------------------
+
   // --- Skeleton part editor (character_tools_skeleton.cpp) ---------------------------
   // The skeleton part editor (Tdlg_skeleton_sc_edit) on the bone of the
   // selected figure's edited joint; on OK its variants become the bone's

@@ -142,9 +142,11 @@ void SelectRelease(TForm1& f, TMouseButton button, int x, int y) {
             f.RenderPage();
           } else if (f.ExitEditShown) {
             f.ExitEditShown = false;
+            f.View().SidePanelsChanged();
           } else {
             f.ExitEditShown = true;
             f.ExitEditAt = {x + f.PaperLeft, y + f.PaperTop - 20};
+            f.View().SidePanelsChanged();
           }
           ClearPressFlags(f);
           return;

@@ -10,6 +10,7 @@
 #include "editor/character_panel.h"
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "editor/ui/head_panel_widget.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/sided_button.h"
@@ -186,16 +187,46 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
     if (b == TMouseButton::kLeft) CharacterToolServices().OpenMotionBrowser();
     else if (b == TMouseButton::kRight) CharacterToolServices().ChooseMotionForSelection();
   };
+  Tool(panel, "SB_Smile", "表", "表情与手势", row++)->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SB_SmileClick();
+  };
+  // The figure's sides: 30 degrees either way, or a body of its material.
+  Tool(panel, "SpeedButton82", "左", "左侧", row++)->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SpeedButton82Click();
+  };
+  Tool(panel, "SpeedButton79", "右", "右侧", row++)->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SpeedButton79Click();
+  };
+  Tool(panel, "SpeedButton83", "侧", "人体侧面选择", row++)->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SpeedButton83Click();
+  };
 
   auto* pages = new QCheckBox(Q("所有页"_gbk), panel);
   pages->setObjectName(QStringLiteral("CB_Pages"));
   pages->setToolTip(Q("选择、前后位置可应用于所有页"_gbk));
   pages->setGeometry(4, kPictureHeight + 3, kPanelWidth - 8, 20);
   QObject::connect(pages, &QCheckBox::toggled, panel, [f](bool on) { f->CharacterPanelAllPages = on; });
+  InstallHeadPanel(panel, form);
   panel->hide();
+
+  // 退出编辑, shown where the figure's joint editing was clicked beside.
+  auto* exit_edit = new SidedButton(scrollBox->viewport());
+  exit_edit->setObjectName(QStringLiteral("SB_Exit_Edit"));
+  exit_edit->setText(Q("退出编辑"_gbk));
+  exit_edit->setToolTip(Q("退出编辑"_gbk));
+  exit_edit->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SB_Exit_EditClick();
+  };
+  exit_edit->adjustSize();
+  exit_edit->hide();
 }
 
 void SyncCharacterPanel(MainWindow& window, TForm1& form) {
+  if (auto* exit_edit = window.findChild<QWidget*>(QStringLiteral("SB_Exit_Edit"))) {
+    exit_edit->move(form.ExitEditAt.x, form.ExitEditAt.y);
+    exit_edit->setVisible(form.ExitEditShown);
+    if (form.ExitEditShown) exit_edit->raise();
+  }
   auto* panel = window.findChild<QWidget*>(QStringLiteral("PnMan"));
   if (panel == nullptr) return;
   if (!form.CharacterPanelVisible) {
@@ -208,8 +239,11 @@ void SyncCharacterPanel(MainWindow& window, TForm1& form) {
     const QWidget* area = panel->parentWidget();
     panel->move(area->width() - panel->width() - 2, area->height() - panel->height() - 2);
   }
-  if (auto* pages = panel->findChild<QCheckBox*>(QStringLiteral("CB_Pages")))
+  if (auto* pages = panel->findChild<QCheckBox*>(QStringLiteral("CB_Pages"))) {
     pages->setChecked(form.CharacterPanelAllPages);
+    pages->setVisible(form.CharacterPagesBoxVisible);
+  }
+  SyncHeadPanel(panel, form);
   panel->raise();
   panel->show();
 }

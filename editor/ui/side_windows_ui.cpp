@@ -104,14 +104,6 @@ void InstallSideWindows(MainWindow& window, TForm1& form, QScrollArea* scrollBox
   button("SB_Edit_unit", "部位"_gbk, "部位编辑"_gbk)->onPress = [f](TMouseButton b) {
     f->SB_Edit_unitMouseDown(b);
   };
-  SidedButton* right = button("SpeedButton79", "右侧"_gbk, "右侧"_gbk);
-  right->onPress = [f](TMouseButton b) {
-    if (b == TMouseButton::kLeft) f->SpeedButton79Click();
-  };
-  // Hidden until the figure sides are offered; QToolBar shows its widgets
-  // through their actions.
-  for (QAction* action : bar->actions())
-    if (bar->widgetForAction(action) == right) action->setVisible(false);
 }
 
 void SyncSidePanels(MainWindow& window, TForm1& form) {

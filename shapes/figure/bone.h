@@ -223,6 +223,11 @@ class TKG {
   bool HasFaceFamily(std::string_view name) const;
   // The family's part blocks in part order.
   AnsiString FamilyText(std::string_view name) const;
+  // The family's parts give way to the parts of the text (named for the
+  // family when they carry no name), standing where the family's first part
+  // stood (at the top when the bone had none).  False, nothing changed, for
+  // a text without parts.
+  bool ReplaceFamily(std::string_view name, std::string_view text);
   // The family bounds of the part's name, or the part's own bounds when it
   // has no name.
   TRectD PartOrNameBounds(int part) const;

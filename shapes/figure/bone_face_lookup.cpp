@@ -3,6 +3,9 @@
 // kind 5000 first), the bone's main parts and the hair part whose colours
 // a turned head shows.
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "foundation/text_helpers.h"
 #include "shapes/figure/body_part.h"
@@ -32,6 +35,38 @@ AnsiString TKG::FamilyText(std::string_view name) const {
   for (size_t i = 0; i < parts.size(); ++i)
     if (IsInFaceFamily(name, static_cast<int>(i))) out += parts[i]->WriteBlock(true, false, false, 0, 0);
   return out;
+}
+
+bool TKG::ReplaceFamily(std::string_view name, std::string_view text) {
+  TKG read;
+  read.ReadPartList(name, text, 0);
+  if (read.parts.empty()) return false;
+  std::vector<std::unique_ptr<TKU>> kept;
+  size_t at = 0;
+  bool found = false;
+  int group = 0;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (!IsInFaceFamily(name, static_cast<int>(i))) {
+      kept.push_back(std::move(parts[i]));
+      continue;
+    }
+    if (!found) {
+      found = true;
+      at = kept.size();
+      group = parts[i]->group;
+    }
+  }
+  if (!found) at = kept.size();
+  for (auto& part : read.parts) {
+    part->group = group;
+    part->UpdateSize();
+  }
+  kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(read.parts.begin()),
+              std::make_move_iterator(read.parts.end()));
+  parts = std::move(kept);
+  current_part = -1;
+  join_part_start = join_part_end = -1;
+  return true;
 }
 
 TRectD TKG::PartOrNameBounds(int part) const {

@@ -114,8 +114,4 @@ void TU::LightenFill(int percent) {
     BrushColor = ColorLighterBy(BrushColor, percent);
 }
 
-// The edit commands' lighter and darker steps on a figure.
-void TU::FigureLighten(int step) { LightenSelectedPart(step); }
-void TU::FigureDarken(int step) { DarkenSelectedPart(step); }
-
 }  // namespace hlxk

@@ -12,7 +12,6 @@
 // round trip byte for byte.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "platform/gbk.h"
@@ -80,8 +79,6 @@ class FigureServices {
   virtual AnsiString BoneText(TU& figure, int joint);
   // Unescapes the text (05/06 back to CR/LF), then ReplaceBoneParts.
   virtual void SetBonePartsEscaped(TU& figure, int joint, std::string_view text);
-  virtual void PlaceBonePartsText(TU& figure, int joint, std::string_view text, int a, int b,
-                                  int c, int d);
   // Colours the part groups of a category (衣服, 皮肤, 衣领腰带, 头发).
   virtual void ColourFigureParts(TU& figure, std::string_view category, int colour);
   // The bone's parts replaced by the text fitted to the old parts' box;
@@ -102,18 +99,24 @@ class FigureServices {
   virtual void PlacePart(TU& figure, int joint, bool mirror, bool frontal, const TRect& source,
                          const TRect& target, std::string_view text, std::string_view part_name);
   virtual void TurnHead(TU& figure, int a, int b, int c);
-  virtual void SetBonePose(TU& figure, int joint, const std::array<int, 8>& pose);
   // Nothing when the name is not a hand material.
   virtual void SetHandMaterial(TU& figure, std::string_view name, bool left_hand, int flags);
   virtual void OrderBonesByFacing(TU& figure, bool skirt, bool foot, bool no_long_top,
                                   bool pants_top);
   virtual void AddBonePart(TU& figure, int joint, std::string_view text, std::string_view name);
+  // The head's face features (eyes, eyeballs, nose, brows, mouth) drawn
+  // again for the figure's face counters; the turn and the nod are the
+  // head-turn step's (TurnHead), so that a face is never turned twice.
   virtual void ResetHeadPose(TU& figure);
   virtual void SetBonePartsAt(TU& figure, int joint, std::string_view text);
   virtual AnsiString HeadPartText(TU& figure, int joint, std::string_view part_name);
   virtual TRectD HeadPartRect(TU& figure, int joint, std::string_view part_name);
-  virtual void SetFacePartByName(TU& figure, std::string_view part_name, std::string_view text,
-                                 int a, int b, const TRect& rect, unsigned char byte);
+  // The named part family of the bone (Face, Eye_L with its eyeball, Mouth
+  // with its lips ...) replaced by the part blocks of the text, in its place
+  // among the parts; false, nothing changed, without the bone or for a text
+  // without parts.
+  virtual bool SetFacePartByName(TU& figure, int joint, std::string_view part_name,
+                                 std::string_view text);
   // The bone (by index) makes the first part variant whose name matches the
   // current one; false when none matches.
   virtual bool SelectBonePartByName(TU& figure, int bone, std::string_view name);

@@ -75,7 +75,6 @@ void FigureServices::SetBonePartsEscaped(TU& figure, int joint, std::string_view
   ReplaceBoneParts(figure, joint, UnescapeBreaks56(text));
 }
 
-void FigureServices::PlaceBonePartsText(TU&, int, std::string_view, int, int, int, int) {}
 void FigureServices::ColourFigureParts(TU& figure, std::string_view category, int colour) {
   figure.ColourFigureParts(category, colour);
 }
@@ -111,7 +110,6 @@ void FigureServices::PlacePart(TU& figure, int joint, bool mirror, bool frontal,
 void FigureServices::TurnHead(TU& figure, int joint, int horizontal, int vertical) {
   figure.TurnHead(joint, horizontal, vertical);
 }
-void FigureServices::SetBonePose(TU&, int, const std::array<int, 8>&) {}
 void FigureServices::SetHandMaterial(TU& figure, std::string_view name, bool left_hand, int) {
   figure.SetHandMaterialByName(name, left_hand, !left_hand);
 }
@@ -139,7 +137,10 @@ void FigureServices::AddBonePart(TU& figure, int joint, std::string_view text,
                     bone.MaxGroupNumber() + 1);
   bone.CommitPartOffsets();
 }
-void FigureServices::ResetHeadPose(TU&) {}
+void FigureServices::ResetHeadPose(TU& figure) {
+  figure.ApplyExpressionState(kHeadJoint, figure.KG_Smile_Eye, figure.KG_Smile_Mouth, figure.KG_Smile_Eye_ball,
+                              figure.KG_Smile_Nose, figure.KG_Smile_Brow, 0, 0);
+}
 void FigureServices::SetBonePartsAt(TU& figure, int joint, std::string_view text) {
   // The text is the skeleton part editor's variant list; the variant in
   // use becomes the bone's parts, fitted into the old parts' box when it
@@ -184,8 +185,13 @@ AnsiString FigureServices::HeadPartText(TU& figure, int joint, std::string_view 
 TRectD FigureServices::HeadPartRect(TU& figure, int joint, std::string_view part_name) {
   return figure.BoneFamilyBounds(joint, part_name);
 }
-void FigureServices::SetFacePartByName(TU&, std::string_view, std::string_view, int, int,
-                                       const TRect&, unsigned char) {}
+bool FigureServices::SetFacePartByName(TU& figure, int joint, std::string_view part_name,
+                                       std::string_view text) {
+  const int i = figure.FindBoneByEndJoint(joint);
+  if (i < 0 || Trim(text).empty()) return false;
+  figure.ClearPartPolygonCaches();
+  return figure.bones[static_cast<size_t>(i)]->ReplaceFamily(part_name, text);
+}
 bool FigureServices::SelectBonePartByName(TU&, int, std::string_view) { return false; }
 
 // --- Figure texts and queries ----------------------------------------------------------

@@ -5,14 +5,21 @@
 // cannot give another side (the group unchanged then).
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include "chartools/figure_sides.h"
 #include "chartools/ui/character_tools.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/material_lookup.h"
 #include "foundation/model_temp_folder.h"
+#include "foundation/vocabulary.h"
 #include "foundation/text_helpers.h"
+#include "pages/ui/material_group_list_dialog.h"
 #include "support/fake_character_tool_hosts.h"
+#include "support/fake_ui_services.h"
+#include "support/modal_answers.h"
 
 namespace hlxk {
 namespace {
@@ -67,6 +74,7 @@ TEST_F(FigureSideTurnTest, MissingSideIsTheOtherSideMirrored) {
   EXPECT_NEAR(g->Unit(0)->Po[0].x, after.right - after.left, 1) << "mirrored";
   EXPECT_EQ(g->SC_File, folder.Model("人.sc"));
   EXPECT_EQ(g->GName, "人");
+  EXPECT_EQ(g->G_select, 1) << "still selected, so the next press turns it on";
   ASSERT_EQ(TurnGroupToFacing(*g, -60), "");
   EXPECT_NEAR(g->GetBounds().right - g->GetBounds().left, 40, 1);
   EXPECT_NEAR(g->Unit(0)->Po[0].x, 0, 1) << "its own body, not mirrored";
@@ -93,6 +101,62 @@ TEST_F(FigureSideTurnTest, SideButtonTurnsTheSelectionOrSaysWhyNot) {
   tools.TurnFigure(0);
   ASSERT_EQ(hosts.display.floatMessages.size(), 1u);
   EXPECT_EQ(hosts.display.floatMessages[0], "该素材的原始文件位置已变动"_gbk);
+}
+
+// 人体侧面选择: the body chosen in the file's group list replaces the figure
+// where it stood (not mirrored); a figure whose file is missing, gone or of
+// one group is told so and stays.
+TEST_F(FigureSideTurnTest, AChosenBodyOfTheFileReplacesTheFigure) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use{ui};
+  const TRectD before = g->GetBounds();
+  testing_support::ModalAnswers answers({[](QWidget* w) {
+    auto* list = qobject_cast<Tdlg_sc_select*>(w);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->RG->isVisible()) << "one body, not all";
+    list->ListBox1->setCurrentRow(2);
+    list->accept();
+  }});
+  tools.ChooseFigureSide();
+  EXPECT_EQ(answers.answered, 1);
+  const TRectD after = g->GetBounds();
+  EXPECT_NEAR(after.right - after.left, 40, 1) << "the -60 body";
+  EXPECT_NEAR((after.left + after.right) / 2, (before.left + before.right) / 2, 1);
+  EXPECT_NEAR(g->Unit(0)->Po[0].x, 0, 1) << "not mirrored";
+  EXPECT_EQ(g->SC_File, folder.Model("人.sc"));
+  EXPECT_TRUE(ui.messages.empty());
+
+  const AnsiString kept = g->WriteText(true, {});
+  folder.Write("一个.sc", Body(0, 100));
+  struct Case {
+    AnsiString file;
+    const char* message;
+  };
+  for (const Case& c : {Case{{}, "该素材没有对应原始文件"}, Case{folder.Model("搬走了.sc"), "该素材的原始文件位置已变动"},
+                        Case{folder.Model("一个.sc"), "该素材文件只有一项，没有可选的"}}) {
+    ui.messages.clear();
+    g->SC_File = c.file;
+    tools.ChooseFigureSide();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, platform::Utf8ToGbk(c.message));
+    EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
+  }
+  g->SC_File = folder.Model("人.sc");
+  EXPECT_EQ(g->WriteText(true, {}), kept);
+}
+
+// The standard person turns through the standard bodies of every facing.
+TEST(FigureSidesTest, TheStandardPersonTurnsThroughTheStandardBodies) {
+  TG person;
+  person.ReplaceFromText(StandardBodyForAngle(0));
+  person.GName = StandardPersonName();
+  for (int facing : {-30, 180, 150}) {
+    ASSERT_EQ(TurnGroupToFacing(person, facing), "") << facing;
+    const int f = person.FindShape(2222);
+    ASSERT_GE(f, 0);
+    EXPECT_EQ(person.Unit(f)->Body_Ori, facing);
+  }
+  EXPECT_EQ(person.GName, StandardPersonName());
 }
 
 }  // namespace

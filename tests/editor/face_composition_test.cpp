@@ -35,7 +35,12 @@ class RecordingFigures final : public FigureServices {
     hairSource = source;
     hairTarget = target;
   }
+  bool SetBoneItem(TU&, int joint, std::string_view, bool mirrored) override {
+    worn.push_back(mirrored ? -joint : joint);
+    return true;
+  }
   std::vector<AnsiString> calls;
+  std::vector<int> worn;  // the joints dressed, mirrored ones negative
   TRect hairSource{}, hairTarget{};
 };
 
@@ -118,6 +123,22 @@ TEST_F(FaceCompositionTest, EditOpensTheChosenMaterialFileAsTheDocument) {
   TL& layer = Layer();
   ASSERT_EQ(layer.GroupCount, 1);
   EXPECT_TRUE(EqualsNoCase(layer.Group(0)->GName, "face")) << "the figure's page was replaced";
+}
+
+// A chosen suit is worn by the person made and by the selected figure; a
+// text that is no suit is said so.
+TEST_F(FaceCompositionTest, AChosenSuitIsWorn) {
+  builder.result = 1;
+  builder.suit = StandardMaterialText("suit_girl");
+  RecordingFigures figures;
+  form.RunFaceBuilder(true);
+  EXPECT_EQ(figures.worn, (std::vector<int>{0, 6, -2, 10, 18, -14}));
+  figures.worn.clear();
+  form.RunFaceBuilder(false);
+  EXPECT_EQ(figures.worn, (std::vector<int>{0, 6, -2, 10, 18, -14})) << "the person made is selected";
+  builder.suit = "G\r\nGEnd\r\n";
+  form.RunFaceBuilder(false);
+  EXPECT_EQ(form.Messages.PnFloat.caption, "不是套装"_gbk);
 }
 
 }  // namespace

@@ -364,5 +364,15 @@ TEST_F(KeyboardEditingTest, ListClampKeepsTheRowsInView) {
   EXPECT_EQ(TForm1::ClampListTop(-100, 2, 100, 300), 2) << "rows that fit do not scroll";
 }
 
+TEST_F(KeyboardEditingTest, EscClosesTheHeadPanelAndTheWindowHidesIt) {
+  form.CharacterPanelVisible = form.HeadPanelVisible = form.HandFunPanelVisible = true;
+  const int changes = view.sidePanelChanges;
+  Press(kEsc);
+  EXPECT_FALSE(form.HeadPanelVisible);
+  EXPECT_FALSE(form.HandFunPanelVisible);
+  EXPECT_TRUE(form.CharacterPanelVisible);
+  EXPECT_EQ(view.sidePanelChanges, changes + 1);
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -122,14 +122,44 @@ TEST_F(PersonDocumentsTest, HeadPartTemplatesAreStyledByTheirPart) {
   }
 }
 
-TEST_F(PersonDocumentsTest, SuitMissingFromTheStandardMaterialsChangesNothing) {
-  // The built-in standard materials hold the bodies, not these suits.
+// The built-in suits give one page per part, styled by the bone it
+// dresses; a name the standard materials lack changes nothing.
+TEST_F(PersonDocumentsTest, BuiltInSuitsGiveAPagePerPart) {
+  struct Case {
+    const char* name;
+    std::vector<AnsiString> styles;
+  };
+  for (const Case& c : {Case{"suit_boy", {"0", "6", "7", "30", "16", "17", "18"}},
+                        Case{"suit_girl", {"0", "6", "10", "18"}}}) {
+    SCOPED_TRACE(c.name);
+    form.Doc.DocModified = false;
+    form.NewSuitDocument(c.name);
+    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(form.Doc.PageCount, static_cast<int>(c.styles.size()));
+    for (int i = 0; i < form.Doc.PageCount; ++i) {
+      TP& page = *form.Doc.Page(i);
+      page.ParseRawText();
+      EXPECT_EQ(page.suitStyle, c.styles[static_cast<size_t>(i)]) << i;
+      EXPECT_GT(page.Layer(0)->GroupCount, 0) << i;
+    }
+  }
   form.AddPageAndShow();
-  form.Doc.DocModified = false;
-  form.NewSuitDocument("suit_boy");
+  const int pages = form.Doc.PageCount;
+  form.NewSuitDocument("suit_none");
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "系统素材中没有suit_boy"_gbk);
-  EXPECT_EQ(form.Doc.PageCount, 2);
+  EXPECT_EQ(ui.messages[0].text, "系统素材中没有suit_none"_gbk);
+  EXPECT_EQ(form.Doc.PageCount, pages);
+}
+
+TEST_F(PersonDocumentsTest, HairTemplatesPutTheirHairOnThePage) {
+  for (int tag : {7, 17}) {
+    form.NewHeadPartDocument(tag);
+    TP& page = *form.Doc.Page(0);
+    page.ParseRawText();
+    ASSERT_GT(page.Layer(0)->GroupCount, 0) << tag;
+    EXPECT_EQ(page.Layer(0)->Group(0)->GName, "Hair") << tag;
+  }
+  EXPECT_NE(StandardMaterialText("头发模板"_gbk), StandardMaterialText("小孩头发模板"_gbk));
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(SideWindowsTest, PanelsArePlacedInThePaperAreaWhenShown) {
 
 TEST_F(SideWindowsTest, HidingTheSuitButtonClosesThePreview) {
   struct Characters : TCharacterToolServices {
-    int closes = 0, clicks = 0, turns = 0, edits = 0;
+    int closes = 0, clicks = 0, turns = 0, edits = 0, sides = 0;
+    void ChooseFigureSide() override { ++sides; }
     void CloseSuitPreview() override { ++closes; }
     void SuitPreviewClick() override { ++clicks; }
     void TurnFigure(int direction) override { turns += direction == 1 ? 1 : 100; }
@@ -67,6 +68,10 @@ TEST_F(SideWindowsTest, HidingTheSuitButtonClosesThePreview) {
 
   form.SpeedButton79Click();
   EXPECT_EQ(characters.turns, 1) << "右侧 turns to the right";
+  form.SpeedButton82Click();
+  EXPECT_EQ(characters.turns, 101) << "左侧 turns to the left";
+  form.SpeedButton83Click();
+  EXPECT_EQ(characters.sides, 1);
   form.SB_Edit_unitMouseDown(TMouseButton::kLeft);
   EXPECT_EQ(characters.edits, 1);
   form.SB_Edit_unitMouseDown(TMouseButton::kRight);

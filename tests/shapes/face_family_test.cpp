@@ -201,5 +201,32 @@ TEST_F(Tears, LevelsDrawAColumnOrOneDropFurtherDown) {
   }
 }
 
+// The family gives way to the text's parts where it stood: the other parts
+// keep their order, a family with more parts (the mouth and its lips) goes
+// whole, a family the bone lacks comes on top, and a text without parts
+// changes nothing.
+TEST(FaceFamily, ReplacingAFamilyKeepsItsPlaceAmongTheParts) {
+  auto bone = BoneWithParts(SquarePart(0, 0, 40, "Face") + SquarePart(40, 60, 20, "Mouth") +
+                            SquarePart(44, 58, 4, "Mouth_U") + SquarePart(10, 10, 5, "Nose"));
+  bone->RecomputePartSizes();  // as a figure read from a document has them
+  const AnsiString nose = bone->FamilyText("Nose");
+  ASSERT_TRUE(bone->ReplaceFamily("Mouth", SquarePart(1, 2, 3, {})));
+  ASSERT_EQ(bone->parts.size(), 3u);
+  EXPECT_EQ(bone->parts[0]->UName, "Face");
+  EXPECT_EQ(bone->parts[1]->UName, "Mouth") << "an unnamed part takes the family's name";
+  EXPECT_EQ(Box(*bone, "Mouth"), (TRectD{1, 2, 4, 5}));
+  EXPECT_EQ(bone->FamilyText("Nose"), nose);
+  EXPECT_TRUE(bone->ReplaceFamily("Hair", SquarePart(0, 0, 50, "Hair")));
+  EXPECT_EQ(bone->parts.back()->UName, "Hair");
+  const AnsiString before = bone->BlockText();
+  EXPECT_FALSE(bone->ReplaceFamily("Nose", "\r\n"));
+  EXPECT_EQ(bone->BlockText(), before);
+  // The family's own text puts back what was there.
+  const AnsiString face = bone->FamilyText("Face");
+  bone->ScaleFamily("Face", 2, 2);
+  ASSERT_TRUE(bone->ReplaceFamily("Face", face));
+  EXPECT_EQ(bone->BlockText(), before);
+}
+
 }  // namespace
 }  // namespace hlxk

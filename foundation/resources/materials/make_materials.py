@@ -44,8 +44,8 @@ import sys
 
 from material_kit import *  # noqa: F401,F403
 from material_animals import ANIMALS
-from material_person_parts import own_drawing_block, person_part_blocks
-from material_persons import PERSON_TYPE, PERSONS
+from material_person_parts import HAIR as HAIR_PART, head_frame, own_drawing_block, person_part_blocks
+from material_persons import PERSON_TYPE, PERSONS, boy, father
 from material_shapes import SHAPE_LIBRARIES, shape_library
 from material_things import THINGS
 
@@ -547,6 +547,12 @@ def standard_list():
         out += ["____HL_Block=人脸侧面%d度" % a] + face_group(a if a == 180 else -a, "Face") + ["____HL_BlockEnd"]
     ears = [skin_part(ellipse_points(-26, 28, 4, 6, 12), "Ear_L"), skin_part(ellipse_points(26, 28, 4, 6, 12), "Ear_R")]
     out += parts_block("后耳朵", ears)
+    # The suits of 人物套装-男装 / 女装 and the hair of the head-part
+    # templates (a grown-up's and a child's).
+    out += ["____HL_Block=suit_boy"] + boy_suit() + ["____HL_BlockEnd"]
+    out += ["____HL_Block=suit_girl"] + girl_suit() + ["____HL_BlockEnd"]
+    out += ["____HL_Block=头发模板"] + group(HAIR_PART(father()) + [head_frame()]) + ["____HL_BlockEnd"]
+    out += ["____HL_Block=小孩头发模板"] + group(HAIR_PART(boy()) + [head_frame()]) + ["____HL_BlockEnd"]
     return out
 
 
@@ -738,6 +744,36 @@ def suit_group(style, parts):
         out += p.block()
     out.append("GEnd")
     return out
+
+
+def sleeve_parts(colour, length):
+    return [Part([(-13, 0), (13, 0), (11, length), (-11, length)], colour)]
+
+
+def trouser_top_parts(colour):
+    return [Part([(-42, 0), (42, 0), (46, 34), (-46, 34)], colour),
+            Part([(-42, 0), (42, 0), (42, 7), (-42, 7)], darker(colour))]
+
+
+def trouser_leg_parts(colour, length):
+    return [Part([(-15, 0), (15, 0), (13, length), (-13, length)], colour)]
+
+
+def boy_suit():
+    """A shirt with long sleeves, long trousers and shoes (a pants top, so
+    the legs show the trousers)."""
+    shirt, collar, trousers, shoe = rgb(76, 175, 80), WHITE, rgb(30, 60, 130), rgb(60, 40, 30)
+    return (suit_group(0, shirt_parts(shirt, collar)) + suit_group(6, sleeve_parts(shirt, 60)) +
+            suit_group(7, sleeve_parts(shirt, 56)) + suit_group(30, trouser_top_parts(trousers)) +
+            suit_group(16, trouser_leg_parts(trousers, 70)) + suit_group(17, trouser_leg_parts(trousers, 66)) +
+            suit_group(18, shoe_parts(shoe)))
+
+
+def girl_suit():
+    """A blouse with short sleeves, a skirt and shoes."""
+    blouse, collar, skirt, shoe = rgb(255, 193, 7), WHITE, rgb(233, 30, 99), rgb(200, 40, 60)
+    return (suit_group(0, shirt_parts(blouse, collar)) + suit_group(6, sleeve_parts(blouse, 30)) +
+            suit_group(10, skirt_parts(skirt)) + suit_group(18, shoe_parts(shoe)))
 
 
 SUITS = [("校服", rgb(33, 150, 243), WHITE, rgb(25, 55, 120), rgb(40, 40, 40)),
