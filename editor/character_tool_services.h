@@ -38,6 +38,9 @@ class TCharacterToolServices {
   // closed when it exists.
   virtual void SuitPreviewClick() {}
   virtual void CloseSuitPreview() {}
+  // The body the suit preview dresses in the frames of a hand/foot motion
+  // document.
+  virtual void SetSuitPreviewBody(const AnsiString& /*body*/) {}
   // The figure editors that take named commands before the page does (face
   // editor, skeleton part editor); true when one took it.
   virtual bool RouteToEditor(const AnsiString& /*name*/, const AnsiString& /*arguments*/) {

@@ -24,6 +24,7 @@
 #include "document/document_file.h"
 #include "editor/colour_palette.h"
 #include "editor/face_editor_host.h"
+#include "editor/suit_preview_host.h"
 #include "editor/canvas_tools/canvas_tools.h"
 #include "editor/colour_cell_hint.h"
 #include "editor/colour_mixer.h"
@@ -98,7 +99,8 @@ class TForm1 : public TDocumentHost,
               private TColourStepHost,
               private TLayerMenuHost,
               private TTextPropertyHost,
-              public TFaceEditorHost {
+              public TFaceEditorHost,
+              public TSuitPreviewHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -657,6 +659,15 @@ class TForm1 : public TDocumentHost,
   // A placed suit material: its playing speed and the range of suit style
   // codes of the document's suit pages.
   int SuitSpeed = 0, SuitStyleLow = 1000, SuitStyleHigh = 1005;
+  // The suit preview's view of the window (editor/suit_preview_host.h): the
+  // facing it dresses the person in (a page's suit_ori), the styles, the
+  // panel colour.
+  int CurOrientation = 0;
+  int SuitFacing() const override { return CurOrientation; }
+  void SetSuitFacing(int angle) override { CurOrientation = angle; }
+  int SuitFrameStyleLow() const override { return SuitStyleLow; }
+  int SuitFrameStyleHigh() const override { return SuitStyleHigh; }
+  int SuitPanelColour() const override { return UiColour; }
   bool WheelMovesX = false;
   double PendingSoundSeconds = -1;
   int PlacedPageCount = 0;

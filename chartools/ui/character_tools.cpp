@@ -2,11 +2,17 @@
 
 #include "chartools/ui/face_editor_dialog.h"
 #include "chartools/ui/small_character_dialogs.h"
+#include "chartools/ui/suit_view_dialog.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
+
+TCharacterTools::TCharacterTools(const TCharacterToolHosts& hosts, QWidget* window)
+    : hosts_(hosts), window_(window) {}
+
+TCharacterTools::~TCharacterTools() = default;
 
 bool TCharacterTools::FaceEditor(const AnsiString& name, AnsiString& text, int /*flag*/) {
   Tdlg_face& dialog = FaceEditorDialog(&hosts_.face, window_);

@@ -16,6 +16,7 @@
 #include "editor/block_editor_documents.h"
 #include "editor/face_editor_host.h"
 #include "editor/page_pictures.h"
+#include "editor/suit_preview_host.h"
 #include "platform/paths.h"
 #include "support/fake_main_display.h"
 #include "support/fake_open_document.h"
@@ -77,18 +78,31 @@ class FakeFaceEditorHost : public TFaceEditorHost {
   std::vector<AnsiString> savedMaterials;
 };
 
+// The suit preview's host: the facing, the motion styles and the colour
+// are fields.
+class FakeSuitPreviewHost : public TSuitPreviewHost {
+ public:
+  int SuitFacing() const override { return facing; }
+  void SetSuitFacing(int angle) override { facing = angle; }
+  int SuitFrameStyleLow() const override { return low; }
+  int SuitFrameStyleHigh() const override { return high; }
+  int SuitPanelColour() const override { return 0xF0F0F0; }
+  int facing = 0, low = 1100, high = 1101;
+};
+
 struct FakeCharacterToolHosts {
   FakeCharacterToolHosts() : folders(platform::QPathToModel(program.path())) {
     open.doc.PaperWidth = 800;
     open.doc.PaperHeight = 600;
   }
-  TCharacterToolHosts Hosts() { return {open, display, documents, documents, folders, face}; }
+  TCharacterToolHosts Hosts() { return {open, display, documents, documents, folders, face, suits}; }
   QTemporaryDir program;
   FakeOpenDocument open;
   FakeMainDisplay display{&open.doc};
   FakeCharacterDocuments documents{open.doc};
   FakeWorkFolders folders;
   FakeFaceEditorHost face;
+  FakeSuitPreviewHost suits;
 };
 
 }  // namespace hlxk::fakes
