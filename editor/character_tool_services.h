@@ -56,6 +56,9 @@ class TCharacterToolServices {
   virtual bool ChooseFigurePartMaterial(int /*joint*/, const AnsiString& /*part_name*/) {
     return false;
   }
+  // The figure of a face editor file (a drawn head's material) as one
+  // group text; false when it cannot be read (the user is told).
+  virtual bool FaceFileFigureText(const AnsiString& /*file*/, AnsiString& /*text*/) { return false; }
   // The built-in head outline in the middle of the paper.
   virtual void AddHeadOutline() {}
   // The face drawing dialog (Tdlg_face) on a head text, its part name and

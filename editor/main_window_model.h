@@ -24,6 +24,7 @@
 #include "document/document_file.h"
 #include "editor/colour_palette.h"
 #include "editor/face_editor_host.h"
+#include "editor/hand_shapes.h"
 #include "editor/suit_preview_host.h"
 #include "editor/canvas_tools/canvas_tools.h"
 #include "editor/colour_cell_hint.h"
@@ -1701,6 +1702,49 @@ class TForm1 : public TDocumentHost,
   // (8), whose parts were HandTrialText4 (HandTrialText8) before the trial.
   int HandTrialMode = 0;
   AnsiString HandTrialText4, HandTrialText8;
+
+  // --- Hand shapes and person generation (hand_shapes.cpp) -----------------------------------
+  // The hand materials of the palette (ListHandMaterials), made and filled
+  // when empty.
+  TStringList HandMaterialNames;
+  TStringList& HandNames();
+  // Opening the head panel: the names filled, the palette shown.
+  void ShowHandPanel();
+  // The hand worked on (PnHand_Fun's Tag: 4 right, 8 left, 0 none); the
+  // enlarged preview switch (SpeedButton106) and the shape shown in it;
+  // the shape last set by 上一个手形 / 下一个手形.
+  int HandFunTag = 0;
+  bool HandZoomOn = false;
+  AnsiString ZoomedHandName, HandStepName;
+  // A hand button pressed: the left button gives the right hand (joint 4)
+  // the shape (hint "右键左手"), the right button the left hand (joint 8);
+  // the hand as it was comes back with the next undo.  True when a figure
+  // took it (the tool strip is shown then).
+  bool HandButtonDown(const AnsiString& name, TMouseButton button);
+  bool TryHandShape(const AnsiString& name, int hand);
+  // Undo of a tried shape: the hand's parts as they were; false without.
+  bool RestoreTriedHand();
+  // 选中右手 / 选中左手 (4 / 8): the hand selected on the figure.
+  void SelectHand(int hand);
+  // 上一个手形 / 下一个手形: the shape before or after the last one set
+  // (round the list) on the hand worked on; false without one.
+  bool StepHandShape(bool next);
+  // The tool strip on the selected part (the right button the small step;
+  // the flips and 清除角度与翻转 take the left button only).
+  void HandToolDown(THandTool tool, TMouseButton button);
+  // The pointer over a shape: true when the preview is on and shows
+  // another shape than the last (the name is remembered).
+  bool WantsHandZoom(const AnsiString& name);
+  // 隐藏有名称的部位 (H12): the groups of the current layer holding a named
+  // shape hidden, the selection dropped.
+  void HideNamedParts();
+  // 生成卡通人 (A3) / 生成正常人 (N248): the drawn head document's material
+  // file (its name with .sc) as the head of a new person, clothes and collar
+  // in random colours, the skin the colour of its 脸; the head document is
+  // left as it was when the names are wrong, Cancel is pressed, it is
+  // untitled or its material file is missing.
+  bool GeneratePerson(bool normal);
+  // --- end of hand shapes and person generation ------------------------------------------------
 
   // --- Element panels (element_panel_target.cpp, selection_panels.cpp) ----------------------
   // The panels the selection shows (editor/element_panels.h).

@@ -102,6 +102,8 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   // cancelled.
   bool GenerateMotionFilePages(const AnsiString& body, int repeats);
   Tdlg_suit_view& SuitView();
+  // The face editor's figure of a drawn head's file (character_tools_hands.cpp).
+  bool FaceFileFigureText(const AnsiString& file, AnsiString& text) override;
   // --- end of suits and the suit preview ---------------------------------------------------
 
  private:

@@ -71,6 +71,7 @@
 #include "editor/ui/drawing_animation_menu.h"
 #include "editor/ui/pinned_strip_widget.h"
 #include "editor/ui/start_dialog.h"
+#include "editor/ui/hand_palette_widget.h"
 #include "editor/ui/insertion_menus.h"
 #include "editor/ui/material_menus.h"
 #include "editor/ui/paint_layer_menus.h"
@@ -664,6 +665,7 @@ void MainWindow::BuildMenus() {
   InstallPaperFrameMenus(*this, form_);  // shadow menu, layer crop, page-edge clip
   InstallPaintLayerMenus(*this, form_);  // border menu, light and dark layers, texture cutting
   InstallInsertionCommands(*this, form_);  // materials, shapes, flow chart and table, person material
+  InstallPersonMenu(*this, form_);  // 头像: hiding named parts, person generation
   InstallMaterialMenus(*this, form_);  // saving, taking, renaming and optimising materials
   // Motion tracks and expressions: saved from and opened as the pages.
   {

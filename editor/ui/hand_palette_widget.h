@@ -1,0 +1,22 @@
+// The hand palette in the lower half of the head panel PnHead: the area
+// PnHandBk with the buttons of the hand shapes PnHand (one added every 20 ms
+// after the panel first opens), the hand buttons above it (选中右手, 选中左手,
+// the preview switch, 上一个手形, 下一个手形), the tool strip PnHand_Fun shown
+// above the pointer after a shape was chosen, and the enlarged preview
+// PnHandZoom.  Also the toolbar button 头像 with its menu Person_Menu.
+#pragma once
+
+class QWidget;
+
+namespace hlxk {
+
+class MainWindow;
+class TForm1;
+
+// Made inside the head panel on its first opening, and shown (the shape
+// buttons are added one per 20 ms the first time).
+void ShowHandPalette(QWidget* headPanel, TForm1& form);
+// SpeedButton40 "头像" on the tool bar and Person_Menu.
+void InstallPersonMenu(MainWindow& window, TForm1& form);
+
+}  // namespace hlxk
