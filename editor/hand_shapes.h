@@ -1,5 +1,8 @@
-// The hand palette's layout and the person generator's proposed name.
+// The hand palette's layout, the person generator's proposed name and the
+// frames of a hand or foot motion file.
 #pragma once
+
+#include <vector>
 
 #include "platform/gbk.h"
 #include "platform/points.h"
@@ -18,5 +21,16 @@ AnsiString SuggestedPersonName(const AnsiString& documentFile);
 
 // The tool strip of a chosen hand.
 enum class THandTool { kZoomOut, kZoomIn, kTurnLeft, kTurnRight, kFlipH, kFlipV, kClear };
+
+// A hand or foot motion file's frames: frame f joins, for each suit style
+// (at most six, in code order), the style's f-th group counting round; the
+// file's SC_speed (1 when not positive) says how many pages each frame
+// takes.
+inline constexpr size_t kNumberedMotionStyles = 6;
+struct TMotionFileFrames {
+  std::vector<AnsiString> frames;
+  int repeats = 1;
+};
+TMotionFileFrames MotionFileFrames(const AnsiString& text);
 
 }  // namespace hlxk

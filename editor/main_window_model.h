@@ -322,6 +322,30 @@ class TForm1 : public TDocumentHost,
   // file written (empty when cancelled or not written).
   AnsiString P9Click();
   // --- end of expression files, head-part and suit documents --------------------------------
+  // --- Hand and foot motion files (suit_motion_files.cpp) -------------------------------------
+  // 新建手部动作文件 / 新建脚部动作文件 (SpeedButton94 / 95): after the save
+  // question a motion document of two pages, the selected person's hands
+  // (joints 4 and 8, styles 1100 and 1101) or feet (14 and 18, 1200 and
+  // 1201) fitted to the paper; the person is the suit preview's body.
+  // "未发现人物" and nothing changed without a selected person.
+  void NewMotionFile(bool feet);
+  void SpeedButton94Click() { NewMotionFile(false); }
+  void SpeedButton95Click() { NewMotionFile(true); }
+  // The motion file asked for (empty when cancelled).
+  AnsiString AskMotionFile();
+  // 编辑手脚动作文件 (SpeedButton96): the file opened as the document (after
+  // the save question), edited as a motion document.  A file without
+  // styled groups is refused with a message.
+  bool EditMotionFile(const AnsiString& path);
+  void SpeedButton96Click() { EditMotionFile(AskMotionFile()); }
+  // 加载手脚动作文件 (SpeedButton97): the file's frames (each its SC_speed
+  // times) from the current page on, pages appended as copies of the page
+  // before, each frame worn by the groups named like the selected one; one
+  // whole-document undo step.  The pages a frame was worn on; a file
+  // without styled groups is refused and nothing changes.
+  int LoadMotionFile(const AnsiString& path);
+  void SpeedButton97Click() { LoadMotionFile(AskMotionFile()); }
+  // --- end of hand and foot motion files ------------------------------------------------------
   // The close question; false keeps the window open.
   bool FormCloseQuery();
   void ResetDocument();

@@ -99,6 +99,14 @@ class THandZoom : public QFrame {
 class THandPalette : public QObject {
  public:
   THandPalette(QWidget* head, TForm1& form) : QObject(head), head_(head), form_(form) {
+    setObjectName(QStringLiteral("HandPalette"));
+    // The palette goes below the head panel's own buttons (two rows of
+    // buttons, then the hand area); the hand area starts at kHandAreaTop or
+    // lower.
+    int lowest = 0;
+    for (const QWidget* w : head->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!w->isHidden()) lowest = std::max(lowest, w->geometry().bottom() + 1);
+    areaTop_ = std::max(kHandAreaTop, lowest + 2 + 2 * 22);
     area_ = new THandArea(head, form);
     area_->setObjectName(QStringLiteral("PnHandBk"));
     area_->setAutoFillBackground(true);
@@ -131,7 +139,7 @@ class THandPalette : public QObject {
     look.setColor(QPalette::Window, colour);
     area_->setPalette(look);
     hand_->setPalette(look);
-    area_->setGeometry(0, kHandAreaTop, head_->width(), std::max(kHandRow, head_->height() - kHandAreaTop));
+    area_->setGeometry(0, areaTop_, head_->width(), std::max(kHandRow, head_->height() - areaTop_));
     hand_->setGeometry(0, form_.HandPanelTop, head_->width(), kHandRow);
     area_->show();
     hand_->show();
@@ -205,7 +213,7 @@ class THandPalette : public QObject {
 
   void BuildButtons() {
     TForm1* f = &form_;
-    const int top = kHandAreaTop - 22;
+    const int top = areaTop_ - 22;
     Button(head_, "SpeedButton38", "右", "选中右手", QRect(2, top, 20, 20))->onPress = [this, f](TMouseButton b) {
       if (b != TMouseButton::kLeft) return;
       f->SelectHand(4);
@@ -225,6 +233,27 @@ class THandPalette : public QObject {
     Button(head_, "SpeedButton109", "▶", "下一个手形", QRect(90, top, 20, 20))->onPress = [this, f](TMouseButton b) {
       if (b == TMouseButton::kLeft && f->StepHandShape(true)) PlaceToolStrip();
     };
+    // The hand and foot motion files, in the row above.
+    struct TFileButton {
+      const char* name;
+      const char* caption;
+      const char* hint;
+      void (TForm1::*click)();
+    };
+    static constexpr TFileButton kFiles[] = {
+        {"SpeedButton94", "手", "新建手部动作文件", &TForm1::SpeedButton94Click},
+        {"SpeedButton95", "脚", "新建脚部动作文件", &TForm1::SpeedButton95Click},
+        {"SpeedButton96", "编", "编辑手脚动作文件", &TForm1::SpeedButton96Click},
+        {"SpeedButton97", "载", "加载手脚动作文件", &TForm1::SpeedButton97Click},
+    };
+    int x = 2;
+    for (const TFileButton& file : kFiles) {
+      const auto click = file.click;
+      Button(head_, file.name, file.caption, file.hint, QRect(x, top - 22, 20, 20))->onPress = [f, click](TMouseButton b) {
+        if (b == TMouseButton::kLeft) (f->*click)();
+      };
+      x += 22;
+    }
   }
 
   void BuildToolStrip() {
@@ -264,12 +293,16 @@ class THandPalette : public QObject {
   THandZoom* zoom_ = nullptr;
   QTimer* fill_ = nullptr;
   QTimer* zoomTimer_ = nullptr;
-  int added_ = 0;
+  int added_ = 0, areaTop_ = kHandAreaTop;
   bool last_ = false;
   TRect lastPlace_{};
 };
 
-THandPalette* PaletteOf(QWidget* head) { return head != nullptr ? head->findChild<THandPalette*>() : nullptr; }
+THandPalette* PaletteOf(QWidget* head) {
+  QObject* palette =
+      head != nullptr ? head->findChild<QObject*>(QStringLiteral("HandPalette"), Qt::FindDirectChildrenOnly) : nullptr;
+  return dynamic_cast<THandPalette*>(palette);
+}
 
 }  // namespace
 
@@ -282,7 +315,34 @@ void ShowHandPalette(QWidget* headPanel, TForm1& form) {
 
 void MainWindow::HandPanelShown() { ShowHandPalette(findChild<QWidget*>(QStringLiteral("PnHead")), form_); }
 
+namespace {
+
+// The head panel's showing opens the hand palette.
+class THeadPanelWatch : public QObject {
+ public:
+  THeadPanelWatch(QWidget* head, TForm1& form) : QObject(head), head_(head), form_(form) {
+    head->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) ShowHandPalette(head_, form_);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* head_;
+  TForm1& form_;
+};
+
+}  // namespace
+
+void WatchHeadPanel(QWidget* headPanel, TForm1& form) {
+  if (headPanel != nullptr) new THeadPanelWatch(headPanel, form);
+}
+
 void InstallPersonMenu(MainWindow& window, TForm1& form) {
+  WatchHeadPanel(window.findChild<QWidget*>(QStringLiteral("PnHead")), form);
   TForm1* f = &form;
   auto* menu = new QMenu(&window);
   menu->setObjectName(QStringLiteral("Person_Menu"));

@@ -25,10 +25,11 @@ TEST_F(HandPaletteWindowTest, ShapeButtonsFillTheAreaAndAPressShowsTheTools) {
   layer.AddMaterial({}, {}, StandardBodyForAngle(0), 0, 0, false, false);
   layer.Group(layer.GroupCount - 1)->G_select = 1;
 
-  QWidget head(window.get());
+  QWidget head;
   head.setObjectName(QStringLiteral("PnHead"));
   head.resize(161, 326);
-  form.ShowHandPanel();
+  WatchHeadPanel(&head, form);
+  head.show();  // the head panel opened
   auto* hand = head.findChild<QWidget*>(QStringLiteral("PnHand"));
   ASSERT_NE(hand, nullptr) << "made on the head panel's first opening";
   const int shapes = form.HandNames().Count();
@@ -42,7 +43,8 @@ TEST_F(HandPaletteWindowTest, ShapeButtonsFillTheAreaAndAPressShowsTheTools) {
   EXPECT_EQ(buttons[0]->geometry(), QRect(0, 0, 40, 40));
   EXPECT_EQ(buttons[4]->geometry(), QRect(0, 42, 40, 40)) << "four to a row of 161 pixels";
   EXPECT_EQ(hand->height(), ((shapes + 3) / 4) * 42);
-  form.ShowHandPanel();
+  head.hide();
+  head.show();
   EXPECT_EQ(hand->findChildren<QToolButton*>().size(), shapes) << "a second opening adds none";
 
   auto* tools = head.findChild<QWidget*>(QStringLiteral("PnHand_Fun"));
