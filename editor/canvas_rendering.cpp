@@ -623,6 +623,10 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
 void TForm1::RefreshLayerList() {
   if (RenderSuspended) return;
   UpdateCountLabels();
+  if (TracingFramesListed()) {
+    PaintTracingFrames();
+    return;
+  }
   DrawLayerRows(-1, 0);
   View().LayerListPaint();
 }

@@ -59,6 +59,9 @@ class TCharacterToolServices {
   // The figure of a face editor file (a drawn head's material) as one
   // group text; false when it cannot be read (the user is told).
   virtual bool FaceFileFigureText(const AnsiString& /*file*/, AnsiString& /*text*/) { return false; }
+  // "截取(&U)": the range dialog at the pointer for the traced frames (both
+  // boxes up to their tens): false when cancelled, else the begin and end.
+  virtual bool AskTracingFrameRange(int /*frames*/, int& /*begin*/, int& /*end*/) { return false; }
   // The built-in head outline in the middle of the paper.
   virtual void AddHeadOutline() {}
   // The face drawing dialog (Tdlg_face) on a head text, its part name and

@@ -346,6 +346,54 @@ class TForm1 : public TDocumentHost,
   int LoadMotionFile(const AnsiString& path);
   void SpeedButton97Click() { LoadMotionFile(AskMotionFile()); }
   // --- end of hand and foot motion files ------------------------------------------------------
+  // --- Tracing actions from a video (video_tracing.cpp) ---------------------------------------
+  // The frames listed in place of the layers (TracingFolder the video's
+  // frame folder, empty while none is listed), sorted; the frame chosen (-1
+  // none); the horizontal place of a narrow frame in its box (N_Act_Align's
+  // Tag: 0 left, 1 centre, 2 right).
+  TStringList TracingFrameList;
+  int TraceFrameIndex = -1, TracingAlign = 1;
+  // P13 "播放(&P)": the frames shown in the chosen frame's slot, one per tick.
+  TFormTimer Timer_act_jpg = TFormTimer::Repeating(100);
+  bool TracingFramesListed() const;
+  // "临摹视频动作" (N_Open_act_Jpg): the video asked for (the last one
+  // proposed), then OpenVideoTracing.
+  void N_Open_act_JpgClick();
+  // The video's frames extracted once into its cache folder (a folder
+  // holding frames is used as it is), its settings read, then a new person
+  // motion document (after the save question) with the frames listed; the
+  // motion drawn before (the video's name with .hl) opened.  A video that
+  // gives no frame is refused with ffmpeg's log and nothing changes.
+  bool OpenVideoTracing(const AnsiString& video);
+  static bool HasTracingFrames(const AnsiString& folder);
+  // The folder's frames listed from the top (every second one while
+  // halved, TracingHalve); an empty folder leaves the layers listed.
+  void LoadTracingFrames(const AnsiString& folder);
+  // The frames in view drawn into the layer list (each frame's thumbnail
+  // kept beside it as a .bmp), the chosen one framed red, numbered from 1.
+  void PaintTracingFrames();
+  bool DrawTracingFrame(int i, int y);
+  void DeleteTracingCompanions();
+  // A press on the list: the frame under it chosen (the playing stops).
+  void PickTracingFrame(int y);
+  // The double click: the chosen frame under the current page.
+  bool PutTracingFrameUnderPage();
+  // 居左 / 居中 / 居右 (0, 1, 2): the thumbnails made again.
+  void SetTracingAlign(int align);
+  // 图像减半: halving switched, saved, the frames listed again.
+  void ToggleTracingHalve();
+  // 截取: the frames before tens-of-frames `begin` (from 1) and from
+  // `end` x 10 on (end 0: none) taken out of the list.
+  void CutTracingFrames(int begin, int end);
+  // 删除上面的 / 删除下面的: the frames before or after the chosen one.
+  void DeleteTracingFramesAround(bool before);
+  // 清除图片: the current page's underlay removed.
+  void ClearTracingPicture();
+  void PlayTracingFrames();
+  void Timer_act_jpgTimer();
+  // 关闭临摹图: the layers listed again.
+  void CloseTracingFrames();
+  // --- end of tracing actions from a video -------------------------------------------------------
   // The close question; false keeps the window open.
   bool FormCloseQuery();
   void ResetDocument();

@@ -203,6 +203,8 @@ class TMainWindowView {
   virtual void HandPanelMoved() = 0;
   // The head panel opened: its hand palette is made (once) and shown.
   virtual void HandPanelShown() {}
+  // The tracing settings changed: the tracing popup's ticks follow them.
+  virtual void TracingTicksChanged() {}
   // The pinned strip Pn_Hang scrolls by the pixels (false at its end) / is
   // hidden at a press on or beside the paper.
   virtual bool ScrollPinnedStrip(int pixels) = 0;

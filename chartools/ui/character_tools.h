@@ -104,6 +104,8 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   Tdlg_suit_view& SuitView();
   // The face editor's figure of a drawn head's file (character_tools_hands.cpp).
   bool FaceFileFigureText(const AnsiString& file, AnsiString& text) override;
+  // Tdlg_cut_act_jpgs at the pointer (character_tools_tracing.cpp).
+  bool AskTracingFrameRange(int frames, int& begin, int& end) override;
   // --- end of suits and the suit preview ---------------------------------------------------
 
  private:

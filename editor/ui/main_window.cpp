@@ -73,6 +73,7 @@
 #include "editor/ui/start_dialog.h"
 #include "editor/ui/hand_palette_widget.h"
 #include "editor/ui/insertion_menus.h"
+#include "editor/ui/tracing_frames_menu.h"
 #include "editor/ui/material_menus.h"
 #include "editor/ui/paint_layer_menus.h"
 #include "editor/ui/tracing_menu.h"
@@ -481,7 +482,9 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   row->addWidget(ScrollBox1, 1);
   LayerList = new ThumbListWidget(form_, false, central);
   const auto tracing = [this] { return form_.TracingFolder; };
-  InstallTracingMenu(LayerList, MakeTracingMenu(this, tracing), tracing);
+  QMenu* tracingMenu = MakeTracingMenu(this, tracing);
+  InstallTracingMenu(LayerList, tracingMenu, tracing);
+  AddTracingFrameCommands(*this, tracingMenu, form_);  // the traced video's frames
   InstallListMenus(form_, PaperList, LayerList);
   row->addLayout(ListWithButtons(LayerList, MakeListButtons(form_, false, central)));
   form_.LayerListVisible = true;

@@ -211,6 +211,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   void ColourPanelChanged() override;
   void HandPanelMoved() override;
   void HandPanelShown() override;  // hand_palette_widget.cpp
+  void TracingTicksChanged() override;  // tracing_frames_menu.cpp
   void HidePinnedStrip() override;
   bool ScrollPinnedStrip(int pixels) override;
   void ShowCoordinates(int x, int y, int w, int h) override;
