@@ -263,6 +263,7 @@ void TForm1::DrawPageTo(TBitmap& picture, int index, bool fill, bool paint_flag1
                         bool paint_flag2, bool frame) {
   TP* page = Doc.Page(index);
   if (page == nullptr) return;
+  ++PageDrawCount;
   page->ParseRawText();
   if (fill) {
     Fill(picture, page->BackColor);

@@ -120,34 +120,33 @@ bool TForm1::StepHandShape(bool next) {
 }
 
 void TForm1::HandToolDown(THandTool tool, TMouseButton button) {
+  // The command of each tool for the left and the right button (none: the
+  // tool takes the left button only) and the hint of its left press.
+  struct TToolCommands {
+    THandTool tool;
+    const char* left;
+    const char* right;
+    const char* hint;
+  };
+  static constexpr TToolCommands kTools[] = {
+      {THandTool::kZoomOut, "skeleton_zoom_out", "skeleton_zoom_out_small", "右键小比例"},
+      {THandTool::kZoomIn, "skeleton_zoom_in", "skeleton_zoom_in_small", "右键小比例"},
+      {THandTool::kTurnLeft, "skeleton_rotate_l", "skeleton_rotate_l_small", "右键小角度"},
+      {THandTool::kTurnRight, "skeleton_rotate_r", "skeleton_rotate_r_small", "右键小角度"},
+      {THandTool::kFlipH, "skeleton_rotate_h", nullptr, nullptr},
+      {THandTool::kFlipV, "skeleton_rotate_v", nullptr, nullptr},
+      {THandTool::kClear, "skeleton_rotate_clear", nullptr, nullptr},
+  };
   if (CurrentPage() == nullptr) return;
   const bool left = button == TMouseButton::kLeft;
-  const char* command = nullptr;
-  const char* hint = nullptr;
-  switch (tool) {
-    case THandTool::kZoomOut:
-      command = left ? "skeleton_zoom_out" : "skeleton_zoom_out_small";
-      hint = "右键小比例";
-      break;
-    case THandTool::kZoomIn:
-      command = left ? "skeleton_zoom_in" : "skeleton_zoom_in_small";
-      hint = "右键小比例";
-      break;
-    case THandTool::kTurnLeft:
-      command = left ? "skeleton_rotate_l" : "skeleton_rotate_l_small";
-      hint = "右键小角度";
-      break;
-    case THandTool::kTurnRight:
-      command = left ? "skeleton_rotate_r" : "skeleton_rotate_r_small";
-      hint = "右键小角度";
-      break;
-    case THandTool::kFlipH: command = "skeleton_rotate_h"; break;
-    case THandTool::kFlipV: command = "skeleton_rotate_v"; break;
-    case THandTool::kClear: command = "skeleton_rotate_clear"; break;
+  for (const TToolCommands& t : kTools) {
+    if (t.tool != tool) continue;
+    const char* command = left ? t.left : t.right;
+    if (command == nullptr) return;
+    RouteNamedCommand(command, "1", 0);
+    if (left && t.hint != nullptr) platform::Ui().ShowStatusHint(platform::Utf8ToGbk(t.hint));
+    return;
   }
-  if (!left && (tool == THandTool::kFlipH || tool == THandTool::kFlipV || tool == THandTool::kClear)) return;
-  RouteNamedCommand(command, "1", 0);
-  if (left && hint != nullptr) platform::Ui().ShowStatusHint(platform::Utf8ToGbk(hint));
 }
 
 bool TForm1::WantsHandZoom(const AnsiString& name) {

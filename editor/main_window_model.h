@@ -741,6 +741,9 @@ class TForm1 : public TDocumentHost,
   int SuitFrameStyleLow() const override { return SuitStyleLow; }
   int SuitFrameStyleHigh() const override { return SuitStyleHigh; }
   int SuitPanelColour() const override { return UiColour; }
+  unsigned DocumentDrawStamp() const override { return PageDrawCount; }
+  // Every page drawn by DrawPageTo counts.
+  unsigned PageDrawCount = 0;
   bool WheelMovesX = false;
   double PendingSoundSeconds = -1;
   int PlacedPageCount = 0;

@@ -17,6 +17,9 @@ class TSuitPreviewHost {
   virtual int SuitFrameStyleLow() const = 0;
   virtual int SuitFrameStyleHigh() const = 0;
   virtual int SuitPanelColour() const = 0;
+  // Counts the drawings of the document's pages: while it stands still the
+  // document has not changed under the preview, which then builds nothing.
+  virtual unsigned DocumentDrawStamp() const = 0;
 };
 
 }  // namespace hlxk

@@ -133,6 +133,7 @@ void Tdlg_suit_view::ShowSuit(const AnsiString& text, int flag) {
   }
   shownAngle_ = facing;
   last_ = text;
+  stamp_ = {host_.DocumentDrawStamp(), doc_.PageCount, doc_.CurPage};
   page_->ResetToEmptyLayer();
   TL* layer = page_->Current();
   layer->AddMaterial("suitview", {}, body_, 0, 0, true, false);
@@ -189,6 +190,13 @@ AnsiString Tdlg_suit_view::WatchedText() {
 
 bool Tdlg_suit_view::Watch() {
   if (Playing()) return false;
+  // Nothing was drawn since the last look: the document is as it was.
+  const TWatchStamp stamp{host_.DocumentDrawStamp(), doc_.PageCount, doc_.CurPage};
+  if (stamp == stamp_ && host_.SuitFacing() == shownAngle_) {
+    watch_->start();
+    return false;
+  }
+  stamp_ = stamp;
   const AnsiString text = WatchedText();
   const bool turned = (mode_ == 0 || mode_ == 3) && host_.SuitFacing() != shownAngle_;
   if (text != last_ || turned) {

@@ -45,7 +45,9 @@ class Tdlg_suit_view : public QDialog {
   // and shown; the text is remembered, the watch armed.
   void ShowSuit(const AnsiString& text, int flag);
   // One look at the document: shown again when its text or the facing
-  // changed.  True when it showed anew.
+  // changed.  While no page was drawn since the last look (the host's
+  // stamp), the page count and the current page stand, nothing is built.
+  // True when it showed anew.
   bool Watch();
   // 预览 / 停止 of a motion document; one frame of the play.
   void Play();
@@ -92,6 +94,13 @@ class Tdlg_suit_view : public QDialog {
   AnsiString last_, body_;
   int bodyAngle_ = 0, shownAngle_ = 0;
   int frame_ = 0, frames_ = 0;
+  // What the document was when it was last looked at.
+  struct TWatchStamp {
+    unsigned draws = 0;
+    int pages = 0, current = -1;
+    bool operator==(const TWatchStamp&) const = default;
+  };
+  TWatchStamp stamp_;
   QTimer* watch_ = nullptr;
   QTimer* frameTimer_ = nullptr;
   QToolButton* create_ = nullptr;

@@ -14,6 +14,7 @@
 #include "editor/ui/main_window.h"
 #include "editor/ui/sided_button.h"
 #include "foundation/material_lookup.h"
+#include "foundation/vocabulary.h"
 #include "platform/canvas.h"
 #include "platform/qt_text.h"
 #include "shapes/symbol_drawing.h"
@@ -354,6 +355,10 @@ void InstallPersonMenu(MainWindow& window, TForm1& form) {
       ->setObjectName(QStringLiteral("A3"));
   menu->addAction(Q("生成正常人(&N)"_gbk), &window, [f] { f->GeneratePerson(true); })
       ->setObjectName(QStringLiteral("N248"));
+  // File, New: the motion documents' person back to the standard one.
+  if (QMenu* fresh = window.findChild<QMenu*>(QStringLiteral("NewMenu")))
+    fresh->addAction(Q("更换人物(&H)"_gbk), &window, [f] { f->MotionPersonName = StandardPersonName(); })
+        ->setObjectName(QStringLiteral("H11"));
   QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("Pn1"));
   if (bar == nullptr) return;
   auto* b = new QToolButton(bar);

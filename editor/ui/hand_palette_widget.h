@@ -4,7 +4,8 @@
 // the preview switch, 上一个手形, 下一个手形) and the motion-file buttons
 // above those (新建手部/脚部动作文件, 编辑/加载手脚动作文件), the tool strip PnHand_Fun shown
 // above the pointer after a shape was chosen, and the enlarged preview
-// PnHandZoom.  Also the toolbar button 头像 with its menu Person_Menu.
+// PnHandZoom.  Also the toolbar button 头像 with its menu Person_Menu, and
+// 更换人物 in File, New.
 #pragma once
 
 class QWidget;

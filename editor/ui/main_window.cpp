@@ -669,6 +669,7 @@ void MainWindow::BuildMenus() {
   InstallPaintLayerMenus(*this, form_);  // border menu, light and dark layers, texture cutting
   InstallInsertionCommands(*this, form_);  // materials, shapes, flow chart and table, person material
   InstallPersonMenu(*this, form_);  // 头像: hiding named parts, person generation
+  AddVideoTracingItem(*this, form_);  // 临摹视频动作
   InstallMaterialMenus(*this, form_);  // saving, taking, renaming and optimising materials
   // Motion tracks and expressions: saved from and opened as the pages.
   {

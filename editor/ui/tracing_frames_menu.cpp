@@ -15,12 +15,15 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-void AddTracingFrameCommands(MainWindow& window, QMenu* popup, TForm1& form) {
+void AddVideoTracingItem(MainWindow& window, TForm1& form) {
   TForm1* f = &form;
   QAction* open = MenuBarMenu(window, "素材(&U)"_gbk)->addAction(Q("临摹视频动作"_gbk));
   open->setObjectName(QStringLiteral("N_Open_act_Jpg"));
   QObject::connect(open, &QAction::triggered, &window, [f] { f->N_Open_act_JpgClick(); });
+}
 
+void AddTracingFrameCommands(MainWindow& window, QMenu* popup, TForm1& form) {
+  TForm1* f = &form;
   for (QAction* a : popup->actions())
     if (platform::QStringToGbk(a->text()) == TracingHalveCaption()) {
       // The switch itself is the popup's; the frames follow it.

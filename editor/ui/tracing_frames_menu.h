@@ -12,5 +12,7 @@ class MainWindow;
 class TForm1;
 
 void AddTracingFrameCommands(MainWindow& window, QMenu* popup, TForm1& form);
+// "临摹视频动作" (N_Open_act_Jpg) at the end of the Materials menu.
+void AddVideoTracingItem(MainWindow& window, TForm1& form);
 
 }  // namespace hlxk

@@ -12,6 +12,7 @@
 #include "editor/hand_shapes.h"
 #include "editor/main_window_model.h"
 #include "editor/settings_file.h"
+#include "shapes/shape.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
@@ -137,6 +138,26 @@ TEST_F(HandShapesTest, StepsGoRoundTheShapes) {
   form.HandStepName = "no such hand";
   ASSERT_TRUE(form.StepHandShape(false));
   EXPECT_EQ(form.HandStepName, names[0]);
+}
+
+TEST_F(HandShapesTest, TheToolStripTurnsAndClearsTheChosenHand) {
+  TL& layer = PlacePerson();
+  const AnsiString before = Outlines(layer.GetBoneText(4));
+  form.SelectHand(4);
+  form.HandToolDown(THandTool::kTurnLeft, TMouseButton::kLeft);
+  ASSERT_FALSE(ui.hints.empty());
+  EXPECT_EQ(ui.hints.back(), "右键小角度"_gbk);
+  TU& figure = *layer.SelectedFigure(false);
+  EXPECT_NE(figure.Hand_L_Ang, 0) << "the hand of joint 4 turned";
+  const double turned = figure.Hand_L_Ang;
+  form.HandToolDown(THandTool::kTurnLeft, TMouseButton::kRight);
+  EXPECT_NE(figure.Hand_L_Ang, turned) << "the right button turns a small step";
+  const size_t hints = ui.hints.size();
+  form.HandToolDown(THandTool::kFlipH, TMouseButton::kRight);
+  EXPECT_EQ(ui.hints.size(), hints) << "the flips take the left button only";
+  form.HandToolDown(THandTool::kClear, TMouseButton::kLeft);
+  EXPECT_EQ(figure.Hand_L_Ang, 0);
+  EXPECT_EQ(Outlines(layer.GetBoneText(4)), before);
 }
 
 TEST_F(HandShapesTest, ThePreviewShowsAShapeOnlyWhenSwitchedOnAndNew) {

@@ -78,8 +78,8 @@ class FakeFaceEditorHost : public TFaceEditorHost {
   std::vector<AnsiString> savedMaterials;
 };
 
-// The suit preview's host: the facing, the motion styles and the colour
-// are fields.
+// The suit preview's host: the facing, the motion styles, the colour and
+// the drawing stamp are fields.
 class FakeSuitPreviewHost : public TSuitPreviewHost {
  public:
   int SuitFacing() const override { return facing; }
@@ -87,7 +87,9 @@ class FakeSuitPreviewHost : public TSuitPreviewHost {
   int SuitFrameStyleLow() const override { return low; }
   int SuitFrameStyleHigh() const override { return high; }
   int SuitPanelColour() const override { return 0xF0F0F0; }
+  unsigned DocumentDrawStamp() const override { return stamp; }
   int facing = 0, low = 1100, high = 1101;
+  unsigned stamp = 0;
 };
 
 struct FakeCharacterToolHosts {

@@ -86,7 +86,11 @@ TEST_F(SuitViewTest, ASuitDocumentIsShownAtThePagesFacingAndFollowedOnceASecond)
   EXPECT_FALSE(view.Watch()) << "nothing changed";
   EXPECT_TRUE(view.WatchTimer()->isActive()) << "armed again";
   doc.Page(1)->Layer(0)->AddMaterial({}, {}, Square(70), 300, 300, false, false);
+  EXPECT_FALSE(view.Watch()) << "not looked at before the change was drawn";
+  ++hosts.suits.stamp;
   EXPECT_TRUE(view.Watch()) << "a changed page is shown again";
+  ++hosts.suits.stamp;
+  EXPECT_FALSE(view.Watch()) << "drawn again unchanged";
   EXPECT_EQ(view.LastText(), AllPagesSuitText(doc));
   hosts.suits.facing = 180;
   EXPECT_TRUE(view.Watch()) << "so is another facing";

@@ -12,10 +12,13 @@
 #include "document/page.h"
 #include "editor/ui/hand_palette_widget.h"
 #include "foundation/material_lookup.h"
+#include "foundation/vocabulary.h"
 #include "main_window_fixture.h"
 
 namespace hlxk {
 namespace {
+
+using namespace hlxk::literals;
 
 class HandPaletteWindowTest : public testing_support::MainWindowFixture {};
 
@@ -64,6 +67,13 @@ TEST_F(HandPaletteWindowTest, ThePersonMenuHangsOnTheToolBar) {
   for (QAction* a : menu->actions())
     if (!a->isSeparator()) names << a->objectName();
   EXPECT_EQ(names, (QStringList{"H12", "D18", "A3", "N248"}));
+
+  TForm1& form = window->Form();
+  form.MotionPersonName = "小明"_gbk;
+  auto* change = window->findChild<QAction*>(QStringLiteral("H11"));
+  ASSERT_NE(change, nullptr);
+  change->trigger();
+  EXPECT_EQ(form.MotionPersonName, StandardPersonName()) << "更换人物: the motions' person is the standard one again";
 }
 
 }  // namespace
