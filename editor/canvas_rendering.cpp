@@ -540,6 +540,11 @@ AnsiString LayerThumbKey(TForm1& f, TP& page, int index) {
 }  // namespace
 
 void TForm1::DrawLayerRows(int layer, int with_alone) {
+  if (TracingFramesListed()) {
+    // The traced video's frames stand in the list instead of the layers.
+    DrawTracingFrames();
+    return;
+  }
   TP* page = CurrentPage();
   if (page == nullptr || !LayerListBmp || !PaperBmp) return;
   UpdateListGeometry();

@@ -372,6 +372,7 @@ class TForm1 : public TDocumentHost,
   // The frames in view drawn into the layer list (each frame's thumbnail
   // kept beside it as a .bmp), the chosen one framed red, numbered from 1.
   void PaintTracingFrames();
+  void DrawTracingFrames();  // into the list's picture only
   bool DrawTracingFrame(int i, int y);
   void DeleteTracingCompanions();
   // A press on the list: the frame under it chosen (the playing stops).

@@ -171,6 +171,11 @@ bool TForm1::DrawTracingFrame(int i, int y) {
 }
 
 void TForm1::PaintTracingFrames() {
+  DrawTracingFrames();
+  View().LayerListPaint();
+}
+
+void TForm1::DrawTracingFrames() {
   if (PaperWidth == 0 || !LayerListBmp) return;
   UpdateListGeometry();
   const TRect box = TracingThumbBox(PaperWidth, PaperHeight, LayerThumbHeight, LayerListBmp->Width());
@@ -186,7 +191,6 @@ void TForm1::PaintTracingFrames() {
     if (y >= LayerListBmp->Height()) break;
     DrawTracingFrame(i, y);
   }
-  View().LayerListPaint();
 }
 
 void TForm1::PickTracingFrame(int y) {
