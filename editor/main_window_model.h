@@ -364,7 +364,7 @@ class TForm1 : public TDocumentHost,
   // motion document (after the save question) with the frames listed; the
   // motion drawn before (the video's name with .hl) opened.  A video that
   // gives no frame is refused with ffmpeg's log and nothing changes.
-  bool OpenVideoTracing(const AnsiString& video);
+  bool OpenVideoTracing(const AnsiString& video) override;
   static bool HasTracingFrames(const AnsiString& folder);
   // The folder's frames listed from the top (every second one while
   // halved, TracingHalve); an empty folder leaves the layers listed.

@@ -41,6 +41,12 @@ class FakeCharacterDocuments : public TBlockEditorDocuments, public TPagePicture
   void SetDocumentKind(int k) override { kind = k; }
   bool OpenDocumentFile(const AnsiString&) override { return false; }
   void ForgetDocumentFileName() override {}
+  bool OpenVideoTracing(const AnsiString& video) override {
+    tracedVideos.push_back(video);
+    return tracingAnswer;
+  }
+  std::vector<AnsiString> tracedVideos;
+  bool tracingAnswer = false;
   AnsiString PictureProblem(const AnsiString&) const override { return {}; }
   bool InsertPicture(const QImage&, bool) override { return false; }
   void PlaceTracingPicture(const AnsiString&, const QImage&, bool, bool) override {}
