@@ -52,11 +52,6 @@ TStringList& TForm1::HandNames() {
   return HandMaterialNames;
 }
 
-void TForm1::ShowHandPanel() {
-  HandNames();
-  View().HandPanelShown();
-}
-
 bool TForm1::TryHandShape(const AnsiString& name, int hand) {
   TP* page = CurrentPage();
   TL* layer = page != nullptr ? page->Current() : nullptr;

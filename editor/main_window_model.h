@@ -1784,8 +1784,6 @@ class TForm1 : public TDocumentHost,
   // when empty.
   TStringList HandMaterialNames;
   TStringList& HandNames();
-  // Opening the head panel: the names filled, the palette shown.
-  void ShowHandPanel();
   // The hand worked on (PnHand_Fun's Tag: 4 right, 8 left, 0 none); the
   // enlarged preview switch (SpeedButton106) and the shape shown in it;
   // the shape last set by 上一个手形 / 下一个手形.

@@ -201,8 +201,6 @@ class TMainWindowView {
   virtual void ColourPanelChanged() = 0;
   // The hand picture panel moved to HandPanelTop (wheel over the hand area).
   virtual void HandPanelMoved() = 0;
-  // The head panel opened: its hand palette is made (once) and shown.
-  virtual void HandPanelShown() {}
   // The tracing settings changed: the tracing popup's ticks follow them.
   virtual void TracingTicksChanged() {}
   // The pinned strip Pn_Hang scrolls by the pixels (false at its end) / is

@@ -314,8 +314,6 @@ void ShowHandPalette(QWidget* headPanel, TForm1& form) {
   palette->Show();
 }
 
-void MainWindow::HandPanelShown() { ShowHandPalette(findChild<QWidget*>(QStringLiteral("PnHead")), form_); }
-
 namespace {
 
 // The head panel's showing opens the hand palette.

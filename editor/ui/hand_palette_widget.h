@@ -18,7 +18,8 @@ class TForm1;
 // Made inside the head panel on its first opening, and shown (the shape
 // buttons are added one per 20 ms the first time).
 void ShowHandPalette(QWidget* headPanel, TForm1& form);
-// Every showing of the head panel opens its palette (TForm1::ShowHandPanel).
+// Every showing of the head panel opens its palette (its names filled,
+// the shape buttons added the first time).
 void WatchHeadPanel(QWidget* headPanel, TForm1& form);
 // SpeedButton40 "头像" on the tool bar and Person_Menu; the head panel made
 // before, when there is one, watched.

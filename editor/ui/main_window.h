@@ -210,7 +210,6 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   void SidePanelsChanged() override;
   void ColourPanelChanged() override;
   void HandPanelMoved() override;
-  void HandPanelShown() override;  // hand_palette_widget.cpp
   void TracingTicksChanged() override;  // tracing_frames_menu.cpp
   void HidePinnedStrip() override;
   bool ScrollPinnedStrip(int pixels) override;

@@ -17,6 +17,7 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/program_switches.h"
 #include "foundation/work_files.h"
+#include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
@@ -86,6 +87,27 @@ TEST_F(VideoTracingTest, CachedFramesAreListedAgainWithTheFoldersSettings) {
   EXPECT_NE(ReadTextFile(frames + "\\copy_from.ini").find("speed=0"), AnsiString::npos);
   form.CloseTracingFrames();
   EXPECT_TRUE(form.TracingFolder.empty());
+}
+
+TEST_F(VideoTracingTest, TheFramesStandInTheLayerListWhileThePageIsDrawn) {
+  CachedFrames(4, "speed=0\r\n");
+  form.LayerListBmp->SetSize(form.LayerListWidth, 600);
+  form.Doc.DocModified = false;
+  ASSERT_TRUE(form.OpenVideoTracing(video));
+  // The current layer's row drawn again after an edit of the page.
+  form.LayerListVisible = true;
+  form.RefreshLayerView(0);
+  // The middle of the first slot shows the first frame (blue), not the
+  // thumbnail of the person's layer.
+  const int x = form.LayerThumbLeft + form.LayerThumbWidth / 2, y = form.LayerListTop + form.LayerThumbHeight / 2;
+  const int colour = form.LayerListBmp->Canvas->Pixels(x, y);
+  EXPECT_GT(platform::GetBValue(colour), 150) << std::hex << colour;
+  EXPECT_LT(platform::GetRValue(colour), 60) << std::hex << colour;
+  form.PickTracingFrame(form.LayerListTop + form.LayerThumbHeight + 6 + 3);
+  EXPECT_EQ(form.TraceFrameIndex, 1) << "a press on the second slot chooses the second frame";
+  form.CloseTracingFrames();
+  form.RefreshLayerList();
+  EXPECT_NE(form.LayerListBmp->Canvas->Pixels(x, y), colour) << "the layers again (the person's layer)";
 }
 
 TEST_F(VideoTracingTest, ListsAreCutByTensAndTrimmedAroundTheChosenFrame) {
