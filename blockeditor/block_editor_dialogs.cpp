@@ -99,7 +99,6 @@ bool TBlockEditorDialogs::TakeTutorialSteps(const TStringList& steps, const Ansi
   if (!written.ok) platform::Ui().ShowMessage(platform::SaveFailedMessage(written, path), "提示"_gbk, platform::kMsgOk);
   return written.ok;
 }
-bool TBlockEditorDialogs::TraceVideoAction(const AnsiString&) { return SayMissing("临摹视频动作功能暂未提供"_gbk); }
 std::optional<AnsiString> TBlockEditorDialogs::MergeProjects(const AnsiString&) {
   SayMissing("视频项目合并功能暂未提供"_gbk);
   return std::nullopt;

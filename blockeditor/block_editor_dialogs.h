@@ -3,8 +3,8 @@
 // the sound clipper answer "cancelled" until their
 // subsystems install their own with SetBlockEditorDialogs, so the statement
 // stays as it is.  The commands that hand work to the main window's tools
-// (new persons, actions and expressions, the material browser, the video trimmer, the tutorial writer, the track-line tools,
-// video tracing) say by default that the tool is not there yet and answer
+// (new persons, actions and expressions, the material browser, the video trimmer, the tutorial writer, the track-line tools)
+// say by default that the tool is not there yet and answer
 // false; true means the tool took over (the editor then closes where the
 // command says so).  Opening actions and expressions for editing is asked
 // first (MotionEditingOffered), since the editor closes before the main
@@ -76,8 +76,6 @@ class TBlockEditorDialogs {
   // (.tch, the step lines as they stand) under a name the user chooses,
   // starting in the folder.  False when nothing took them.
   virtual bool TakeTutorialSteps(const TStringList& steps, const AnsiString& folder);
-  // The main window traces the action of a video.
-  virtual bool TraceVideoAction(const AnsiString& path);
   // The project merge dialog on the folder: the file it made, nothing when
   // none was.
   virtual std::optional<AnsiString> MergeProjects(const AnsiString& folder);

@@ -30,6 +30,10 @@ class TBlockEditorDocuments {
   virtual bool OpenDocumentFile(const AnsiString& path) = 0;
   // The open document no longer has a file name (the next save asks one).
   virtual void ForgetDocumentFileName() = 0;
+  // "临摹视频动作": the video's frames listed for tracing in a new person
+  // motion document (after the save question); false when refused or
+  // cancelled.
+  virtual bool OpenVideoTracing(const AnsiString& video) = 0;
   // Why a picture file cannot be placed, in the main window's words; empty
   // when it can.
   virtual AnsiString PictureProblem(const AnsiString& path) const = 0;

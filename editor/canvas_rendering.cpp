@@ -263,6 +263,7 @@ void TForm1::DrawPageTo(TBitmap& picture, int index, bool fill, bool paint_flag1
                         bool paint_flag2, bool frame) {
   TP* page = Doc.Page(index);
   if (page == nullptr) return;
+  ++PageDrawCount;
   page->ParseRawText();
   if (fill) {
     Fill(picture, page->BackColor);
@@ -539,6 +540,11 @@ AnsiString LayerThumbKey(TForm1& f, TP& page, int index) {
 }  // namespace
 
 void TForm1::DrawLayerRows(int layer, int with_alone) {
+  if (TracingFramesListed()) {
+    // The traced video's frames stand in the list instead of the layers.
+    DrawTracingFrames();
+    return;
+  }
   TP* page = CurrentPage();
   if (page == nullptr || !LayerListBmp || !PaperBmp) return;
   UpdateListGeometry();
@@ -623,6 +629,10 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
 void TForm1::RefreshLayerList() {
   if (RenderSuspended) return;
   UpdateCountLabels();
+  if (TracingFramesListed()) {
+    PaintTracingFrames();
+    return;
+  }
   DrawLayerRows(-1, 0);
   View().LayerListPaint();
 }

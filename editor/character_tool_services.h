@@ -43,6 +43,9 @@ class TCharacterToolServices {
   // closed when it exists.
   virtual void SuitPreviewClick() {}
   virtual void CloseSuitPreview() {}
+  // The body the suit preview dresses in the frames of a hand/foot motion
+  // document.
+  virtual void SetSuitPreviewBody(const AnsiString& /*body*/) {}
   // The figure editors that take named commands before the page does (face
   // editor, skeleton part editor); true when one took it.
   virtual bool RouteToEditor(const AnsiString& /*name*/, const AnsiString& /*arguments*/) {
@@ -58,6 +61,12 @@ class TCharacterToolServices {
   virtual bool ChooseFigurePartMaterial(int /*joint*/, const AnsiString& /*part_name*/) {
     return false;
   }
+  // The figure of a face editor file (a drawn head's material) as one
+  // group text; false when it cannot be read (the user is told).
+  virtual bool FaceFileFigureText(const AnsiString& /*file*/, AnsiString& /*text*/) { return false; }
+  // "截取(&U)": the range dialog at the pointer for the traced frames (both
+  // boxes up to their tens): false when cancelled, else the begin and end.
+  virtual bool AskTracingFrameRange(int /*frames*/, int& /*begin*/, int& /*end*/) { return false; }
   // The built-in head outline in the middle of the paper.
   virtual void AddHeadOutline() {}
   // The face drawing dialog (Tdlg_face) on a head text, its part name and

@@ -578,10 +578,7 @@ bool TForm1::UndoStep() {
   page->ParseRawText();
   if (HandTrialMode == 1 || HandTrialMode == 2) {
     // The hand shape on trial is taken back; the layer history stays.
-    const AnsiString& before = HandTrialMode == 1 ? HandTrialText4 : HandTrialText8;
-    if (before.empty()) return false;
-    if (TL* layer = page->Current())
-      layer->ReplaceFigureBoneParts(HandTrialMode == 1 ? 4 : 8, before, true, false);
+    if (!RestoreTriedHand()) return false;
     InvalidatePageCache();
     RenderPage();
     return false;

@@ -25,6 +25,8 @@
 #include "document/document_file.h"
 #include "editor/colour_palette.h"
 #include "editor/face_editor_host.h"
+#include "editor/hand_shapes.h"
+#include "editor/suit_preview_host.h"
 #include "editor/canvas_tools/canvas_tools.h"
 #include "editor/colour_cell_hint.h"
 #include "editor/colour_mixer.h"
@@ -99,7 +101,8 @@ class TForm1 : public TDocumentHost,
               private TColourStepHost,
               private TLayerMenuHost,
               private TTextPropertyHost,
-              public TFaceEditorHost {
+              public TFaceEditorHost,
+              public TSuitPreviewHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -330,6 +333,79 @@ class TForm1 : public TDocumentHost,
   // file written (empty when cancelled or not written).
   AnsiString P9Click();
   // --- end of expression files, head-part and suit documents --------------------------------
+  // --- Hand and foot motion files (suit_motion_files.cpp) -------------------------------------
+  // 新建手部动作文件 / 新建脚部动作文件 (SpeedButton94 / 95): after the save
+  // question a motion document of two pages, the selected person's hands
+  // (joints 4 and 8, styles 1100 and 1101) or feet (14 and 18, 1200 and
+  // 1201) fitted to the paper; the person is the suit preview's body.
+  // "未发现人物" and nothing changed without a selected person.
+  void NewMotionFile(bool feet);
+  void SpeedButton94Click() { NewMotionFile(false); }
+  void SpeedButton95Click() { NewMotionFile(true); }
+  // The motion file asked for (empty when cancelled).
+  AnsiString AskMotionFile();
+  // 编辑手脚动作文件 (SpeedButton96): the file opened as the document (after
+  // the save question), edited as a motion document.  A file without
+  // styled groups is refused with a message.
+  bool EditMotionFile(const AnsiString& path);
+  void SpeedButton96Click() { EditMotionFile(AskMotionFile()); }
+  // 加载手脚动作文件 (SpeedButton97): the file's frames (each its SC_speed
+  // times) from the current page on, pages appended as copies of the page
+  // before, each frame worn by the groups named like the selected one; one
+  // whole-document undo step.  The pages a frame was worn on; a file
+  // without styled groups is refused and nothing changes.
+  int LoadMotionFile(const AnsiString& path);
+  void SpeedButton97Click() { LoadMotionFile(AskMotionFile()); }
+  // --- end of hand and foot motion files ------------------------------------------------------
+  // --- Tracing actions from a video (video_tracing.cpp) ---------------------------------------
+  // The frames listed in place of the layers (TracingFolder the video's
+  // frame folder, empty while none is listed), sorted; the frame chosen (-1
+  // none); the horizontal place of a narrow frame in its box (N_Act_Align's
+  // Tag: 0 left, 1 centre, 2 right).
+  TStringList TracingFrameList;
+  int TraceFrameIndex = -1, TracingAlign = 1;
+  // P13 "播放(&P)": the frames shown in the chosen frame's slot, one per tick.
+  TFormTimer Timer_act_jpg = TFormTimer::Repeating(100);
+  bool TracingFramesListed() const;
+  // "临摹视频动作" (N_Open_act_Jpg): the video asked for (the last one
+  // proposed), then OpenVideoTracing.
+  void N_Open_act_JpgClick();
+  // The video's frames extracted once into its cache folder (a folder
+  // holding frames is used as it is), its settings read, then a new person
+  // motion document (after the save question) with the frames listed; the
+  // motion drawn before (the video's name with .hl) opened.  A video that
+  // gives no frame is refused with ffmpeg's log and nothing changes.
+  bool OpenVideoTracing(const AnsiString& video) override;
+  static bool HasTracingFrames(const AnsiString& folder);
+  // The folder's frames listed from the top (every second one while
+  // halved, TracingHalve); an empty folder leaves the layers listed.
+  void LoadTracingFrames(const AnsiString& folder);
+  // The frames in view drawn into the layer list (each frame's thumbnail
+  // kept beside it as a .bmp), the chosen one framed red, numbered from 1.
+  void PaintTracingFrames();
+  void DrawTracingFrames();  // into the list's picture only
+  bool DrawTracingFrame(int i, int y);
+  void DeleteTracingCompanions();
+  // A press on the list: the frame under it chosen (the playing stops).
+  void PickTracingFrame(int y);
+  // The double click: the chosen frame under the current page.
+  bool PutTracingFrameUnderPage();
+  // 居左 / 居中 / 居右 (0, 1, 2): the thumbnails made again.
+  void SetTracingAlign(int align);
+  // 图像减半: halving switched, saved, the frames listed again.
+  void ToggleTracingHalve();
+  // 截取: the frames before tens-of-frames `begin` (from 1) and from
+  // `end` x 10 on (end 0: none) taken out of the list.
+  void CutTracingFrames(int begin, int end);
+  // 删除上面的 / 删除下面的: the frames before or after the chosen one.
+  void DeleteTracingFramesAround(bool before);
+  // 清除图片: the current page's underlay removed.
+  void ClearTracingPicture();
+  void PlayTracingFrames();
+  void Timer_act_jpgTimer();
+  // 关闭临摹图: the layers listed again.
+  void CloseTracingFrames();
+  // --- end of tracing actions from a video -------------------------------------------------------
   // The close question; false keeps the window open.
   bool FormCloseQuery();
   void ResetDocument();
@@ -668,6 +744,18 @@ class TForm1 : public TDocumentHost,
   // A placed suit material: its playing speed and the range of suit style
   // codes of the document's suit pages.
   int SuitSpeed = 0, SuitStyleLow = 1000, SuitStyleHigh = 1005;
+  // The suit preview's view of the window (editor/suit_preview_host.h): the
+  // facing it dresses the person in (a page's suit_ori), the styles, the
+  // panel colour.
+  int CurOrientation = 0;
+  int SuitFacing() const override { return CurOrientation; }
+  void SetSuitFacing(int angle) override { CurOrientation = angle; }
+  int SuitFrameStyleLow() const override { return SuitStyleLow; }
+  int SuitFrameStyleHigh() const override { return SuitStyleHigh; }
+  int SuitPanelColour() const override { return UiColour; }
+  unsigned DocumentDrawStamp() const override { return PageDrawCount; }
+  // Every page drawn by DrawPageTo counts.
+  unsigned PageDrawCount = 0;
   bool WheelMovesX = false;
   double PendingSoundSeconds = -1;
   int PlacedPageCount = 0;
@@ -1778,6 +1866,47 @@ class TForm1 : public TDocumentHost,
   // (8), whose parts were HandTrialText4 (HandTrialText8) before the trial.
   int HandTrialMode = 0;
   AnsiString HandTrialText4, HandTrialText8;
+
+  // --- Hand shapes and person generation (hand_shapes.cpp) -----------------------------------
+  // The hand materials of the palette (ListHandMaterials), made and filled
+  // when empty.
+  TStringList HandMaterialNames;
+  TStringList& HandNames();
+  // The hand worked on (PnHand_Fun's Tag: 4 right, 8 left, 0 none); the
+  // enlarged preview switch (SpeedButton106) and the shape shown in it;
+  // the shape last set by 上一个手形 / 下一个手形.
+  int HandFunTag = 0;
+  bool HandZoomOn = false;
+  AnsiString ZoomedHandName, HandStepName;
+  // A hand button pressed: the left button gives the right hand (joint 4)
+  // the shape (hint "右键左手"), the right button the left hand (joint 8);
+  // the hand as it was comes back with the next undo.  True when a figure
+  // took it (the tool strip is shown then).
+  bool HandButtonDown(const AnsiString& name, TMouseButton button);
+  bool TryHandShape(const AnsiString& name, int hand);
+  // Undo of a tried shape: the hand's parts as they were; false without.
+  bool RestoreTriedHand();
+  // 选中右手 / 选中左手 (4 / 8): the hand selected on the figure.
+  void SelectHand(int hand);
+  // 上一个手形 / 下一个手形: the shape before or after the last one set
+  // (round the list) on the hand worked on; false without one.
+  bool StepHandShape(bool next);
+  // The tool strip on the selected part (the right button the small step;
+  // the flips and 清除角度与翻转 take the left button only).
+  void HandToolDown(THandTool tool, TMouseButton button);
+  // The pointer over a shape: true when the preview is on and shows
+  // another shape than the last (the name is remembered).
+  bool WantsHandZoom(const AnsiString& name);
+  // 隐藏有名称的部位 (H12): the groups of the current layer holding a named
+  // shape hidden, the selection dropped.
+  void HideNamedParts();
+  // 生成卡通人 (A3) / 生成正常人 (N248): the drawn head document's material
+  // file (its name with .sc) as the head of a new person, clothes and collar
+  // in random colours, the skin the colour of its 脸; the head document is
+  // left as it was when the names are wrong, Cancel is pressed, it is
+  // untitled or its material file is missing.
+  bool GeneratePerson(bool normal);
+  // --- end of hand shapes and person generation ------------------------------------------------
 
   // --- Element panels (element_panel_target.cpp, selection_panels.cpp) ----------------------
   // The panels the selection shows (editor/element_panels.h).

@@ -201,6 +201,8 @@ class TMainWindowView {
   virtual void ColourPanelChanged() = 0;
   // The hand picture panel moved to HandPanelTop (wheel over the hand area).
   virtual void HandPanelMoved() = 0;
+  // The tracing settings changed: the tracing popup's ticks follow them.
+  virtual void TracingTicksChanged() {}
   // The pinned strip Pn_Hang scrolls by the pixels (false at its end) / is
   // hidden at a press on or beside the paper.
   virtual bool ScrollPinnedStrip(int pixels) = 0;

@@ -407,6 +407,10 @@ void TForm1::LayerListMouseDown(TMouseButton button, TShiftState shift, int x, i
     ListScroll.Stop();
     return;
   }
+  if (TracingFramesListed()) {
+    PickTracingFrame(y);
+    return;
+  }
   if (LayerFooterClick(x, y)) return;
   LayerListPress = {true, false, x, y, x, y};
 }
@@ -427,6 +431,10 @@ void TForm1::LayerListMouseUp(TMouseButton button, int x, int y) {
 }
 
 void TForm1::LayerListDblClick() {
+  if (TracingFramesListed()) {
+    PutTracingFrameUnderPage();
+    return;
+  }
   TP* page = CurrentPage();
   TL* layer = page != nullptr ? page->Current() : nullptr;
   if (layer == nullptr || !layer->bl_backbmp) {

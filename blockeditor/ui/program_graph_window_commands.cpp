@@ -35,6 +35,7 @@
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/statement_line_text.h"
 #include "document/group.h"
+#include "editor/block_editor_documents.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/block_editor_folders.h"
@@ -347,7 +348,7 @@ void Tdlg_program_graph::TraceSelectedVideo() {
   const AnsiString path = filePanel_.PathOf(filePanel_.SelectedFileName());
   const AnsiString ext = platform::ExtractFileExt(path);
   if (ext.size() < 2 || !IsVideoExt(std::string_view(ext).substr(1))) return;
-  if (BlockEditorDialogs().TraceVideoAction(path)) CloseEditor();
+  if (hosts_.documents != nullptr && hosts_.documents->OpenVideoTracing(path)) CloseEditor();
 }
 
 // --- Hint panel's "发送" ----------------------------------------------------------------------

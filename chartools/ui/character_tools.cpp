@@ -4,6 +4,7 @@
 #include "chartools/ui/face_editor_dialog.h"
 #include "chartools/ui/motion_browser_dialog.h"
 #include "chartools/ui/small_character_dialogs.h"
+#include "chartools/ui/suit_view_dialog.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {

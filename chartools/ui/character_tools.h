@@ -21,6 +21,8 @@ class TFaceEditorHost;
 class TMainDisplay;
 class TOpenDocument;
 class TPagePictures;
+class TSuitPreviewHost;
+class Tdlg_suit_view;
 class TWorkFolders;
 class Tdlg_motion;
 class Tdlg_motion_smile;
@@ -34,6 +36,7 @@ struct TCharacterToolHosts {
   const TPagePictures& pictures;
   const TWorkFolders& folders;
   TFaceEditorHost& face;
+  TSuitPreviewHost& suits;
 };
 
 class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpener {
@@ -103,7 +106,32 @@ class TCharacterTools : public TCharacterToolServices, public TMotionChooserOpen
   void ReplaceFigurePart(int joint, const AnsiString& key, const AnsiString& category) override;
   // --- end of skeleton part editor ------------------------------------------------------
 
+  // --- Suits and the suit preview (character_tools_suits.cpp) ----------------------------
+  // SB_SuitView: the preview closed when it shows; else set to the kind of
+  // the document (suit, motion or head part) at the current page's facing,
+  // showing what the document holds, and shown beside the window.
+  void SuitPreviewClick() override;
+  void CloseSuitPreview() override;
+  void SetSuitPreviewBody(const AnsiString& body) override;
+  // The person pages of a suit: after the save question a new document with
+  // one page per facing the suit offers (0 always), the standard body of
+  // that facing wearing the suit.  False when cancelled.
+  bool GenerateSuitPages(const AnsiString& suit);
+  // The pages of a motion document worn by the body: every frame `repeats`
+  // times, one page each, in a new document.  False without frames or when
+  // cancelled.
+  bool GenerateMotionFilePages(const AnsiString& body, int repeats);
+  Tdlg_suit_view& SuitView();
+  // The face editor's figure of a drawn head's file (character_tools_hands.cpp).
+  bool FaceFileFigureText(const AnsiString& file, AnsiString& text) override;
+  // Tdlg_cut_act_jpgs at the pointer (character_tools_tracing.cpp).
+  bool AskTracingFrameRange(int frames, int& begin, int& end) override;
+  // --- end of suits and the suit preview ---------------------------------------------------
+
  private:
+  // The generated pages shown from the first.
+  void FinishGeneratedPages();
+  std::unique_ptr<Tdlg_suit_view> suitView_;
   // The chooser on a person (material name or text), shown; on 确定 its
   // frames on a new document after the save question.
   bool ChooseForPerson(const AnsiString& person, int tab, const AnsiString& file, const AnsiString& text,

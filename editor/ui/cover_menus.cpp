@@ -96,6 +96,7 @@ void BindFormTimers(QMainWindow& window, TForm1& form) {
   });
   Bind(window, form.Timer_Focus, "Timer_Focus", [&form] { form.Timer_FocusTimer(); });
   Bind(window, form.Timer_layer, "Timer_layer", [&form] { form.Timer_layerTimer(); });
+  Bind(window, form.Timer_act_jpg, "Timer_act_jpg", [&form] { form.Timer_act_jpgTimer(); });
   Bind(window, form.MotionPreview.Timer, "Timer_Motion", [&form] { form.MotionPreview.Tick(); });
   // A tick on a hidden panel hides it again.
   Bind(window, form.Messages.Timer_Float, "Timer_Float", [&form] { form.Messages.Timer_FloatTimer(); });

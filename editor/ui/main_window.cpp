@@ -71,7 +71,9 @@
 #include "editor/ui/drawing_animation_menu.h"
 #include "editor/ui/pinned_strip_widget.h"
 #include "editor/ui/start_dialog.h"
+#include "editor/ui/hand_palette_widget.h"
 #include "editor/ui/insertion_menus.h"
+#include "editor/ui/tracing_frames_menu.h"
 #include "editor/ui/material_menus.h"
 #include "editor/ui/paint_layer_menus.h"
 #include "editor/ui/tracing_menu.h"
@@ -480,7 +482,9 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   row->addWidget(ScrollBox1, 1);
   LayerList = new ThumbListWidget(form_, false, central);
   const auto tracing = [this] { return form_.TracingFolder; };
-  InstallTracingMenu(LayerList, MakeTracingMenu(this, tracing), tracing);
+  QMenu* tracingMenu = MakeTracingMenu(this, tracing);
+  InstallTracingMenu(LayerList, tracingMenu, tracing);
+  AddTracingFrameCommands(*this, tracingMenu, form_);  // the traced video's frames
   InstallListMenus(form_, PaperList, LayerList);
   row->addLayout(ListWithButtons(LayerList, MakeListButtons(form_, false, central)));
   form_.LayerListVisible = true;
@@ -664,6 +668,8 @@ void MainWindow::BuildMenus() {
   InstallPaperFrameMenus(*this, form_);  // shadow menu, layer crop, page-edge clip
   InstallPaintLayerMenus(*this, form_);  // border menu, light and dark layers, texture cutting
   InstallInsertionCommands(*this, form_);  // materials, shapes, flow chart and table, person material
+  InstallPersonMenu(*this, form_);  // 头像: hiding named parts, person generation
+  AddVideoTracingItem(*this, form_);  // 临摹视频动作
   InstallMaterialMenus(*this, form_);  // saving, taking, renaming and optimising materials
   // Motion tracks and expressions: saved from and opened as the pages.
   {

@@ -210,6 +210,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   void SidePanelsChanged() override;
   void ColourPanelChanged() override;
   void HandPanelMoved() override;
+  void TracingTicksChanged() override;  // tracing_frames_menu.cpp
   void HidePinnedStrip() override;
   bool ScrollPinnedStrip(int pixels) override;
   void ShowCoordinates(int x, int y, int w, int h) override;

@@ -16,6 +16,7 @@
 #include "editor/block_editor_documents.h"
 #include "editor/face_editor_host.h"
 #include "editor/page_pictures.h"
+#include "editor/suit_preview_host.h"
 #include "platform/paths.h"
 #include "support/fake_main_display.h"
 #include "support/fake_open_document.h"
@@ -40,6 +41,12 @@ class FakeCharacterDocuments : public TBlockEditorDocuments, public TPagePicture
   void SetDocumentKind(int k) override { kind = k; }
   bool OpenDocumentFile(const AnsiString&) override { return false; }
   void ForgetDocumentFileName() override {}
+  bool OpenVideoTracing(const AnsiString& video) override {
+    tracedVideos.push_back(video);
+    return tracingAnswer;
+  }
+  std::vector<AnsiString> tracedVideos;
+  bool tracingAnswer = false;
   AnsiString PictureProblem(const AnsiString&) const override { return {}; }
   bool InsertPicture(const QImage&, bool) override { return false; }
   void PlaceTracingPicture(const AnsiString&, const QImage&, bool, bool) override {}
@@ -77,18 +84,33 @@ class FakeFaceEditorHost : public TFaceEditorHost {
   std::vector<AnsiString> savedMaterials;
 };
 
+// The suit preview's host: the facing, the motion styles, the colour and
+// the drawing stamp are fields.
+class FakeSuitPreviewHost : public TSuitPreviewHost {
+ public:
+  int SuitFacing() const override { return facing; }
+  void SetSuitFacing(int angle) override { facing = angle; }
+  int SuitFrameStyleLow() const override { return low; }
+  int SuitFrameStyleHigh() const override { return high; }
+  int SuitPanelColour() const override { return 0xF0F0F0; }
+  unsigned DocumentDrawStamp() const override { return stamp; }
+  int facing = 0, low = 1100, high = 1101;
+  unsigned stamp = 0;
+};
+
 struct FakeCharacterToolHosts {
   FakeCharacterToolHosts() : folders(platform::QPathToModel(program.path())) {
     open.doc.PaperWidth = 800;
     open.doc.PaperHeight = 600;
   }
-  TCharacterToolHosts Hosts() { return {open, display, documents, documents, folders, face}; }
+  TCharacterToolHosts Hosts() { return {open, display, documents, documents, folders, face, suits}; }
   QTemporaryDir program;
   FakeOpenDocument open;
   FakeMainDisplay display{&open.doc};
   FakeCharacterDocuments documents{open.doc};
   FakeWorkFolders folders;
   FakeFaceEditorHost face;
+  FakeSuitPreviewHost suits;
 };
 
 }  // namespace hlxk::fakes

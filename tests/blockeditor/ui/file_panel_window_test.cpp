@@ -34,6 +34,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/ui/desktop_opener.h"
 #include "platform/data_folder.h"
+#include "support/fake_character_tool_hosts.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -287,6 +288,28 @@ TEST_F(FilePanelWindowTest, FileMenuFollowsTheSelectedRow) {
   EXPECT_TRUE(action("音频剪辑与字幕编辑"_gbk)->isEnabled());
   EXPECT_FALSE(action("临摹视频动作"_gbk)->isVisible());
   EXPECT_TRUE(action("打开(&O)"_gbk)->isEnabled());
+}
+
+TEST_F(FilePanelWindowTest, TracingAVideoRowHandsItToTheMainWindow) {
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\v.mp4", "v").ok);
+  fakes::FakeCharacterToolHosts hosts;
+  Tdlg_program_graph traced({nullptr, &hosts.documents, nullptr, nullptr});
+  traced.show();
+  traced.SetCurrentFolder(root);
+  traced.FillFileList();
+  traced.FilePanel().Selected = traced.FilePanel().FindRow("1=v.mp4");
+  traced.ShowFileRows();
+  QAction* trace = nullptr;
+  for (QAction* a : traced.findChild<QMenu*>("FileMenu")->actions())
+    if (a->text() == Q("临摹视频动作"_gbk)) trace = a;
+  ASSERT_NE(trace, nullptr);
+  trace->trigger();
+  EXPECT_EQ(hosts.documents.tracedVideos, (std::vector<AnsiString>{root + "\\v.mp4"}));
+  EXPECT_TRUE(traced.isVisible()) << "refused: the editor stays";
+  hosts.documents.tracingAnswer = true;
+  trace->trigger();
+  EXPECT_FALSE(traced.isVisible()) << "the main window took the video";
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(FilePanelWindowTest, PhoneRowShowsItsCodeOnlyInTheEmptyFolderItReceivesInto) {

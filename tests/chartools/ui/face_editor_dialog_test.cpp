@@ -30,7 +30,7 @@ using testing_support::ModalAnswers;
 
 class FaceEditorWindowTest : public testing_support::EditorFormTest {
  protected:
-  TCharacterTools tools{{form, form, form, form, form, form}, nullptr};
+  TCharacterTools tools{{form, form, form, form, form, form, form}, nullptr};
   fakes::ScopedCharacterTools useTools{tools};
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
