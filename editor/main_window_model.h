@@ -747,7 +747,6 @@ class TForm1 : public TDocumentHost,
   // The suit preview's view of the window (editor/suit_preview_host.h): the
   // facing it dresses the person in (a page's suit_ori), the styles, the
   // panel colour.
-  int CurOrientation = 0;
   int SuitFacing() const override { return CurOrientation; }
   void SetSuitFacing(int angle) override { CurOrientation = angle; }
   int SuitFrameStyleLow() const override { return SuitStyleLow; }
