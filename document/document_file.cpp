@@ -476,7 +476,7 @@ bool TDocument::OpenCheckedText(const AnsiString& path, const AnsiString& why, c
   // read: no page is written again only to be searched.
   std::vector<std::vector<AnsiString>> picture_names;
   ReadCheckedText(text, missing_pictures != nullptr ? &picture_names : nullptr);
-  if (missing_pictures != nullptr) *missing_pictures = MissingSidePictures(*this, &picture_names);
+  if (missing_pictures != nullptr) *missing_pictures = MissingSidePictures(*this, picture_names);
   DocModified = false;
   host_->AddRecentFile(path);
   host_->DocumentOpened();

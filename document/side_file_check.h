@@ -19,12 +19,12 @@ void AddPictureNames(std::string_view page_text, std::vector<AnsiString>& names)
 
 // The picture names (png_name, big_png_name) of the document's pages whose
 // entry in the open side file is absent or cannot be read to its end, in
-// the order they are first named.  raw_names, when given, holds for every
-// page still in raw form the names its text names (AddPictureNames, read
-// while the pages were taken out of the file), so that those texts are
-// not read again.
+// the order they are first named.  raw_names[i] holds the names the text
+// of page i, while still in raw form, names (AddPictureNames, read while
+// the pages were taken out of the file), so that those texts are not read
+// again.
 std::vector<AnsiString> MissingSidePictures(TDocument& document,
-                                            const std::vector<std::vector<AnsiString>>* raw_names = nullptr);
+                                            const std::vector<std::vector<AnsiString>>& raw_names);
 
 // The message for them, or empty when nothing is missing: the side file
 // (in the platform's form) and one line "<name>-不存在" per picture, at most
