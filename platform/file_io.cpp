@@ -118,18 +118,21 @@ LeftoverSweep RemoveLeftovers(const std::string& dir, std::string_view stem) {
     if (!IsTemporaryName(name, stem)) continue;
     struct stat st {};
     if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-    sweep.kept = true;
-    if (now.tv_sec - st.st_mtim.tv_sec < kStaleSeconds) continue;
-    const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat opened {};
-    // The same file as looked at, and no writer holds it.
-    if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(dfd, e->d_name, 0) == 0) {
-      ++sweep.removed;
-      sweep.kept = false;
+    bool taken = false;
+    const int fd = now.tv_sec - st.st_mtim.tv_sec < kStaleSeconds
+                       ? -1
+                       : ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      struct stat opened {};
+      // The same file as looked at, and no writer holds it.
+      taken = ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
+              ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(dfd, e->d_name, 0) == 0;
+      ::close(fd);
     }
-    ::close(fd);
+    if (taken)
+      ++sweep.removed;
+    else
+      sweep.kept = true;
   }
   ::closedir(listing);
   return sweep;
@@ -158,6 +161,7 @@ class SweptTargets {
     std::lock_guard<std::mutex> hold(lock_);
     swept_.insert(std::move(key));
   }
+
  private:
   std::mutex lock_;
   std::unordered_set<std::string> swept_;

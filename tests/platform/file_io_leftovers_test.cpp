@@ -123,6 +123,10 @@ TEST_F(FileLeftoversTest, TheNextWriterOfAFileTakesItsLeftoversButNotALiveWriter
 // is looked at again by the next writer, which takes it once it is stale.
 TEST_F(FileLeftoversTest, ATemporaryTooNewToTakeIsTakenByALaterWriterOnceStale) {
   Put(QStringLiteral(".story.hl.21.tmp"));
+  for (const char* stale : {".story.hl.20.tmp", ".story.hl.22.tmp"}) {
+    Put(QString::fromLatin1(stale));
+    Age(QString::fromLatin1(stale));
+  }
   ASSERT_TRUE(WriteWholeFile(Model(QStringLiteral("story.hl")), "first"));
   EXPECT_EQ(Temporaries(), QStringList{".story.hl.21.tmp"});
   Age(QStringLiteral(".story.hl.21.tmp"));
