@@ -29,12 +29,6 @@ namespace {
 
 // Bytes collected before they go to the disk in one checked write.
 constexpr size_t kBufferBytes = 64 * 1024;
-// Once this many bytes more are in the temporary, their writing to the
-// disk is started (not waited for), so that a file written in pieces, as a
-// document is while its later pages are still being made, is mostly on
-// the disk by the time the last piece is written and the closing sync has
-// only the rest to wait for.
-constexpr off_t kStartSyncBytes = 256 * 1024;
 // Names longer than this are shortened in the temporary's name (the file
 // system allows 255 bytes).
 constexpr size_t kMaxTempStem = 200;
@@ -238,8 +232,6 @@ struct AtomicFileWriter::State {
   bool done = false;
   AnsiString reason;
   std::string buffer;
-  off_t written = 0;       // bytes in the temporary
-  off_t sync_started = 0;  // bytes whose writing to the disk has been started
 
   bool Fail(AnsiString why) {
     if (!failed) {
@@ -275,12 +267,6 @@ struct AtomicFileWriter::State {
       if (n == 0) return FailErrno(ENOSPC);
       data += n;
       size -= static_cast<size_t>(n);
-      written += n;
-    }
-    if (written - sync_started >= kStartSyncBytes) {
-      // Only a start: the closing fsync still waits for every byte.
-      ::sync_file_range(fd, sync_started, written - sync_started, SYNC_FILE_RANGE_WRITE);
-      sync_started = written;
     }
     return true;
   }
