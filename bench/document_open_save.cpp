@@ -192,6 +192,32 @@ void BM_OpenInFullFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenInFullFolder)->Arg(10)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The same save in a folder that also holds 20,000 other files, beside the
+// save in an empty folder timed right before it: x_empty_folder is what the
+// full folder costs (the writer looks through the folder for leftovers of
+// the file).  No goal: how the save grows with the user's folder.
+void BM_SaveInFullFolder(benchmark::State& state) {
+  const DocumentFile& file = File(static_cast<int>(state.range(0)), 20000);
+  const DocumentFile& alone = File(static_cast<int>(state.range(0)));
+  std::unique_ptr<TDocument> doc = OpenAllPages(file);
+  std::unique_ptr<TDocument> doc_alone = OpenAllPages(alone);
+  double full = 0;
+  double empty = 0;
+  for (auto _ : state) {
+    const auto p = Clock::now();
+    const bool saved_alone = doc_alone->SaveDocument(alone.path, true);
+    const auto a = Clock::now();
+    const bool saved = doc->SaveDocument(file.path, true);
+    const auto b = Clock::now();
+    if (!saved || !saved_alone) state.SkipWithError("the document was not saved");
+    empty += Seconds(p, a);
+    full += Seconds(a, b);
+    state.SetIterationTime(Seconds(a, b));
+  }
+  state.counters["x_empty_folder"] = empty > 0 ? full / empty : 0;
+}
+BENCHMARK(BM_SaveInFullFolder)->Arg(10)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 // Save of a document whose every page is built, over its own file as the
 // save command does; x_plain = its time over a plain write of the same
 // bytes followed by one fsync (goal: 2), x_atomic over the atomic

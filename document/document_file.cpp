@@ -177,24 +177,32 @@ AnsiString TDocument::CollectPageBody(block_lines::LineCursor& lines, bool keep_
 }
 
 void TDocument::TakePageBodies(const std::shared_ptr<const std::string>& source, std::string_view text,
-                               const std::vector<PageStretch>& stretches) {
+                               const std::vector<PageStretch>& stretches,
+                               std::vector<std::vector<AnsiString>>* picture_names) {
+  if (picture_names != nullptr) {
+    picture_names->clear();
+    picture_names->resize(stretches.size());
+  }
   platform::ParallelBands(static_cast<int>(stretches.size()), kPagesPerBand, [&](int first, int last) {
     for (int i = first; i < last; ++i) {
       const PageStretch& stretch = stretches[static_cast<size_t>(i)];
       const std::string_view page = text.substr(stretch.from, stretch.to - stretch.from);
+      TRawPageText& body = Page(i)->RawText;
       // The usual page, in CR LF lines up to its PEnd line, keeps its
       // stretch of the text; any other is read line by line, as the whole
       // text's lines are.
       const size_t end = PEndLineStart(page);
       if (end != std::string_view::npos && block_lines::OnlyCrLfBreaks(page, 0, end) &&
           stretch.back_colour_lines.empty()) {
-        Page(i)->RawText = end == 0 ? TRawPageText() : TRawPageText(source, page.substr(0, end));
-        continue;
+        body = end == 0 ? TRawPageText() : TRawPageText(source, page.substr(0, end));
+      } else {
+        block_lines::LineCursor lines(page);
+        AnsiString collected = CollectPageBody(lines, true);
+        if (!collected.empty()) collected += stretch.back_colour_lines;
+        body = std::move(collected);
       }
-      block_lines::LineCursor lines(page);
-      AnsiString body = CollectPageBody(lines, true);
-      if (!body.empty()) body += stretch.back_colour_lines;
-      Page(i)->RawText = std::move(body);
+      // Read while the body is still in the cache.
+      if (picture_names != nullptr) AddPictureNames(body, (*picture_names)[static_cast<size_t>(i)]);
     }
   });
 }
@@ -302,7 +310,8 @@ bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
   return ParseDocument(TDocumentText{std::make_shared<const std::string>(text), {}}, clear_all);
 }
 
-bool TDocument::ParseDocument(const TDocumentText& checked, bool clear_all) {
+bool TDocument::ParseDocument(const TDocumentText& checked, bool clear_all,
+                              std::vector<std::vector<AnsiString>>* picture_names) {
   const std::shared_ptr<const std::string>& source = checked.bytes;
   const std::string_view text = *source;
   host_->HideTextPanel();
@@ -396,7 +405,7 @@ bool TDocument::ParseDocument(const TDocumentText& checked, bool clear_all) {
       }
     }
   }
-  TakePageBodies(source, all, stretches);
+  TakePageBodies(source, all, stretches, picture_names);
   BoundPaperSize(width, height);
   bool changed = (width != PaperWidth || height != PaperHeight) && !host_->KeepPaperSize();
   if (changed) {
@@ -444,9 +453,9 @@ bool TDocument::ReadDocumentFile(const AnsiString& path) {
   return true;
 }
 
-void TDocument::ReadCheckedText(const TDocumentText& text) {
+void TDocument::ReadCheckedText(const TDocumentText& text, std::vector<std::vector<AnsiString>>* picture_names) {
   host_->DocumentReading();
-  ParseDocument(text, true);
+  ParseDocument(text, true, picture_names);
 }
 
 bool TDocument::OpenDocument(const AnsiString& path, bool refresh) {
@@ -462,10 +471,12 @@ bool TDocument::OpenCheckedText(const AnsiString& path, const AnsiString& why, c
   FadeAmount = 0;
   EditMode = 0;
   if (!why.empty()) return RefuseDocument(why, path);
-  ReadCheckedText(text);
-  // Looked for while every page is still its text as read: no page is
-  // written again only to be searched.
-  if (missing_pictures != nullptr) *missing_pictures = MissingSidePictures(*this);
+  // The pictures the pages name are read while their bodies are taken out
+  // of the file, and looked for while every page is still its text as
+  // read: no page is written again only to be searched.
+  std::vector<std::vector<AnsiString>> picture_names;
+  ReadCheckedText(text, missing_pictures != nullptr ? &picture_names : nullptr);
+  if (missing_pictures != nullptr) *missing_pictures = MissingSidePictures(*this, picture_names);
   DocModified = false;
   host_->AddRecentFile(path);
   host_->DocumentOpened();

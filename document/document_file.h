@@ -169,8 +169,10 @@ class TDocument {
   // Replaces the document by the text; true when the paper size changed.
   bool ParseDocument(std::string_view text, bool clear_all);
   // The same for a checked text the pages read from it may keep stretches
-  // of.
-  bool ParseDocument(const TDocumentText& text, bool clear_all);
+  // of; picture_names, when given, gets for every page the pictures its
+  // text names (AddPictureNames), read while the page's body is taken.
+  bool ParseDocument(const TDocumentText& text, bool clear_all,
+                     std::vector<std::vector<AnsiString>>* picture_names = nullptr);
   // The body of the P block whose P line the cursor gave last, each line
   // with CR LF; the cursor stops after the block's PEnd line.
   static AnsiString CollectPageBody(block_lines::LineCursor& lines, bool keep_back_color);
@@ -202,7 +204,7 @@ class TDocument {
   // The steps of the readers above once the file was read and checked
   // (why: the reason it cannot be opened, empty when it can), so that one
   // open reads the file once.
-  void ReadCheckedText(const TDocumentText& text);
+  void ReadCheckedText(const TDocumentText& text, std::vector<std::vector<AnsiString>>* picture_names = nullptr);
   // missing_pictures, when given, gets the pictures the open side file
   // lacks (MissingSidePictures), looked for in the pages as they were read,
   // before the first page is built.
@@ -458,9 +460,11 @@ class TDocument {
   bool WriteDocumentFile(const AnsiString& path, int first, int last,
                          std::vector<std::vector<AnsiString>>* names);
   // Gives page i the body of stretches[i] of the text (a prefix of the
-  // source, which pages keep stretches of), the pages across the cores.
+  // source, which pages keep stretches of), the pages across the cores;
+  // with picture_names, page i's picture names go to its i-th list.
   void TakePageBodies(const std::shared_ptr<const std::string>& source, std::string_view text,
-                      const std::vector<PageStretch>& stretches);
+                      const std::vector<PageStretch>& stretches,
+                      std::vector<std::vector<AnsiString>>* picture_names);
   TDocumentHost default_host_;
   TDocumentHost* host_ = &default_host_;
   std::unique_ptr<THeldLock> doc_lock_;

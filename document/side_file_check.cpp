@@ -8,7 +8,6 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/text_helpers.h"
-#include "platform/parallel_bands.h"
 #include "platform/paths.h"
 #include "shapes/picture_store.h"
 
@@ -16,39 +15,37 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-std::vector<AnsiString> MissingSidePictures(TDocument& document) {
+void AddPictureNames(std::string_view page_text, std::vector<AnsiString>& names) {
+  block_lines::ForEachUnderscoreKeyLine(page_text, "n", [&](std::string_view key, std::string_view value) {
+    if (!value.empty() && (EqualsNoCase(key, "png_name") || EqualsNoCase(key, "big_png_name")))
+      names.emplace_back(value);
+  });
+}
+
+std::vector<AnsiString> MissingSidePictures(TDocument& document,
+                                            const std::vector<std::vector<AnsiString>>& raw_names) {
   // Each name once, in the order met; the set keeps that linear however
   // many pictures the pages name.
   std::vector<AnsiString> named;
   std::unordered_set<AnsiString> seen;
-  auto scan = [](std::string_view text, std::vector<AnsiString>& names) {
-    block_lines::ForEachUnderscoreKeyLine(text, "n", [&](std::string_view key, std::string_view value) {
-      if (!value.empty() && (EqualsNoCase(key, "png_name") || EqualsNoCase(key, "big_png_name")))
-        names.emplace_back(value);
-    });
-  };
-  // A page still in raw form is read in place: its picture lines are all
-  // in its body (the page's own keys name no pictures).  Those texts are
-  // only read, so they are read across the cores, each page's names apart.
+  // A page still in raw form has its names from its text as read (its
+  // picture lines are all in its body: the page's own keys name no
+  // pictures); a built page is written to be read.
   const int count = std::max(document.PageCount, 0);
-  std::vector<std::vector<AnsiString>> raw_names(static_cast<size_t>(count));
-  platform::ParallelBands(count, kPagesPerBand, [&](int first, int last) {
-    for (int i = first; i < last; ++i) {
-      const TP* page = document.Page(i);
-      if (!page->IsParsed()) scan(page->RawText, raw_names[static_cast<size_t>(i)]);
-    }
-  });
-  std::vector<AnsiString> built_names;
+  std::vector<AnsiString> own_names;
   for (int i = 0; i < count; ++i) {
     TP* page = document.Page(i);
-    std::vector<AnsiString>* names = &raw_names[static_cast<size_t>(i)];
-    if (page->IsParsed()) {
-      built_names.clear();
-      scan(page->GetTextWithVoice(), built_names);
-      names = &built_names;
+    const std::vector<AnsiString>* names = &own_names;
+    if (!page->IsParsed() && static_cast<size_t>(i) < raw_names.size()) {
+      names = &raw_names[static_cast<size_t>(i)];
+    } else {
+      own_names.clear();
+      AddPictureNames(page->IsParsed() ? std::string_view(page->GetTextWithVoice())
+                                       : std::string_view(page->RawText),
+                      own_names);
     }
-    for (AnsiString& name : *names)
-      if (seen.insert(name).second) named.push_back(std::move(name));
+    for (const AnsiString& name : *names)
+      if (seen.insert(name).second) named.push_back(name);
   }
   // The store is walked once for its live entries (a walk passes only
   // entries whose content is all there, and stops at a damaged or cut

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <unordered_set>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -87,37 +88,82 @@ bool IsTemporaryName(std::string_view name, std::string_view stem) {
   return stem.empty() || middle.substr(0, dot) == stem;
 }
 
+// What a look for leftovers found.
+struct LeftoverSweep {
+  int removed = 0;
+  bool kept = false;  // a temporary of the form stays: a live writer's, or too new to tell
+};
+
 // Removes the leftover temporaries in a folder (encoded, "" for the
 // current one), of one stem or of any.
-int RemoveLeftovers(const std::string& dir, std::string_view stem) {
+LeftoverSweep RemoveLeftovers(const std::string& dir, std::string_view stem) {
+  LeftoverSweep sweep;
   const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd < 0) return 0;
+  if (dfd < 0) return sweep;
   DIR* listing = ::fdopendir(dfd);
   if (!listing) {
     ::close(dfd);
-    return 0;
+    return sweep;
   }
   timespec now {};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  int removed = 0;
   while (const dirent* e = ::readdir(listing)) {
     const std::string_view name(e->d_name);
     if (!IsTemporaryName(name, stem)) continue;
     struct stat st {};
     if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (now.tv_sec - st.st_mtim.tv_sec < kStaleSeconds) continue;
-    const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat opened {};
-    // The same file as looked at, and no writer holds it.
-    if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(dfd, e->d_name, 0) == 0) {
-      ++removed;
+    bool taken = false;
+    const int fd = now.tv_sec - st.st_mtim.tv_sec < kStaleSeconds
+                       ? -1
+                       : ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      struct stat opened {};
+      // The same file as looked at, and no writer holds it.
+      taken = ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
+              ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(dfd, e->d_name, 0) == 0;
+      ::close(fd);
     }
-    ::close(fd);
+    if (taken)
+      ++sweep.removed;
+    else
+      sweep.kept = true;
   }
   ::closedir(listing);
-  return removed;
+  return sweep;
+}
+
+// The targets whose folder has been looked through for their leftovers in
+// this run and held none that stayed.  A writer of this run never leaves a
+// temporary behind (it removes its own on every failure, and a kill ends
+// the run), so one look per target and run takes every leftover of an
+// earlier run; a target whose look kept a temporary (a live writer's, or
+// one too new to tell) is looked at again by its next writer.  Saving a
+// document in a folder of many files then reads that folder once, not on
+// every save.
+class SweptTargets {
+ public:
+  // Removes the leftovers of the target (folder and stem) unless done.
+  void Sweep(const std::string& dir, const std::string& stem) {
+    std::string key = dir;
+    key += '\0';
+    key += stem;
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      if (swept_.contains(key)) return;
+    }
+    if (RemoveLeftovers(dir, stem).kept) return;
+    std::lock_guard<std::mutex> hold(lock_);
+    swept_.insert(std::move(key));
+  }
+
+ private:
+  std::mutex lock_;
+  std::unordered_set<std::string> swept_;
+};
+
+SweptTargets& Swept() {
+  static SweptTargets swept;
+  return swept;
 }
 
 void SyncFolder(const std::string& dir) {
@@ -271,7 +317,7 @@ bool AtomicFileWriter::Open() {
   std::string stem = slash == std::string::npos ? s.target : s.target.substr(slash + 1);
   if (stem.size() > kMaxTempStem) stem.resize(kMaxTempStem);
   // What a killed writer of this target left goes first.
-  RemoveLeftovers(dir, stem);
+  Swept().Sweep(dir, stem);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const quint32 r = QRandomGenerator::global()->generate();
     const std::string temp = dir + "." + stem + "." + std::to_string(r) + ".tmp";
@@ -422,7 +468,7 @@ FileResult CopyWholeFsFile(const QString& fromFsPath, const QString& toFsPath) {
 
 int RemoveStaleTemporaries(std::string_view modelDir) {
   if (modelDir.empty()) return 0;
-  return RemoveLeftovers(Encoded(ModelToQPath(modelDir)), {});
+  return RemoveLeftovers(Encoded(ModelToQPath(modelDir)), {}).removed;
 }
 
 AnsiString AsideFolderName(std::string_view targetModelDir) { return AnsiString(targetModelDir) + ".old"; }

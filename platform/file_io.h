@@ -13,11 +13,13 @@
 //     was; the result says why in the system's own words (GBK);
 //   * while it is being written the temporary is locked (flock) by its
 //     writer.  A temporary of that exact name form that no writer holds,
-//     unchanged for a few seconds, is a kill's leftover: opening a writer
-//     removes the leftovers of its own target, and RemoveStaleTemporaries
-//     those of a whole folder (the program calls it at start for its own
-//     folders).  Only regular files of the form are removed, never a link
-//     nor what it names.
+//     unchanged for a few seconds, is a kill's leftover: the first writer
+//     of a target in a run removes the target's leftovers (a writer of the
+//     run leaves none, so later ones look again only while a temporary the
+//     look had to leave stays: a live writer's, or one too new to tell),
+//     and RemoveStaleTemporaries removes those of a whole folder (the
+//     program calls it at start for its own folders).  Only regular files
+//     of the form are removed, never a link nor what it names.
 // Finish does everything but the rename, so a caller may act between a
 // whole new file and its taking the old one's place (the backups make room
 // there).

@@ -50,17 +50,40 @@ int BandStart(int count, int b, int bands) {
   return static_cast<int>(static_cast<long long>(count) * b / bands);
 }
 
-// Starts `helpers` pool threads that each run `work` marked as inside a
-// band.
+// Starts up to `helpers` pool threads that each run `work` marked as inside
+// a band.  Waking a pool thread is a system call that costs about as much
+// as a small band, so the caller wakes only the first helper and goes to
+// its own first band; that helper wakes the others (while bands are left)
+// before it works.  Only one hand-over lies between the caller and any
+// helper, however many there are.
 template <typename Work>
-void StartHelpers(QThreadPool* pool, int helpers, const Work& work) {
-  for (int i = 0; i < helpers; ++i)
-    pool->start([work] {
+class HelperRelay : public std::enable_shared_from_this<HelperRelay<Work>> {
+ public:
+  HelperRelay(QThreadPool* pool, int helpers, Work work, std::function<bool()> more)
+      : pool_(pool), left_(helpers), work_(std::move(work)), more_(std::move(more)) {}
+  // Wakes the first helper, which wakes the rest.
+  void Start() { StartOne(true); }
+
+ private:
+  // Starts one more helper, when one is left to start; whether it did.
+  bool StartOne(bool wakes_the_rest) {
+    if (left_.fetch_sub(1) <= 0) return false;
+    pool_->start([relay = this->shared_from_this(), wakes_the_rest] {
+      if (wakes_the_rest)
+        while (relay->more_() && relay->StartOne(false)) {
+        }
       inside_band = true;
-      work();
+      relay->work_();
       inside_band = false;
     });
-}
+    return true;
+  }
+
+  QThreadPool* pool_;
+  std::atomic<int> left_;
+  Work work_;
+  std::function<bool()> more_;  // whether bands are left to take
+};
 }  // namespace
 
 void ParallelBandsInOrder(int count, int min_rows, const std::function<void(int, int)>& band,
@@ -116,7 +139,9 @@ void ParallelBandsInOrder(int count, int min_rows, const std::function<void(int,
   auto work = [shared, bands, run] {
     for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1)) run(b);
   };
-  StartHelpers(pool, std::min(bands - 1, helpers), work);
+  std::make_shared<HelperRelay<decltype(work)>>(pool, std::min(bands - 1, helpers), work, [shared, bands] {
+    return shared->next.load() < bands;
+  })->Start();
   std::exception_ptr done_error;
   for (int c = 0; c < bands;) {
     bool ready = false;

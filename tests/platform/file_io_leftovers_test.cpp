@@ -118,6 +118,22 @@ TEST_F(FileLeftoversTest, TheNextWriterOfAFileTakesItsLeftoversButNotALiveWriter
   EXPECT_EQ(f.readAll(), "the live one");
 }
 
+// A writer looks through its folder once a run for its file's leftovers,
+// but a temporary it had to leave (too new to tell from a live writer's)
+// is looked at again by the next writer, which takes it once it is stale.
+TEST_F(FileLeftoversTest, ATemporaryTooNewToTakeIsTakenByALaterWriterOnceStale) {
+  Put(QStringLiteral(".story.hl.21.tmp"));
+  for (const char* stale : {".story.hl.20.tmp", ".story.hl.22.tmp"}) {
+    Put(QString::fromLatin1(stale));
+    Age(QString::fromLatin1(stale));
+  }
+  ASSERT_TRUE(WriteWholeFile(Model(QStringLiteral("story.hl")), "first"));
+  EXPECT_EQ(Temporaries(), QStringList{".story.hl.21.tmp"});
+  Age(QStringLiteral(".story.hl.21.tmp"));
+  ASSERT_TRUE(WriteWholeFile(Model(QStringLiteral("story.hl")), "second"));
+  EXPECT_EQ(Temporaries(), QStringList{});
+}
+
 // A writer killed at each of its steps leaves the old file or the new one,
 // whole, and at most its own temporary, which the sweep then takes.
 TEST_F(FileLeftoversTest, AKilledWriterLeavesAWholeFileAndATemporaryTheSweepTakes) {
