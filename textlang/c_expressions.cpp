@@ -442,7 +442,7 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
   if (IsPlainName(name)) {
     const AnsiString* e = FindEntry(name, locals);
     if (!e) {
-      AddMessage("变量"_gbk + name + "不存在"_gbk);
+      StopWith("变量"_gbk + name + "不存在"_gbk);
       return {};
     }
     return AnsiString(ValueView(*e));
@@ -461,7 +461,7 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
     }
     const AnsiString* e = FindEntry(plain, locals);
     if (!e) {
-      AddMessage("变量"_gbk + plain + "不存在"_gbk);
+      StopWith("变量"_gbk + plain + "不存在"_gbk);
       return {};
     }
     const AnsiString v = EntryValue(*e);
@@ -469,7 +469,7 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
   }
   AnsiString* e = LocateEntry(ref.name, locals);
   if (!e) {
-    AddMessage("变量"_gbk + ref.name + "不存在"_gbk);
+    StopWith("变量"_gbk + ref.name + "不存在"_gbk);
     return {};
   }
   if (ref.kind == NameRef::kMember) {
@@ -1290,11 +1290,11 @@ bool TPro_c::Compare(const AnsiString& op, const AnsiString& left, const AnsiStr
       op != "&&" && op != "||") {
     if (op == "==") return left == right;
     if (op == "!=" || op == "<>") return left != right;
-    AddMessage("关系错误"_gbk);
+    StopWith("关系错误"_gbk);
     return false;
   }
   if (op == "=") {
-    AddMessage("关系符号错误，不是一个等号而是=="_gbk);
+    StopWith("关系符号错误，不是一个等号而是=="_gbk);
     return false;
   }
   const double l = TextToReal(UnquotedView(TrimView(left)));
@@ -1633,7 +1633,7 @@ bool TPro_c::StoreVariable(const AnsiString& name, const AnsiString& value, TStr
   if (!e) return false;
   const AnsiString type = EntryType(*e);
   if (type.find(' ') != AnsiString::npos) {
-    AddMessage("常量"_gbk + name + "不能赋值"_gbk);
+    StopWith("常量"_gbk + name + "不能赋值"_gbk);
     return true;
   }
   // Locals and globals alike keep their declared type: a global int holds
@@ -1651,7 +1651,7 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
   if (!e) return false;
   const AnsiString type = EntryType(*e);
   if (type.find(' ') != AnsiString::npos && type != "struct def") {
-    AddMessage("常量"_gbk + ref.name + "不能赋值"_gbk);
+    StopWith("常量"_gbk + ref.name + "不能赋值"_gbk);
     return true;
   }
   if (ref.kind == NameRef::kMember) {
@@ -1665,7 +1665,7 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
       }
     }
     // Reported once: the structure exists, its member does not.
-    AddMessage("结构内没有"_gbk + ref.member);
+    StopWith("结构内没有"_gbk + ref.member);
     return true;
   }
   if (IsQuoted(ValueView(*e)) && ref.indices.size() == 1) {

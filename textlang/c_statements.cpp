@@ -678,7 +678,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       }
       const AnsiString value = EvalExpression(expr, locals, text);
       if (RunStopped) break;
-      if (!AssignValue(target, value, locals)) AddMessage("变量"_gbk + target + "不存在"_gbk);
+      if (!AssignValue(target, value, locals)) StopWith("变量"_gbk + target + "不存在"_gbk);
       break;
     }
     case kCCall:
@@ -762,7 +762,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       const AnsiString name = Trim(s.substr(0, s.size() - 2));
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
       if (!LocateEntry(base, locals)) {
-        AddMessage("变量"_gbk + name + "不存在"_gbk);
+        StopWith("变量"_gbk + name + "不存在"_gbk);
         break;
       }
       const double v = TextToReal(TrimUnquote(ValueOfName(name, locals)));
@@ -781,7 +781,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       const double by = TextToReal(TrimUnquote(EvalNumeric(Trim(s.substr(eq + 1)), locals)));
       if (RunStopped) break;
       if (!LocateEntry(base, locals)) {
-        AddMessage("变量"_gbk + name + "不存在"_gbk);
+        StopWith("变量"_gbk + name + "不存在"_gbk);
         break;
       }
       const AnsiString old = ValueOfName(name, locals);
@@ -961,7 +961,7 @@ AnsiString TPro_c::ParseForHead(int index, Frame& f) {
     const AnsiString target = Trim(SplitBefore("=", init));
     var = target.find(' ') == AnsiString::npos ? target : SplitAfterLast(" ", target);
     if (kind == kCAssign && !LocateEntry(Trim(SplitBefore("[", var)), &f.locals)) {
-      AddMessage("变量"_gbk + var + "不存在"_gbk);
+      StopWith("变量"_gbk + var + "不存在"_gbk);
       return {};
     }
     if (kind == kCAssign) {

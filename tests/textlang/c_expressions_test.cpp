@@ -170,16 +170,33 @@ TEST(CValues, DivisionByZeroStopsTheProgramWithAMessage) {
   }
 }
 
-TEST(CValues, MessagesOfNamesConstantsAndMembers) {
-  CRun run;
-  ASSERT_TRUE(run.Run(
-      "const int K = 5;\nstruct pt { int x; };\nstruct pt p;\nint y;\nint main() {\n"
-      "y = nope + 1;\nK = 6;\np.z = 4;\nif (y = 1) y = 2;\nif (\"b\" > \"abc\") y = 3;\n}\n"));
-  EXPECT_EQ(run.Messages(),
-            "[行:6]变量nope不存在\n[行:7]常量K不能赋值\n[行:8]结构内没有z\n[行:9]关系符号错误，不是一个等号而是==\n"
-            "[行:10]关系错误\n");
-  EXPECT_EQ(run.Global("K"), "5");
-  EXPECT_EQ(run.Global("y"), "1");
+// A name, constant or member the program cannot have, or a condition C
+// reads otherwise, stops the run at its line: nothing runs on with a
+// made-up value.
+TEST(CValues, WrongNamesConstantsAndMembersStopTheRun) {
+  struct Case {
+    const char* statement;
+    const char* message;
+  } cases[] = {
+      {"y = nope + 1;", "[行:6]变量nope不存在\n"},
+      {"nope = 1;", "[行:6]变量nope不存在\n"},
+      {"nope++;", "[行:6]变量nope不存在\n"},
+      {"nope += 2;", "[行:6]变量nope不存在\n"},
+      {"y = ++nope;", "[行:6]变量nope不存在\n"},
+      {"K = 6;", "[行:6]常量K不能赋值\n"},
+      {"p.z = 4;", "[行:6]结构内没有z\n"},
+      {"if (y = 1) y = 2;", "[行:6]关系符号错误，不是一个等号而是==\n"},
+      {"if (\"b\" > \"abc\") y = 3;", "[行:6]关系错误\n"},
+  };
+  for (const Case& c : cases) {
+    CRun run;
+    ASSERT_TRUE(run.Run(std::string("const int K = 5;\nstruct pt { int x; };\nstruct pt p;\nint y;\nint main() {\n") +
+                        c.statement + "\ny = 9;\n}\n"));
+    EXPECT_EQ(run.Messages(), c.message) << c.statement;
+    EXPECT_TRUE(run.c.RunStopped) << c.statement;
+    EXPECT_EQ(run.Global("K"), "5") << c.statement;
+    EXPECT_NE(run.Global("y"), "9") << c.statement << ": the run went on";
+  }
 }
 
 TEST(CValues, AnOperatorWithoutItsOperandStopsTheRun) {

@@ -121,8 +121,8 @@ TEST(CPrepare, IncludesMergeFilesBesideTheProgramAndMapTheirLines) {
   ASSERT_TRUE(run.Run("#include <fun.c>\n#include <../../etc/passwd>\n#include \"x.c\"\n"
                       "int r;\nint main() {\nr = twice(4);\nr = r + nope;\n}\n"));
   EXPECT_EQ(run.c.IncludeMap.Text(), "fun.c\t9\r\n");
-  EXPECT_EQ(run.Global("r"), "8");
-  EXPECT_EQ(run.Messages(), "[fun.c行:3]变量nothing不存在\n[行:7]变量nope不存在\n");
+  EXPECT_EQ(run.Global("r"), "0");
+  EXPECT_EQ(run.Messages(), "[fun.c行:3]变量nothing不存在\n");
   EXPECT_EQ(run.c.FileOfLine(12), (std::pair<AnsiString, int>{"fun.c", 9}));
   EXPECT_EQ(run.c.FileOfLine(5), (std::pair<AnsiString, int>{"", 0}));
 }

@@ -90,7 +90,7 @@ TEST(CStatements, StructuralErrorsEndTheCall) {
     const char* body;
     const char* message;
   } cases[] = {
-      {"for(i=0;j<3;i++) { }", "[行:3]变量i不存在\n[行:3]for语句错误\n"},
+      {"for(i=0;j<3;i++) { }", "[行:3]变量i不存在\n"},
       {"int i; for(i=0;i<3;j++) { }", "[行:3]变量j与i不一致\n[行:3]for语句错误\n"},
       {"int i; for(i=0;i<3;i*2) { }", "[行:3]for语法有问题\n[行:3]for语句错误\n"},
       {"break;", "[行:3]break不对\n"},
@@ -158,7 +158,7 @@ TEST(CStatements, RecursionHasADepthLimitWithAMessage) {
 
 TEST(CStatements, MoreThanAHundredMessagesEndTheFunction) {
   CRun run;
-  ASSERT_TRUE(run.Run("int n = 0;\nint main() { while (1) { n = n + nope; } }\n"));
+  ASSERT_TRUE(run.Run("int n = 0;\nint one(int a) { return 1; }\nint main() { while (1) { one(); } }\n"));
   EXPECT_EQ(run.messages.Count(), kCMaxMessages + 1);
   EXPECT_TRUE(run.ui.messages.empty());
 }
