@@ -208,8 +208,8 @@ const AnsiString& TPro_c::ParamsAt(int head) const {
 
 std::vector<int> TPro_c::DeclaredSizes(const TStringList* list, const AnsiString& name) const {
   if (const auto it = arraySizes_.find(list); it != arraySizes_.end())
-    for (const ArraySizes& a : it->second)
-      if (a.name == name) return a.sizes;
+    for (auto a = it->second.rbegin(); a != it->second.rend(); ++a)  // the innermost first
+      if (a->name == name) return a->sizes;
   return {};
 }
 

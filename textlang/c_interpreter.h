@@ -411,6 +411,7 @@ class TPro_c : public TextProgramEvents {
   struct ArraySizes {
     AnsiString name;
     std::vector<int> sizes;
+    bool inBlock = false;  // dropped with its block; shadows an outer one
   };
   // Kept for the lists of the calls running; a call's are dropped with it.
   std::unordered_map<const TStringList*, std::vector<ArrayRef>> refs_;

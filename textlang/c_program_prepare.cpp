@@ -756,9 +756,13 @@ int TPro_c::Declare(const AnsiString& type, const AnsiString& declarators, TStri
     if (!declaredSizes_.empty()) {
       auto& list = arraySizes_[&vars];
       const AnsiString name = Trim(SplitBefore("[", declarator));
-      list.erase(std::remove_if(list.begin(), list.end(), [&](const ArraySizes& a) { return a.name == name; }),
-                 list.end());
-      list.push_back({name, declaredSizes_});
+      // A block's array shadows an outer one of its name until the block
+      // ends; outside blocks a declaration replaces the name's sizes.
+      const bool inBlock = blockDeclarations_.locals == &vars;
+      if (!inBlock)
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const ArraySizes& a) { return a.name == name; }),
+                   list.end());
+      list.push_back({name, declaredSizes_, inBlock});
     }
     if (eq < 1) {
       const AnsiString name = Trim(SplitBefore("[", item));

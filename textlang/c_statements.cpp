@@ -912,6 +912,15 @@ void TPro_c::LeaveBlocks(Frame& f, int level) {
   for (int i = 0; i < drop; ++i) gone.Add(std::move(f.locals[i]));
   f.locals.Lines().erase(f.locals.Lines().begin(), f.locals.Lines().begin() + drop);
   DropStores(gone);  // an array kept as elements goes with its variable
+  if (const auto sizes = arraySizes_.find(&f.locals); sizes != arraySizes_.end()) {
+    std::vector<ArraySizes>& list = sizes->second;
+    for (const AnsiString& entry : gone) {
+      const AnsiString name = entry.substr(0, entry.find('='));
+      const auto last = std::find_if(list.rbegin(), list.rend(),
+                                     [&](const ArraySizes& a) { return a.inBlock && a.name == name; });
+      if (last != list.rend()) list.erase(std::next(last).base());
+    }
+  }
   f.scoped = keep;
   ++listsEpoch_;
 }

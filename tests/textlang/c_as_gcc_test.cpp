@@ -224,6 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "int y = 1;\nint f(int n) { if (n > 0) { int y = n * 2; return y + f(n - 1); } return y; }\n"
                 "int main() { { int y = 3; printf(\"%d \", y); } printf(\"%d %d\", y, f(3)); }",
                 "3 1 13"},
+        GccCase{"a block's array shadows an outer one's size until the block ends",
+                "int main() { int a[10]; int n1 = sizeof(a) / sizeof(a[0]); { int a[3]; printf(\"%d \", (int)(sizeof(a) / sizeof(a[0]))); }\n"
+                "printf(\"%d %d\", n1, (int)(sizeof(a) / sizeof(a[0]))); }",
+                "3 10 10"},
         GccCase{"functions of ints with while loops, break and continue",
                 "int gcd(int a, int b) { int t; while (b != 0) { t = b; b = a % b; a = t; } return a; }\n"
                 "int digits(int n) { int s = 0; while (n > 0) { s += n % 10; n /= 10; } return s; }\n"
