@@ -341,7 +341,6 @@ void WatchHeadPanel(QWidget* headPanel, TForm1& form) {
 }
 
 void InstallPersonMenu(MainWindow& window, TForm1& form) {
-  WatchHeadPanel(window.findChild<QWidget*>(QStringLiteral("PnHead")), form);
   TForm1* f = &form;
   auto* menu = new QMenu(&window);
   menu->setObjectName(QStringLiteral("Person_Menu"));

@@ -523,6 +523,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   InstallElementTools(*this, form_);
   InstallSideWindows(*this, form_, ScrollBox1);
   InstallCharacterPanel(*this, form_, ScrollBox1);
+  WatchHeadPanel(findChild<QWidget*>(QStringLiteral("PnHead")), form_);  // the hand palette under it
   ConnectWindowSide();
   form_.FormCreate(settings);
   autosave_ = std::make_unique<TAutosaveDriver>(form_.Doc, int64_t{settings.AutosaveSeconds} * 1000);

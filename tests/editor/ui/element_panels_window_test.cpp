@@ -108,6 +108,19 @@ TEST_F(ElementPanelsWindowTest, TheCharacterPanelDrawsItsPersonAndPlacesItsParts
   EXPECT_TRUE(panel->isVisible());
 }
 
+// The head panel inside the character panel brings the hand palette
+// below its buttons whenever it shows.
+TEST_F(ElementPanelsWindowTest, TheHeadPanelOfTheWindowShowsTheHandPalette) {
+  Form().ShowCharacterPanel();
+  auto* head = window->findChild<QWidget*>(QStringLiteral("PnHead"));
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->findChild<QWidget*>(QStringLiteral("PnHandBk")), nullptr) << "made at its first showing";
+  head->show();
+  auto* hands = head->findChild<QWidget*>(QStringLiteral("PnHandBk"));
+  ASSERT_NE(hands, nullptr);
+  EXPECT_TRUE(hands->isVisible());
+}
+
 TEST_F(ElementPanelsWindowTest, AClickOnHideHidesTheGroupAndAnyPressActsOnPressButtons) {
   TG& g = AddSelected(77);
   Form().UpdateSelectionPanels();
