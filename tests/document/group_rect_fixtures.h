@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/group.h"
+#include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 
 namespace hlxk::testing_groups {
@@ -17,6 +18,13 @@ inline TU& AddRect(TG& g, double l, double t, double r, double b, int kind = 0) 
   u.Po = {TPointD{0, 0}, TPointD{0, b - t}, TPointD{r - l, b - t}, TPointD{r - l, 0}};
   u.Normalize();
   return u;
+}
+
+// A group of one size × size square at the origin, as block text.
+inline AnsiString SquareGroupText(int size) {
+  const AnsiString s = IntToText(size);
+  return "G\r\nU=1\r\nLeft=0\r\nTop=0\r\nWidth=" + s + "\r\nHeight=" + s + "\r\nShape=0\r\nPo=0,0;0," + s + ";" +
+         s + "," + s + ";" + s + ",0;\r\nUEnd\r\nGEnd\r\n";
 }
 
 }  // namespace hlxk::testing_groups

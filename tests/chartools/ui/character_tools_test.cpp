@@ -34,6 +34,7 @@
 #include "foundation/vocabulary.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "document/group_rect_fixtures.h"
 #include "support/fake_character_tool_hosts.h"
 #include "support/fake_ui_services.h"
 #include "support/modal_answers.h"
@@ -44,11 +45,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-AnsiString Square(int size) {
-  const AnsiString s = IntToText(size);
-  return "G\r\nU=1\r\nLeft=0\r\nTop=0\r\nWidth=" + s + "\r\nHeight=" + s + "\r\nShape=0\r\nPo=0,0;0," + s + ";" +
-         s + "," + s + ";" + s + ",0;\r\nUEnd\r\nGEnd\r\n";
-}
+AnsiString Square(int size) { return testing_groups::SquareGroupText(size); }
 
 int GroupsNamedLike(TP& page, std::string_view prefix) {
   int n = 0;

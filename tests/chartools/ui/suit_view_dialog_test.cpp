@@ -18,6 +18,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
+#include "document/group_rect_fixtures.h"
 #include "support/fake_character_tool_hosts.h"
 #include "support/fake_ui_services.h"
 #include "support/scoped_services.h"
@@ -27,11 +28,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-AnsiString Square(int size) {
-  const AnsiString s = IntToText(size);
-  return "G\r\nU=1\r\nLeft=0\r\nTop=0\r\nWidth=" + s + "\r\nHeight=" + s + "\r\nShape=0\r\nPo=0,0;0," + s + ";" +
-         s + "," + s + ";" + s + ",0;\r\nUEnd\r\nGEnd\r\n";
-}
+AnsiString Square(int size) { return testing_groups::SquareGroupText(size); }
 
 // A suit group for the joint at the facing: a square as its one part.
 AnsiString SuitPart(int joint, int ori) {
