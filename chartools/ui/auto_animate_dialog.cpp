@@ -299,9 +299,8 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   PnR = new QWidget(this);
   auto* turns = new QHBoxLayout(PnR);
   EdR = Box(PnR, *turns, "EdR", "旋转圈数"_gbk, "1");
-  turns->addStretch();
+  turns->setContentsMargins(0, 0, 0, 0);
   PnR->hide();
-  right->addWidget(PnR);
   auto* kinds = new QGroupBox(this);
   kinds->setObjectName(QStringLiteral("RG"));
   auto* kindGrid = new QGridLayout(kinds);
@@ -335,6 +334,9 @@ Tdlg_auto_Animate::Tdlg_auto_Animate(QWidget* parent) : QDialog(parent) {
   auto* cancel = new QPushButton(Q("取消"_gbk), this);
   cancel->setObjectName(QStringLiteral("Button2"));
   closing->addWidget(demo);
+  // The turns of the turning kinds beside 演示: the dialog keeps its
+  // height, which just fits a 768-pixel screen.
+  closing->addWidget(PnR);
   closing->addStretch();
   closing->addWidget(ok);
   closing->addWidget(cancel);
