@@ -15,6 +15,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "editor/ui/document_menus.h"
 #include "foundation/file_helpers.h"
@@ -211,22 +212,26 @@ void Tdlg_folder_zip::ActOnSelectedRow() {
 void Tdlg_folder_zip::PackRow(const AnsiString& name) {
   const AnsiString source = folder_ + "\\" + name;
   const AnsiString target = FreePackageName(source);
-  if (!Ask("压缩文件夹["_gbk + source + "]到文件["_gbk + target + "]吗?"_gbk)) return;
   // The archive tells the user itself what it could not pack.
-  const bool packed = PackFolder(source, target) == 1;
-  FillList();
-  if (packed) Tell("已压缩到文件["_gbk + target + "]中！"_gbk);
+  RunAsked("压缩文件夹["_gbk + source + "]到文件["_gbk + target + "]吗?"_gbk,
+           [&] { return PackFolder(source, target) == 1; }, "已压缩到文件["_gbk + target + "]中！"_gbk);
 }
 
 void Tdlg_folder_zip::ExpandRow(const AnsiString& name) {
   const AnsiString package = folder_ + "\\" + name;
   const AnsiString target = FreeExpansionFolder(package);
-  if (!Ask("解压文件["_gbk + package + "]到文件夹["_gbk + target + "]吗?"_gbk)) return;
   // Records that would lead outside the folder are skipped and told by the
   // archive; nothing is written outside it.
-  const bool expanded = UnpackFolder(target, package) == 0;
+  RunAsked("解压文件["_gbk + package + "]到文件夹["_gbk + target + "]吗?"_gbk,
+           [&] { return UnpackFolder(target, package) == 0; }, "文件已解压到["_gbk + target + "]中！"_gbk);
+}
+
+void Tdlg_folder_zip::RunAsked(const AnsiString& question, const std::function<bool()>& job,
+                               const AnsiString& done) {
+  if (!Ask(question)) return;
+  const bool ok = job();
   FillList();
-  if (expanded) Tell("文件已解压到["_gbk + target + "]中！"_gbk);
+  if (ok) Tell(done);
 }
 
 void Tdlg_folder_zip::PrepareMenu() {

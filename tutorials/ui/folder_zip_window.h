@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -75,6 +76,9 @@ class Tdlg_folder_zip : public QDialog {
   int SelectedIndex() const;
   void PackRow(const AnsiString& name);
   void ExpandRow(const AnsiString& name);
+  // Asks the question; on Yes runs the job, refills the list and, when the
+  // job went well, tells what it made.
+  void RunAsked(const AnsiString& question, const std::function<bool()>& job, const AnsiString& done);
   void OpenRowFolder();
 
   AnsiString programFolder_;
