@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -37,6 +38,7 @@ bool Ask(const AnsiString& text) {
   return platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes;
 }
 void Tell(const AnsiString& text) { platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk); }
+AnsiString Shown(const AnsiString& path) { return platform::DisplayPath(path); }
 
 // The drive a model path lies on, as the drive box shows it: its first
 // byte ("C" of "C:\...", "\" of a path from the root).
@@ -102,10 +104,15 @@ Tdlg_folder_zip::Tdlg_folder_zip(const AnsiString& programFolder, QWidget* paren
   connect(Drv, &QComboBox::currentTextChanged, this, [this](const QString& root) {
     if (!root.isEmpty()) SetCurrentFolder(platform::QPathToModel(root));
   });
-  connect(Dir, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+  // A folder reached by mouse or keys.
+  connect(Dir->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+    if (!index.isValid()) return;
     folder_ = StripTrailingBackslash(platform::QPathToModel(dirs_->filePath(index)));
     FillList();
   });
+  // The tree fills in the background: once the current folder's place is
+  // there, the tree shows it.
+  connect(dirs_, &QFileSystemModel::directoryLoaded, this, [this] { ShowFolderInTree(); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ActOnSelectedRow(); });
   connect(ListBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     PrepareMenu();
@@ -145,12 +152,16 @@ void Tdlg_folder_zip::showEvent(QShowEvent* event) {
 void Tdlg_folder_zip::SetCurrentFolder(const AnsiString& folder) {
   folder_ = StripTrailingBackslash(folder);
   if (folder_.empty()) folder_ = "\\";
-  const QModelIndex index = dirs_->index(platform::ModelToQPath(folder_));
-  if (index.isValid()) {
-    Dir->setCurrentIndex(index);
-    Dir->scrollTo(index);
-  }
+  ShowFolderInTree();
   FillList();
+}
+
+void Tdlg_folder_zip::ShowFolderInTree() {
+  const QModelIndex index = dirs_->index(platform::ModelToQPath(folder_));
+  if (!index.isValid() || index == Dir->currentIndex()) return;
+  const QSignalBlocker quiet(Dir->selectionModel());
+  Dir->setCurrentIndex(index);
+  Dir->scrollTo(index);
 }
 
 void Tdlg_folder_zip::FillList() {
@@ -213,8 +224,8 @@ void Tdlg_folder_zip::PackRow(const AnsiString& name) {
   const AnsiString source = folder_ + "\\" + name;
   const AnsiString target = FreePackageName(source);
   // The archive tells the user itself what it could not pack.
-  RunAsked("压缩文件夹["_gbk + source + "]到文件["_gbk + target + "]吗?"_gbk,
-           [&] { return PackFolder(source, target) == 1; }, "已压缩到文件["_gbk + target + "]中！"_gbk);
+  RunAsked("压缩文件夹["_gbk + Shown(source) + "]到文件["_gbk + Shown(target) + "]吗?"_gbk,
+           [&] { return PackFolder(source, target) == 1; }, "已压缩到文件["_gbk + Shown(target) + "]中！"_gbk);
 }
 
 void Tdlg_folder_zip::ExpandRow(const AnsiString& name) {
@@ -222,8 +233,8 @@ void Tdlg_folder_zip::ExpandRow(const AnsiString& name) {
   const AnsiString target = FreeExpansionFolder(package);
   // Records that would lead outside the folder are skipped and told by the
   // archive; nothing is written outside it.
-  RunAsked("解压文件["_gbk + package + "]到文件夹["_gbk + target + "]吗?"_gbk,
-           [&] { return UnpackFolder(target, package) == 0; }, "文件已解压到["_gbk + target + "]中！"_gbk);
+  RunAsked("解压文件["_gbk + Shown(package) + "]到文件夹["_gbk + Shown(target) + "]吗?"_gbk,
+           [&] { return UnpackFolder(target, package) == 0; }, "文件已解压到["_gbk + Shown(target) + "]中！"_gbk);
 }
 
 void Tdlg_folder_zip::RunAsked(const AnsiString& question, const std::function<bool()>& job,

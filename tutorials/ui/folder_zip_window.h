@@ -74,6 +74,7 @@ class Tdlg_folder_zip : public QDialog {
 
  private:
   int SelectedIndex() const;
+  void ShowFolderInTree();
   void PackRow(const AnsiString& name);
   void ExpandRow(const AnsiString& name);
   // Asks the question; on Yes runs the job, refills the list and, when the

@@ -32,6 +32,8 @@ class FolderZipWindowTest : public ::testing::Test {
     const AnsiString root = platform::QPathToModel(dir.path());
     return rel.empty() ? root : root + "\\" + rel;
   }
+  // As messages show the path.
+  AnsiString D(const AnsiString& rel) const { return platform::DisplayPath(M(rel)); }
   void Folder(const AnsiString& rel) { ASSERT_TRUE(QDir().mkpath(platform::ModelToQPath(M(rel)))); }
   void File(const AnsiString& rel, std::string_view bytes = "x") {
     ASSERT_TRUE(platform::WriteWholeFile(M(rel), bytes).ok) << rel;
@@ -91,12 +93,12 @@ TEST_F(FolderZipWindowTest, PackingAndExpandingAskFirstAndPickFreeNames) {
   window.ActOnSelectedRow();
   EXPECT_FALSE(platform::FileExists(M("Art_2.fzp"))) << "No packs nothing";
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "压缩文件夹["_gbk + M("Art") + "]到文件["_gbk + M("Art_2.fzp") + "]吗?"_gbk);
+  EXPECT_EQ(ui.messages[0].text, "压缩文件夹["_gbk + D("Art") + "]到文件["_gbk + D("Art_2.fzp") + "]吗?"_gbk);
 
   ui.messages.clear();
   window.ActOnSelectedRow();  // Yes
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[1].text, "已压缩到文件["_gbk + M("Art_2.fzp") + "]中！"_gbk);
+  EXPECT_EQ(ui.messages[1].text, "已压缩到文件["_gbk + D("Art_2.fzp") + "]中！"_gbk);
   EXPECT_EQ(Read("Art.fzp"), "old");
   EXPECT_EQ(window.Rows().Lines(), (std::vector<AnsiString>{"0=Art", "1=Art.fzp", "1=Art_1.fzp", "1=Art_2.fzp"}))
       << "the list is refilled";
@@ -105,8 +107,8 @@ TEST_F(FolderZipWindowTest, PackingAndExpandingAskFirstAndPickFreeNames) {
   ASSERT_EQ(window.SelectRow("Art_2.fzp"), 3);
   window.ActOnSelectedRow();
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].text, "解压文件["_gbk + M("Art_2.fzp") + "]到文件夹["_gbk + M("Art_2") + "]吗?"_gbk);
-  EXPECT_EQ(ui.messages[1].text, "文件已解压到["_gbk + M("Art_2") + "]中！"_gbk);
+  EXPECT_EQ(ui.messages[0].text, "解压文件["_gbk + D("Art_2.fzp") + "]到文件夹["_gbk + D("Art_2") + "]吗?"_gbk);
+  EXPECT_EQ(ui.messages[1].text, "文件已解压到["_gbk + D("Art_2") + "]中！"_gbk);
   EXPECT_EQ(Read("Art_2\\a.txt"), "hello");
   EXPECT_EQ(Read("Art_2\\sub\\b.txt"), "deep");
 
