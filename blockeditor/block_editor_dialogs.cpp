@@ -2,12 +2,14 @@
 
 #include "editor/page_services.h"
 
+#include "foundation/build_number.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "tutorials/tutorial_file.h"
 
 namespace hlxk {
 
@@ -95,7 +97,9 @@ bool TBlockEditorDialogs::TakeTutorialSteps(const TStringList& steps, const Ansi
   request.defaultPath = folder;
   const AnsiString path = platform::Ui().AskSaveFileName(request);
   if (path.empty()) return false;
-  const platform::FileResult written = platform::WriteWholeFile(path, steps.Text());
+  TTutorialWriteContext context;
+  context.buildNo = kProgramBuildNumber;
+  const platform::FileResult written = WriteTutorialFile(steps, TTutorialSettings{}, context, path);
   if (!written.ok) platform::Ui().ShowMessage(platform::SaveFailedMessage(written, path), "提示"_gbk, platform::kMsgOk);
   return written.ok;
 }

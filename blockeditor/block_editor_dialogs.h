@@ -73,8 +73,9 @@ class TBlockEditorDialogs {
   virtual bool WriteTutorial();
   // Tutorial steps written from the program: the tutorial editor takes
   // them in; until it is there they are saved as a tutorial step file
-  // (.tch, the step lines as they stand) under a name the user chooses,
-  // starting in the folder.  False when nothing took them.
+  // (tutorials/tutorial_file.h: .tch, the steps with default settings)
+  // under a name the user chooses, starting in the folder.  False when
+  // nothing took them.
   virtual bool TakeTutorialSteps(const TStringList& steps, const AnsiString& folder);
   // The project merge dialog on the folder: the file it made, nothing when
   // none was.

@@ -37,6 +37,7 @@
 #include "editor/block_editor_documents.h"
 #include "editor/block_editor_folders.h"
 #include "editor/block_editor_paper.h"
+#include "foundation/build_number.h"
 #include "editor/element_panels.h"
 #include "editor/form_timers.h"
 #include "editor/layer_menu_commands.h"
@@ -546,7 +547,7 @@ class TForm1 : public TDocumentHost,
   int HoverCode = -1;
   int StartIdx = -1;
   int CurrentStartChoice = -1;
-  AnsiString BuildNo = "33";
+  AnsiString BuildNo = kProgramBuildNumber;
   AnsiString MaterialHeadKey;
   AnsiString TeachVoice = "VW liang";
   AnsiString ProgramLanguage = "g";

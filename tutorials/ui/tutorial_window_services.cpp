@@ -1,6 +1,13 @@
 #include "tutorials/ui/tutorial_window_services.h"
 
+#include <QAction>
+#include <QMenu>
+
+#include "editor/work_folders.h"
 #include "foundation/ui/form_lookup.h"
+#include "platform/qt_text.h"
+#include "tutorials/folder_packages.h"
+#include "tutorials/ui/folder_zip_window.h"
 #include "tutorials/ui/reference_picture_window.h"
 
 namespace hlxk {
@@ -49,9 +56,24 @@ bool TTutorialWindowServices::PasteReferencePicture() {
   return true;
 }
 
+void TTutorialWindowServices::OpenFolderPackages() {
+  Tdlg_folder_zip& window = FolderZipWindow(hosts_.folders.ProgramFolder(), owner_);
+  window.SetMode(kFolderPackageMode, false);
+  window.show();
+  window.raise();
+}
+
 std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner) {
   auto services = std::make_unique<TTutorialWindowServices>(hosts, owner);
   SetTutorialServices(services.get());
+  if (QMenu* media = owner != nullptr ? owner->findChild<QMenu*>(QStringLiteral("MediaMenu")) : nullptr) {
+    using namespace hlxk::literals;
+    media->addSeparator();
+    QAction* folders = media->addAction(Q("文件夹压缩与解压(&J)"_gbk));
+    folders->setObjectName(QStringLiteral("J10"));
+    TTutorialWindowServices* s = services.get();
+    QObject::connect(folders, &QAction::triggered, media, [s] { s->OpenFolderPackages(); });
+  }
   return services;
 }
 

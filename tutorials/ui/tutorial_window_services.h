@@ -1,7 +1,9 @@
 // The tutorials' windows that the main window hands work to, installed as
 // its tutorial services (editor/tutorial_services.h): so far the reference
 // picture window Tdlg_look_jpg, made at its first use and kept.  The other
-// services keep their defaults.
+// services keep their defaults.  Installing also puts the folder package
+// window's entry "文件夹压缩与解压(&J)" at the end of the main window's media
+// menu.
 #pragma once
 
 #include <QPointer>
@@ -26,6 +28,9 @@ class TTutorialWindowServices : public TTutorialServices {
   bool PasteReferencePicture() override;
   // The reference picture window, made when missing.
   Tdlg_look_jpg* ReferencePictureWindow();
+  // "文件夹压缩与解压(&J)": the folder package window in its folder package
+  // mode, shown without a modal loop.
+  void OpenFolderPackages();
 
  private:
   void ShowWindow();

@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "support/fake_ui_services.h"
+#include "tutorials/tutorial_file.h"
 
 namespace hlxk {
 namespace {
@@ -28,10 +29,12 @@ class TutorialCommandsWindowTest : public ::testing::Test {
       if (a->text() == Q(platform::Utf8ToGbk(caption))) return a->trigger();
     ADD_FAILURE() << "no item " << caption;
   }
+  // The steps of the written tutorial file (its settings lines read off).
   TStringList Written(const AnsiString& path) {
-    std::string bytes;
-    EXPECT_TRUE(platform::ReadWholeFile(path, bytes).ok);
-    return TStringList(bytes);
+    TStringList steps;
+    TTutorialSettings settings;
+    EXPECT_TRUE(ReadTutorialFile(path, steps, settings, false).ok);
+    return steps;
   }
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
@@ -64,6 +67,11 @@ TEST_F(TutorialCommandsWindowTest, TheStepsOfTheSelectionAreSavedAsATutorialFile
                              "voice=点运行图标，看看效果\tarrow=窗口-图形编程-图标-运行\tChain=1\r\n"
                              "voice=[noop]\ttxt=[start_run]\r\n"_gbk);
   EXPECT_EQ(Written(file), expected);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(file, bytes).ok);
+  EXPECT_TRUE(bytes.ends_with("voice=[noop]\ttxt=[start_run]\r\nFontColor=16711680\r\nFontColorB=16777215\r\n"
+                              "ver=33\r\nlanguage=\r\n"))
+      << "the settings lines follow the steps";
 
   // The whole program opens with the program's name and ends with the
   // goodbye; the phone lesson is titled after the file.
