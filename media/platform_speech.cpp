@@ -140,6 +140,10 @@ AnsiString TPlatformSpeech::SpeakAloud(std::string_view voice, std::string_view 
   return "OK";
 }
 
+bool TPlatformSpeech::SpeakingAloud() const {
+  return aloud_ != nullptr && aloud_->state() != QProcess::NotRunning;
+}
+
 AnsiString TPlatformSpeech::SpeakToWavFile(std::string_view voice, std::string_view text, int rate,
                                            std::string_view target) {
   if (!EnsureVoice()) return "没有安装语音库"_gbk;

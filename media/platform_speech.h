@@ -47,6 +47,8 @@ class TPlatformSpeech {
 
   // Speaks through the sound output; with `wait` until it has ended.
   AnsiString SpeakAloud(std::string_view voice, std::string_view text, bool wait, int rate);
+  // A speaking started without waiting is still going on.
+  bool SpeakingAloud() const;
   // Speaks into a WAV file.
   AnsiString SpeakToWavFile(std::string_view voice, std::string_view text, int rate,
                             std::string_view target);

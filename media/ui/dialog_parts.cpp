@@ -1,9 +1,12 @@
 #include "media/ui/dialog_parts.h"
 
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <QUrl>
 
+#include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/window_drag.h"
@@ -26,5 +29,11 @@ QHBoxLayout* TitleStrip(QWidget* window, const AnsiString& caption, QLabel*& tit
   }
   return row;
 }
+
+void OpenInShell(const AnsiString& path) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(path)));
+}
+
+void ShowInItsFolder(const AnsiString& path) { OpenInShell(platform::ExtractFileDir(path)); }
 
 }  // namespace hlxk
