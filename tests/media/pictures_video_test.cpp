@@ -13,6 +13,7 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/text_helpers.h"
 #include "media/media_document_fixture.h"
+#include "media/platform_speech.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/fake_work_folders.h"
@@ -250,6 +251,29 @@ TEST_F(SlideVideo, BackgroundSoundRepeatsThePicturesAndOddSizesBecomeEven) {
   EXPECT_EQ(f.width % 2, 0);
   EXPECT_EQ(f.height % 2, 0);
   EXPECT_GE(f.seconds, 4.9) << f;
+}
+
+TEST_F(SlideVideo, SpokenTextAloneOrMixedWithTheBackgroundMakesTheTrack) {
+  if (!PlatformSpeech().EnsureVoice()) GTEST_SKIP() << "no speech program";
+  const AnsiString bk = folders.program + "\\bk.wav";
+  testing_media::WriteTone(platform::ModelToQPath(bk), 1.0);
+  TSlideSound s;
+  s.text = "one two three four five six seven eight";
+  CommandLog log;
+  const AnsiString track = BuildSlideSoundTrack(folders, s, &log);
+  ASSERT_EQ(track, folders.temp + "\\voice_file.m4a") << log.Text();
+  const double spoken = testing_support::VideoFactsOf(platform::ModelToQPath(track)).soundSeconds;
+  EXPECT_GT(spoken, 1.0);
+  s.background = bk;
+  ASSERT_FALSE(BuildSlideSoundTrack(folders, s, &log).empty()) << log.Text();
+  EXPECT_GE(testing_support::VideoFactsOf(platform::ModelToQPath(track)).soundSeconds, spoken - 0.1)
+      << "the mix lasts the longer of the two";
+  // Neither text nor a background file that exists: no track, and no
+  // stale one left from before.
+  s.text = "  ";
+  s.background = folders.program + "\\missing.wav";
+  EXPECT_TRUE(BuildSlideSoundTrack(folders, s, &log).empty());
+  EXPECT_FALSE(platform::FileExists(track));
 }
 
 TEST_F(SlideVideo, NothingReadableLeavesTheOldFileAlone) {
