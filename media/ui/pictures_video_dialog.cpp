@@ -58,6 +58,17 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name) {
 
 constexpr int kRates[] = {-6, -3, 0, 3, 6};
 
+// An entry shows the path as the system writes it and keeps the model path.
+QListWidgetItem* NewEntry(const AnsiString& file) {
+  auto* item = new QListWidgetItem(Q(platform::DisplayPath(file)));
+  item->setData(Qt::UserRole, Q(file));
+  return item;
+}
+
+AnsiString EntryPath(const QListWidgetItem* item) {
+  return platform::QStringToGbk(item->data(Qt::UserRole).toString());
+}
+
 // Steps the make panel's bar; a press of "取消" (events are pumped) ends the run.
 class TBarProgress final : public CommandProgress {
  public:
@@ -108,8 +119,7 @@ Tdlg_bmps_to_video::Tdlg_bmps_to_video(const TWorkFolders& folders, QWidget* par
   popup->addAction(Q("清空(&C)"_gbk), this, [this] { ClearList(); });
   connect(ListBox1, &QWidget::customContextMenuRequested, popup,
           [this, popup](const QPoint& at) { popup->popup(ListBox1->viewport()->mapToGlobal(at)); });
-  connect(ListBox1, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ShowPicture(platform::QStringToGbk(item->text())); });
+  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowPicture(EntryPath(item)); });
   auto* buttons = new QHBoxLayout;
   connect(AddNamedButton(this, buttons, "添加文件"_gbk, "BtnAdd", false), &QPushButton::clicked, this,
           [this] { AskAndAdd(); });
@@ -268,24 +278,31 @@ void Tdlg_bmps_to_video::BuildMakePanel() {
   soundRow->addStretch(1);
   grid->addLayout(soundRow, 2, 1, 1, 5);
 
+  auto sizeRow = [this](QLineEdit* w, QLineEdit* h) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(w);
+    row->addWidget(new QLabel(QStringLiteral("X"), MakePanel));
+    row->addWidget(h);
+    return row;
+  };
   grid->addWidget(new QLabel(Q("原尺寸"_gbk), MakePanel), 3, 0);
   EdW0 = NumberEdit(MakePanel, "EdW0");
   EdH0 = NumberEdit(MakePanel, "EdH0");
   EdW0->setReadOnly(true);
   EdH0->setReadOnly(true);
-  grid->addWidget(EdW0, 3, 1);
-  grid->addWidget(new QLabel(QStringLiteral("X"), MakePanel), 3, 2);
-  grid->addWidget(EdH0, 3, 3);
+  QHBoxLayout* original = sizeRow(EdW0, EdH0);
+  original->addStretch(1);
+  grid->addLayout(original, 3, 1, 1, 5);
   grid->addWidget(new QLabel(Q("自定义尺寸"_gbk), MakePanel), 4, 0);
   EdW = NumberEdit(MakePanel, "EdW");
   EdH = NumberEdit(MakePanel, "EdH");
-  grid->addWidget(EdW, 4, 1);
-  grid->addWidget(new QLabel(QStringLiteral("X"), MakePanel), 4, 2);
-  grid->addWidget(EdH, 4, 3);
+  QHBoxLayout* custom = sizeRow(EdW, EdH);
   CBProportional = new QCheckBox(Q("等比例"_gbk), MakePanel);
   CBProportional->setObjectName(QStringLiteral("CBProportional"));
   CBProportional->setChecked(true);
-  grid->addWidget(CBProportional, 4, 4);
+  custom->addWidget(CBProportional);
+  custom->addStretch(1);
+  grid->addLayout(custom, 4, 1, 1, 5);
   connect(EdW, &QLineEdit::textEdited, this, [this] { Proportion(true); });
   connect(EdH, &QLineEdit::textEdited, this, [this] { Proportion(false); });
   LabPhoneNote = new QLabel(Q("（注：某些手机软件常用视频的尺寸不超过320X240）"_gbk), MakePanel);
@@ -397,7 +414,7 @@ bool Tdlg_bmps_to_video::eventFilter(QObject* watched, QEvent* event) {
 
 std::vector<AnsiString> Tdlg_bmps_to_video::Files() const {
   std::vector<AnsiString> files;
-  for (int i = 0; i < ListBox1->count(); ++i) files.push_back(platform::QStringToGbk(ListBox1->item(i)->text()));
+  for (int i = 0; i < ListBox1->count(); ++i) files.push_back(EntryPath(ListBox1->item(i)));
   return files;
 }
 
@@ -412,12 +429,12 @@ void Tdlg_bmps_to_video::AddFiles(const std::vector<AnsiString>& files) {
   for (const AnsiString& file : files) {
     if (file.empty()) continue;
     const bool wasEmpty = ListBox1->count() == 0;
-    ListBox1->addItem(Q(file));
+    ListBox1->addItem(NewEntry(file));
     if (wasEmpty) ShowPicture(file, true);
   }
   if (ListBox1->count() == 0) return;
   if (ListBox1->currentRow() < 0) ListBox1->setCurrentRow(0);
-  ShowPicture(platform::QStringToGbk(ListBox1->currentItem()->text()));
+  ShowPicture(EntryPath(ListBox1->currentItem()));
 }
 
 void Tdlg_bmps_to_video::RemoveSelected() {
@@ -438,7 +455,7 @@ void Tdlg_bmps_to_video::MoveSelected(int by) {
 void Tdlg_bmps_to_video::CopySelected() {
   const int row = ListBox1->currentRow();
   if (row < 0) return;
-  ListBox1->insertItem(row, ListBox1->item(row)->text());
+  ListBox1->insertItem(row, NewEntry(EntryPath(ListBox1->item(row))));
   ListBox1->setCurrentRow(row);
 }
 
