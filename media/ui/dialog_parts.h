@@ -4,9 +4,11 @@
 #pragma once
 
 #include "platform/gbk.h"
+#include "platform/ui_services.h"
 
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QToolButton;
 class QWidget;
 
@@ -20,5 +22,9 @@ QHBoxLayout* TitleStrip(QWidget* window, const AnsiString& caption, QLabel*& tit
 // file lies in.
 void OpenInShell(const AnsiString& path);
 void ShowInItsFolder(const AnsiString& path);
+
+// The file dialog (an open or a save dialog) started at the path the field
+// shows; a chosen path goes into the field.
+void AskPathInto(QLineEdit* field, platform::FileDialogRequest request, bool save);
 
 }  // namespace hlxk

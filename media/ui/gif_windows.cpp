@@ -54,9 +54,7 @@ TGifListWindow::TGifListWindow(const AnsiString& caption, const char* name, int 
     platform::FileDialogRequest request;
     request.filter = "GIF文件( *.gif )|*.gif"_gbk;
     request.defaultExt = "gif";
-    request.defaultPath = platform::PathShownIn(EdFile);
-    const AnsiString chosen = platform::Ui().AskSaveFileName(request);
-    if (!chosen.empty()) platform::ShowPathIn(EdFile, chosen);
+    AskPathInto(EdFile, request, true);
   });
   column->addLayout(file);
   auto* rate = new QHBoxLayout;

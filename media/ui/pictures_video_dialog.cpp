@@ -242,9 +242,7 @@ void Tdlg_bmps_to_video::BuildMakePanel() {
     platform::FileDialogRequest request;
     request.filter = "视频文件(*.mp4)|*.mp4|所有文件(*.*)|*.*"_gbk;
     request.defaultExt = "mp4";
-    request.defaultPath = platform::PathShownIn(EdFile);
-    const AnsiString chosen = platform::Ui().AskSaveFileName(request);
-    if (!chosen.empty()) platform::ShowPathIn(EdFile, chosen);
+    AskPathInto(EdFile, request, true);
   });
 
   grid->addWidget(new QLabel(Q("背景音"_gbk), MakePanel), 1, 0);
@@ -256,9 +254,7 @@ void Tdlg_bmps_to_video::BuildMakePanel() {
   connect(chooseSound, &QPushButton::clicked, this, [this] {
     platform::FileDialogRequest request;
     request.filter = "音频文件(*.wav;*.mp3;*.m4a)|*.wav;*.mp3;*.m4a|所有文件(*.*)|*.*"_gbk;
-    request.defaultPath = platform::PathShownIn(EdSound);
-    const AnsiString chosen = platform::Ui().AskOpenFileName(request);
-    if (!chosen.empty()) platform::ShowPathIn(EdSound, chosen);
+    AskPathInto(EdSound, request, false);
   });
   connect(AddNamedButton(MakePanel, soundRow, "播放"_gbk, "BtnPlaySound", false), &QPushButton::clicked, this,
           [this] {

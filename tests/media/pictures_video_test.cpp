@@ -77,6 +77,12 @@ class SlideFrames : public ::testing::Test {
     while (platform::FileExists(frames + "\\" + IntToTextPadded(n + 1, 5) + ".jpg")) ++n;
     return n;
   }
+  static TSlideShowOptions Sized(int w, int h) {
+    TSlideShowOptions o;
+    o.width = w;
+    o.height = h;
+    return o;
+  }
   QImage Frame(int number) const {
     return QImage(platform::ModelToQPath(frames + "\\" + IntToTextPadded(number, 5) + ".jpg"));
   }
@@ -89,9 +95,7 @@ class SlideFrames : public ::testing::Test {
 TEST_F(SlideFrames, StillsAndTransitionsGiveTheirFrameCounts) {
   const AnsiString a = Picture("a.png", 80, 60, Qt::red), b = Picture("b.png", 80, 60, Qt::blue),
                    c = Picture("c.png", 80, 60, Qt::green);
-  TSlideShowOptions o;
-  o.width = 80;
-  o.height = 60;
+  TSlideShowOptions o = Sized(80, 60);
   struct Case {
     std::vector<AnsiString> entries;
     bool transition;
@@ -123,9 +127,7 @@ TEST_F(SlideFrames, StillsAndTransitionsGiveTheirFrameCounts) {
 
 TEST_F(SlideFrames, TransitionKindCyclesThroughTen) {
   const AnsiString a = Picture("a.png", 40, 30, Qt::red);
-  TSlideShowOptions o;
-  o.width = 40;
-  o.height = 30;
+  TSlideShowOptions o = Sized(40, 30);
   o.secondsPerPicture = 1;
   int kind = 8;
   RenderSlideFrames({a, a, a, a}, o, frames, kind, {});
@@ -135,9 +137,7 @@ TEST_F(SlideFrames, TransitionKindCyclesThroughTen) {
 TEST_F(SlideFrames, SmallPicturesAreCentredAtTheirOwnSizeOnBlack) {
   const AnsiString small = Picture("small.png", 20, 10, Qt::red);
   const AnsiString wide = Picture("wide.png", 400, 100, Qt::blue);
-  TSlideShowOptions o;
-  o.width = 100;
-  o.height = 60;
+  TSlideShowOptions o = Sized(100, 60);
   TBitmap frame;
   ASSERT_TRUE(RenderSlideFrame(small, o, frame));
   const QImage& f = frame.Image();
@@ -155,9 +155,7 @@ TEST_F(SlideFrames, SmallPicturesAreCentredAtTheirOwnSizeOnBlack) {
 
 TEST_F(SlideFrames, CaptionWritesTheFileNameNearTheBottom) {
   const AnsiString pic = Picture("标题.png"_gbk.c_str(), 200, 100, Qt::black);
-  TSlideShowOptions o;
-  o.width = 200;
-  o.height = 100;
+  TSlideShowOptions o = Sized(200, 100);
   o.caption = true;
   o.captionSize = 14;
   TBitmap frame;
@@ -176,9 +174,7 @@ TEST_F(SlideFrames, UnreadablePicturesGiveNoFramesAndAreNamed) {
   const AnsiString good = Picture("good.png", 40, 30, Qt::red);
   const AnsiString bad = folders.program + "\\bad.jpg";
   ASSERT_TRUE(platform::WriteWholeFile(bad, "not a picture").ok);
-  TSlideShowOptions o;
-  o.width = 40;
-  o.height = 30;
+  TSlideShowOptions o = Sized(40, 30);
   int kind = 0;
   const TSlideFrames made = RenderSlideFrames({bad, good, bad}, o, frames, kind, {});
   EXPECT_EQ(made.frames, 20) << "no transition into or out of a picture that cannot be read";
@@ -187,9 +183,7 @@ TEST_F(SlideFrames, UnreadablePicturesGiveNoFramesAndAreNamed) {
 
 TEST_F(SlideFrames, CancelStopsTheRun) {
   const AnsiString a = Picture("a.png", 40, 30, Qt::red);
-  TSlideShowOptions o;
-  o.width = 40;
-  o.height = 30;
+  TSlideShowOptions o = Sized(40, 30);
   int kind = 0, steps = 0;
   const TSlideFrames made = RenderSlideFrames({a, a, a}, o, frames, kind, [&steps] { return ++steps < 5; });
   EXPECT_TRUE(made.cancelled);
@@ -209,9 +203,7 @@ class SlideVideo : public SlideFrames {
 
 TEST_F(SlideVideo, OnePictureWithoutSoundIsTwoSilentSeconds) {
   const AnsiString a = Picture("a.jpg", 800, 600, Qt::red);
-  TSlideShowOptions o;
-  o.width = 800;
-  o.height = 600;
+  TSlideShowOptions o = Sized(800, 600);
   const AnsiString out = folders.program + "\\out.mp4";
   int kind = 0;
   CommandLog log;
@@ -231,9 +223,7 @@ TEST_F(SlideVideo, BackgroundSoundRepeatsThePicturesAndOddSizesBecomeEven) {
   const AnsiString a = Picture("a.png", 81, 61, Qt::red), b = Picture("b.png", 81, 61, Qt::blue);
   const AnsiString sound = folders.program + "\\bk.wav";
   testing_media::WriteTone(platform::ModelToQPath(sound), 5.0);
-  TSlideShowOptions o;
-  o.width = 81;
-  o.height = 61;
+  TSlideShowOptions o = Sized(81, 61);
   o.secondsPerPicture = 1;
   o.transition = false;
   TSlideSound s;
@@ -281,9 +271,7 @@ TEST_F(SlideVideo, NothingReadableLeavesTheOldFileAlone) {
   ASSERT_TRUE(platform::WriteWholeFile(bad, "no picture").ok);
   const AnsiString out = folders.program + "\\old.mp4";
   ASSERT_TRUE(platform::WriteWholeFile(out, "an older video").ok);
-  TSlideShowOptions o;
-  o.width = 40;
-  o.height = 30;
+  TSlideShowOptions o = Sized(40, 30);
   int kind = 0;
   const TSlideVideoResult r = MakeSlideVideo(folders, {bad}, o, {}, out, kind);
   EXPECT_FALSE(r.made);
@@ -296,9 +284,7 @@ TEST_F(SlideVideo, NothingReadableLeavesTheOldFileAlone) {
 
 TEST_F(SlideVideo, CancelledRunWritesNoVideo) {
   const AnsiString a = Picture("a.png", 40, 30, Qt::red);
-  TSlideShowOptions o;
-  o.width = 40;
-  o.height = 30;
+  TSlideShowOptions o = Sized(40, 30);
   const AnsiString out = folders.program + "\\never.mp4";
   int kind = 0;
   const TSlideVideoResult r = MakeSlideVideo(folders, {a, a}, o, {}, out, kind, [] { return false; });
