@@ -584,6 +584,12 @@ void Tdlg_bmps_to_video::Make() {
     Tell("没有输入文件名"_gbk);
     return;
   }
+  const std::vector<AnsiString> files = Files();
+  for (const AnsiString& f : files)
+    if (EqualsNoCase(f, out)) {
+      Tell("视频文件名不能是列表中的图片："_gbk + platform::DisplayPath(out));
+      return;
+    }
   TSlideShowOptions o;
   o.width = TextToInt(TextOf(EdW));
   o.height = TextToInt(TextOf(EdH));
@@ -608,7 +614,6 @@ void Tdlg_bmps_to_video::Make() {
   making_ = true;
   cancel_ = false;
   BtnMake->setEnabled(false);
-  const std::vector<AnsiString> files = Files();
   // The frames of the list once; a longer sound makes the bar run to its end early.
   Bar->setRange(0, std::max(1, static_cast<int>(files.size()) * SlideSeconds(o) * kSlideFramesPerSecond));
   Bar->setValue(0);

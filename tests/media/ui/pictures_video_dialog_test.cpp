@@ -106,10 +106,14 @@ TEST_F(PicturesVideoWindow, MakePanelProposesAndRefusesSizes) {
   QTest::mouseClick(w.LabPhoneNote, Qt::LeftButton);
   EXPECT_EQ(w.EdW->text(), "320");
   EXPECT_EQ(w.EdH->text(), "160");
-  // An empty file name is refused.
+  // An empty file name is refused, and so is one of the pictures.
   w.EdFile->clear();
   w.Make();
   EXPECT_EQ(LastMessage(), "没有输入文件名"_gbk);
+  platform::ShowPathIn(w.EdFile, big);
+  w.Make();
+  EXPECT_EQ(LastMessage(), "视频文件名不能是列表中的图片："_gbk + platform::DisplayPath(big));
+  EXPECT_EQ(QImage(folder.Fs("big.png")).width(), 2000) << "the picture is left as it was";
 }
 
 TEST_F(PicturesVideoWindow, MadeVideoIsShownAndOfferedToThePhone) {
