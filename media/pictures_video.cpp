@@ -207,6 +207,12 @@ TSlideVideoResult MakeSlideVideo(const TWorkFolders& folders, const std::vector<
     result.reason = "视频编码失败"_gbk;
     return result;
   }
+  // A cancel pressed while ffmpeg ran.
+  if (step && !step()) {
+    RemoveModelFile(work);
+    result.cancelled = true;
+    return result;
+  }
   const platform::FileResult copied = platform::CopyWholeFile(work, out);
   RemoveModelFile(work);
   if (!copied.ok) {

@@ -97,7 +97,8 @@ struct TSlideVideoResult {
   AnsiString reason;
 };
 // The whole road: the track, the entries for its length, the frames and
-// the video at `out`.
+// the video at `out`.  `step` is asked once more after ffmpeg has ended, so
+// a cancel pressed while it ran still leaves `out` as it was.
 TSlideVideoResult MakeSlideVideo(const TWorkFolders& folders, const std::vector<AnsiString>& list,
                                  const TSlideShowOptions& options, const TSlideSound& sound,
                                  const AnsiString& out, int& transitionKind, const TSlideStep& step = {},

@@ -291,6 +291,13 @@ TEST_F(SlideVideo, CancelledRunWritesNoVideo) {
   EXPECT_TRUE(r.cancelled);
   EXPECT_FALSE(r.made);
   EXPECT_FALSE(platform::FileExists(out));
+  // Cancelled while ffmpeg ran: every frame is written, the video is not.
+  int steps = 0;
+  const TSlideVideoResult late = MakeSlideVideo(folders, {a}, o, {}, out, kind, [&steps] { return ++steps <= 20; });
+  EXPECT_TRUE(late.cancelled);
+  EXPECT_EQ(late.frames, 20);
+  EXPECT_FALSE(platform::FileExists(out));
+  EXPECT_FALSE(platform::FileExists(folders.temp + "\\bmps_video.mp4"));
 }
 
 }  // namespace
