@@ -189,6 +189,11 @@ TSlideVideoResult MakeSlideVideo(const TWorkFolders& folders, const std::vector<
   }
   const std::vector<AnsiString> entries = SlidesForSound(list, options, result.soundSeconds);
   const AnsiString frames = platform::JoinPath(temp, "bmps");
+  // The frames are many copies of few pictures: they go when the run ends.
+  struct TFramesGone {
+    const AnsiString& folder;
+    ~TFramesGone() { DeleteFolderFiles(folder); }
+  } gone{frames};
   TSlideFrames made = RenderSlideFrames(entries, options, frames, transitionKind, step);
   result.frames = made.frames;
   result.unreadable = std::move(made.unreadable);

@@ -6,7 +6,8 @@
 // at 10 frames a second in the temporary folder's "bmps" folder and ffmpeg
 // joins them with the track.
 //
-//   <TempDir>\bmps\00001.jpg …      the frames (the run the frame joiner reads)
+//   <TempDir>\bmps\00001.jpg …      the frames (the run the frame joiner reads),
+//                                    deleted when the run ends
 //   <TempDir>\txt_voice.wav          the spoken text
 //   <TempDir>\voice_file.m4a         the sound track
 //   <TempDir>\bmps_video.mp4         the video while it is made; it replaces

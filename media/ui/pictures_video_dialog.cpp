@@ -325,6 +325,10 @@ void Tdlg_bmps_to_video::BuildMakePanel() {
 
   Bar = new QProgressBar(MakePanel);
   Bar->setObjectName(QStringLiteral("Bar"));
+  // Its place is kept while hidden, so that the buttons stay where they are.
+  QSizePolicy keep = Bar->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  Bar->setSizePolicy(keep);
   Bar->hide();
   column->addWidget(Bar);
   auto* result = new QHBoxLayout;

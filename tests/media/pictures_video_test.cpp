@@ -217,6 +217,7 @@ TEST_F(SlideVideo, OnePictureWithoutSoundIsTwoSilentSeconds) {
   EXPECT_NEAR(f.seconds, 2.0, 0.15) << f;
   EXPECT_EQ(f.soundStreams, 0);
   EXPECT_FALSE(platform::FileExists(folders.temp + "\\bmps_video.mp4"));
+  EXPECT_EQ(FramesWritten(), 0) << "the frames go when the video is made";
 }
 
 TEST_F(SlideVideo, BackgroundSoundRepeatsThePicturesAndOddSizesBecomeEven) {
