@@ -27,14 +27,19 @@ bool HasNonAscii(std::string_view text) {
 }
 
 // The VoiceName column of `espeak-ng --voices`.
-TStringList ParseVoiceList(const QByteArray& report) {
-  TStringList names;
+// The voices of `espeak-ng --voices`: their names (VoiceName column) and
+// the voice files (File column) espeak-ng's -v takes; it does not find a
+// voice by a name with brackets or commas in it.
+void ParseVoiceList(const QByteArray& report, TStringList& names, TStringList& files) {
+  names.Clear();
+  files.Clear();
   const QList<QByteArray> lines = report.split('\n');
   for (qsizetype i = 1; i < lines.size() && names.Count() < kMaxPlatformVoices; ++i) {
     const QList<QByteArray> cols = lines[i].simplified().split(' ');
-    if (cols.size() >= 4) names.Add(cols[3].toStdString());
+    if (cols.size() < 4) continue;
+    names.Add(cols[3].toStdString());
+    files.Add(cols.size() >= 5 ? cols[4].toStdString() : cols[3].toStdString());
   }
-  return names;
 }
 
 }  // namespace
@@ -62,15 +67,19 @@ int TPlatformSpeech::WordsPerMinute(int rate) {
 }
 
 bool TPlatformSpeech::EnsureVoice() {
-  if (made_) return true;
   const QString exe = Program();
+  // Another program (tests point elsewhere) has voices of its own.
+  if (made_ && exe == madeWith_) return true;
+  made_ = false;
+  current_.clear();
   if (exe.isEmpty()) return false;
   QProcess list;
   list.start(exe, {QStringLiteral("--voices")});
   if (!list.waitForFinished(10000) || list.exitStatus() != QProcess::NormalExit || list.exitCode() != 0)
     return false;
-  voices_ = ParseVoiceList(list.readAllStandardOutput());
+  ParseVoiceList(list.readAllStandardOutput(), voices_, voiceFiles_);
   made_ = !voices_.Empty();
+  madeWith_ = exe;
   return made_;
 }
 
@@ -100,7 +109,11 @@ void TPlatformSpeech::SelectVoice(std::string_view name) {
 }
 
 AnsiString TPlatformSpeech::VoiceFor(std::string_view text) const {
-  if (!current_.empty()) return current_;
+  if (!current_.empty()) {
+    for (int i = 0; i < voices_.Count(); ++i)
+      if (voices_[i] == current_) return voiceFiles_[i];
+    return current_;
+  }
   return HasNonAscii(text) ? "cmn-latn-pinyin" : "en";
 }
 
@@ -138,6 +151,10 @@ AnsiString TPlatformSpeech::SpeakAloud(std::string_view voice, std::string_view 
     if (aloud_->exitStatus() != QProcess::NormalExit || aloud_->exitCode() != 0) return "语音错误"_gbk;
   }
   return "OK";
+}
+
+bool TPlatformSpeech::SpeakingAloud() const {
+  return aloud_ != nullptr && aloud_->state() != QProcess::NotRunning;
 }
 
 AnsiString TPlatformSpeech::SpeakToWavFile(std::string_view voice, std::string_view text, int rate,

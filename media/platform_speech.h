@@ -47,6 +47,8 @@ class TPlatformSpeech {
 
   // Speaks through the sound output; with `wait` until it has ended.
   AnsiString SpeakAloud(std::string_view voice, std::string_view text, bool wait, int rate);
+  // A speaking started without waiting is still going on.
+  bool SpeakingAloud() const;
   // Speaks into a WAV file.
   AnsiString SpeakToWavFile(std::string_view voice, std::string_view text, int rate,
                             std::string_view target);
@@ -64,14 +66,16 @@ class TPlatformSpeech {
   QString program;
 
  private:
-  // The voice that speaks `text`: the current one, or for Chinese text
-  // without a chosen voice the Mandarin one.
+  // The voice that speaks `text`, as espeak-ng's -v takes it: the current
+  // one, or for Chinese text without a chosen voice the Mandarin one.
   AnsiString VoiceFor(std::string_view text) const;
   QString Program() const;
   QString WriteTextFile(std::string_view text, const QString& folder);
 
   bool made_ = false;
+  QString madeWith_;  // the program the voice list came from
   TStringList voices_;
+  TStringList voiceFiles_;  // espeak-ng's name of each voice, for -v
   AnsiString current_;
   int rate_ = 0;
   std::unique_ptr<QProcess> aloud_;

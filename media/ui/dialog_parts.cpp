@@ -1,10 +1,15 @@
 #include "media/ui/dialog_parts.h"
 
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
+#include <QUrl>
 
+#include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/path_text.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/window_drag.h"
 
@@ -25,6 +30,18 @@ QHBoxLayout* TitleStrip(QWidget* window, const AnsiString& caption, QLabel*& tit
     row->addWidget(*close);
   }
   return row;
+}
+
+void OpenInShell(const AnsiString& path) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(path)));
+}
+
+void ShowInItsFolder(const AnsiString& path) { OpenInShell(platform::ExtractFileDir(path)); }
+
+void AskPathInto(QLineEdit* field, platform::FileDialogRequest request, bool save) {
+  request.defaultPath = platform::PathShownIn(field);
+  const AnsiString chosen = save ? platform::Ui().AskSaveFileName(request) : platform::Ui().AskOpenFileName(request);
+  if (!chosen.empty()) platform::ShowPathIn(field, chosen);
 }
 
 }  // namespace hlxk

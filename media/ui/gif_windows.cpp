@@ -15,6 +15,7 @@
 
 #include "foundation/text_helpers.h"
 #include "media/gif_tools.h"
+#include "media/ui/dialog_parts.h"
 #include "media/ui/named_button.h"
 #include "media/ui/thumbnail_list.h"
 #include "platform/paths.h"
@@ -53,9 +54,7 @@ TGifListWindow::TGifListWindow(const AnsiString& caption, const char* name, int 
     platform::FileDialogRequest request;
     request.filter = "GIF文件( *.gif )|*.gif"_gbk;
     request.defaultExt = "gif";
-    request.defaultPath = platform::PathShownIn(EdFile);
-    const AnsiString chosen = platform::Ui().AskSaveFileName(request);
-    if (!chosen.empty()) platform::ShowPathIn(EdFile, chosen);
+    AskPathInto(EdFile, request, true);
   });
   column->addLayout(file);
   auto* rate = new QHBoxLayout;
@@ -79,9 +78,7 @@ TGifListWindow::TGifListWindow(const AnsiString& caption, const char* name, int 
   progress->addWidget(Bar, 1);
   progress->addWidget(LabProgress);
   column->addLayout(progress);
-  ShowFile = [](const AnsiString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(platform::ExtractFileDir(path))));
-  };
+  ShowFile = ShowInItsFolder;
 }
 
 void TGifListWindow::AddListButtons(const AnsiString& addCaption, const AnsiString& removeCaption) {

@@ -7,12 +7,14 @@
 #include <QToolButton>
 
 #include "editor/ui/main_window.h"
+#include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/sided_button.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/media_window_services.h"
 #include "media/ui/offered_command.h"
 #include "media/ui/page_track_bar.h"
 #include "media/ui/picture_split_dialog.h"
+#include "media/ui/pictures_video_dialog.h"
 #include "media/ui/share_windows.h"
 #include "media/ui/sound_clipper_window.h"
 #include "media/ui/video_tool_window.h"
@@ -83,6 +85,8 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   });
   Command(media, "歌曲配字幕与动画(&S)"_gbk, "N124", [s] { OpenSoundClipper(s->Hosts().folders, s->Hosts().workspaces, {}, 0, true); });
   Command(media, "二维码产生器(&H)"_gbk, "N190", [window] { ShowQrCodeMaker(window); });
+  Command(MenuBarMenu(*window, "工具(&T)"_gbk), "组合图片生成视频(&P)"_gbk, "M_V_Jpg",
+          [s] { ShowPicturesToVideo(s->Hosts().folders, s->Window()); });
 
   if (auto* list = window->findChild<PageListWidget*>()) new TPageTrackBar(hosts.document, hosts.display, list);
   if (auto* box = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")))

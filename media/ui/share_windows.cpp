@@ -22,6 +22,7 @@
 #include "foundation/text_helpers.h"
 #include "media/qr_code.h"
 #include "media/share_publish.h"
+#include "media/ui/dialog_parts.h"
 #include "media/ui/named_button.h"
 #include "media/ui/phone_windows.h"
 #include "media/video_share.h"
@@ -33,14 +34,6 @@
 namespace hlxk {
 
 using namespace hlxk::literals;
-
-namespace {
-
-void OpenInShell(const AnsiString& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(path)));
-}
-
-}  // namespace
 
 // --- Tdlg_share ------------------------------------------------------------------------------
 
@@ -110,7 +103,7 @@ Tdlg_share::Tdlg_share(const AnsiString& exeDir, QWidget* parent) : QDialog(pare
   Pn->hide();
 
   OpenFile = OpenInShell;
-  ShowInFolder = [](const AnsiString& path) { OpenInShell(platform::ExtractFileDir(path)); };
+  ShowInFolder = ShowInItsFolder;
   OfferToPhone = [this](const AnsiString& path) { ShowPhoneDownload(this, path); };
   connect(BtnFolder, &QPushButton::clicked, this, [this] { ShowInFolder(file_); });
   connect(BtnPhone, &QPushButton::clicked, this, [this] { OfferToPhone(file_); });

@@ -64,7 +64,8 @@ TEST_F(PlatformSpeechTest, VoiceListAndCurrentVoice) {
   speech.SelectVoice("");
   EXPECT_EQ(speech.CurrentVoice(), "English");
   EXPECT_EQ(speech.SpeakToWavFile("nobody", "hello", 0, platform::QPathToModel(folder.Fs("a.wav"))), "");
-  EXPECT_NE(folder.Read("calls.txt").find("-v|English|"), std::string::npos);
+  EXPECT_NE(folder.Read("calls.txt").find("-v|gmw/en|"), std::string::npos)
+      << "espeak-ng is given the voice's file, not its name";
 }
 
 TEST_F(PlatformSpeechTest, NoSpeechProgram) {
@@ -124,6 +125,12 @@ TEST_F(PlatformSpeechTest, RealVoiceSpeaksChineseIntoAWavFile) {
   const QString wav = folder.Fs("hello.wav");
   EXPECT_EQ(speech.SpeakToWavFile("", "你好，小朋友"_gbk, 0, platform::QPathToModel(wav)), "");
   EXPECT_GT(QFileInfo(wav).size(), 10000);
+  // A chosen voice whose name espeak-ng cannot look up by itself.
+  const AnsiString name = "Chinese_(Mandarin,_latin_as_English)";
+  ASSERT_GE(speech.FindVoice(name), 0);
+  EXPECT_EQ(speech.SpeakToWavFile(name, "hello", 0, platform::QPathToModel(wav)), "");
+  EXPECT_EQ(speech.CurrentVoice(), name);
+  EXPECT_GT(QFileInfo(wav).size(), 1000);
 }
 
 // Runs with a system voice speak through the program's platform voice
@@ -135,7 +142,7 @@ TEST_F(PlatformSpeechTest, RunsSpeakThroughThePlatformVoices) {
   EXPECT_TRUE(SpeechServices().synthesisePlatform("English", "hello", "高速"_gbk,
                                                   platform::QPathToModel(folder.Fs("run.wav"))));
   const std::string calls = folder.Read("calls.txt");
-  EXPECT_NE(calls.find("-v|English|"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("-v|gmw/en|"), std::string::npos) << calls;
   EXPECT_NE(calls.find("-s|" + std::to_string(TPlatformSpeech::WordsPerMinute(5)) + "|"),
             std::string::npos);
   ResetSpeechServices();

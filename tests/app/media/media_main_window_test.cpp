@@ -48,6 +48,7 @@
 #include "media/ui/full_screen_window.h"
 #include "media/ui/gif_windows.h"
 #include "media/ui/media_window_services.h"
+#include "media/ui/pictures_video_dialog.h"
 #include "media/ui/page_track_bar.h"
 #include "media/ui/phone_picture_window.h"
 #include "media/ui/phone_upload_window.h"
@@ -115,6 +116,23 @@ TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
   auto* panel = window->findChild<TDrawingRecorderPanel*>("Pn_Stop_Rec_Draw");
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(MediaMainWindowTest, PicturesToVideoOpensFromTheToolsMenuWithoutWaiting) {
+  QAction* item = Action("M_V_Jpg");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), QString::fromUtf8("组合图片生成视频(&P)"));
+  auto* tools = qobject_cast<QMenu*>(item->parent());
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(tools->title(), QString::fromUtf8("工具(&T)"));
+  item->trigger();
+  auto* dialog = window->findChild<Tdlg_bmps_to_video*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("组合图片生成视频"));
+  // Closed before its empty list asks for pictures.
+  dialog->close();
 }
 
 TEST_F(MediaMainWindowTest, PhoneUploadFromTheFileMenuReceivesIntoTheRememberedFolderWithoutVideoTools) {
