@@ -26,10 +26,15 @@ class TBlockEditorDialogs {
   virtual std::optional<AnsiString> ChooseSound(const AnsiString& /*folder*/) { return std::nullopt; }
   // The recording made; nothing when cancelled.
   virtual std::optional<AnsiString> RecordSound() { return std::nullopt; }
-  // The text dialog in a mode (the statement's keyword) over the text.
-  virtual std::optional<AnsiString> EditText(const AnsiString& /*mode*/, const AnsiString& /*text*/) {
-    return std::nullopt;
-  }
+  // The text dialog in a mode (the statement's keyword: 文字解说, 语音解说 or
+  // 字幕解说) over the text (lines separated by CR LF); the speaker (as the
+  // statement names it, empty: the default voice) and the speed word serve
+  // the spoken narration's rendering.  The edited text; nothing when
+  // cancelled.
+  struct TNarrationEdit {
+    AnsiString mode, text, speaker, speed;
+  };
+  virtual std::optional<AnsiString> EditText(const TNarrationEdit& /*edit*/) { return std::nullopt; }
   // The sound clipper on a file: the clipped file.
   virtual std::optional<AnsiString> ClipSound(const AnsiString& /*path*/) { return std::nullopt; }
 

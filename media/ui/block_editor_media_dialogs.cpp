@@ -4,6 +4,9 @@
 #include "foundation/material_lookup.h"
 #include "media/ui/media_hosts.h"
 #include "media/ui/sound_clipper_window.h"
+#include "media/ui/sound_recorder_dialog.h"
+#include "media/ui/text_memo_dialog.h"
+#include "editor/work_folders.h"
 #include "platform/sound_output.h"
 
 namespace hlxk {
@@ -24,6 +27,30 @@ class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
     const AnsiString cut = PrepareSoundClipper(Hosts->folders, Hosts->workspaces).Clipper().CurrentFile();
     if (cut.empty()) return std::nullopt;
     return ShortenMaterialPath(cut);
+  }
+
+  // The recorder, modal: the file selected when it ends with "确定".
+  std::optional<AnsiString> RecordSound() override {
+    if (Hosts == nullptr) return std::nullopt;
+    Tdlg_record& recorder = PrepareRecordDialog(Hosts->folders);
+    if (recorder.exec() != 1) return std::nullopt;
+    const AnsiString sound = recorder.GetRecordingPath();
+    if (sound.empty()) return std::nullopt;
+    return ShortenMaterialPath(sound);
+  }
+
+  // The text and narration editor in the statement's mode.
+  std::optional<AnsiString> EditText(const TNarrationEdit& edit) override {
+    Tdlg_memo& memo = TextMemoDialog();
+    memo.SetMode(edit.mode);
+    const TNarrationVoice voice = NarrationVoiceOf(edit.speaker);
+    memo.VoiceName = voice.id;
+    memo.Engine = voice.engine;
+    memo.SpeedName = edit.speed;
+    if (Hosts != nullptr) memo.SaveFolder = Hosts->folders.WorkFolder();
+    memo.SetText(edit.text);
+    if (memo.exec() != QDialog::Accepted) return std::nullopt;
+    return memo.Text();
   }
 };
 

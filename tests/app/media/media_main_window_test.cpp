@@ -285,6 +285,33 @@ TEST_F(MediaMainWindowTest, BlockEditorCutsItsBackgroundSoundInTheClipper) {
   EXPECT_TRUE(platform::FileExists(Model("bg1.wav")));
 }
 
+TEST_F(MediaMainWindowTest, BlockEditorRecordsAStatementSoundInTheRecorder) {
+  fakes::FakeSoundInput::State device;
+  fakes::ScopedFakeSoundInput use(device);
+  {
+    ModalAnswers cancel({[](QWidget* w) {
+      auto* d = qobject_cast<Tdlg_record*>(w);
+      ASSERT_NE(d, nullptr);
+      d->BtRecordClick();
+      d->BtStopClick();
+      d->BtCancel->click();
+    }});
+    EXPECT_FALSE(BlockEditorDialogs().RecordSound().has_value());
+  }
+  ModalAnswers ok({[](QWidget* w) {
+    auto* d = static_cast<Tdlg_record*>(w);
+    d->BtRecordClick();
+    d->BtOk->click();  // stops
+    d->BtOk->click();
+  }});
+  const std::optional<AnsiString> sound = BlockEditorDialogs().RecordSound();
+  EXPECT_EQ(ok.answered, 1);
+  ASSERT_TRUE(sound.has_value());
+  ASSERT_FALSE(device.file.empty());
+  EXPECT_EQ(*sound, ShortenMaterialPath(device.file));
+  EXPECT_TRUE(platform::FileExists(device.file));
+}
+
 TEST_F(MediaMainWindowTest, VideoExportEndsInThePhoneWindowServingTheVideo) {
   testing_ffmpeg::RecordingExecutor rec;
   testing_ffmpeg::ExecutorScope use(&rec);
