@@ -3,6 +3,7 @@
 #include "blockeditor/block_editor_dialogs.h"
 #include "foundation/material_lookup.h"
 #include "media/ui/media_hosts.h"
+#include "media/ui/sound_chooser_dialog.h"
 #include "media/ui/sound_clipper_window.h"
 #include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/text_memo_dialog.h"
@@ -27,6 +28,16 @@ class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
     const AnsiString cut = PrepareSoundClipper(Hosts->folders, Hosts->workspaces).Clipper().CurrentFile();
     if (cut.empty()) return std::nullopt;
     return ShortenMaterialPath(cut);
+  }
+
+  // The sound chooser on the folder, modal: the chosen sound.
+  std::optional<AnsiString> ChooseSound(const AnsiString& folder) override {
+    Tdlg_sel_voice& chooser = SoundChooserDialog();
+    chooser.SetFolder(folder);
+    if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+    const AnsiString sound = chooser.GetVoiceFile();
+    if (sound.empty()) return std::nullopt;
+    return ShortenSoundPath(sound);
   }
 
   // The recorder, modal: the file selected when it ends with "确定".
