@@ -266,6 +266,21 @@ TEST_F(MediaMainWindowTest, SongSubtitlesCommandOpensTheSoundClipper) {
   clipper->close();
 }
 
+TEST_F(MediaMainWindowTest, ASoundDroppedOnTheWindowOpensInTheClipper) {
+  std::vector<fakes::NotedSound> noted;
+  fakes::ScopedNotingSound use(noted);
+  const AnsiString wav = Model("dropped.wav");
+  ASSERT_TRUE(WriteWavHeader(1, 8, 8000, wav));
+  Form().DropFiles({wav});
+  auto* clipper = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music");
+  EXPECT_TRUE(clipper->isVisible());
+  EXPECT_FALSE(clipper->ReturnAfterCut);
+  EXPECT_EQ(clipper->Clipper().CurrentFile(), wav);
+  ASSERT_FALSE(noted.empty());
+  EXPECT_EQ(noted.back(), (fakes::NotedSound{platform::kVoiceChannel, wav}));
+  clipper->close();
+}
+
 TEST_F(MediaMainWindowTest, BlockEditorCutsItsBackgroundSoundInTheClipper) {
   if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
   const AnsiString wav = Model("bg.wav");
