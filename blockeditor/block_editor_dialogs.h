@@ -35,6 +35,22 @@ class TBlockEditorDialogs {
     AnsiString mode, text, speaker, speed;
   };
   virtual std::optional<AnsiString> EditText(const TNarrationEdit& /*edit*/) { return std::nullopt; }
+  // The program's words (all its speech lines, or all its subtitle lines)
+  // in the text dialog with its 说话/字幕 choice preset: the edited text and
+  // the choice; nothing when cancelled.
+  struct TWordsEdit {
+    AnsiString text;
+    bool subtitles = false;
+  };
+  virtual std::optional<TWordsEdit> EditWords(const AnsiString& /*text*/, bool /*subtitles*/) { return std::nullopt; }
+  // A text file's text in the text dialog in a mode ("文本编辑" to edit it,
+  // "空" to show it), its sound (empty: none) attached for playing, its
+  // name as the caption: the edited text (the caller saves it); nothing
+  // when cancelled.
+  virtual std::optional<AnsiString> EditTextFile(const AnsiString& /*text*/, const AnsiString& /*sound*/,
+                                                 const AnsiString& /*caption*/, const AnsiString& /*mode*/) {
+    return std::nullopt;
+  }
   // The sound clipper on a file: the clipped file.
   virtual std::optional<AnsiString> ClipSound(const AnsiString& /*path*/) { return std::nullopt; }
 

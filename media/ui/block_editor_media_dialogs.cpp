@@ -8,6 +8,7 @@
 #include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/text_memo_dialog.h"
 #include "editor/work_folders.h"
+#include "platform/qt_text.h"
 #include "platform/sound_output.h"
 
 namespace hlxk {
@@ -60,6 +61,28 @@ class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
     memo.SpeedName = edit.speed;
     if (Hosts != nullptr) memo.SaveFolder = Hosts->folders.WorkFolder();
     memo.SetText(edit.text);
+    if (memo.exec() != QDialog::Accepted) return std::nullopt;
+    return memo.Text();
+  }
+
+  // The editor with its 说话/字幕 choice.
+  std::optional<TWordsEdit> EditWords(const AnsiString& text, bool subtitles) override {
+    Tdlg_memo& memo = TextMemoDialog();
+    memo.SetMode({});
+    memo.SetNarrationKind(subtitles ? 1 : 0);
+    memo.SetText(text);
+    if (memo.exec() != QDialog::Accepted) return std::nullopt;
+    return TWordsEdit{memo.Text(), memo.IsSubtitle()};
+  }
+
+  // The editor over a text file's text, its sound on the sound panel.
+  std::optional<AnsiString> EditTextFile(const AnsiString& text, const AnsiString& sound, const AnsiString& caption,
+                                         const AnsiString& mode) override {
+    Tdlg_memo& memo = TextMemoDialog();
+    memo.SetMode(mode);
+    memo.SetText(text);
+    memo.SetSoundFile(sound);
+    if (!caption.empty()) memo.setWindowTitle(Q(caption));
     if (memo.exec() != QDialog::Accepted) return std::nullopt;
     return memo.Text();
   }

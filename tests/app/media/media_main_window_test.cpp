@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -62,6 +63,7 @@
 #include "media/ui/sound_clipper_window.h"
 #include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/speech_line_dialogs.h"
+#include "media/ui/text_memo_dialog.h"
 #include "media/ui/voice_menu.h"
 #include "app/main_window_media_fixture.h"
 #include "support/modal_answers.h"
@@ -325,6 +327,47 @@ TEST_F(MediaMainWindowTest, BlockEditorRecordsAStatementSoundInTheRecorder) {
   ASSERT_FALSE(device.file.empty());
   EXPECT_EQ(*sound, ShortenMaterialPath(device.file));
   EXPECT_TRUE(platform::FileExists(device.file));
+}
+
+TEST_F(MediaMainWindowTest, BlockEditorTextsOpenInTheTextAndNarrationEditor) {
+  using Edit = TBlockEditorDialogs::TNarrationEdit;
+  {
+    ModalAnswers answers({[](QWidget* w) {
+      auto* memo = qobject_cast<Tdlg_memo*>(w);
+      ASSERT_NE(memo, nullptr);
+      EXPECT_EQ(memo->Mode(), "语音解说"_gbk);
+      EXPECT_EQ(memo->VoiceName, "xiaoyu");
+      EXPECT_EQ(memo->SpeedName, "高速"_gbk);
+      EXPECT_TRUE(memo->BtMakeVoice->isVisible());
+      EXPECT_EQ(memo->Text(), "一\r\n二"_gbk);
+      memo->SetText("三\n四"_gbk);
+      memo->BtOk->click();
+    }});
+    const auto text = BlockEditorDialogs().EditText(Edit{"语音解说"_gbk, "一\r\n二"_gbk, "小宇[青年男声]普通话"_gbk, "高速"_gbk});
+    EXPECT_EQ(answers.answered, 1);
+    EXPECT_EQ(text, std::optional<AnsiString>("三\r\n四"_gbk));
+  }
+  {
+    ModalAnswers answers({[](QWidget* w) {
+      auto* memo = static_cast<Tdlg_memo*>(w);
+      EXPECT_TRUE(memo->RB1->isChecked());
+      memo->RB0->click();
+      memo->BtOk->click();
+    }});
+    const auto words = BlockEditorDialogs().EditWords("1=字幕"_gbk, true);
+    ASSERT_TRUE(words.has_value());
+    EXPECT_EQ(words->text, "1=字幕"_gbk);
+    EXPECT_FALSE(words->subtitles);
+  }
+  const AnsiString wav = Model("song.wav");
+  ModalAnswers answers({[](QWidget* w) {
+    auto* memo = static_cast<Tdlg_memo*>(w);
+    EXPECT_TRUE(memo->PnV->isVisible());
+    EXPECT_EQ(platform::QStringToGbk(memo->windowTitle()), "song.txt");
+    memo->BtCancel->click();
+  }});
+  EXPECT_FALSE(BlockEditorDialogs().EditTextFile("歌词"_gbk, wav, "song.txt", "文本编辑"_gbk).has_value());
+  EXPECT_EQ(answers.answered, 1);
 }
 
 TEST_F(MediaMainWindowTest, VideoExportEndsInThePhoneWindowServingTheVideo) {
