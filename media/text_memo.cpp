@@ -25,18 +25,6 @@ AnsiString VoiceOrDefault(std::string_view voice) {
   return voice.empty() ? TtsVoiceId(0) : AnsiString(voice);
 }
 
-// The speech helpers take lines separated by byte 4.
-AnsiString SpeechLines(std::string_view text) {
-  TStringList lines;
-  lines.SetText(text);
-  AnsiString joined;
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (i > 0) joined += '\x04';
-    joined += lines[i];
-  }
-  return joined;
-}
-
 }  // namespace
 
 TMemoMode MemoModeOf(std::string_view name) {
@@ -82,7 +70,8 @@ bool RenderNarration(std::string_view voice, std::string_view text, std::string_
   const AnsiString v = VoiceOrDefault(voice);
   const AnsiString cached = NarrationCacheFile(v, text, speed);
   if (!platform::FileExists(cached)) {
-    const AnsiString lines = SpeechLines(text);
+    // The speech helpers take lines separated by byte 4.
+    const AnsiString lines = EscapeBreaks4(text);
     if (engine == 1) {
       PlatformSpeech().SpeakLinesToSoundFile(platform::ProgramFolderModelPath(), v, lines, speed, cached);
     } else {

@@ -255,32 +255,24 @@ TEST_F(MediaMainWindowTest, SongSubtitlesCommandOpensTheSoundClipper) {
   EXPECT_EQ(answers.answered, 1);
   EXPECT_EQ(caption, "声音剪辑、歌曲配字幕与动画"_gbk);
 
-  // Beside the main window, with a file: opened and playing from its start.
+  // Beside the main window, with a file (given, or dropped on the window):
+  // opened and playing from its start.
   const AnsiString wav = Model("song.wav");
   ASSERT_TRUE(WriteWavHeader(1, 8, 8000, wav));
-  EXPECT_EQ(OpenSoundClipper(Form(), Form(), wav, 0, false), 0);
-  auto* clipper = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music");
-  EXPECT_TRUE(clipper->isVisible());
-  EXPECT_FALSE(clipper->ReturnAfterCut);
-  EXPECT_EQ(clipper->Clipper().CurrentFile(), wav);
-  ASSERT_FALSE(noted.empty());
-  EXPECT_EQ(noted.back(), (fakes::NotedSound{platform::kVoiceChannel, wav}));
-  clipper->close();
-}
-
-TEST_F(MediaMainWindowTest, ASoundDroppedOnTheWindowOpensInTheClipper) {
-  std::vector<fakes::NotedSound> noted;
-  fakes::ScopedNotingSound use(noted);
-  const AnsiString wav = Model("dropped.wav");
-  ASSERT_TRUE(WriteWavHeader(1, 8, 8000, wav));
-  Form().DropFiles({wav});
-  auto* clipper = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music");
-  EXPECT_TRUE(clipper->isVisible());
-  EXPECT_FALSE(clipper->ReturnAfterCut);
-  EXPECT_EQ(clipper->Clipper().CurrentFile(), wav);
-  ASSERT_FALSE(noted.empty());
-  EXPECT_EQ(noted.back(), (fakes::NotedSound{platform::kVoiceChannel, wav}));
-  clipper->close();
+  for (const bool dropped : {false, true}) {
+    noted.clear();
+    if (dropped)
+      Form().DropFiles({wav});
+    else
+      EXPECT_EQ(OpenSoundClipper(Form(), Form(), wav, 0, false), 0);
+    auto* clipper = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music");
+    EXPECT_TRUE(clipper->isVisible()) << dropped;
+    EXPECT_FALSE(clipper->ReturnAfterCut);
+    EXPECT_EQ(clipper->Clipper().CurrentFile(), wav);
+    ASSERT_FALSE(noted.empty()) << dropped;
+    EXPECT_EQ(noted.back(), (fakes::NotedSound{platform::kVoiceChannel, wav}));
+    clipper->close();
+  }
 }
 
 TEST_F(MediaMainWindowTest, BlockEditorCutsItsBackgroundSoundInTheClipper) {
