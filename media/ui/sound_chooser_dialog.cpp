@@ -70,7 +70,7 @@ Tdlg_sel_voice::Tdlg_sel_voice(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  BtOk = AddNamedButton(this, buttons, "确定"_gbk, "BtOk");
+  BtOk = AddNamedButton(this, buttons, "确定"_gbk, "BtOk", false);
   BtCancel = AddNamedButton(this, buttons, "取消"_gbk, "BtCancel", false);
   v->addLayout(buttons);
   SB_More->hide();

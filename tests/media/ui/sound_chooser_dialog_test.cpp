@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QTest>
+#include <QLineEdit>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -124,6 +126,13 @@ TEST_F(SoundChooserTest, AFailedListLeavesTheFolderModeAndIsTriedAgain) {
   Tdlg_sel_voice d;
   d.SetFolder(model);
   d.show();
+  // Enter in the folder box lists it again, the window stays.
+  home.Write("sounds/e.wav", "x");
+  QTest::keyClick(d.Dir, Qt::Key_Return);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.ListBox1->count(), 3);
+  QFile::remove(folder + "/e.wav");
+  QTest::keyClick(d.Dir, Qt::Key_Return);
   QStringList names;
   for (int i = 0; i < d.ListBox1->count(); ++i) names << d.ListBox1->item(i)->text();
   names.sort();
