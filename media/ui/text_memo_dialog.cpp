@@ -180,18 +180,20 @@ void Tdlg_memo::MakeVoiceFile() {
 }
 
 void Tdlg_memo::PlaySound() {
-  Player().Play(soundFile_, 0, false);
-  if (Player().FileName().empty()) {
+  if (!platform::FileExists(soundFile_)) {
+    Player().Release();
     Tell("该文件可能正在播放"_gbk);
     return;
   }
+  Player().Play(soundFile_, 0, false);
   BtPause->show();
 }
 
 void Tdlg_memo::PauseOrResume() {
-  // The player has no paused state: pausing stops, resuming plays again.
   if (Player().Playing())
-    Player().Stop();
+    Player().Pause();
+  else if (Player().Paused())
+    Player().Resume();
   else
     Player().Play(soundFile_, 0, false);
 }

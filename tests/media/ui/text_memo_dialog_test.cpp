@@ -16,6 +16,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/sound_output.h"
 #include "support/fake_ui_services.h"
 
 namespace hlxk {
@@ -161,6 +162,66 @@ TEST_F(TextMemoTest, NarrationIsCopiedFromTheSpeechCache) {
   memo.MakeVoiceFile();
   EXPECT_EQ(LastMessage(), "没有文字内容"_gbk);
   EXPECT_EQ(ui.fileQuestions.size(), 1u);
+}
+
+// A player that keeps its state and notes the calls.
+class StatePlayer final : public platform::TSoundOutput {
+ public:
+  explicit StatePlayer(std::vector<std::string>& calls) : calls_(calls) {}
+  void Play(const AnsiString& file, int, bool) override {
+    calls_.push_back("play " + platform::ExtractFileName(file));
+    state_ = 1;
+  }
+  void Stop() override { state_ = 0; }
+  bool Playing() const override { return state_ == 1; }
+  void Pause() override {
+    calls_.push_back("pause");
+    state_ = 2;
+  }
+  void Resume() override {
+    calls_.push_back("resume");
+    state_ = 1;
+  }
+  bool Paused() const override { return state_ == 2; }
+  void Release() override {
+    calls_.push_back("release");
+    state_ = 0;
+  }
+  void End() { state_ = 0; }
+
+ private:
+  std::vector<std::string>& calls_;
+  int state_ = 0;
+};
+
+TEST_F(TextMemoTest, TheAttachedSoundPlaysPausesResumesAndIsReleasedOnClosing) {
+  std::vector<std::string> calls;
+  StatePlayer* player = nullptr;
+  platform::InstallSoundOutputs([&](int) {
+    auto made = std::make_unique<StatePlayer>(calls);
+    player = made.get();
+    return made;
+  });
+  const AnsiString song = platform::JoinPath(platform::ProgramFolderModelPath(), "song.wav");
+  memo.SetMode("文本编辑"_gbk);
+  memo.SetSoundFile(song);
+  memo.show();
+  memo.BtPlay->click();
+  EXPECT_EQ(LastMessage(), "该文件可能正在播放"_gbk) << "a missing file is not played";
+  EXPECT_FALSE(memo.BtPause->isVisible());
+  ASSERT_TRUE(platform::WriteWholeFile(song, "RIFF"));
+  calls.clear();
+  memo.BtPlay->click();
+  EXPECT_TRUE(memo.BtPause->isVisible());
+  memo.BtPause->click();
+  memo.BtPause->click();
+  ASSERT_NE(player, nullptr);
+  player->End();
+  memo.BtPause->click();  // ended: plays again
+  memo.BtCancel->click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"play song.wav", "pause", "resume", "play song.wav", "release"}));
+  EXPECT_TRUE(memo.SoundFile().empty());
+  platform::InstallSoundOutputs({});
 }
 
 TEST(NarrationVoiceTest, SpeakersAsStatementsNameThem) {
