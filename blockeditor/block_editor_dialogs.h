@@ -28,11 +28,11 @@ class TBlockEditorDialogs {
   virtual std::optional<AnsiString> RecordSound() { return std::nullopt; }
   // The text dialog in a mode (the statement's keyword: 文字解说, 语音解说 or
   // 字幕解说) over the text (lines separated by CR LF); the speaker (as the
-  // statement names it, empty: the default voice) and the speed word serve
-  // the spoken narration's rendering.  The edited text; nothing when
-  // cancelled.
+  // statement names it; empty: the voice id in force above the statement,
+  // and with none the default voice) and the speed word serve the spoken
+  // narration's rendering.  The edited text; nothing when cancelled.
   struct TNarrationEdit {
-    AnsiString mode, text, speaker, speed;
+    AnsiString mode, text, speaker, speed, voiceInForce;
   };
   virtual std::optional<AnsiString> EditText(const TNarrationEdit& /*edit*/) { return std::nullopt; }
   // The program's words (all its speech lines, or all its subtitle lines)

@@ -55,7 +55,8 @@ class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
   std::optional<AnsiString> EditText(const TNarrationEdit& edit) override {
     Tdlg_memo& memo = TextMemoDialog();
     memo.SetMode(edit.mode);
-    const TNarrationVoice voice = NarrationVoiceOf(edit.speaker);
+    TNarrationVoice voice = NarrationVoiceOf(edit.speaker);
+    if (voice.id.empty()) voice.id = edit.voiceInForce;
     memo.VoiceName = voice.id;
     memo.Engine = voice.engine;
     memo.SpeedName = edit.speed;

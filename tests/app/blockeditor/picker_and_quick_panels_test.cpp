@@ -444,7 +444,8 @@ struct SoundDialogs : TBlockEditorDialogs {
     return AnsiString("recorded.wav");
   }
   std::optional<AnsiString> EditText(const TNarrationEdit& edit) override {
-    calls.push_back("text " + edit.mode + "|" + edit.text + "|" + edit.speaker + "|" + edit.speed);
+    calls.push_back("text " + edit.mode + "|" + edit.text + "|" + edit.speaker + "|" + edit.speed + "|" +
+                    edit.voiceInForce);
     return "第一行\r\n第二行"_gbk;
   }
 };
@@ -472,13 +473,14 @@ TEST_F(PickerAndQuickPanelsTest, TheSoundRecordAndTextButtonsOpenTheirTools) {
   TProgramGraphModel& m = Program({{"语音解说"_gbk, "c"}}, 2);
   ASSERT_TRUE(m.ApplyParamEdit(0, "你好\x04再见"_gbk));
   ASSERT_TRUE(m.ApplyParamEdit(2, "高速"_gbk));
+  m.CurrentVoice = "xiaoqi";
   m.PanelLine = -1;
   window->StatementPanel().Refresh();
   click("编辑文字");
   ASSERT_EQ(dialogs.calls.size(), 3u);
   EXPECT_EQ(dialogs.calls[0].substr(0, 7), "choose ");
   EXPECT_EQ(dialogs.calls[1], "record");
-  EXPECT_EQ(dialogs.calls[2], "text 语音解说|你好\r\n再见||高速"_gbk);
+  EXPECT_EQ(dialogs.calls[2], "text 语音解说|你好\r\n再见||高速|xiaoqi"_gbk) << "the voice in force comes along";
   EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[2], 0), "第一行\x04第二行"_gbk);
   SetBlockEditorDialogs(nullptr);
 }

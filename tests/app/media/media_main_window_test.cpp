@@ -335,7 +335,8 @@ TEST_F(MediaMainWindowTest, BlockEditorTextsOpenInTheTextAndNarrationEditor) {
       memo->SetText("三\n四"_gbk);
       memo->BtOk->click();
     }});
-    const auto text = BlockEditorDialogs().EditText(Edit{"语音解说"_gbk, "一\r\n二"_gbk, "小宇[青年男声]普通话"_gbk, "高速"_gbk});
+    // No speaker named: the voice in force above the statement.
+    const auto text = BlockEditorDialogs().EditText(Edit{"语音解说"_gbk, "一\r\n二"_gbk, "", "高速"_gbk, "xiaoyu"});
     EXPECT_EQ(answers.answered, 1);
     EXPECT_EQ(text, std::optional<AnsiString>("三\r\n四"_gbk));
   }
