@@ -26,8 +26,29 @@ class TBlockEditorDialogs {
   virtual std::optional<AnsiString> ChooseSound(const AnsiString& /*folder*/) { return std::nullopt; }
   // The recording made; nothing when cancelled.
   virtual std::optional<AnsiString> RecordSound() { return std::nullopt; }
-  // The text dialog in a mode (the statement's keyword) over the text.
-  virtual std::optional<AnsiString> EditText(const AnsiString& /*mode*/, const AnsiString& /*text*/) {
+  // The text dialog in a mode (the statement's keyword: 文字解说, 语音解说 or
+  // 字幕解说) over the text (lines separated by CR LF); the speaker (as the
+  // statement names it; empty: the voice id in force above the statement,
+  // and with none the default voice) and the speed word serve the spoken
+  // narration's rendering.  The edited text; nothing when cancelled.
+  struct TNarrationEdit {
+    AnsiString mode, text, speaker, speed, voiceInForce;
+  };
+  virtual std::optional<AnsiString> EditText(const TNarrationEdit& /*edit*/) { return std::nullopt; }
+  // The program's words (all its speech lines, or all its subtitle lines)
+  // in the text dialog with its 说话/字幕 choice preset: the edited text and
+  // the choice; nothing when cancelled.
+  struct TWordsEdit {
+    AnsiString text;
+    bool subtitles = false;
+  };
+  virtual std::optional<TWordsEdit> EditWords(const AnsiString& /*text*/, bool /*subtitles*/) { return std::nullopt; }
+  // A text file's text in the text dialog in a mode ("文本编辑" to edit it,
+  // "空" to show it), its sound (empty: none) attached for playing, its
+  // name as the caption: the edited text (the caller saves it); nothing
+  // when cancelled.
+  virtual std::optional<AnsiString> EditTextFile(const AnsiString& /*text*/, const AnsiString& /*sound*/,
+                                                 const AnsiString& /*caption*/, const AnsiString& /*mode*/) {
     return std::nullopt;
   }
   // The sound clipper on a file: the clipped file.

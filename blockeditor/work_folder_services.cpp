@@ -127,11 +127,6 @@ bool SplitLargeTrackFile(std::string_view path, std::string_view folder) {
   return true;
 }
 
-bool TextDialogAccepts(std::string_view mode, const AnsiString& text) {
-  constexpr int kLineBytes = 50;
-  return mode == "文本编辑"_gbk || CheckLineLengths(TStringList(text), kLineBytes);
-}
-
 namespace {
 
 bool EditTextWithSound(std::string_view textPath, const AnsiString& sound, const TTextFileDialog& dialog) {

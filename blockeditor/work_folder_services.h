@@ -38,12 +38,6 @@ int CleanTempFolder(std::string_view tempFolder, const TFolderBytes& folderBytes
 // answer was No); false for 60 lines or fewer.
 bool SplitLargeTrackFile(std::string_view path, std::string_view folder);
 
-// What the text dialog "文字编辑" checks before it takes OK, by its mode:
-// nothing in "文本编辑" (its caller saves the text), the line lengths in
-// every other mode, "空" among them (no line over 50 bytes; the first
-// longer one is named in a message).  True when OK may close it.
-bool TextDialogAccepts(std::string_view mode, const AnsiString& text);
-
 // The text dialog (mode "文本编辑") over a text, its sound attached (empty:
 // none) and the file's name as caption: the edited text, nothing when
 // cancelled.

@@ -26,6 +26,11 @@ class TSoundOutput {
   virtual void Play(const AnsiString& /*file*/, int /*startMs*/, bool /*loop*/) {}
   virtual void Stop() {}
   virtual bool Playing() const { return false; }
+  // Holds the sound where it is; Resume plays on from there.  A player
+  // that is not paused is not changed by Resume.
+  virtual void Pause() {}
+  virtual void Resume() {}
+  virtual bool Paused() const { return false; }
   // The file last opened; empty after Release.
   virtual AnsiString FileName() const { return {}; }
   // Stops and lets go of the file.

@@ -3,12 +3,14 @@
 // upload and new-program dialogs, a choice among names, the speaker, the
 // program's words and a text file in the text dialog.  Without one
 // installed (Tdlg_program_graph::Questions null) the window asks with its
-// own dialogs; tests install a scripted one
+// own dialogs, or for the words and text files with the text dialog of the
+// installed block-editor dialogs; tests install a scripted one
 // (tests/support/fake_program_graph_questions.h).
 #pragma once
 
 #include <optional>
 
+#include "blockeditor/block_editor_dialogs.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
@@ -20,10 +22,7 @@ class Tdlg_program_graph_new;
 class Tdlg_read_sj;
 
 // The words dialog's answer: the edited text and whether 字幕 was chosen.
-struct TWordsEdit {
-  AnsiString text;
-  bool subtitles = false;
-};
+using TWordsEdit = TBlockEditorDialogs::TWordsEdit;
 
 class TProgramGraphQuestions {
  public:

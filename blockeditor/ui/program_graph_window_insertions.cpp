@@ -8,10 +8,7 @@
 #include <QBoxLayout>
 #include <QCursor>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <QListWidget>
 #include <QMenu>
@@ -343,38 +340,11 @@ void Tdlg_program_graph::SB_InClick() {
 
 // --- The program's words ------------------------------------------------------------------------
 
-namespace {
-
-std::optional<Tdlg_program_graph::TWordsEdit> WordsDialog(QWidget* parent, const AnsiString& text, bool subtitles) {
-  QDialog d(parent);
-  d.setObjectName("dlg_memo");
-  d.setWindowTitle(Q("文字编辑"_gbk));
-  auto* column = new QVBoxLayout(&d);
-  auto* memo = new QPlainTextEdit(Q(text), &d);
-  column->addWidget(memo, 1);
-  auto* row = new QHBoxLayout;
-  auto* say = new QRadioButton(Q("说话"_gbk), &d);
-  auto* word = new QRadioButton(Q("字幕"_gbk), &d);
-  (subtitles ? word : say)->setChecked(true);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-  for (QWidget* w : std::initializer_list<QWidget*>{say, word}) row->addWidget(w);
-  row->addStretch();
-  row->addWidget(buttons);
-  column->addLayout(row);
-  d.resize(420, 360);
-  if (d.exec() != QDialog::Accepted) return std::nullopt;
-  return Tdlg_program_graph::TWordsEdit{platform::QStringToGbk(memo->toPlainText()), word->isChecked()};
-}
-
-}  // namespace
-
 void Tdlg_program_graph::N15Click() {
   Model.CommitInPlaceEdit();
   bool subtitles = false;
   const AnsiString words = Model.CollectWords(subtitles);
-  const auto edited = Questions ? Questions->EditWords(words, subtitles) : WordsDialog(this, words, subtitles);
+  const auto edited = Questions ? Questions->EditWords(words, subtitles) : BlockEditorDialogs().EditWords(words, subtitles);
   if (!edited) return;
   Model.RewriteWords(edited->text, edited->subtitles, subtitles);
   panelView_->Refresh();

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,7 +15,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -38,7 +36,6 @@
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
-#include "platform/sound_output.h"
 #include "platform/ui/event_hook.h"
 #include "platform/ui_services.h"
 
@@ -51,41 +48,6 @@ namespace {
 constexpr int kPreviewMs = 5000;
 // The mime type that marks a drag that began in the file panel.
 constexpr const char* kPanelDrag = "application/x-hlxk-file-panel";
-
-// The text dialog "文字编辑" over a text file: the memo, and a button that
-// plays the attached sound; OK closes it only when the mode's check passes
-// (TextDialogAccepts).
-std::optional<AnsiString> TextFileDialog(QWidget* parent, const AnsiString& text, const AnsiString& sound,
-                                         const AnsiString& caption, const AnsiString& mode) {
-  QDialog d(parent);
-  d.setObjectName("dlg_memo");
-  d.setWindowTitle(Q("文字编辑"_gbk) + " - " + Q(caption));
-  auto* column = new QVBoxLayout(&d);
-  auto* memo = new QPlainTextEdit(Q(text), &d);
-  memo->setObjectName("Memo1");
-  column->addWidget(memo, 1);
-  auto* row = new QHBoxLayout;
-  if (!sound.empty()) {
-    auto* play = new QPushButton(Q("播放"_gbk), &d);
-    play->setObjectName("SB_Play_Sound");
-    QObject::connect(play, &QPushButton::clicked, &d,
-                     [sound] { platform::SoundOutput(platform::kVoiceChannel).Play(sound, 0, false); });
-    row->addWidget(play);
-  }
-  row->addStretch();
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &d, [&d, memo, mode] {
-    if (TextDialogAccepts(mode, platform::QStringToGbk(memo->toPlainText()))) d.accept();
-  });
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-  row->addWidget(buttons);
-  column->addLayout(row);
-  d.resize(420, 360);
-  const bool ok = d.exec() == QDialog::Accepted;
-  if (!sound.empty()) platform::SoundOutput(platform::kVoiceChannel).Stop();
-  if (!ok) return std::nullopt;
-  return platform::QStringToGbk(memo->toPlainText());
-}
 
 // The local files a drag carries, as model paths.
 std::vector<AnsiString> DraggedFiles(const QMimeData* mime) {
@@ -276,7 +238,7 @@ bool Tdlg_program_graph::OpenWorkFolderFile(const AnsiString& path) {
 void Tdlg_program_graph::EditTextFile(const AnsiString& path, bool soundFile) {
   const TTextFileDialog dialog = [this](const AnsiString& text, const AnsiString& sound, const AnsiString& caption) {
     if (Questions) return Questions->EditTextFile(text, sound, caption);
-    return TextFileDialog(this, text, sound, caption, "文本编辑"_gbk);
+    return BlockEditorDialogs().EditTextFile(text, sound, caption, "文本编辑"_gbk);
   };
   const bool saved = soundFile ? EditSoundTextFile(path, dialog) : EditGraphTextFile(path, dialog);
   if (!saved) return;
@@ -285,7 +247,7 @@ void Tdlg_program_graph::EditTextFile(const AnsiString& path, bool soundFile) {
 }
 
 void Tdlg_program_graph::ShowTextFile(const AnsiString& path) {
-  TextFileDialog(this, FileToText(path), {}, platform::ExtractFileName(path), "空"_gbk);
+  BlockEditorDialogs().EditTextFile(FileToText(path), {}, platform::ExtractFileName(path), "空"_gbk);
 }
 
 void Tdlg_program_graph::NewTextFile() {

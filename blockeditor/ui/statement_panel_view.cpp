@@ -374,8 +374,11 @@ void TStatementPanelView::EditNarrationText() {
   const AnsiString& line = model_.ProgramLines[model_.SelStart];
   const AnsiString keyword(StatementKeyword(line));
   if (keyword != "文字解说"_gbk && keyword != "语音解说"_gbk && keyword != "字幕解说"_gbk) return;
-  const auto text =
-      BlockEditorDialogs().EditText(keyword, UnescapeBreaks4(TProgramGraphModel::StatementArg(line, 0)));
+  const TBlockEditorDialogs::TNarrationEdit edit{keyword, UnescapeBreaks4(TProgramGraphModel::StatementArg(line, 0)),
+                                                 TProgramGraphModel::StatementArg(line, 1),
+                                                 TProgramGraphModel::StatementArg(line, 2),
+                                                 model_.VoiceBeforeRow(model_.ProgramLines, model_.SelStart)};
+  const auto text = BlockEditorDialogs().EditText(edit);
   if (text) model_.ApplyParamEdit(0, MakeArgTextSafe(EscapeBreaks4(*text)));
 }
 

@@ -3,7 +3,12 @@
 #include "blockeditor/block_editor_dialogs.h"
 #include "foundation/material_lookup.h"
 #include "media/ui/media_hosts.h"
+#include "media/ui/sound_chooser_dialog.h"
 #include "media/ui/sound_clipper_window.h"
+#include "media/ui/sound_recorder_dialog.h"
+#include "media/ui/text_memo_dialog.h"
+#include "editor/work_folders.h"
+#include "platform/qt_text.h"
 #include "platform/sound_output.h"
 
 namespace hlxk {
@@ -24,6 +29,63 @@ class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
     const AnsiString cut = PrepareSoundClipper(Hosts->folders, Hosts->workspaces).Clipper().CurrentFile();
     if (cut.empty()) return std::nullopt;
     return ShortenMaterialPath(cut);
+  }
+
+  // The sound chooser on the folder, modal: the chosen sound.
+  std::optional<AnsiString> ChooseSound(const AnsiString& folder) override {
+    Tdlg_sel_voice& chooser = SoundChooserDialog();
+    chooser.SetFolder(folder);
+    if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+    const AnsiString sound = chooser.GetVoiceFile();
+    if (sound.empty()) return std::nullopt;
+    return ShortenSoundPath(sound);
+  }
+
+  // The recorder, modal: the file selected when it ends with "确定".
+  std::optional<AnsiString> RecordSound() override {
+    if (Hosts == nullptr) return std::nullopt;
+    Tdlg_record& recorder = PrepareRecordDialog(Hosts->folders);
+    if (recorder.exec() != 1) return std::nullopt;
+    const AnsiString sound = recorder.GetRecordingPath();
+    if (sound.empty()) return std::nullopt;
+    return ShortenMaterialPath(sound);
+  }
+
+  // The text and narration editor in the statement's mode.
+  std::optional<AnsiString> EditText(const TNarrationEdit& edit) override {
+    Tdlg_memo& memo = TextMemoDialog();
+    memo.SetMode(edit.mode);
+    TNarrationVoice voice = NarrationVoiceOf(edit.speaker);
+    if (voice.id.empty()) voice.id = edit.voiceInForce;
+    memo.VoiceName = voice.id;
+    memo.Engine = voice.engine;
+    memo.SpeedName = edit.speed;
+    if (Hosts != nullptr) memo.SaveFolder = Hosts->folders.WorkFolder();
+    memo.SetText(edit.text);
+    if (memo.exec() != QDialog::Accepted) return std::nullopt;
+    return memo.Text();
+  }
+
+  // The editor with its 说话/字幕 choice.
+  std::optional<TWordsEdit> EditWords(const AnsiString& text, bool subtitles) override {
+    Tdlg_memo& memo = TextMemoDialog();
+    memo.SetMode({});
+    memo.SetNarrationKind(subtitles ? 1 : 0);
+    memo.SetText(text);
+    if (memo.exec() != QDialog::Accepted) return std::nullopt;
+    return TWordsEdit{memo.Text(), memo.IsSubtitle()};
+  }
+
+  // The editor over a text file's text, its sound on the sound panel.
+  std::optional<AnsiString> EditTextFile(const AnsiString& text, const AnsiString& sound, const AnsiString& caption,
+                                         const AnsiString& mode) override {
+    Tdlg_memo& memo = TextMemoDialog();
+    memo.SetMode(mode);
+    memo.SetText(text);
+    memo.SetSoundFile(sound);
+    if (!caption.empty()) memo.setWindowTitle(Q(caption));
+    if (memo.exec() != QDialog::Accepted) return std::nullopt;
+    return memo.Text();
   }
 };
 

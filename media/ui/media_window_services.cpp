@@ -35,6 +35,7 @@
 #include "media/ui/phone_windows.h"
 #include "media/ui/screen_grab_overlay.h"
 #include "media/ui/share_windows.h"
+#include "media/ui/sound_clipper_window.h"
 #include "media/speech_clips.h"
 #include "media/ui/speech_line_dialogs.h"
 #include "media/ui/speech_synthesis_dialog.h"
@@ -48,6 +49,10 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 void TMediaWindowServices::ShowVideoPlayer(const AnsiString& file) { hlxk::ShowVideoPlayer(file, window_); }
+
+void TMediaWindowServices::OpenDroppedFile(const AnsiString& path) {
+  OpenSoundClipper(hosts_.folders, hosts_.workspaces, path, 0, false);
+}
 
 AnsiString TMediaWindowServices::ChangeUserName(const AnsiString& userId, const AnsiString& name) {
   return Data_Http().ChangeDisplayName(userId, name);

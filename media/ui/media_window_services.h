@@ -38,6 +38,9 @@ class TMediaWindowServices : public TMediaServices {
   void ExportMp4() override;
   // The video player "播放" over the window.
   void ShowVideoPlayer(const AnsiString& file) override;
+  // A sound dropped on the window: the sound clipper beside it, the sound
+  // opened and playing.
+  void OpenDroppedFile(const AnsiString& path) override;
   AnsiString ChangeUserName(const AnsiString& userId, const AnsiString& name) override;
   // E10Click: any file chosen by the user, offered to a phone.
   void PhoneDownload() override;

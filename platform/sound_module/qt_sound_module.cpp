@@ -51,6 +51,13 @@ class TQtSoundOutput final : public TSoundOutput {
     player_.stop();
   }
   bool Playing() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
+  void Pause() override {
+    if (Playing()) player_.pause();
+  }
+  void Resume() override {
+    if (Paused()) player_.play();
+  }
+  bool Paused() const override { return player_.playbackState() == QMediaPlayer::PausedState; }
   AnsiString FileName() const override { return file_; }
   void Release() override {
     Stop();

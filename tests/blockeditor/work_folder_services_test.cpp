@@ -195,26 +195,5 @@ TEST_F(TrackSplitTest, TextFilesAreEditedWithTheirSoundAndSavedOnlyOnOk) {
   EXPECT_EQ(FileToText(text), "three\r\n");
 }
 
-TEST(TextDialogModesTest, OnlyThePlainTextModeTakesLinesLongerThanFiftyBytes) {
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
-  const AnsiString fifty(50, 'a');
-  const AnsiString tooLong = "ok\r\n"_gbk + AnsiString(26 * 2, '\xB0');  // 26 double-byte characters
-  struct Case {
-    const char* mode;
-    AnsiString text;
-    bool accepted;
-  };
-  for (const Case& c : {Case{"空", fifty, true}, Case{"空", tooLong, false}, Case{"", tooLong, false},
-                        Case{"文字解说", tooLong, false}, Case{"文本编辑", tooLong, true}}) {
-    ui.messages.clear();
-    EXPECT_EQ(TextDialogAccepts(platform::Utf8ToGbk(c.mode), c.text), c.accepted) << c.mode;
-    EXPECT_EQ(ui.messages.empty(), c.accepted) << c.mode;
-  }
-  TextDialogAccepts("空"_gbk, tooLong);
-  ASSERT_FALSE(ui.messages.empty());
-  EXPECT_EQ(ui.messages.back().text, "第2行文字太长，不能大于25个汉字(50字符)"_gbk);
-}
-
 }  // namespace
 }  // namespace hlxk

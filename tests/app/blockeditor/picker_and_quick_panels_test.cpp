@@ -431,6 +431,60 @@ TEST_F(PickerAndQuickPanelsTest, APanelEditResizesItsElementAndAPaperEditRewrite
   EXPECT_EQ(StatementParamValue(m.ProgramLines[0], 3), IntToText(FloorToInt((b.top + b.bottom) / 2)));
 }
 
+// The sound chooser, the recorder and the text editor the statement
+// panel's buttons open, answering as the user would.
+struct SoundDialogs : TBlockEditorDialogs {
+  std::vector<AnsiString> calls;
+  std::optional<AnsiString> ChooseSound(const AnsiString& folder) override {
+    calls.push_back("choose " + folder);
+    return AnsiString("chosen.wav");
+  }
+  std::optional<AnsiString> RecordSound() override {
+    calls.push_back("record");
+    return AnsiString("recorded.wav");
+  }
+  std::optional<AnsiString> EditText(const TNarrationEdit& edit) override {
+    calls.push_back("text " + edit.mode + "|" + edit.text + "|" + edit.speaker + "|" + edit.speed + "|" +
+                    edit.voiceInForce);
+    return "第一行\r\n第二行"_gbk;
+  }
+};
+
+TEST_F(PickerAndQuickPanelsTest, TheSoundRecordAndTextButtonsOpenTheirTools) {
+  SoundDialogs dialogs;
+  SetBlockEditorDialogs(&dialogs);
+  const auto click = [this](const char* caption, int nth = 0) {
+    QList<QToolButton*> found;
+    for (auto* b : window->PnB()->findChildren<QToolButton*>())
+      if (b->text() == QString::fromUtf8(caption)) found << b;
+    ASSERT_GT(found.size(), nth) << caption;
+    found[nth]->click();
+  };
+  Program({{"背景音"_gbk, "a"}}, 0);
+  click("选声音文件");
+  ASSERT_NE(Editor("hl_wav_file_b"), nullptr);
+  EXPECT_EQ(Editor("hl_wav_file_b")->text(), QStringLiteral("chosen.wav"));
+
+  Program({{"配音"_gbk, "b"}}, 1);
+  click("录音");
+  ASSERT_NE(Editor("hl_wav_file"), nullptr);
+  EXPECT_EQ(Editor("hl_wav_file")->text(), QStringLiteral("recorded.wav"));
+
+  TProgramGraphModel& m = Program({{"语音解说"_gbk, "c"}}, 2);
+  ASSERT_TRUE(m.ApplyParamEdit(0, "你好\x04再见"_gbk));
+  ASSERT_TRUE(m.ApplyParamEdit(2, "高速"_gbk));
+  m.CurrentVoice = "xiaoqi";
+  m.PanelLine = -1;
+  window->StatementPanel().Refresh();
+  click("编辑文字");
+  ASSERT_EQ(dialogs.calls.size(), 3u);
+  EXPECT_EQ(dialogs.calls[0].substr(0, 7), "choose ");
+  EXPECT_EQ(dialogs.calls[1], "record");
+  EXPECT_EQ(dialogs.calls[2], "text 语音解说|你好\r\n再见||高速|xiaoqi"_gbk) << "the voice in force comes along";
+  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[2], 0), "第一行\x04第二行"_gbk);
+  SetBlockEditorDialogs(nullptr);
+}
+
 }  // namespace
 }  // namespace hlxk
 

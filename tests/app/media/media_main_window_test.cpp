@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -63,6 +64,7 @@
 #include "media/ui/sound_clipper_window.h"
 #include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/speech_line_dialogs.h"
+#include "media/ui/text_memo_dialog.h"
 #include "media/ui/voice_menu.h"
 #include "app/main_window_media_fixture.h"
 #include "support/modal_answers.h"
@@ -271,17 +273,24 @@ TEST_F(MediaMainWindowTest, SongSubtitlesCommandOpensTheSoundClipper) {
   EXPECT_EQ(answers.answered, 1);
   EXPECT_EQ(caption, "声音剪辑、歌曲配字幕与动画"_gbk);
 
-  // Beside the main window, with a file: opened and playing from its start.
+  // Beside the main window, with a file (given, or dropped on the window):
+  // opened and playing from its start.
   const AnsiString wav = Model("song.wav");
   ASSERT_TRUE(WriteWavHeader(1, 8, 8000, wav));
-  EXPECT_EQ(OpenSoundClipper(Form(), Form(), wav, 0, false), 0);
-  auto* clipper = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music");
-  EXPECT_TRUE(clipper->isVisible());
-  EXPECT_FALSE(clipper->ReturnAfterCut);
-  EXPECT_EQ(clipper->Clipper().CurrentFile(), wav);
-  ASSERT_FALSE(noted.empty());
-  EXPECT_EQ(noted.back(), (fakes::NotedSound{platform::kVoiceChannel, wav}));
-  clipper->close();
+  for (const bool dropped : {false, true}) {
+    noted.clear();
+    if (dropped)
+      Form().DropFiles({wav});
+    else
+      EXPECT_EQ(OpenSoundClipper(Form(), Form(), wav, 0, false), 0);
+    auto* clipper = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music");
+    EXPECT_TRUE(clipper->isVisible()) << dropped;
+    EXPECT_FALSE(clipper->ReturnAfterCut);
+    EXPECT_EQ(clipper->Clipper().CurrentFile(), wav);
+    ASSERT_FALSE(noted.empty()) << dropped;
+    EXPECT_EQ(noted.back(), (fakes::NotedSound{platform::kVoiceChannel, wav}));
+    clipper->close();
+  }
 }
 
 TEST_F(MediaMainWindowTest, BlockEditorCutsItsBackgroundSoundInTheClipper) {
@@ -301,6 +310,75 @@ TEST_F(MediaMainWindowTest, BlockEditorCutsItsBackgroundSoundInTheClipper) {
   ASSERT_TRUE(cut.has_value());
   EXPECT_EQ(*cut, ShortenMaterialPath(Model("bg1.wav")));
   EXPECT_TRUE(platform::FileExists(Model("bg1.wav")));
+}
+
+TEST_F(MediaMainWindowTest, BlockEditorRecordsAStatementSoundInTheRecorder) {
+  fakes::FakeSoundInput::State device;
+  fakes::ScopedFakeSoundInput use(device);
+  {
+    ModalAnswers cancel({[](QWidget* w) {
+      auto* d = qobject_cast<Tdlg_record*>(w);
+      ASSERT_NE(d, nullptr);
+      d->BtRecordClick();
+      d->BtStopClick();
+      d->BtCancel->click();
+    }});
+    EXPECT_FALSE(BlockEditorDialogs().RecordSound().has_value());
+  }
+  ModalAnswers ok({[](QWidget* w) {
+    auto* d = static_cast<Tdlg_record*>(w);
+    d->BtRecordClick();
+    d->BtOk->click();  // stops
+    d->BtOk->click();
+  }});
+  const std::optional<AnsiString> sound = BlockEditorDialogs().RecordSound();
+  EXPECT_EQ(ok.answered, 1);
+  ASSERT_TRUE(sound.has_value());
+  ASSERT_FALSE(device.file.empty());
+  EXPECT_EQ(*sound, ShortenMaterialPath(device.file));
+  EXPECT_TRUE(platform::FileExists(device.file));
+}
+
+TEST_F(MediaMainWindowTest, BlockEditorTextsOpenInTheTextAndNarrationEditor) {
+  using Edit = TBlockEditorDialogs::TNarrationEdit;
+  {
+    ModalAnswers answers({[](QWidget* w) {
+      auto* memo = qobject_cast<Tdlg_memo*>(w);
+      ASSERT_NE(memo, nullptr);
+      EXPECT_EQ(memo->Mode(), "语音解说"_gbk);
+      EXPECT_EQ(memo->VoiceName, "xiaoyu");
+      EXPECT_EQ(memo->SpeedName, "高速"_gbk);
+      EXPECT_TRUE(memo->BtMakeVoice->isVisible());
+      EXPECT_EQ(memo->Text(), "一\r\n二"_gbk);
+      memo->SetText("三\n四"_gbk);
+      memo->BtOk->click();
+    }});
+    // No speaker named: the voice in force above the statement.
+    const auto text = BlockEditorDialogs().EditText(Edit{"语音解说"_gbk, "一\r\n二"_gbk, "", "高速"_gbk, "xiaoyu"});
+    EXPECT_EQ(answers.answered, 1);
+    EXPECT_EQ(text, std::optional<AnsiString>("三\r\n四"_gbk));
+  }
+  {
+    ModalAnswers answers({[](QWidget* w) {
+      auto* memo = static_cast<Tdlg_memo*>(w);
+      EXPECT_TRUE(memo->RB1->isChecked());
+      memo->RB0->click();
+      memo->BtOk->click();
+    }});
+    const auto words = BlockEditorDialogs().EditWords("1=字幕"_gbk, true);
+    ASSERT_TRUE(words.has_value());
+    EXPECT_EQ(words->text, "1=字幕"_gbk);
+    EXPECT_FALSE(words->subtitles);
+  }
+  const AnsiString wav = Model("song.wav");
+  ModalAnswers answers({[](QWidget* w) {
+    auto* memo = static_cast<Tdlg_memo*>(w);
+    EXPECT_TRUE(memo->PnV->isVisible());
+    EXPECT_EQ(platform::QStringToGbk(memo->windowTitle()), "song.txt");
+    memo->BtCancel->click();
+  }});
+  EXPECT_FALSE(BlockEditorDialogs().EditTextFile("歌词"_gbk, wav, "song.txt", "文本编辑"_gbk).has_value());
+  EXPECT_EQ(answers.answered, 1);
 }
 
 TEST_F(MediaMainWindowTest, VideoExportEndsInThePhoneWindowServingTheVideo) {

@@ -167,24 +167,25 @@ TEST_F(WorkFolderWindowTest, FilesDroppedOnTheCanvasBecomeStatements) {
   EXPECT_FALSE(platform::FileExists(root + "\\pig.png"));
 }
 
-TEST_F(WorkFolderWindowTest, ALogRowShowsItsTextAndOkChecksTheLineLengths) {
+// The text dialog, recorded: what it was given, answering an edit.
+struct TextDialogs : TBlockEditorDialogs {
+  std::optional<AnsiString> EditTextFile(const AnsiString& text, const AnsiString& sound, const AnsiString& caption,
+                                         const AnsiString& mode) override {
+    asked.push_back(mode + "|" + caption + "|" + sound + "|" + text);
+    return AnsiString("changed");
+  }
+  std::vector<AnsiString> asked;
+};
+
+TEST_F(WorkFolderWindowTest, ALogRowIsShownInTheTextDialogAndNeverRewritten) {
   const AnsiString text = "ok\r\n"_gbk + AnsiString(26 * 2, '\xB0') + "\r\n";
   Write(root + "\\run.log", text);
-  QString shown;
-  bool openAfterOk = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    shown = dialog->findChild<QPlainTextEdit*>("Memo1")->toPlainText().remove(QLatin1Char('\r'));
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    openAfterOk = dialog->isVisible();
-    dialog->reject();
-  });
+  TextDialogs dialogs;
+  SetBlockEditorDialogs(&dialogs);
   Open("run.log");
-  EXPECT_EQ(platform::QStringToGbk(shown), "ok\n"_gbk + AnsiString(26 * 2, '\xB0') + "\n");
-  EXPECT_TRUE(openAfterOk) << "a line over 50 bytes keeps the dialog open";
-  ASSERT_FALSE(ui.messages.empty());
-  EXPECT_EQ(ui.messages.back().text, "第2行文字太长，不能大于25个汉字(50字符)"_gbk);
+  SetBlockEditorDialogs(nullptr);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0], "空|run.log||"_gbk + text);
   EXPECT_EQ(Read(root + "\\run.log"), text) << "the log is only shown";
 }
 
