@@ -486,24 +486,35 @@ void TForm1::SB_As_BackClick() {
   RefreshPageList();
 }
 
-bool GrabScreenPart(int mode, TBitmap& screen, TRect& chosen, int& colour) {
+bool GrabScreenPart(int mode, QImage& part, int& colour) {
   MediaServices().HideMainWindow();
   const TSize size = DesktopSize();
-  screen.SetSize(std::max(1, size.cx), std::max(1, size.cy));
+  TBitmap screen(std::max(1, size.cx), std::max(1, size.cy));
   CaptureDesktopInto(screen);
-  const bool ok = MediaServices().ScreenCut(mode, screen, chosen, colour);
+  TRect chosen;
+  int picked = 0;
+  const bool ok = MediaServices().ScreenCut(mode, screen, chosen, picked);
   MediaServices().RestoreMainWindow();
-  return ok;
+  if (!ok) return false;
+  if (mode == 1) {
+    colour = picked;
+    return true;
+  }
+  // A selection dragged past the screen's edge keeps only what it covers.
+  const int left = std::max(0, std::min(chosen.left, chosen.right));
+  const int top = std::max(0, std::min(chosen.top, chosen.bottom));
+  const int right = std::min(screen.Width(), std::max(chosen.left, chosen.right));
+  const int bottom = std::min(screen.Height(), std::max(chosen.top, chosen.bottom));
+  if (right <= left || bottom <= top) return false;
+  part = screen.Image().copy(left, top, right - left, bottom - top);
+  return true;
 }
 
 void TForm1::S3Click() {
-  TBitmap screen(1, 1);
-  TRect chosen;
+  QImage part;
   int colour = 0;
-  if (!GrabScreenPart(0, screen, chosen, colour)) return;
-  const int w = chosen.right - chosen.left, h = chosen.bottom - chosen.top;
-  if (w <= 0 || h <= 0) return;
-  HeldPicture = screen.Image().copy(chosen.left, chosen.top, w, h).convertToFormat(QImage::Format_ARGB32);
+  if (!GrabScreenPart(0, part, colour)) return;
+  HeldPicture = part.convertToFormat(QImage::Format_ARGB32);
   if (HeldPicture.isNull() || CurrentPage() == nullptr) return;
   PushLayerUndo();
   DropSelection();
@@ -513,10 +524,9 @@ void TForm1::S3Click() {
 }
 
 void TForm1::B3Click() {
-  TBitmap screen(1, 1);
-  TRect chosen;
+  QImage unused;
   int colour = 0;
-  if (!GrabScreenPart(1, screen, chosen, colour)) return;
+  if (!GrabScreenPart(1, unused, colour)) return;
   SetCurrentColour(colour);
   // The current-colour cell flashes to show where the colour went.
   CellHint.Start(1);

@@ -10,6 +10,8 @@
 #include "platform/gbk.h"
 #include "platform/points.h"
 
+class QImage;
+
 namespace hlxk {
 
 class CommandProgress;
@@ -120,9 +122,11 @@ class TMediaServices {
   virtual void RestoreMainWindow() {}
   // The screen-cut dialog on the grabbed screen: mode 0 chooses a rectangle
   // (it starts as the middle half of the screen), mode 1 a colour (a
-  // 120 x 120 square in the middle).  False when cancelled.  The default
-  // takes the starting rectangle, and the colour at the screen's middle.
-  virtual bool ScreenCut(int mode, const TBitmap& screen, TRect& chosen, int& colour);
+  // 120 x 120 square in the middle).  False when cancelled (the default:
+  // there is no dialog to choose with, so nothing is taken).
+  virtual bool ScreenCut(int /*mode*/, const TBitmap& /*screen*/, TRect& /*chosen*/, int& /*colour*/) {
+    return false;
+  }
   // The tracing window Tdlg_scr_gif: whether it exists and is minimised or
   // visible, and its restore, close and show (the defaults: no window).
   enum TTracingWindowState : int { kTracingNone = 0, kTracingHidden, kTracingVisible, kTracingMinimised };
@@ -138,8 +142,10 @@ TMediaServices& MediaServices();
 void SetMediaServices(TMediaServices* services);
 
 // A screen grab as every "抓屏" makes it: the main window out of the way,
-// the whole desktop copied into screen, the screen-cut dialog on it in the
-// mode, the window back; false when cancelled.
-bool GrabScreenPart(int mode, TBitmap& screen, TRect& chosen, int& colour);
+// the whole desktop copied, the screen-cut dialog on it in the mode, the
+// window back.  Mode 1 gives the picked colour; other modes the chosen part
+// of the screen (normalised and cut to the screen).  False when cancelled
+// or when nothing of the screen was chosen.
+bool GrabScreenPart(int mode, QImage& part, int& colour);
 
 }  // namespace hlxk

@@ -70,17 +70,6 @@ double TMediaServices::TempFilesSizeGB(const AnsiString& exe_dir, const AnsiStri
   return hlxk::TempFilesSizeGB(exe_dir, temp_dir);
 }
 void TMediaServices::ExportMp4() { SayMissing("生成视频功能暂未提供"_gbk); }
-bool TMediaServices::ScreenCut(int mode, const TBitmap& screen, TRect& chosen, int& colour) {
-  const int w = screen.Width(), h = screen.Height();
-  if (w <= 0 || h <= 0) return false;
-  if (mode == 0) {
-    chosen = {w / 4, h / 4, w / 4 + w / 2, h / 4 + h / 2};
-  } else {
-    chosen = {w / 2 - 60, h / 2 - 60, w / 2 + 60, h / 2 + 60};
-    colour = static_cast<int>(screen.Canvas->Pixels(w / 2, h / 2));
-  }
-  return true;
-}
 void TMediaServices::SavePagePicture() { SayMissing("保存图片功能暂未提供"_gbk); }
 void TMediaServices::ExportGif() { SayMissing("生成动态图片功能暂未提供"_gbk); }
 void TMediaServices::ExportPhoneComic() { SayMissing("手机预览漫画功能暂未提供"_gbk); }

@@ -432,15 +432,13 @@ void Tdlg_face::BuildFacePanel(QWidget* panel) {
     // The editor steps off the screen while the main window hides for the grab.
     const QPoint place = pos();
     move(screen()->geometry().width() + 10, place.y());
-    TBitmap screen(1, 1);
-    TRect chosen;
+    QImage part;
     int colour = 0;
-    const bool grabbed = GrabScreenPart(0, screen, chosen, colour);
+    const bool grabbed = GrabScreenPart(0, part, colour);
     move(place);
     show();
     raise();
-    const int w = chosen.right - chosen.left, h = chosen.bottom - chosen.top;
-    if (grabbed && w > 0 && h > 0) model_.SetTracePicture(screen.Image().copy(chosen.left, chosen.top, w, h));
+    if (grabbed) model_.SetTracePicture(part);
   });
   traceTool("SpeedButton30", "作为底图"_gbk, [this] { model_.CanvasAsTracePicture(); });
   traceTool("SpeedButton2", "底图固定与大小改变"_gbk, [this] { model_.ToggleTraceEdit(); });

@@ -14,10 +14,6 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-namespace {
-
-}  // namespace
-
 Tdlg_screen_cut::Tdlg_screen_cut(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("Tdlg_screen_cut"));
@@ -41,7 +37,9 @@ Tdlg_screen_cut::~Tdlg_screen_cut() { ReleaseBitmaps(); }
 void Tdlg_screen_cut::StartGrab(const platform::TBitmap& screen, int mode) {
   if (!work_) work_ = std::make_unique<platform::TBitmap>(screen.Width(), screen.Height());
   grab_.Start(screen, mode);
+  // The frozen screen covers the whole screen, above every panel.
   setGeometry(0, 0, screen.Width(), screen.Height());
+  setWindowState(windowState() | Qt::WindowFullScreen);
   PlaceButtons();
   Redraw();
 }

@@ -204,11 +204,9 @@ void Tdlg_texture_make::PastePicture() {
 
 void Tdlg_texture_make::GrabScreen() {
   hide();
-  platform::TBitmap screen(1, 1), part(1, 1);
-  TRect chosen;
+  QImage part;
   int colour = 0;
-  if (GrabScreenPart(0, screen, chosen, colour) && chosen.right > chosen.left && chosen.bottom > chosen.top)
-    TakePicture(screen.Image().copy(chosen.left, chosen.top, chosen.right - chosen.left, chosen.bottom - chosen.top));
+  if (GrabScreenPart(0, part, colour)) TakePicture(part);
   showMaximized();
   raise();
   Edit1->setFocus();

@@ -13,6 +13,7 @@
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "support/fake_ui_services.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -318,13 +319,34 @@ TEST_F(DrawingAndPlacementTest, APastedPictureMadeTheBackgroundIsKeptInTheSideFi
   EXPECT_EQ(LiveGroups(Layer()), 1) << "undo brings the element back";
 }
 
+// The grab window's answer: a rectangle and a colour, or cancelled.
+class TGrabAnswer : public TMediaServices {
+ public:
+  bool Accept = true;
+  bool ScreenCut(int, const TBitmap&, TRect& chosen, int& colour) override {
+    if (!Accept) return false;
+    chosen = {10, 10, 50, 40};
+    colour = static_cast<int>(RGB(9, 8, 7));
+    return true;
+  }
+};
+
 TEST_F(DrawingAndPlacementTest, AScreenGrabBecomesAPictureElementOrTheCurrentColour) {
-  form.S3Click();
-  EXPECT_EQ(LiveGroups(Layer()), 1);
-  EXPECT_EQ(Layer().Group(0)->Unit(0)->Shape, 3);
+  TGrabAnswer answer;
+  fakes::ScopedMedia useMedia{answer};
+  answer.Accept = false;
   form.CurColour = RGB(1, 2, 3);
+  form.S3Click();
   form.B3Click();
-  EXPECT_NE(form.CurColour, RGB(1, 2, 3));
+  EXPECT_EQ(LiveGroups(Layer()), 0) << "a cancelled grab places nothing";
+  EXPECT_EQ(form.CurColour, RGB(1, 2, 3));
+
+  answer.Accept = true;
+  form.S3Click();
+  ASSERT_EQ(LiveGroups(Layer()), 1);
+  EXPECT_EQ(Layer().Group(0)->Unit(0)->Shape, 3);
+  form.B3Click();
+  EXPECT_EQ(form.CurColour, RGB(9, 8, 7));
   EXPECT_EQ(form.CellHint.Blink, 1) << "the current-colour cell flashes";
   EXPECT_TRUE(form.CellHint.Timer.Enabled);
 }
