@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "media/ui/phone_windows.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/path_text.h"
@@ -42,6 +43,13 @@ void AskPathInto(QLineEdit* field, platform::FileDialogRequest request, bool sav
   request.defaultPath = platform::PathShownIn(field);
   const AnsiString chosen = save ? platform::Ui().AskSaveFileName(request) : platform::Ui().AskOpenFileName(request);
   if (!chosen.empty()) platform::ShowPathIn(field, chosen);
+}
+
+void TMadeFileActions::OfferToPhone(QWidget* parent, const AnsiString& path) { ShowPhoneDownload(parent, path); }
+
+TMadeFileActions& TMadeFileActions::Desktop() {
+  static TMadeFileActions desktop;
+  return desktop;
 }
 
 }  // namespace hlxk

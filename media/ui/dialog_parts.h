@@ -23,6 +23,19 @@ QHBoxLayout* TitleStrip(QWidget* window, const AnsiString& caption, QLabel*& tit
 void OpenInShell(const AnsiString& path);
 void ShowInItsFolder(const AnsiString& path);
 
+// What a media window does with a file it made: open it, show it in its
+// folder, offer it to a phone (the phone download window over `parent`).
+// The desktop's own actions; tests put a recorder of their own.
+class TMadeFileActions {
+ public:
+  virtual ~TMadeFileActions() = default;
+  virtual void OpenFile(const AnsiString& path) { OpenInShell(path); }
+  virtual void ShowInFolder(const AnsiString& path) { ShowInItsFolder(path); }
+  virtual void OfferToPhone(QWidget* parent, const AnsiString& path);
+  // The desktop's actions, shared by the windows until one is given others.
+  static TMadeFileActions& Desktop();
+};
+
 // The file dialog (an open or a save dialog) started at the path the field
 // shows; a chosen path goes into the field.
 void AskPathInto(QLineEdit* field, platform::FileDialogRequest request, bool save);

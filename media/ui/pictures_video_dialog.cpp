@@ -200,8 +200,6 @@ Tdlg_bmps_to_video::Tdlg_bmps_to_video(const TWorkFolders& folders, QWidget* par
     LabInfo->setText(Q("时长"_gbk) + QString::number(seconds) + Q("秒"_gbk));
   });
 
-  ShowInFolder = ShowInItsFolder;
-  OfferToPhone = [this](const AnsiString& path) { ShowPhoneDownload(this, path); };
   resize(1000, 680);
 }
 
@@ -399,11 +397,11 @@ bool Tdlg_bmps_to_video::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (watched == LabResult && !madeFile_.empty()) {
-      ShowInFolder(madeFile_);
+      Actions->ShowInFolder(madeFile_);
       return true;
     }
     if (watched == LabPhone && !madeFile_.empty() && !LabPhone->text().isEmpty()) {
-      OfferToPhone(madeFile_);
+      Actions->OfferToPhone(this, madeFile_);
       return true;
     }
   }

@@ -10,8 +10,8 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
+#include "media/ui/dialog_parts.h"
 #include "platform/gbk.h"
 
 class QCheckBox;
@@ -84,7 +84,7 @@ class Tdlg_bmps_to_video : public QDialog {
 
   // How a made video is shown in its folder and offered to a phone (tests
   // look instead).
-  std::function<void(const AnsiString& path)> ShowInFolder, OfferToPhone;
+  TMadeFileActions* Actions = &TMadeFileActions::Desktop();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -102,14 +102,11 @@ Tdlg_share::Tdlg_share(const AnsiString& exeDir, QWidget* parent) : QDialog(pare
   column->addWidget(Pn);
   Pn->hide();
 
-  OpenFile = OpenInShell;
-  ShowInFolder = ShowInItsFolder;
-  OfferToPhone = [this](const AnsiString& path) { ShowPhoneDownload(this, path); };
-  connect(BtnFolder, &QPushButton::clicked, this, [this] { ShowInFolder(file_); });
-  connect(BtnPhone, &QPushButton::clicked, this, [this] { OfferToPhone(file_); });
+  connect(BtnFolder, &QPushButton::clicked, this, [this] { Actions->ShowInFolder(file_); });
+  connect(BtnPhone, &QPushButton::clicked, this, [this] { Actions->OfferToPhone(this, file_); });
   // No player of its own: the system's player opens the video.
   connect(BtnPlay, &QPushButton::clicked, this, [this] {
-    if (!file_.empty()) OpenFile(file_);
+    if (!file_.empty()) Actions->OpenFile(file_);
   });
   connect(recode, &QPushButton::clicked, Pn, &QWidget::show);
   connect(start, &QPushButton::clicked, this, [this] { Transcode(); });

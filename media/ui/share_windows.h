@@ -11,6 +11,7 @@
 #include <QImage>
 #include <functional>
 
+#include "media/ui/dialog_parts.h"
 #include "platform/gbk.h"
 
 class QComboBox;
@@ -48,7 +49,7 @@ class Tdlg_share : public QDialog {
   QPushButton *BtnFolder = nullptr, *BtnPhone = nullptr, *BtnPlay = nullptr;
   // How a file or its folder is shown, and how the phone download opens
   // (tests look instead).
-  std::function<void(const AnsiString& path)> OpenFile, ShowInFolder, OfferToPhone;
+  TMadeFileActions* Actions = &TMadeFileActions::Desktop();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -12,6 +12,7 @@
 
 #include "media/media_document_fixture.h"
 #include "media/ui/pictures_video_dialog.h"
+#include "media/ui/recorded_file_actions.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -119,9 +120,10 @@ TEST_F(PicturesVideoWindow, MakePanelProposesAndRefusesSizes) {
 TEST_F(PicturesVideoWindow, MadeVideoIsShownAndOfferedToThePhone) {
   if (!testing_media::HaveFfmpegAndFfprobe()) GTEST_SKIP() << "ffmpeg or ffprobe is missing";
   Tdlg_bmps_to_video w(folders);
-  std::vector<AnsiString> shown, offered;
-  w.ShowInFolder = [&](const AnsiString& f) { shown.push_back(f); };
-  w.OfferToPhone = [&](const AnsiString& f) { offered.push_back(f); };
+  testing_media::RecordedFileActions actions;
+  w.Actions = &actions;
+  std::vector<AnsiString>& shown = actions.folders;
+  std::vector<AnsiString>& offered = actions.offered;
   const AnsiString bad = Model("broken.jpg");
   ASSERT_TRUE(platform::WriteWholeFile(bad, "not a picture").ok);
   w.AddFiles({Picture("one.png", 64, 48, Qt::red), bad, Picture("two.png", 64, 48, Qt::blue)});

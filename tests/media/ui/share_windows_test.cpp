@@ -14,6 +14,7 @@
 #include "media/media_document_fixture.h"
 #include "media/qr_code.h"
 #include "media/ui/share_windows.h"
+#include "media/ui/recorded_file_actions.h"
 #include "media/video_share.h"
 
 namespace hlxk {
@@ -72,10 +73,10 @@ TEST_F(ShareWindowsTest, TranscodedCopyTakesTheFirstFreeNumberAndIsSharedFromThe
   EXPECT_TRUE(rec.runs[0].args.contains("wmv2"));
   EXPECT_EQ(folder.Read("film_1.wmv"), "older copy");
   // The phone gets the copy.
-  std::vector<AnsiString> offered;
-  share.OfferToPhone = [&](const AnsiString& f) { offered.push_back(f); };
+  testing_media::RecordedFileActions actions;
+  share.Actions = &actions;
   Click(share, "BtnPhone");
-  EXPECT_EQ(offered, std::vector<AnsiString>{Model("film_2.wmv")});
+  EXPECT_EQ(actions.offered, std::vector<AnsiString>{Model("film_2.wmv")});
 }
 
 TEST_F(ShareWindowsTest, ButtonsActOnTheFileOrCloseForTheCaller) {
@@ -88,13 +89,12 @@ TEST_F(ShareWindowsTest, ButtonsActOnTheFileOrCloseForTheCaller) {
   share.SetUp("t"_gbk, "a"_gbk, Model("film.mp4"));
   share.show();
   EXPECT_FALSE(share.BtnFolder->isHidden());
-  std::vector<AnsiString> opened, folders;
-  share.OpenFile = [&](const AnsiString& f) { opened.push_back(f); };
-  share.ShowInFolder = [&](const AnsiString& f) { folders.push_back(f); };
+  testing_media::RecordedFileActions actions;
+  share.Actions = &actions;
   Click(share, "BtnPlay");
   Click(share, "BtnFolder");
-  EXPECT_EQ(opened, std::vector<AnsiString>{Model("film.mp4")});
-  EXPECT_EQ(folders, std::vector<AnsiString>{Model("film.mp4")});
+  EXPECT_EQ(actions.opened, std::vector<AnsiString>{Model("film.mp4")});
+  EXPECT_EQ(actions.folders, std::vector<AnsiString>{Model("film.mp4")});
   struct Case {
     const char* button;
     int result;
