@@ -456,7 +456,7 @@ class TKG {
 
   // --- Drawing (shapes/figure/figure_drawing.cpp) ------------------------------------------
   // The held group (before the parts when held behind), then the parts, or
-  // for the head bone of a turned body only ears, face and hair.
+  // for the head bone of a body turned away (past a profile) only ears, face and hair.
   void Draw(platform::TBitmap& bitmap, int body_ori, double ox, double oy, double sx, double sy);
   // Every part at the origin, shifted by start - anchor.
   void DrawParts(platform::TBitmap& bitmap, double ox, double oy, double sx, double sy);
