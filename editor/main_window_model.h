@@ -2112,6 +2112,9 @@ class TForm1 : public TDocumentHost,
   // offered facing (headOnly: only its head kept), on the current page or
   // a new one of an empty document.
   void GeneratePersonFromFaceBuilder(bool headOnly);
+  // 调出头像轮廓 (N253): the built-in head outline put on the current page in
+  // the middle of the paper, selected (one layer undo step).
+  void AddHeadOutline();
 
   // --- material commands (material_commands.cpp) ------------------------------------------
   // The menu 素材(&U), the tool buttons SB_SC_Get and SB_Save_SC, and the page
