@@ -949,6 +949,9 @@ class TForm1 : public TDocumentHost,
   // SB_Exit_Edit "退出编辑" (shown by a click beside a figure in joint
   // editing): the selection dropped, the page drawn, the panels updated.
   void SB_Exit_EditClick();
+  // 去掉元素中的曲线 (N120): the line shapes of the current layer's groups
+  // deleted (one layer undo step), the page drawn again.
+  void RemoveCurvesClick();
   bool MouthPanelVisible = false;     // PnMouth
   bool CharacterPagesBoxVisible = true;  // CB_Pages
   // --- end of head panel -------------------------------------------------------------------

@@ -168,3 +168,22 @@ TEST_F(FaceCompositionTest, TheHeadOutlineLandsSelectedInTheMiddleOfThePaper) {
 
 }  // namespace
 }  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+// 去掉元素中的曲线: the lines drawn by 直线 (81) and 曲线 (281) go, areas stay.
+TEST_F(FaceCompositionTest, RemovingCurvesDeletesTheLineShapesOfTheCurrentLayer) {
+  const int kinds[] = {81, 281, 0, 2};
+  for (int kind : kinds) AddRect(10, 10, 40, 40, platform::RGB(0, 0, 0), false).Unit(0)->Shape = kind;
+  form.Doc.DocModified = false;
+  form.RemoveCurvesClick();
+  TL& layer = *form.CurrentPage()->Current();
+  ASSERT_EQ(layer.GroupCount, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(layer.Group(i)->Unit(0)->deleted, i < 2) << kinds[i];
+  EXPECT_TRUE(form.Doc.DocModified);
+  EXPECT_EQ(layer.RemoveCurves(), 0) << "nothing left to remove";
+}
+
+}  // namespace
+}  // namespace hlxk
