@@ -31,6 +31,7 @@ AnsiString TSkeletonPartVariants::Upright(const AnsiString& text) {
 void TSkeletonPartVariants::Load(int joint, const AnsiString& list_text) {
   texts_.clear();
   current_ = -1;
+  loaded_ = -1;
   joint_ = joint;
   const TStringList lines(list_text);
   for (int i = 0; i < lines.Count(); ++i) {
@@ -61,6 +62,7 @@ bool TSkeletonPartVariants::Choose(int i) {
 void TSkeletonPartVariants::SetVariant(int i, const AnsiString& text) {
   if (!Valid(i)) return;
   texts_[static_cast<size_t>(i)] = text;
+  if (i == loaded_) loaded_ = -1;
 }
 
 int TSkeletonPartVariants::Append(const AnsiString& text) {
@@ -78,6 +80,7 @@ int TSkeletonPartVariants::Duplicate(int i) {
 bool TSkeletonPartVariants::Remove(int i) {
   if (!Valid(i)) return false;
   texts_.erase(texts_.begin() + i);
+  loaded_ = -1;
   if (current_ > i) --current_;
   if (current_ >= Count()) current_ = Count() - 1;
   if (current_ < 0 && !texts_.empty()) current_ = 0;
@@ -90,13 +93,30 @@ bool TSkeletonPartVariants::MoveCurrent(bool left) {
   if (!Valid(other)) return false;
   std::swap(texts_[static_cast<size_t>(current_)], texts_[static_cast<size_t>(other)]);
   current_ = other;
+  loaded_ = -1;
   return true;
 }
 
 void TSkeletonPartVariants::Reset() {
   texts_.clear();
   current_ = -1;
+  loaded_ = -1;
+  work_.ReplaceFromText({});
   Append({});
+}
+
+bool TSkeletonPartVariants::ApplyFaceCommand(std::string_view name, std::string_view args) {
+  if (current_ < 0) current_ = 0;
+  if (!Valid(current_)) return false;
+  if (loaded_ != current_) {
+    work_.ReplaceFromText(texts_[static_cast<size_t>(current_)]);
+    work_.G_select = 1;  // the commands work on a selected group
+    work_.ExecFaceCommand("Face_reload", "1");
+    loaded_ = current_;
+  }
+  work_.ExecFaceCommand(name, args);
+  texts_[static_cast<size_t>(current_)] = work_.WriteText(false, {});
+  return true;
 }
 
 void TSkeletonPartVariants::PaintPreview(int i, platform::TBitmap& picture) {

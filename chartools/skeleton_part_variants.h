@@ -7,6 +7,7 @@
 // line breaks stored as bytes 05 and 06; every line ends with CR LF.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "document/group.h"
@@ -56,6 +57,13 @@ class TSkeletonPartVariants {
   // Every variant removed, one empty variant in their place.
   void Reset();
 
+  // A face command (the face buttons' Face_reload … Face_Rotate_X_R) on the
+  // current variant (the first when none is current): a variant not yet
+  // in the work group is loaded and set back to its standard look first;
+  // the group's text then replaces the variant.  False when the list has
+  // no variant.
+  bool ApplyFaceCommand(std::string_view name, std::string_view args);
+
   // The variant painted on white into a picture of the preview size,
   // fitted at 85 % and centred.
   void PaintPreview(int i, platform::TBitmap& picture);
@@ -66,6 +74,7 @@ class TSkeletonPartVariants {
   std::vector<AnsiString> texts_;
   int current_ = -1;
   int joint_ = -1;
+  int loaded_ = -1;  // the variant the work group holds for face commands
   TG work_;  // the group a variant is turned upright in
 };
 

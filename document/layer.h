@@ -399,6 +399,9 @@ class TL {
                              double dx, double dy);
   // Every light curve becomes its split form plus a companion band shape.
   void SplitLightCurves(int paper_width, int paper_height);
+  // The line shapes of every group (kind 81 drawn by 直线, 281 by 曲线)
+  // deleted; the number deleted.
+  int RemoveCurves();
   // The light waves: every live shape of every group takes one step of its
   // wave (light_per, light or shadow) for the frame; true when any shape
   // answered true.  The steps belong to the figures (layer_light_waves).

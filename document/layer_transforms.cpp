@@ -501,6 +501,20 @@ void TL::SplitLightCurves(int paper_width, int paper_height) {
     group_services::ConvertLightCurves(*Group(i), paper_width, paper_height);
 }
 
+int TL::RemoveCurves() {
+  int removed = 0;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    for (int k = 0; k < g.UnitCount; ++k) {
+      TU& u = *g.Unit(k);
+      if (u.deleted || (u.Shape != 81 && u.Shape != 281)) continue;
+      u.MarkDeleted(nullptr);
+      ++removed;
+    }
+  }
+  return removed;
+}
+
 // --- Light waves -------------------------------------------------------------------------
 
 namespace layer_light_waves {

@@ -67,8 +67,6 @@ class TCharacterToolServices {
   // "截取(&U)": the range dialog at the pointer for the traced frames (both
   // boxes up to their tens): false when cancelled, else the begin and end.
   virtual bool AskTracingFrameRange(int /*frames*/, int& /*begin*/, int& /*end*/) { return false; }
-  // The built-in head outline in the middle of the paper.
-  virtual void AddHeadOutline() {}
   // The face drawing dialog (Tdlg_face) on a head text, its part name and
   // flag: false when not confirmed, else text is the dialog's group text.
   virtual bool FaceEditor(const AnsiString& /*name*/, AnsiString& /*text*/, int /*flag*/) {

@@ -141,7 +141,7 @@ void TForm1::PlacePicture(bool trace, bool small_window) {
       RefreshLists();
       RenderPage();
     }
-    if (small_window) CharacterToolServices().AddHeadOutline();
+    if (small_window) AddHeadOutline();
   } else if (small_window) {
     ShowReferencePictureButton();
     TutorialServices().ShowReferencePicture(HeldPicture, true);

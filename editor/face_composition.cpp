@@ -159,4 +159,19 @@ void TForm1::GeneratePersonFromFaceBuilder(bool headOnly) {
   UpdateSelectionPanels();
 }
 
+void TForm1::AddHeadOutline() {
+  const AnsiString outline = GetMaterialText("头像轮廓"_gbk);
+  PushLayerUndo();
+  DropSelection();
+  InsertTextIntoPage(outline, 0, 0, true, false);
+  // The outline is the current layer's last group (a picture under it on
+  // another layer may still be selected).
+  TP* page = CurrentPage();
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  if (layer != nullptr && layer->GroupCount > 0)
+    layer->Group(layer->GroupCount - 1)->MoveCenterTo(PaperWidth / 2.0, PaperHeight / 2.0);
+  RenderPage();
+  UpdateSelectionPanels();
+}
+
 }  // namespace hlxk

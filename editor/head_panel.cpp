@@ -244,6 +244,18 @@ void TForm1::SpeedButton49Click() {
   if (!path.empty()) LoadExpressionFile(path);
 }
 
+void TForm1::RemoveCurvesClick() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  TL* layer = page->Current();
+  if (layer == nullptr) return;
+  PushLayerUndo();
+  if (layer->RemoveCurves() > 0) Doc.DocModified = true;
+  InvalidatePageCache();
+  RenderPage();
+}
+
 void TForm1::SB_Exit_EditClick() {
   ExitEditShown = false;
   DropSelection();

@@ -950,6 +950,9 @@ class TForm1 : public TDocumentHost,
   // SB_Exit_Edit "退出编辑" (shown by a click beside a figure in joint
   // editing): the selection dropped, the page drawn, the panels updated.
   void SB_Exit_EditClick();
+  // 去掉元素中的曲线 (N120): the line shapes of the current layer's groups
+  // deleted (one layer undo step), the page drawn again.
+  void RemoveCurvesClick();
   bool MouthPanelVisible = false;     // PnMouth
   bool CharacterPagesBoxVisible = true;  // CB_Pages
   // --- end of head panel -------------------------------------------------------------------
@@ -2113,6 +2116,9 @@ class TForm1 : public TDocumentHost,
   // offered facing (headOnly: only its head kept), on the current page or
   // a new one of an empty document.
   void GeneratePersonFromFaceBuilder(bool headOnly);
+  // 调出头像轮廓 (N253): the built-in head outline put on the current page in
+  // the middle of the paper, selected (one layer undo step).
+  void AddHeadOutline();
 
   // --- material commands (material_commands.cpp) ------------------------------------------
   // The menu 素材(&U), the tool buttons SB_SC_Get and SB_Save_SC, and the page

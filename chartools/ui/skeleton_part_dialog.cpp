@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "chartools/ui/face_editor_dialog.h"
+#include "editor/element_panels.h"
 #include "foundation/work_files.h"
 #include "platform/canvas.h"
 #include "platform/qt_text.h"
@@ -149,6 +150,27 @@ Tdlg_skeleton_sc_edit::Tdlg_skeleton_sc_edit(TFaceEditorHost* face, QWidget* par
   add("Button2", "取消", [this] { done(2); });
   row->addWidget(panel);
 
+  // The bottom strip; its face buttons show only for the head bone.
+  auto* bottom = new QWidget(this);
+  bottom->setObjectName(QStringLiteral("PnBottom"));
+  bottom->setFixedHeight(kTitleHeight);
+  outer->addWidget(bottom);
+  PnFace = new QWidget(bottom);
+  PnFace->setObjectName(QStringLiteral("PnFace"));
+  const std::vector<AnsiString>& hints = PanelHints(TElementPanel::kFace);
+  const std::vector<AnsiString>& captions = PanelCaptions(TElementPanel::kFace);
+  for (size_t k = 0; k < hints.size(); ++k) {
+    auto* b = new QToolButton(PnFace);
+    b->setAutoRaise(true);
+    b->setToolTip(Q(hints[k]));
+    b->setText(Q(captions[k]).left(1));
+    b->setGeometry(2 + 22 * static_cast<int>(k), 1, 22, 22);
+    const AnsiString command = FaceCommandForHint(hints[k]);
+    connect(b, &QToolButton::clicked, this, [this, command] { ApplyCommand(command, "12"); });
+  }
+  PnFace->setGeometry(0, 0, 2 + 22 * static_cast<int>(hints.size()), kTitleHeight);
+  PnFace->hide();
+
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -232,6 +254,13 @@ void Tdlg_skeleton_sc_edit::LoadVariants(int joint, const AnsiString& list_text)
   LayOutCards();
   MarkCurrent();
   ScrollCurrentIntoView();
+  PnFace->setVisible(joint == kHeadJoint);
+}
+
+void Tdlg_skeleton_sc_edit::ApplyCommand(const AnsiString& name, const AnsiString& args) {
+  if (!variants_.ApplyFaceCommand(name, args)) return;
+  DrawCard(variants_.Current());
+  MarkCurrent();
 }
 
 void Tdlg_skeleton_sc_edit::MoveClick(bool left) {

@@ -31,6 +31,12 @@ class Tdlg_skeleton_sc_edit : public QDialog {
   AnsiString GetVariants() { return variants_.Text(); }
   const TSkeletonPartVariants& Variants() const { return variants_; }
 
+  // A face button's command (argument "12") on the current variant, whose
+  // card is drawn again.
+  void ApplyCommand(const AnsiString& name, const AnsiString& args);
+  // The face buttons' strip (shown for the head bone only).
+  QWidget* FaceStrip() const { return PnFace; }
+
   // The buttons, menu items and card buttons.
   void MoveClick(bool left);       // 左移 / 右移
   void ClearClick();               // 清空
@@ -65,6 +71,7 @@ class Tdlg_skeleton_sc_edit : public QDialog {
   QScrollArea* ScrollBox1 = nullptr;
   QWidget* strip_ = nullptr;
   QMenu* PopupMenu1 = nullptr;
+  QWidget* PnFace = nullptr;
 };
 
 // The one editor, made on first use.

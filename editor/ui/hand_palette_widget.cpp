@@ -344,6 +344,8 @@ void InstallPersonMenu(MainWindow& window, TForm1& form) {
   TForm1* f = &form;
   auto* menu = new QMenu(&window);
   menu->setObjectName(QStringLiteral("Person_Menu"));
+  menu->addAction(Q("调出头像轮廓(&M)"_gbk), &window, [f] { f->AddHeadOutline(); })
+      ->setObjectName(QStringLiteral("N253"));
   menu->addAction(Q("隐藏有名称的部位(&H)"_gbk), &window, [f] { f->HideNamedParts(); })
       ->setObjectName(QStringLiteral("H12"));
   menu->addAction(Q("解除隐藏(&D)"_gbk), &window, [f] { f->SB_HideClick(); })->setObjectName(QStringLiteral("D18"));

@@ -191,6 +191,7 @@ void EditorInput::BuildEditMenu() {
   item("M_ShowXY", "显示与隐藏元素中位线(&C)"_gbk, QKeySequence(),
        [](TForm1& f) { f.M_ShowXYClick(); })
       ->setEnabled(false);
+  item("N120", "去掉元素中的曲线(&L)"_gbk, QKeySequence(), [](TForm1& f) { f.RemoveCurvesClick(); });
 }
 
 bool EditorInput::IsKeyReceiver(QObject* watched) const {

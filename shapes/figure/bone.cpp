@@ -31,6 +31,16 @@ void TKG::AppendBoneKeys(AnsiString& out, bool with_tagname) const {
   if (HasLocatePo()) out += "Locate_Po=" + LocatePoText() + "\r\n";
 }
 
+// The spare drawings go one level deeper than the bone text, whose breaks
+// the figure escapes as 05/06: theirs are escaped as 07/08.
+void TKG::AppendStoredKeys(AnsiString& out, bool with_tagname) const {
+  AppendBoneKeys(out, with_tagname);
+  if (!with_tagname) return;
+  for (const AnsiString& spare : spare_variants) out += "part_variant=" + EscapeBreaks78(spare) + "\r\n";
+  if (variant_slot != 0 && !spare_variants.empty()) out += "variant_slot=" + IntToText(variant_slot) + "\r\n";
+}
+
+
 namespace {
 
 // The bone text around the parts' blocks.  keep_empty: the bone is written
@@ -48,12 +58,49 @@ AnsiString Wrap(const TKG& bone, const AnsiString& blocks, bool bare, bool with_
 
 }  // namespace
 
+AnsiString TKG::InUseText() const {
+  AnsiString blocks;
+  for (const auto& part : parts) blocks += part->WriteBlock(true, false, false, 0, 0);
+  return Wrap(*this, blocks, false, true, true, &TKG::AppendBoneKeys);
+}
+
+AnsiString TKG::VariantList() const {
+  const AnsiString in_use = "1=" + EscapeBreaks56(InUseText()) + "\r\n";
+  const size_t slot = static_cast<size_t>(std::clamp(variant_slot, 0, static_cast<int>(spare_variants.size())));
+  AnsiString out;
+  for (size_t i = 0; i <= spare_variants.size(); ++i) {
+    if (i == slot) out += in_use;
+    if (i < spare_variants.size()) out += "0=" + EscapeBreaks56(spare_variants[i]) + "\r\n";
+  }
+  return out;
+}
+
+bool TKG::TakeVariantList(std::string_view list, AnsiString& in_use) {
+  std::vector<AnsiString> texts;
+  int chosen = -1;
+  block_lines::ForEachLine(list, [&](std::string_view line) {
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return;
+    const std::string_view key = line.substr(0, eq);
+    if (key != "1" && key != "0") return;
+    if (key == "1" && chosen < 0) chosen = static_cast<int>(texts.size());
+    texts.push_back(UnescapeBreaks56(line.substr(eq + 1)));
+  });
+  if (texts.empty()) return false;
+  if (chosen < 0) chosen = 0;
+  in_use = texts[static_cast<size_t>(chosen)];
+  texts.erase(texts.begin() + chosen);
+  spare_variants = std::move(texts);
+  variant_slot = chosen;
+  return true;
+}
+
 AnsiString TKG::WriteText(bool bare, bool template_form, bool bounded, double dx,
                           double dy, bool as_material) const {
   AnsiString blocks;
   for (const auto& part : parts)
     blocks += part->WriteBlock(true, template_form, bounded, dx, dy, as_material);
-  return Wrap(*this, blocks, bare, true, true, &TKG::AppendBoneKeys);
+  return Wrap(*this, blocks, bare, true, true, &TKG::AppendStoredKeys);
 }
 
 AnsiString TKG::WriteTaggedText(int tag, bool bare, bool template_form, bool bounded, double dx,
@@ -82,7 +129,7 @@ AnsiString TKG::SettledText(TPointD start_joint, bool start_known, bool as_mater
   const double sx = start_known ? start_joint.x - anchor_x : 0;
   const double sy = start_known ? start_joint.y - anchor_y : 0;
   for (const auto& part : parts) blocks += part->SettledBlockText(sx, sy, start_known, as_material);
-  return Wrap(*this, blocks, false, true, true, &TKG::AppendBoneKeys);
+  return Wrap(*this, blocks, false, true, true, &TKG::AppendStoredKeys);
 }
 
 // --- Part lists ---------------------------------------------------------------------------
@@ -143,6 +190,8 @@ void TKG::ReadPartList(std::string_view default_name, std::string_view text, int
       orient = IsTrueText(value);
     } else if (is("tagname")) {
       tagname.assign(value);
+    } else if (is("part_variant") || is("variant_slot")) {
+      // a bone's spare drawings belong to the bone they were stored with
     } else if (part != nullptr) {
       if (is("uname") && value.empty()) {
         part->ReadKey("UName", default_name);

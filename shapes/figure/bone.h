@@ -71,8 +71,26 @@ class TKG {
   bool hidden = false;   // bone not shown; its bounds are empty
   TPointD locate1;       // two reference points for measuring face parts
   TPointD locate2;
+  // The bone's other drawings of its part (the skeleton part editor's
+  // variants not in use), each a bone G block, and the place of the drawing
+  // in use among all of them (0: first).  Stored with the bone; a bone text
+  // without them reads as a bone with one drawing.
+  std::vector<AnsiString> spare_variants;
+  int variant_slot = 0;
 
   // --- Bone text ------------------------------------------------------------------
+  // The variant list of the skeleton part editor: one line per drawing in
+  // order, "1=" and the parts in use, "0=" and each spare drawing, each with
+  // its line breaks escaped as bytes 05/06 and ended by CR LF.
+  AnsiString VariantList() const;
+  // The full bone text of the drawing in use, without the spare drawings.
+  AnsiString InUseText() const;
+  // Keeps the spare drawings and the place of the one in use of a variant
+  // list (lines with keys other than 1 and 0 are skipped; the first line
+  // stands in use when none is marked) and gives the text in use; false and
+  // nothing kept when the list has no drawing.
+  bool TakeVariantList(std::string_view list, AnsiString& in_use);
+
   // The bone's text, each part written with names and the options given.
   // Bare: without the "G" and "GEnd" lines; a bare text is empty when no
   // part writes anything.  A full bone text always carries the bone, also
@@ -456,7 +474,7 @@ class TKG {
 
   // --- Drawing (shapes/figure/figure_drawing.cpp) ------------------------------------------
   // The held group (before the parts when held behind), then the parts, or
-  // for the head bone of a turned body only ears, face and hair.
+  // for the head bone of a body turned away (past a profile) only ears, face and hair.
   void Draw(platform::TBitmap& bitmap, int body_ori, double ox, double oy, double sx, double sy);
   // Every part at the origin, shifted by start - anchor.
   void DrawParts(platform::TBitmap& bitmap, double ox, double oy, double sx, double sy);
@@ -482,6 +500,8 @@ class TKG {
   // The bone keys after the parts: joints, orient, tag name (when asked),
   // locate points.
   void AppendBoneKeys(AnsiString& out, bool with_tagname) const;
+  // The bone keys and, with the tag name, the spare drawings.
+  void AppendStoredKeys(AnsiString& out, bool with_tagname) const;
 };
 
 }  // namespace hlxk

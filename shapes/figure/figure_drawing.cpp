@@ -125,7 +125,9 @@ void TU::DrawBone(TBitmap& bitmap, int end_joint) {
 void TKG::Draw(TBitmap& bitmap, int body_ori, double ox, double oy, double sx, double sy) {
   const bool held = HasHeldGroup();
   if (held && held_behind) DrawHeldGroup(bitmap);
-  if (p_idx2 == kHeadJoint && body_ori != 0)
+  // A head turned up to a full profile (|facing| <= 90) still shows its face,
+  // drawn for that side; only one turned further away shows the back of the head.
+  if (p_idx2 == kHeadJoint && std::abs(body_ori) > 90)
     DrawTurnedHead(bitmap, ox, oy, sx, sy);
   else
     DrawParts(bitmap, ox, oy, sx, sy);

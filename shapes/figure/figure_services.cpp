@@ -66,6 +66,10 @@ std::vector<std::unique_ptr<TKG>> ParseBones(std::string_view text, const TmyPoD
       bone->orient = IsTrueText(value);
     } else if (is("tagname")) {
       bone->tagname.assign(value);
+    } else if (is("part_variant")) {
+      bone->spare_variants.push_back(UnescapeBreaks78(value));
+    } else if (is("variant_slot")) {
+      bone->variant_slot = TextToInt(value);
     } else if (is("p_idx2")) {
       bone->p_idx2 = TextToInt(value);
     } else if (is("p_idx1")) {

@@ -50,8 +50,7 @@ AnsiString FigureServices::HeadBoneText(TU& figure) { return BoneText(figure, kH
 
 AnsiString FigureServices::BoneLine(TU& figure, int joint) {
   const TKG* bone = BoneOf(figure, joint);
-  if (bone == nullptr) return {};
-  return "1=" + EscapeBreaks56(bone->BlockText()) + "\r\n";
+  return bone != nullptr ? bone->VariantList() : AnsiString{};
 }
 
 AnsiString FigureServices::BoneSuitMaterial(TU& figure, int joint) {
@@ -142,27 +141,21 @@ void FigureServices::ResetHeadPose(TU& figure) {
                               figure.KG_Smile_Nose, figure.KG_Smile_Brow, 0, 0);
 }
 void FigureServices::SetBonePartsAt(TU& figure, int joint, std::string_view text) {
-  // The text is the skeleton part editor's variant list; the variant in
-  // use becomes the bone's parts, fitted into the old parts' box when it
-  // differs from them.  An empty list leaves the bone without parts.
+  // The text is the skeleton part editor's variant list; the bone keeps
+  // every drawing and wears the one in use, fitted into the old parts' box
+  // when it differs from them.  An empty list leaves the bone without parts.
   const int i = figure.FindBoneByEndJoint(joint);
   if (i < 0) return;
   TKG& bone = *figure.bones[static_cast<size_t>(i)];
+  const AnsiString current = bone.InUseText();
   AnsiString chosen;
-  bool any = false;
-  const TStringList lines(text);
-  for (int k = 0; k < lines.Count(); ++k) {
-    const AnsiString& line = lines[k];
-    if (line.rfind("1=", 0) != 0 && line.rfind("0=", 0) != 0) continue;
-    if (!any || line[0] == '1') chosen = UnescapeBreaks56(std::string_view(line).substr(2));
-    any = true;
-    if (line[0] == '1') break;
-  }
-  if (!any) {
+  if (!bone.TakeVariantList(text, chosen)) {
     bone.Clear();
+    bone.spare_variants.clear();
+    bone.variant_slot = 0;
     return;
   }
-  if (chosen == bone.BlockText()) return;
+  if (chosen == current) return;
   const TRectD old_box = bone.PlacedBounds(false);
   if (figure.ReplaceBonePartsInBox(joint, chosen, false, false) || !RectHasArea(old_box)) return;
   // Parts the box fit cannot measure (a head drawn without a named face or

@@ -10,6 +10,7 @@
 #include "document/layer.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
+#include "platform/string_list.h"
 #include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 
@@ -44,7 +45,7 @@ TEST_F(FigureBonePartsTest, TheVariantInUseBecomesTheBonesParts) {
   ASSERT_GT(parts, 0u);
   // Given back unchanged (with other variants beside it) the bone stays.
   layer.SetBonePartsByJoint(8, "0=" + EscapeBreaks56(Square(0, 30)) + "\r\n" + line);
-  EXPECT_EQ(Bone(8).BlockText(), before);
+  EXPECT_EQ(Bone(8).InUseText(), before);
   // Another drawing in use takes the old parts' place and covers their box
   // (a 300 pixel square shrinks to the hand's size).
   const TRectD old_box = Bone(8).PlacedBounds(false);
@@ -61,6 +62,38 @@ TEST_F(FigureBonePartsTest, TheVariantInUseBecomesTheBonesParts) {
   EXPECT_TRUE(Bone(8).parts.empty());
   // A joint the figure has no bone for changes nothing.
   layer.SetBonePartsByJoint(99, line);
+}
+
+// Every drawing of the list stays with the bone, in its place, through a
+// save and a read; a bone stored without spare drawings has only its own.
+TEST_F(FigureBonePartsTest, EveryVariantIsKeptAndStoredWithTheFigure) {
+  const AnsiString line = layer.FigureBoneLine(8);
+  ASSERT_EQ(line.find("0="), AnsiString::npos) << "a standard body has one drawing a bone";
+  const AnsiString list = "0=" + EscapeBreaks56(Square(0, 30)) + "\r\n" + line + "0=" +
+                          EscapeBreaks56(Square(5, 40)) + "\r\n";
+  layer.SetBonePartsByJoint(8, list);
+  EXPECT_EQ(layer.FigureBoneLine(8), list);
+  const AnsiString saved = layer.WriteGroupsText();
+  TL read;
+  read.AddMaterial({}, {}, saved, 0, 0, true, false);
+  ASSERT_EQ(read.GroupCount, 1);
+  read.Group(0)->G_select = 1;
+  ASSERT_NE(read.SelectedFigure(false), nullptr);
+  EXPECT_EQ(read.FigureBoneLine(8), list);
+  EXPECT_EQ(read.FigureBoneLine(4).find("0="), AnsiString::npos);
+  // Choosing the last drawing keeps the other two, the old one in use now
+  // spare in its place.
+  const AnsiString last_in_use = "0=" + EscapeBreaks56(Square(0, 30)) + "\r\n" + "0" + line.substr(1) + "1=" +
+                                 EscapeBreaks56(Square(5, 40)) + "\r\n";
+  read.SetBonePartsByJoint(8, last_in_use);
+  const TStringList now(read.FigureBoneLine(8)), asked(last_in_use);
+  ASSERT_EQ(now.Count(), 3);
+  EXPECT_EQ(now[0], asked[0]);
+  EXPECT_EQ(now[1], asked[1]);
+  EXPECT_EQ(now[2].rfind("1=", 0), 0u);
+  // An empty list leaves the bone bare, with no drawings kept.
+  read.SetBonePartsByJoint(8, "");
+  EXPECT_EQ(read.FigureBoneLine(8).find("0="), AnsiString::npos);
 }
 
 TEST_F(FigureBonePartsTest, HeadPartsByName) {

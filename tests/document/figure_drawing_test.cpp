@@ -14,6 +14,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/figure/body_part.h"
@@ -67,7 +68,7 @@ AnsiString HeadBone(bool with_hair) {
   return Bone(19, 20, parts);
 }
 
-TEST_F(FigurePainting, TurnedHeadShowsEarsFaceInHairColoursAndHair) {
+TEST_F(FigurePainting, HeadTurnedAwayShowsEarsFaceInHairColoursAndHair) {
   struct Case {
     const char* label;
     int body_ori;
@@ -78,8 +79,12 @@ TEST_F(FigurePainting, TurnedHeadShowsEarsFaceInHairColoursAndHair) {
   };
   const Case cases[] = {
       {"facing", 0, true, kEyeColour, kFaceColour, kHairColour},
-      {"turned", -90, true, kHairColour, kHairColour, kHairColour},
-      {"turned, no hair", 1, false, 0, 0, kWhite},
+      // Up to a full profile the face is still seen, drawn for its side.
+      {"side", -30, true, kEyeColour, kFaceColour, kHairColour},
+      {"profile", 90, true, kEyeColour, kFaceColour, kHairColour},
+      {"turned away", -120, true, kHairColour, kHairColour, kHairColour},
+      {"back", 180, true, kHairColour, kHairColour, kHairColour},
+      {"back, no hair", 150, false, 0, 0, kWhite},
   };
   for (const Case& c : cases) {
     Clear();
@@ -94,6 +99,31 @@ TEST_F(FigurePainting, TurnedHeadShowsEarsFaceInHairColoursAndHair) {
     // The face's own colours are put back after the turned drawing.
     const TKU& face = *u.bones[0]->parts[1];
     EXPECT_EQ(face.BrushColor, kFaceColour) << c.label;
+  }
+}
+
+// The built-in standard bodies: a side body shows its face in skin colour,
+// the bodies turned away only the back of the head (an ear at most).
+TEST_F(FigurePainting, StandardSideBodiesShowTheirFaces) {
+  constexpr int kSkin = 255 + 222 * 256 + 196 * 65536;  // the standard face
+  for (int angle : {-30, -60, -90, 30, 60, 90, -120, 150, 180}) {
+    TP page;
+    page.InsertText("L\r\n" + StandardBodyForAngle(angle) + "LEnd\r\n", 0, 0, true);
+    TG& g = *page.Layer(0)->Group(0);
+    TU& body = *g.Unit(g.FindShape(2222));
+    TBitmap paper(800, 600);
+    paper.Canvas->Brush->Style = platform::bsSolid;
+    paper.Canvas->Brush->Color = kWhite;
+    paper.Canvas->FillRect({0, 0, 800, 600});
+    body.Draw(paper, nullptr);
+    int skin = 0;  // in the rows of the head, above the neck
+    const int top = static_cast<int>(body.Top);
+    for (int y = top; y < top + 40; ++y)
+      for (int x = 0; x < 800; ++x) skin += static_cast<int>(paper.Canvas->Pixels(x, y)) == kSkin;
+    if (std::abs(angle) <= 90)
+      EXPECT_GT(skin, 400) << angle;
+    else
+      EXPECT_LT(skin, 100) << angle;
   }
 }
 

@@ -4,6 +4,7 @@
 // and the results that do nothing.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <vector>
 
 #include "editor/editor_form_fixture.h"
@@ -139,6 +140,49 @@ TEST_F(FaceCompositionTest, AChosenSuitIsWorn) {
   builder.suit = "G\r\nGEnd\r\n";
   form.RunFaceBuilder(false);
   EXPECT_EQ(form.Messages.PnFloat.caption, "不是套装"_gbk);
+}
+
+}  // namespace
+}  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+// 调出头像轮廓, also after a picture is put under a small tracing window:
+// the built-in head outline in the middle of the paper, selected.
+TEST_F(FaceCompositionTest, TheHeadOutlineLandsSelectedInTheMiddleOfThePaper) {
+  form.HeldPicture = QImage(40, 40, QImage::Format_RGB32);
+  form.HeldPicture.fill(Qt::blue);
+  form.PlacePicture(true, true);
+  TP& page = *form.CurrentPage();
+  ASSERT_EQ(page.LayerCount, 2);
+  TL& drawing = *page.Layer(1);
+  ASSERT_EQ(drawing.GroupCount, 1);
+  TG& outline = *drawing.Group(0);
+  EXPECT_GE(outline.G_select, 1);
+  EXPECT_GE(outline.FindUnitByUName("Face"), 0);
+  outline.UpdateBox();
+  EXPECT_NEAR(outline.BoxX + outline.BoxW / 2, form.PaperWidth / 2.0, 1);
+  EXPECT_NEAR(outline.BoxY + outline.BoxH / 2, form.PaperHeight / 2.0, 1);
+}
+
+}  // namespace
+}  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+// 去掉元素中的曲线: the lines drawn by 直线 (81) and 曲线 (281) go, areas stay.
+TEST_F(FaceCompositionTest, RemovingCurvesDeletesTheLineShapesOfTheCurrentLayer) {
+  const int kinds[] = {81, 281, 0, 2};
+  for (int kind : kinds) AddRect(10, 10, 40, 40, platform::RGB(0, 0, 0), false).Unit(0)->Shape = kind;
+  form.Doc.DocModified = false;
+  form.RemoveCurvesClick();
+  TL& layer = *form.CurrentPage()->Current();
+  ASSERT_EQ(layer.GroupCount, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(layer.Group(i)->Unit(0)->deleted, i < 2) << kinds[i];
+  EXPECT_TRUE(form.Doc.DocModified);
+  EXPECT_EQ(layer.RemoveCurves(), 0) << "nothing left to remove";
 }
 
 }  // namespace

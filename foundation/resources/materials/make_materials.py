@@ -66,6 +66,15 @@ def m_sun():
     return [shapes]
 
 
+def m_head_outline():
+    """The head outline a child draws a face on: the face, the ears and the
+    neck in skin colour, named as a figure's head parts."""
+    return [[area(rect_points(382, 360, 418, 420), SKIN, SKIN_PEN),
+             oval(300, 300, 14, 24, SKIN, SKIN_PEN, name="Ear_L"),
+             oval(500, 300, 14, 24, SKIN, SKIN_PEN, name="Ear_R"),
+             oval(400, 290, 100, 120, SKIN, SKIN_PEN, name="Face")]]
+
+
 def m_moon():
     outer = arc_points(400, 300, 80, 80, 60, 300, 24)
     inner = arc_points(436, 286, 66, 66, 245, 115, 20)
@@ -367,7 +376,7 @@ COMMON = [
     ("小鸟", "鸟类", m_bird), ("小鸭", "鸟类", m_duck),
     ("蝴蝶", "昆虫类", m_butterfly), ("瓢虫", "昆虫类", m_ladybug), ("蜜蜂", "昆虫类", m_bee),
     ("皮球", "玩具类", m_ball), ("气球", "玩具类", m_balloon), ("风筝", "玩具类", m_kite),
-    ("小汽车", "交通类", m_car),
+    ("小汽车", "交通类", m_car), ("头像轮廓", "对话框类", m_head_outline),
 ]
 
 

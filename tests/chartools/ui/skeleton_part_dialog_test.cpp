@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QScrollArea>
+#include <QToolButton>
 
 #include "chartools/ui/character_tools.h"
 #include "chartools/ui/skeleton_part_dialog.h"
@@ -104,6 +105,49 @@ TEST_F(SkeletonPartDialogTest, CardsAreEditedAndOnlyOkWritesTheBone) {
   TU* restored = layer().Group(0)->Unit(layer().Group(0)->FirstLiveUnit());
   ASSERT_NE(restored, nullptr);
   EXPECT_EQ(restored->bones[static_cast<size_t>(restored->FindBoneByEndJoint(20))]->BlockText(), before);
+}
+
+// The head bone's face buttons change the drawing in use; on OK the bone
+// keeps both drawings, and the editor opens on them again.  Other bones
+// show no face buttons.
+TEST_F(SkeletonPartDialogTest, FaceButtonsChangeTheCurrentDrawingAndEveryDrawingIsKept) {
+  const AnsiString before = HeadText();
+  testing_support::ModalAnswers first({[](QWidget* w) {
+    auto* d = qobject_cast<Tdlg_skeleton_sc_edit*>(w);
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->FaceStrip()->isHidden());
+    const QList<QToolButton*> buttons = d->FaceStrip()->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 18);
+    d->DuplicateClick(-1);
+    const AnsiString copy = d->Variants().Variant(1);
+    QToolButton* turn = nullptr;
+    for (QToolButton* b : buttons)
+      if (b->toolTip() == QString::fromUtf8("左转")) turn = b;
+    ASSERT_NE(turn, nullptr);
+    turn->click();
+    EXPECT_NE(d->Variants().Variant(1), copy) << "the copy in use is turned";
+    EXPECT_EQ(d->Variants().Current(), 1);
+    d->done(1);
+  }});
+  EXPECT_TRUE(tools.EditSelectedBonePart());
+  EXPECT_NE(HeadText(), before);
+  testing_support::ModalAnswers second({[](QWidget* w) {
+    auto* d = qobject_cast<Tdlg_skeleton_sc_edit*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Variants().Count(), 2) << "both drawings kept on the bone";
+    EXPECT_EQ(d->Variants().Current(), 1);
+    d->done(2);
+  }});
+  EXPECT_FALSE(tools.EditSelectedBonePart());
+  figure->select = 2;
+  figure->selected_joint = 8;
+  testing_support::ModalAnswers hand({[](QWidget* w) {
+    auto* d = qobject_cast<Tdlg_skeleton_sc_edit*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->FaceStrip()->isHidden());
+    d->done(2);
+  }});
+  EXPECT_FALSE(tools.EditSelectedBonePart());
 }
 
 TEST_F(SkeletonPartDialogTest, ClearingLeavesOneEmptyCard) {

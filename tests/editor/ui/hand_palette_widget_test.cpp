@@ -66,7 +66,7 @@ TEST_F(HandPaletteWindowTest, ThePersonMenuHangsOnTheToolBar) {
   QStringList names;
   for (QAction* a : menu->actions())
     if (!a->isSeparator()) names << a->objectName();
-  EXPECT_EQ(names, (QStringList{"H12", "D18", "A3", "N248"}));
+  EXPECT_EQ(names, (QStringList{"N253", "H12", "D18", "A3", "N248"}));
 
   TForm1& form = window->Form();
   form.MotionPersonName = "小明"_gbk;
