@@ -1,0 +1,48 @@
+// What the tutorial editor, the lesson list, the exchange dialog and the
+// cover reach of the tutorial player: opening a tutorial, the step list being
+// played with the index of the next step, executing one step, and the
+// switches the editor sets.  The player is the one implementation; the
+// windows that need it take it by reference from the tutorial services that
+// make them.
+#pragma once
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+class TTutorialPlayerApi {
+ public:
+  virtual ~TTutorialPlayerApi() = default;
+
+  // Opens a .tch, .tzp or .tzf file, shows the tutor window and plays the
+  // first step.  True when the tutorial needs a newer program.
+  virtual bool OpenTutorial(const AnsiString& path) = 0;
+
+  // The step lines being played (header lines removed) and the index of the
+  // next step to execute.  Replacing the steps deletes the cached step sounds.
+  virtual const TStringList& TeachSteps() const = 0;
+  virtual void SetTeachSteps(const TStringList& steps, int next) = 0;
+  virtual int TeachStep() const = 0;
+  virtual void SetTeachStep(int index) = 0;
+
+  // Executes the step at TeachStep without advancing the index.
+  virtual bool ExecuteTeachStep() = 0;
+
+  // The tutor is silent: steps show their texts but neither speak nor start
+  // programs.
+  virtual bool TutorVoiceOff() const = 0;
+  virtual void SetTutorVoiceOff(bool off) = 0;
+  // After the last step the download placard is drawn (else the lesson list
+  // opens).
+  virtual void SetShowAddressAtEnd(bool show) = 0;
+
+  // Shows the tutor window (made at its first use); with playFirst the step
+  // at TeachStep plays shortly after.
+  virtual void ShowTutorWindow(bool playFirst) = 0;
+  // The tutor's "next" click, as the tutor window sends it; with voiceOff
+  // the tutor stays silent for that one request.
+  virtual void RequestNextStep(bool voiceOff) = 0;
+};
+
+}  // namespace hlxk
