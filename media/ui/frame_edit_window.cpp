@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,7 @@
 #include "editor/work_folders.h"
 #include "foundation/text_helpers.h"
 #include "media/ui/named_button.h"
+#include "media/ui/thumbnail_list.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -138,6 +140,76 @@ class TFrameTimeline final : public QWidget {
 
  private:
   Tdlg_scr_gif& owner_;
+};
+
+// --- The frame list's thumbnails ----------------------------------------------------
+//
+// One row of thumbnails in play order.  A thumbnail is made only when its
+// place comes into view, so a long recording opens at once.
+
+class TFrameStrip final : public QListWidget {
+ public:
+  static constexpr int kSide = 64;
+
+  TFrameStrip(Tdlg_scr_gif& owner, QWidget* parent) : QListWidget(parent), owner_(owner) {
+    setObjectName(QStringLiteral("FrameStrip"));
+    setViewMode(QListView::IconMode);
+    setFlow(QListView::LeftToRight);
+    setWrapping(false);
+    setMovement(QListView::Static);
+    setIconSize(QSize(kSide, kSide));
+    setFixedHeight(kSide + 44);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MakeVisibleThumbnails(); });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+      TFrameProject& p = owner_.project_;
+      const int i = row(item);
+      owner_.StopPlayback();
+      // The active marker goes to the frame where it may; the frame is shown.
+      if (!DragMarker(p, i)) p.Current = i;
+      owner_.ShowFrame(p.Current);
+    });
+  }
+
+  // The rows of the list again, every thumbnail to be made anew.
+  void Fill() {
+    const TFrameProject& p = owner_.project_;
+    clear();
+    for (int i = 0; i < p.Count(); ++i) {
+      auto* item = new QListWidgetItem(QString::number(i + 1), this);
+      item->setSizeHint(QSize(kSide + 12, kSide + 24));
+    }
+    QTimer::singleShot(0, this, [this] { MakeVisibleThumbnails(); });
+  }
+  void Select(int i) {
+    if (i < 0 || i >= count()) return;
+    setCurrentRow(i);
+    scrollToItem(item(i));
+  }
+  // Thumbnails made so far (for the lazy rule).
+  int Made() const { return made_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QListWidget::resizeEvent(e);
+    MakeVisibleThumbnails();
+  }
+
+ private:
+  void MakeVisibleThumbnails() {
+    const QRect room = viewport()->rect();
+    for (int i = 0; i < count(); ++i) {
+      QListWidgetItem* it = item(i);
+      if (!it->icon().isNull() || !visualItemRect(it).intersects(room)) continue;
+      TBitmap frame;
+      if (!owner_.project_.LoadFrame(i, frame)) continue;
+      it->setIcon(QIcon(QPixmap::fromImage(TThumbnailList::Thumbnail(frame, kSide))));
+      ++made_;
+    }
+  }
+
+  Tdlg_scr_gif& owner_;
+  int made_ = 0;
 };
 
 // --- The window ----------------------------------------------------------------------
@@ -272,6 +344,9 @@ Tdlg_scr_gif::Tdlg_scr_gif(const TMediaHosts& hosts, QWidget* parent)
   PnSucker->hide();
   root->addWidget(PnSucker);
 
+  strip_ = new TFrameStrip(*this, this);
+  root->addWidget(strip_);
+
   // Navigation and the timeline.
   auto* nav = new QHBoxLayout;
   root->addLayout(nav);
@@ -323,14 +398,14 @@ Tdlg_scr_gif::Tdlg_scr_gif(const TMediaHosts& hosts, QWidget* parent)
 Tdlg_scr_gif::~Tdlg_scr_gif() = default;
 
 template <typename Work>
-auto Tdlg_scr_gif::RunLong(int steps, Work work) {
+auto Tdlg_scr_gif::RunLong(int steps, Work work, bool cancellable) {
   busy_ = true;
   cancel_ = false;
   for (QWidget* t : tools_) t->setEnabled(false);
   PBar->setRange(0, std::max(1, steps));
   PBar->setValue(0);
   PBar->show();
-  BnCancel->show();
+  BnCancel->setVisible(cancellable);
   auto result = work();
   PBar->hide();
   BnCancel->hide();
@@ -369,7 +444,8 @@ int Tdlg_scr_gif::OpenLastVideo() {
 void Tdlg_scr_gif::Extract() {
   if (!project_.ExtractionPending()) return;
   TBarStep progress(PBar);
-  RunLong(100, [&] { return project_.ExtractVideo(&log_, &progress); });
+  // ffmpeg's extraction runs to its end: no cancel is offered.
+  RunLong(100, [&] { return project_.ExtractVideo(&log_, &progress); }, false);
   ShowProject();
 }
 
@@ -382,6 +458,7 @@ int Tdlg_scr_gif::ShowProject() {
   }
   FitView();
   ShowInfo();
+  strip_->Fill();
   ShowProblem();
   return project_.Count();
 }
@@ -400,12 +477,15 @@ bool Tdlg_scr_gif::ShowFrame(int i) {
   if (i < 0) return false;
   project_.Current = i;
   const bool loaded = project_.LoadFrame(i, picture_);
+  strip_->Select(i);
   ShowInfo();
   Redraw();
   return loaded;
 }
 
 void Tdlg_scr_gif::ReloadCurrentFrame() { ShowFrame(project_.Current); }
+
+int Tdlg_scr_gif::ThumbnailsMade() const { return strip_->Made(); }
 
 int Tdlg_scr_gif::PaperWidth() const { return paper_->width(); }
 int Tdlg_scr_gif::PaperHeight() const { return paper_->height(); }
@@ -576,7 +656,9 @@ void Tdlg_scr_gif::PlayTick() {
 void Tdlg_scr_gif::Cut(int which) {
   StopPlayback();
   const bool changed = which == 0 ? project_.CutFront() : which == 1 ? project_.CutMiddle() : project_.CutBack();
-  if (changed) ShowFrame(project_.Current);
+  if (!changed) return;
+  strip_->Fill();
+  ShowFrame(project_.Current);
 }
 
 // --- Selection ---------------------------------------------------------------------
@@ -635,6 +717,7 @@ void Tdlg_scr_gif::CropToSelection() {
   }
   FitView();
   ShowInfo();
+  strip_->Fill();
 }
 
 void Tdlg_scr_gif::PolygonCut(bool outside) {
@@ -647,6 +730,7 @@ void Tdlg_scr_gif::PolygonCut(bool outside) {
   }
   RunLong(project_.Count(), [&] { return PolygonCutFrames(project_, pic, outside, [this] { return Step(); }); });
   SetSelection(false);
+  strip_->Fill();
   ReloadCurrentFrame();
 }
 
@@ -670,6 +754,7 @@ void Tdlg_scr_gif::ConfirmSucker() {
     frames.push_back(project_.Current);
   RunLong(static_cast<int>(frames.size()),
           [&] { return KeyOutFrames(project_, frames, keyColour_, [this] { return Step(); }); });
+  strip_->Fill();
   ReloadCurrentFrame();
 }
 

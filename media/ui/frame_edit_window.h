@@ -27,6 +27,7 @@ class QWidget;
 namespace hlxk {
 
 class TFramePaper;
+class TFrameStrip;
 class TFrameTimeline;
 
 class Tdlg_scr_gif : public QDialog {
@@ -79,6 +80,8 @@ class Tdlg_scr_gif : public QDialog {
   int PaperWidth() const;
   int PaperHeight() const;
   const TBitmap& CurrentPicture() const { return picture_; }
+  // Thumbnails of the frame list made so far: only those that came into view.
+  int ThumbnailsMade() const;
   // The last path an output or a picture was saved under.
   const AnsiString& LastChosenOutput() const { return lastChosen_; }
 
@@ -104,13 +107,14 @@ class Tdlg_scr_gif : public QDialog {
 
  private:
   friend class TFramePaper;
+  friend class TFrameStrip;
   friend class TFrameTimeline;
 
-  // Runs `work` with the progress bar at `steps` and the cancel button;
-  // the step it is handed moves the bar, pumps events and answers false
-  // once "取消" was pressed.
+  // Runs `work` with the progress bar at `steps` and, when cancellable, the
+  // cancel button; Step() moves the bar, pumps events and answers false
+  // once "取消" was pressed.  The tool buttons wait meanwhile.
   template <typename Work>
-  auto RunLong(int steps, Work work);
+  auto RunLong(int steps, Work work, bool cancellable = true);
   bool Step();
   void ShowProblem();
   void Extract();
@@ -149,6 +153,7 @@ class Tdlg_scr_gif : public QDialog {
   QWidget* panel_ = nullptr;
   TFramePaper* paper_ = nullptr;
   TFrameTimeline* timeline_ = nullptr;
+  TFrameStrip* strip_ = nullptr;
   QTimer* playTimer_ = nullptr;
   std::vector<QWidget*> tools_;
 };

@@ -133,6 +133,20 @@ TEST_F(FrameEditorWindow, PlaybackEndsWithTheStartMarkerAtZero) {
   EXPECT_EQ(editor->Project().S, 0);
 }
 
+TEST_F(FrameEditorWindow, ThumbnailsAreMadeAsTheyComeIntoView) {
+  Record(300);
+  Action("Q_ScreenReplay")->trigger();
+  Tdlg_scr_gif* editor = ExistingFrameEditor();
+  ASSERT_NE(editor, nullptr);
+  QTRY_VERIFY(editor->ThumbnailsMade() > 0);
+  const int shown = editor->ThumbnailsMade();
+  EXPECT_LT(shown, 40) << "only the row in view";
+  // Stepping to the last frame brings its thumbnails into view.
+  editor->findChild<QPushButton*>(QStringLiteral("BnLast"))->click();
+  QTRY_VERIFY(editor->ThumbnailsMade() > shown);
+  EXPECT_LT(editor->ThumbnailsMade(), 100);
+}
+
 TEST_F(FrameEditorWindow, ADamagedFrameListOpensWithAMessage) {
   Record(2);
   ASSERT_TRUE(SaveTextFile(recording + "\\no_list.txt", "1\r\nnot a frame\r\n"));
