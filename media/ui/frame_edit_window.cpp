@@ -251,6 +251,15 @@ Tdlg_scr_gif::Tdlg_scr_gif(const TMediaHosts& hosts, QWidget* parent)
   BnPolygon->setEnabled(false);
   tool(bar, "吸色管"_gbk, "BnSucker", [this] { ToggleSucker(); }, "吸色管-吸掉点中颜色，变成透明"_gbk);
   bar->addStretch();
+  // The progress of long work, in the row with room to spare.
+  PBar = new QProgressBar(this);
+  PBar->setObjectName(QStringLiteral("PBar"));
+  PBar->setMaximumWidth(160);
+  PBar->hide();
+  bar->addWidget(PBar);
+  BnCancel = AddNamedButton(this, bar, "取消"_gbk, "BnCancel", false);
+  BnCancel->hide();
+  connect(BnCancel, &QPushButton::clicked, this, [this] { cancel_ = true; });
   tool(bar2, "复制图片"_gbk, "BnCopy", [this] {
     TBitmap frame;
     if (project_.LoadFrame(project_.Current, frame)) QGuiApplication::clipboard()->setImage(frame.Image());
@@ -281,14 +290,6 @@ Tdlg_scr_gif::Tdlg_scr_gif(const TMediaHosts& hosts, QWidget* parent)
     if (record != nullptr) record->trigger();
   });
   tool(bar2, "关闭"_gbk, "BnClose", [this] { close(); });
-  PBar = new QProgressBar(this);
-  PBar->setObjectName(QStringLiteral("PBar"));
-  PBar->setMaximumWidth(160);
-  PBar->hide();
-  bar2->addWidget(PBar);
-  BnCancel = AddNamedButton(this, bar2, "取消"_gbk, "BnCancel", false);
-  BnCancel->hide();
-  connect(BnCancel, &QPushButton::clicked, this, [this] { cancel_ = true; });
   Lab_info = new QLabel(this);
   Lab_info->setObjectName(QStringLiteral("Lab_info"));
   Lab_info->setToolTip(Q("时长(帧频：每秒6帧)"_gbk));
