@@ -181,7 +181,6 @@ void KeyFrameOnBlack(const TFrameProject& project, int i, TBitmap& frame);
 
 // The default polygon of a rectangle: eight points (see the window).
 std::vector<TPoint> DefaultPolygon(const TRect& r);
-TRect PolygonBounds(const std::vector<TPoint>& polygon);
 // The first point within 5 pixels in both directions; -1 none.
 int PolygonPointAt(const std::vector<TPoint>& polygon, TPoint p);
 // Where a right click adds p: after the returned index.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "foundation/ellipse_geometry.h"
 #include "media/frame_edit.h"
 #include "platform/paths.h"
 #include "shapes/geometry.h"
@@ -123,18 +124,6 @@ std::vector<TPoint> DefaultPolygon(const TRect& r) {
           {L + w - w / 10, T + h / 2},
           {L + w, T},
           {L + w / 2, T + h / 10}};
-}
-
-TRect PolygonBounds(const std::vector<TPoint>& polygon) {
-  if (polygon.empty()) return {};
-  TRect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  for (const TPoint& p : polygon) {
-    r.left = std::min(r.left, p.x);
-    r.top = std::min(r.top, p.y);
-    r.right = std::max(r.right, p.x);
-    r.bottom = std::max(r.bottom, p.y);
-  }
-  return r;
 }
 
 int PolygonPointAt(const std::vector<TPoint>& polygon, TPoint p) {

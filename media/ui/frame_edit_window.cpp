@@ -24,6 +24,7 @@
 #include "editor/paper_drawing.h"
 #include "editor/ui/main_window.h"
 #include "editor/work_folders.h"
+#include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
 #include "media/ui/named_button.h"
 #include "media/ui/thumbnail_list.h"
@@ -326,7 +327,7 @@ Tdlg_scr_gif::Tdlg_scr_gif(const TMediaHosts& hosts, QWidget* parent)
     if (polygon_.empty()) {
       SetSelection(false);
     } else {
-      rect_ = PolygonBounds(polygon_);
+      rect_ = PointsBoundsRect(polygon_);
       polygon_.clear();
     }
     Redraw();
@@ -424,22 +425,21 @@ bool Tdlg_scr_gif::Step() {
 
 int Tdlg_scr_gif::OpenSource(const AnsiString& folder, const AnsiString& video) {
   StopPlayback();
-  const int n = project_.OpenSource(folder, video);
-  if (project_.ExtractionPending())
-    QTimer::singleShot(100, this, [this] { Extract(); });
-  else
-    ShowProject();
-  return n;
+  return Opened(project_.OpenSource(folder, video));
 }
 
 int Tdlg_scr_gif::OpenLastVideo() {
   StopPlayback();
-  const int n = project_.OpenLastVideo();
+  return Opened(project_.OpenLastVideo());
+}
+
+int Tdlg_scr_gif::Opened(int frames) {
+  // A video's frames are extracted once the window has shown itself.
   if (project_.ExtractionPending())
     QTimer::singleShot(100, this, [this] { Extract(); });
   else
     ShowProject();
-  return n;
+  return frames;
 }
 
 void Tdlg_scr_gif::Extract() {
@@ -605,7 +605,7 @@ void Tdlg_scr_gif::PlaceCropPanel() {
     PnCrop->hide();
     return;
   }
-  const TRect r = polygon_.empty() ? rect_ : PolygonBounds(polygon_);
+  const TRect r = polygon_.empty() ? rect_ : PointsBoundsRect(polygon_);
   const TRect pic = SelectionInPicture(r, std::max(1, PaperWidth()), std::max(1, PaperHeight()), imgW_, imgH_);
   const TSize even = EvenCropSize(pic);
   LabCropSize->setText(QString::number(even.cx) + QStringLiteral("×") + QString::number(even.cy));
@@ -670,7 +670,7 @@ void Tdlg_scr_gif::ToggleRectangle() {
     return;
   }
   if (!polygon_.empty()) {
-    rect_ = PolygonBounds(polygon_);
+    rect_ = PointsBoundsRect(polygon_);
     polygon_.clear();
     Redraw();
     PlaceCropPanel();
@@ -689,7 +689,7 @@ void Tdlg_scr_gif::ToggleRectangle() {
 void Tdlg_scr_gif::TogglePolygon() {
   if (!selection_) return;
   if (!polygon_.empty()) {
-    rect_ = PolygonBounds(polygon_);
+    rect_ = PointsBoundsRect(polygon_);
     polygon_.clear();
   } else {
     if (rect_.right <= rect_.left || rect_.bottom <= rect_.top)
@@ -908,7 +908,7 @@ void Tdlg_scr_gif::UseAsTracingPicture() {
   if (project_.Current < 0 || project_.Current >= project_.Count()) return;
   QImage picture = picture_.Image();
   if (selection_) {
-    const TRect r = SelectionInPicture(polygon_.empty() ? rect_ : PolygonBounds(polygon_), PaperWidth(),
+    const TRect r = SelectionInPicture(polygon_.empty() ? rect_ : PointsBoundsRect(polygon_), PaperWidth(),
                                        PaperHeight(), imgW_, imgH_);
     picture = picture.copy(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
   }

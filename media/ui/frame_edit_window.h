@@ -116,6 +116,8 @@ class Tdlg_scr_gif : public QDialog {
   template <typename Work>
   auto RunLong(int steps, Work work, bool cancellable = true);
   bool Step();
+  // After an opening: the project shown, or a video's extraction started.
+  int Opened(int frames);
   void ShowProblem();
   void Extract();
   void FitView();

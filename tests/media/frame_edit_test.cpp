@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include "document/frame_sequence.h"
+#include "foundation/ellipse_geometry.h"
 #include "editor/scoped_data_folder.h"
 #include "foundation/file_helpers.h"
 #include "foundation/work_files.h"
@@ -248,6 +249,23 @@ TEST_F(FrameProject, AVideoExtractedBeforeIsReusedWithItsCuts) {
   EXPECT_EQ(ReadTextFile(folders.program + "\\_cut_mp4.ini"), video + "\r\n");
 }
 
+TEST_F(FrameProject, AVideosFramesAreExtractedAtTenASecond) {
+  if (!testing_support::HaveFfprobe()) GTEST_SKIP() << "no ffmpeg";
+  const AnsiString video = folders.program + "\\clip.mp4";
+  ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=1.5",
+                                         platform::ModelToQPath(video)}),
+            0);
+  TFrameProject p(folders);
+  ASSERT_EQ(p.OpenSource(folders.program, video), 1);
+  // 1.5 s at 10 a second; ffmpeg's rate conversion may hold a frame or two more.
+  EXPECT_NEAR(p.ExtractVideo(), 15, 2);
+  EXPECT_EQ(p.FrameList[0], "1") << "extracted frames count from 1";
+  TBitmap frame;
+  ASSERT_TRUE(p.LoadFrame(14, frame));
+  EXPECT_EQ(frame.Width(), 64);
+  EXPECT_NE(p.ProjectFolder.find("bmpcut"), AnsiString::npos);
+}
+
 // --- Picture edits -------------------------------------------------------------
 
 TEST(FrameSelection, PictureRectangleAndEvenSize) {
@@ -361,7 +379,7 @@ TEST_F(FrameProject, KeyOutPassesOverMissingFrames) {
 TEST(FramePolygon, DefaultPointsAndEditing) {
   const std::vector<TPoint> eight = DefaultPolygon({0, 0, 100, 50});
   EXPECT_EQ(eight, (std::vector<TPoint>{{0, 0}, {10, 25}, {0, 50}, {50, 45}, {100, 50}, {90, 25}, {100, 0}, {50, 5}}));
-  EXPECT_EQ(PolygonBounds(eight), (TRect{0, 0, 100, 50}));
+  EXPECT_EQ(PointsBoundsRect(eight), (TRect{0, 0, 100, 50}));
   std::vector<TPoint> three = {{0, 0}, {100, 0}, {0, 100}};
   EXPECT_EQ(PolygonPointAt(three, {104, 3}), 1);
   EXPECT_EQ(PolygonPointAt(three, {106, 0}), -1);
