@@ -8,6 +8,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <optional>
+
+#include "blockeditor/block_editor_dialogs.h"
 
 #include "editor/main_window_model.h"
 #include "foundation/work_files.h"
@@ -15,6 +19,7 @@
 #include "media/ui/frame_edit_window.h"
 #include "shapes/gif_image.h"
 #include "support/fake_ui_services.h"
+#include "support/video_facts.h"
 
 namespace hlxk {
 namespace {
@@ -145,6 +150,33 @@ TEST_F(FrameEditorWindow, ThumbnailsAreMadeAsTheyComeIntoView) {
   editor->findChild<QPushButton*>(QStringLiteral("BnLast"))->click();
   QTRY_VERIFY(editor->ThumbnailsMade() > shown);
   EXPECT_LT(editor->ThumbnailsMade(), 100);
+}
+
+TEST_F(FrameEditorWindow, TheBlockEditorCutsAVideoThroughTheEditor) {
+  if (!testing_support::HaveFfprobe()) GTEST_SKIP() << "no ffmpeg";
+  const AnsiString video = Form().WorkDir + "\\walk.mp4";
+  ASSERT_TRUE(platform::ForceDirectories(Form().WorkDir));
+  ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1",
+                                         platform::ModelToQPath(video)}),
+            0);
+  ASSERT_TRUE(BlockEditorDialogs().FrameEditorOffered());
+  const AnsiString gif = Model("walk_B.gif");
+  fake.fileNames.push_back(gif);
+  // Once the frames have come, the user writes the range and closes.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    Tdlg_scr_gif* editor = ExistingFrameEditor();
+    if (editor == nullptr || !editor->isVisible() || editor->Project().ExtractionPending() || editor->Busy()) return;
+    poll.stop();
+    editor->findChild<QPushButton*>(QStringLiteral("BnForward"))->click();
+    editor->close();
+  });
+  poll.start(50);
+  const std::optional<AnsiString> made = BlockEditorDialogs().EditVideoFrames(video);
+  ASSERT_TRUE(made.has_value());
+  EXPECT_EQ(*made, gif);
+  EXPECT_NE(fake.fileQuestions.back().request.defaultPath.find("walk_B.mp4"), AnsiString::npos);
+  EXPECT_TRUE(platform::FileExists(gif));
 }
 
 TEST_F(FrameEditorWindow, ADamagedFrameListOpensWithAMessage) {
