@@ -4,8 +4,6 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
@@ -39,19 +37,11 @@ bool Exists(const AnsiString& path) { return platform::FileExists(path); }
 
 void RemoveFile(const AnsiString& path) { QFile::remove(platform::ModelToQPath(path)); }
 
-// The file put under the new name, replacing what is there (the rename is
-// one step: the old target stays whole until the new file has its name).
-bool MoveReplacing(const AnsiString& from, const AnsiString& to) {
-  std::error_code error;
-  std::filesystem::rename(platform::ModelToFsPath(from), platform::ModelToFsPath(to), error);
-  return !error;
-}
-
 bool CopyReplacing(const AnsiString& from, const AnsiString& to) {
   const AnsiString work = to + ".part";
   RemoveFile(work);
   if (!QFile::copy(platform::ModelToQPath(from), platform::ModelToQPath(work))) return false;
-  if (MoveReplacing(work, to)) return true;
+  if (RenameFileReplacing(work, to)) return true;
   RemoveFile(work);
   return false;
 }
@@ -388,7 +378,7 @@ TVideoMerge::TMergeOutcome TVideoMerge::MergeAll(const std::function<bool(const 
       target = platform::JoinPath(folder, name + IntToText(i) + ".mp4");
   }
   if (!EqualsNoCase(target, result)) {
-    const bool placed = resultIsListed ? CopyReplacing(result, target) : MoveReplacing(result, target);
+    const bool placed = resultIsListed ? CopyReplacing(result, target) : RenameFileReplacing(result, target);
     if (placed) result = target;
   }
   out.ok = true;

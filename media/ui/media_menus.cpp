@@ -72,6 +72,7 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   Command(media, "视频音频剪辑(&V)"_gbk, "N_VideoTool", [s] {
     VideoToolWindow(s->Hosts().folders.ProgramFolder(), s->Hosts().folders.TempFolder(), s->Window()).show();
   });
+  Command(media, "视频音频合并(&M)"_gbk, "M_Vedio_Merge", [s] { s->OpenProject(); });
   media->addSeparator();
   Command(media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
   Command(media, "分割图片并下载(&S)"_gbk, "S15", [s] { SplitPictureForPhone(s->Hosts().folders, s->Window()); });

@@ -79,6 +79,10 @@ class TMediaWindowServices : public TMediaServices {
   void RestoreMainWindow() override;
   bool ScreenCut(int mode, const TBitmap& screen, TRect& chosen, int& colour) override;
   bool SpeechSynthesisAvailable() override { return true; }
+  // "项目(&P)" and "视频音频合并(&M)": the merge project window in its main
+  // window mode; after an OK close (a double click on a video) the video's
+  // document is opened, after the save question.
+  void OpenProject() override;
 
   // Commands of the media menus.
   // "幻灯片(&G)": the full-screen viewer at the current page.
