@@ -32,6 +32,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "platform/ui/window_drag.h"
+#include "textlang/ui/bar_progress.h"
 
 namespace hlxk {
 
@@ -104,20 +105,6 @@ class EntryDelegate : public QStyledItemDelegate {
 
  private:
   TVideoMerge& model_;
-};
-
-// Shows the merge's progress on the window's bar.
-class BarProgress final : public CommandProgress {
- public:
-  explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
-  void Step() override {
-    bar_->setValue(bar_->value() >= bar_->maximum() ? 0 : bar_->value() + 1);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  }
-  void Finish() override { bar_->setValue(bar_->maximum()); }
-
- private:
-  QProgressBar* bar_;
 };
 
 }  // namespace
@@ -553,7 +540,7 @@ void Tdlg_video_merge::MergeAll() {
   progress_->setValue(0);
   progress_->show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  BarProgress bar(progress_);
+  TBarProgress bar(progress_);
   CommandLog log;
   model_.Log = &log;
   const TVideoMerge::TMergeOutcome out = model_.MergeAll(
@@ -638,7 +625,7 @@ void Tdlg_video_merge::Refresh() {
   progress_->setMaximum(std::max(model_.Entries.Count(), 1));
   progress_->setValue(0);
   progress_->show();
-  BarProgress bar(progress_);
+  TBarProgress bar(progress_);
   model_.ProbeEntries(true, &bar);
   progress_->hide();
   progress_->setMaximum(100);

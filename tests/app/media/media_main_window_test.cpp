@@ -111,7 +111,7 @@ TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
   auto* media = window->findChild<QMenu*>("MediaMenu");
   ASSERT_NE(media, nullptr);
   for (const char* name : {"G_Slides", "D7", "MergeToGif", "D8", "S15", "T10", "N190", "GIFJPGJ1", "JPGV1",
-                           "MM_Record", "MM_TTS", "N124"})
+                           "MM_Record", "MM_TTS", "N124", "M_Vedio_Merge", "A2", "C15", "N193"})
     EXPECT_NE(Action(name), nullptr) << name;
   auto* bar = window->findChild<TPageTrackBar*>("PnP");
   ASSERT_NE(bar, nullptr);
