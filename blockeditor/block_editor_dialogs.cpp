@@ -103,10 +103,7 @@ bool TBlockEditorDialogs::TakeTutorialSteps(const TStringList& steps, const Ansi
   if (!written.ok) platform::Ui().ShowMessage(platform::SaveFailedMessage(written, path), "提示"_gbk, platform::kMsgOk);
   return written.ok;
 }
-std::optional<AnsiString> TBlockEditorDialogs::MergeProjects(const AnsiString&) {
-  SayMissing("视频项目合并功能暂未提供"_gbk);
-  return std::nullopt;
-}
+std::optional<AnsiString> TBlockEditorDialogs::MergeProjects(const AnsiString&) { return std::nullopt; }
 TBlockEditorDialogs::TDemoChoice TBlockEditorDialogs::ChooseDemo(int left, int top) {
   if (DemoList()) return DemoList()(left, top);
   SayMissing("示例列表功能暂未提供"_gbk);

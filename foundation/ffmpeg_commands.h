@@ -24,6 +24,7 @@
 #include <QByteArray>
 #include <QString>
 #include <string_view>
+#include <vector>
 
 #include "foundation/command_runner.h"
 #include "platform/gbk.h"
@@ -110,6 +111,10 @@ TMediaStreams ParseMediaStreams(const TStringList& report);
 // The report of `ffmpeg -i <file>` read that way (nothing known when the
 // file cannot be read).
 TMediaStreams ProbeMediaStreams(std::string_view folder, std::string_view file);
+// The streams of each file, in order, read by one ffmpeg run over them all
+// (a run costs far more than reading a file's header); a file ffmpeg cannot
+// open, and those after it, are probed one by one.
+std::vector<TMediaStreams> ProbeMediaStreamsOf(std::string_view folder, const TStringList& files);
 // The video stream is already in the program's format and may be copied.
 bool IsProgramVideoStream(const TMediaStreams& streams);
 // Appends "-c:v copy" when the input's video is in the program's format,

@@ -127,6 +127,36 @@ TMediaStreams ProbeMediaStreams(std::string_view folder, std::string_view file) 
   return ParseMediaStreams(report.Lines());
 }
 
+std::vector<TMediaStreams> ProbeMediaStreamsOf(std::string_view folder, const TStringList& files) {
+  std::vector<TMediaStreams> streams;
+  streams.reserve(static_cast<size_t>(files.Count()));
+  constexpr int kPerRun = 32;  // inputs one run opens at once
+  ffmpeg_detail::Job job(folder, nullptr, nullptr);
+  EnsureFfmpeg(folder);
+  for (int first = 0; first < files.Count(); first += kPerRun) {
+    const int last = std::min(files.Count(), first + kPerRun);
+    CommandLine c = job.Ffmpeg();
+    for (int i = first; i < last; ++i) c.Arg("-i").Path(files[i]);
+    CommandLog report;
+    job.RunQuiet(c, &report);
+    // The report names each input "Input #<n>, …" before its streams.
+    std::vector<TStringList> parts(static_cast<size_t>(last - first));
+    int at = -1;
+    for (const AnsiString& line : report.Lines()) {
+      const AnsiString trimmed = Trim(line);
+      if (trimmed.rfind("Input #", 0) == 0) at = TextToInt(SplitBefore(",", trimmed.substr(7)));
+      if (at >= 0 && at < last - first) parts[static_cast<size_t>(at)].Add(line);
+    }
+    for (int i = first; i < last; ++i) {
+      const TStringList& part = parts[static_cast<size_t>(i - first)];
+      // ffmpeg stops at the first input it cannot open: that one and the
+      // rest of the run are probed alone.
+      streams.push_back(part.Empty() ? ProbeMediaStreams(folder, files[i]) : ParseMediaStreams(part));
+    }
+  }
+  return streams;
+}
+
 bool IsProgramVideoStream(const TMediaStreams& s) {
   return s.videoCodec == "h264" && s.pixelFormat == "yuv420p" && s.width > 0 && s.height > 0 &&
          s.width % 2 == 0 && s.height % 2 == 0;

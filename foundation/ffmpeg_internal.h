@@ -51,6 +51,8 @@ class Job {
   AnsiString InFolder(std::string_view name) const;
   bool Exists(std::string_view path) const;
   void Remove(std::string_view path) const;
+  // The file under a second name (a hard link, else a copy), replacing one
+  // there; true when it is there.
   bool CopyOver(std::string_view from, std::string_view to) const;
   // The lines as a list file for ffmpeg's concat reader (UTF-8, CR LF).
   bool WriteListFile(std::string_view path, const TStringList& lines) const;

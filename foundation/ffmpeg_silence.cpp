@@ -121,10 +121,8 @@ bool ConcatMediaFiles(std::string_view folder, const TStringList& files, std::st
   // files are copied.
   bool copy = true;
   if (IsMp4Video(out))
-    for (const auto& f : files) {
-      const TMediaStreams s = ProbeMediaStreams(folder, f);
+    for (const TMediaStreams& s : ProbeMediaStreamsOf(folder, files))
       if (!IsProgramVideoStream(s) || (!s.soundCodec.empty() && s.soundCodec != "aac")) copy = false;
-    }
   const TStringList copies = NumberedCopies(job, files);
   auto result = job.Out(out, true);
   CommandLine c = job.Ffmpeg();

@@ -1,4 +1,7 @@
 // Finding, fetching and running ffmpeg, and the pieces every builder shares.
+#include <filesystem>
+#include <system_error>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -183,7 +186,12 @@ bool Job::CopyOver(std::string_view from, std::string_view to) const {
   if (!QFileInfo(src).isFile()) return false;
   if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath()) return true;
   QFile::remove(dst);
-  return QFile::copy(src, dst);
+  // The inputs of a join are only read: a second name of the same file
+  // does, without writing the bytes again; a copy where the file system
+  // has no such names (or the two folders lie on different ones).
+  std::error_code error;
+  std::filesystem::create_hard_link(QFile::encodeName(src).toStdString(), QFile::encodeName(dst).toStdString(), error);
+  return !error || QFile::copy(src, dst);
 }
 
 bool Job::WriteListFile(std::string_view path, const TStringList& lines) const {

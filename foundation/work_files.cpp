@@ -1,6 +1,9 @@
 // Reading, sizing, numbering and listing files and folders.
 #include "foundation/work_files.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -94,6 +97,13 @@ int PathKind(std::string_view path) {
   const QFileInfo info(platform::ModelToQPath(path));
   if (info.exists() || info.isSymLink()) return 1;
   return -1;
+}
+
+bool RenameFileReplacing(std::string_view oldPath, std::string_view newPath) {
+  if (oldPath.empty() || newPath.empty()) return false;
+  std::error_code error;
+  std::filesystem::rename(platform::ModelToFsPath(oldPath), platform::ModelToFsPath(newPath), error);
+  return !error;
 }
 
 bool RenamePath(std::string_view oldPath, std::string_view newPath) {

@@ -50,6 +50,10 @@ int PathKind(std::string_view path);
 // Renames (moves) a file or folder; true on success.  An existing target is
 // not replaced.
 bool RenamePath(std::string_view oldPath, std::string_view newPath);
+// Moves a file onto the new name in one step, replacing a file there (the
+// old one stays whole until the new one has its name); both in one folder
+// tree of one file system.  True on success.
+bool RenameFileReplacing(std::string_view oldPath, std::string_view newPath);
 // The system's temporary folder as a model path with a trailing "\".
 AnsiString WindowsTempPath();
 // Every ".", "/", ":" and "\" replaced by "_".

@@ -147,4 +147,59 @@ bool MergeTextFiles(const TStringList& inputs, const AnsiString& output, bool wi
   return SaveTextFile(output, lines.Text());
 }
 
+// --- The project-folder merge -------------------------------------------------
+
+void TProjectMerge::LoadFolder(const AnsiString& folder) {
+  Folder = folder;
+  Rows.clear();
+  OutputName.clear();
+  for (const platform::FolderEntry& sub : platform::ListFolder(folder)) {
+    if (!sub.isFolder) continue;
+    for (const platform::FolderEntry& file : platform::ListFolder(platform::JoinPath(folder, sub.name), "*.mp4"))
+      if (!file.isFolder) Rows.push_back({sub.name, file.name, true});
+  }
+}
+
+AnsiString TProjectMerge::RowText(const TRow& row) { return row.folder + "[" + row.file + "]"; }
+
+int TProjectMerge::MoveUp(int selected) {
+  const int n = static_cast<int>(Rows.size());
+  if (selected < 0 || selected >= n) return n - 1;
+  if (selected == 0) return 0;
+  std::swap(Rows[static_cast<size_t>(selected)], Rows[static_cast<size_t>(selected - 1)]);
+  return selected - 1;
+}
+
+int TProjectMerge::MoveDown(int selected) {
+  const int n = static_cast<int>(Rows.size());
+  if (selected < 0 || selected >= n) return n > 0 ? 0 : -1;
+  if (selected + 1 >= n) return selected;
+  std::swap(Rows[static_cast<size_t>(selected)], Rows[static_cast<size_t>(selected + 1)]);
+  return selected + 1;
+}
+
+AnsiString TProjectMerge::MergeChecked(CommandProgress* progress) {
+  TStringList inputs;
+  AnsiString first;
+  for (const TRow& row : Rows) {
+    const AnsiString folder = Trim(row.folder), file = Trim(row.file);
+    if (!row.ticked || folder.empty() || file.empty()) continue;
+    if (first.empty()) first = folder;
+    inputs.Add(platform::JoinPath(platform::JoinPath(Folder, folder), file));
+  }
+  if (inputs.Empty()) return {};
+  const size_t dot = first.rfind('.');
+  const AnsiString name = (dot == AnsiString::npos ? first : first.substr(0, dot)) + "_合并.mp4"_gbk;
+  const AnsiString output = platform::JoinPath(Folder, name);
+  // The joined file is made under a work name, so a failed join leaves the
+  // earlier merge of that name as it was.
+  const AnsiString work = output + ".part.mp4";
+  if (ConcatMediaFiles(ExeDir, inputs, work, Log, progress) && Exists(work) && RenameFileReplacing(work, output)) {
+    OutputName = name;
+    return "合并完毕,合并后的文件为:"_gbk + name;
+  }
+  OutputName.clear();
+  return "没有合并成功"_gbk;
+}
+
 }  // namespace hlxk

@@ -7,12 +7,15 @@
 // name.
 #pragma once
 
+#include <vector>
+
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
 namespace hlxk {
 
 class CommandLog;
+class CommandProgress;
 
 class TMp4Merger {
  public:
@@ -48,6 +51,34 @@ class TMp4Merger {
   // "合并": the rows joined into OutputFor(first row); true (and Merged,
   // OutputFile set) when the output exists afterwards.
   bool MergeList();
+};
+
+// The project-folder merge "视频项目合并" (Tdlg_proj_merge) without its
+// window: the .mp4 files of a video project folder's sub-folders, each
+// ticked or not, joined in list order into "<folder>\<first sub-folder
+// before its last ".">_合并.mp4".
+class TProjectMerge {
+ public:
+  struct TRow {
+    AnsiString folder, file;  // a sub-folder of Folder and its .mp4
+    bool ticked = true;
+  };
+  AnsiString Folder;
+  AnsiString ExeDir;
+  std::vector<TRow> Rows;
+  AnsiString OutputName;  // relative to Folder; empty until a merge made it
+  CommandLog* Log = nullptr;
+
+  // Every sub-folder's .mp4 files, in listing order, ticked.
+  void LoadFolder(const AnsiString& folder);
+  // "<sub-folder>[<file>]".
+  static AnsiString RowText(const TRow& row);
+  // Each answers the row selected afterwards, its tick moving with it.
+  int MoveUp(int selected);
+  int MoveDown(int selected);
+  // "合并": the ticked rows joined; the message to show (empty when nothing
+  // was ticked).  OutputName is set when the output exists afterwards.
+  AnsiString MergeChecked(CommandProgress* progress = nullptr);
 };
 
 // Motion tracks (withoutFrom: their "from" lines dropped too) or

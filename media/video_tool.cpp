@@ -15,6 +15,12 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
+const AnsiString& MediaFilesFilter() {
+  static const AnsiString filter =
+      "视频文件(*.avi;*.mp4;*.mov;*.mpg;*.mpeg;*.rm;*.rmvb;*.flv;*.divx;*.wmv;*.mkv)|*.avi;*.mp4;*.mov;*.mpg;*.mpeg;*.rm;*.rmvb;*.flv;*.divx;*.wmv;*.mkv|音频文件(*.wav;*.mp3;*.m4a)|*.wav;*.mp3;*.m4a|所有文件(*.*)|*.*"_gbk;
+  return filter;
+}
+
 namespace {
 
 constexpr int kEmptySizeHeight = 50;

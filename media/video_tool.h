@@ -15,6 +15,9 @@
 
 namespace hlxk {
 
+// The open dialogs' filter of media files: videos, sounds, all files.
+const AnsiString& MediaFilesFilter();
+
 class TVideoTool {
  public:
   // exeDir: where ffmpeg runs; tempDir: where the preview page lives.

@@ -4,6 +4,7 @@
 #include "foundation/material_lookup.h"
 #include "media/ui/frame_edit_window.h"
 #include "media/ui/media_hosts.h"
+#include "media/ui/mp4_merger_dialog.h"
 #include "media/ui/sound_chooser_dialog.h"
 #include "media/ui/sound_clipper_window.h"
 #include "media/ui/sound_recorder_dialog.h"
@@ -43,6 +44,15 @@ class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
     return made;
   }
   bool FrameEditorOffered() override { return Hosts != nullptr; }
+
+  // "视频项目合并": the project-folder merge on the work folder; the merged
+  // file's name.
+  std::optional<AnsiString> MergeProjects(const AnsiString& folder) override {
+    if (Hosts == nullptr) return std::nullopt;
+    const AnsiString made = MergeProjectVideos(nullptr, folder, Hosts->folders.ProgramFolder());
+    if (made.empty()) return std::nullopt;
+    return made;
+  }
 
   // The sound chooser on the folder, modal: the chosen sound.
   std::optional<AnsiString> ChooseSound(const AnsiString& folder) override {

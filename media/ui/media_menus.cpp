@@ -17,6 +17,7 @@
 #include "media/ui/pictures_video_dialog.h"
 #include "media/ui/share_windows.h"
 #include "media/ui/sound_clipper_window.h"
+#include "media/ui/video_convert_dialogs.h"
 #include "media/ui/video_tool_window.h"
 #include "media/ui/voice_menu.h"
 #include "platform/qt_text.h"
@@ -75,6 +76,10 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   // The recorded-frame editor: the last screen recording, the last video.
   Command(media, "抓屏画面回放(&Q)"_gbk, "Q_ScreenReplay", [s] { s->ReplayScreenRecording(); });
   Command(media, "打开视频动作临摹窗口"_gbk, "N217", [s] { s->OpenLastTracedVideo(); });
+  Command(media, "视频音频合并(&M)"_gbk, "M_Vedio_Merge", [s] { s->OpenProject(); });
+  Command(media, "视频合并音频(&A)"_gbk, "A2", [s] { VideoSoundMergeDialog(s->Hosts().folders.ProgramFolder(), s->Window()).exec(); });
+  Command(media, "视频转码(&C)"_gbk, "C15", [s] { VideoTranscodeDialog(s->Hosts().folders.ProgramFolder(), s->Window()).exec(); });
+  Command(media, "视频等分切割"_gbk, "N193", [s] { AskAndSplitVideo(s->Hosts().folders.ProgramFolder(), s->Window()); });
   media->addSeparator();
   Command(media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
   Command(media, "分割图片并下载(&S)"_gbk, "S15", [s] { SplitPictureForPhone(s->Hosts().folders, s->Window()); });

@@ -41,6 +41,7 @@
 #include "media/speech_clips.h"
 #include "media/ui/speech_line_dialogs.h"
 #include "media/ui/speech_synthesis_dialog.h"
+#include "media/ui/video_merge_dialog.h"
 #include "media/ui/video_player.h"
 #include "media/ui/video_size_dialog.h"
 #include "platform/paths.h"
@@ -254,6 +255,14 @@ void TMediaWindowServices::ProgramText() {
 }
 
 AnsiString TMediaWindowServices::SynthesizeSpeech() { return AskSynthesizedSound(hosts_.folders); }
+
+void TMediaWindowServices::OpenProject() {
+  Tdlg_video_merge& merge = VideoMergeWindow({hosts_.folders, hosts_.display, hosts_.workspaces}, window_);
+  merge.ClearTime();
+  merge.SetMode("main");
+  if (merge.exec() != QDialog::Accepted || merge.SourceDocument().empty()) return;
+  hosts_.document.OpenDocumentAsked(merge.SourceDocument());
+}
 
 void TMediaWindowServices::SplitGif() {
   platform::FileDialogRequest request;

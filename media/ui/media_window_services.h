@@ -86,6 +86,11 @@ class TMediaWindowServices : public TMediaServices {
   void CloseTracingWindow() override;
   void ShowTracingWindow() override;
 
+  // "项目(&P)" and "视频音频合并(&M)": the merge project window in its main
+  // window mode; after an OK close (a double click on a video) the video's
+  // document is opened, after the save question.
+  void OpenProject() override;
+
   // Commands of the media menus.
   // "幻灯片(&G)": the full-screen viewer at the current page.
   void ShowSlides();

@@ -40,6 +40,30 @@ class Tdlg_Mp4_merger : public QDialog {
 
 Tdlg_Mp4_merger& Mp4MergerDialog(QWidget* parent = nullptr);
 
+// The project-folder merge "视频项目合并" (Tdlg_proj_merge): the check list
+// of the project folder's videos "<sub-folder>[<file>]", "上移", "下移",
+// "合并" and "关闭".  Made on first use and kept.
+class Tdlg_proj_merge : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Tdlg_proj_merge(QWidget* parent = nullptr);
+  void LoadFolder(const AnsiString& folder);
+  void MergeChecked();
+  TProjectMerge& Model() { return model_; }
+  QListWidget* ListBox1() const { return list_; }
+
+ private:
+  void ShowRows(int selected);
+  void TakeTicks();
+  TProjectMerge model_;
+  QListWidget* list_ = nullptr;
+};
+
+// The block editor's "视频项目合并" on its work folder: the dialog shown
+// modally; the merged file's name (relative to the folder) after an OK
+// close, else empty.
+AnsiString MergeProjectVideos(QWidget* parent, const AnsiString& folder, const AnsiString& exeDir);
+
 // The caller's sequence: the dialog set to the kind, the folder and its
 // rows, shown modally; the merged file, empty when none was made.
 AnsiString ShowMp4Merger(QWidget* parent, int kind, const AnsiString& folder, const AnsiString& exeDir,

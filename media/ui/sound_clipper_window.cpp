@@ -27,6 +27,7 @@
 #include "media/ui/named_button.h"
 #include "platform/font_table.h"
 #include "platform/paths.h"
+#include "media/ui/video_merge_dialog.h"
 #include "platform/qt_text.h"
 #include "platform/sound_output.h"
 #include "platform/ui_services.h"
@@ -39,11 +40,6 @@ using namespace hlxk::literals;
 namespace {
 
 platform::TSoundOutput& Player() { return platform::SoundOutput(platform::kVoiceChannel); }
-
-std::function<void(const AnsiString&, const AnsiString&)>& MergeReplacer() {
-  static std::function<void(const AnsiString&, const AnsiString&)> replace;
-  return replace;
-}
 
 constexpr const char* kVideoMerge = "video_merge";
 
@@ -85,10 +81,6 @@ void TClipperStrip::mouseMoveEvent(QMouseEvent* event) {
 
 void TClipperStrip::mouseReleaseEvent(QMouseEvent* event) {
   if (Release && event->button() == Qt::LeftButton) Release(qRound(event->position().x()));
-}
-
-void Tdlg_play_music::SetVideoMergeReplacer(std::function<void(const AnsiString&, const AnsiString&)> replace) {
-  MergeReplacer() = std::move(replace);
 }
 
 Tdlg_play_music::Tdlg_play_music(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
@@ -433,8 +425,9 @@ void Tdlg_play_music::ConfirmCut() {
     return;
   }
   if (context_ == kVideoMerge) {
-    if (!MergeReplacer()) return;
-    MergeReplacer()(before, out);
+    Tdlg_video_merge* merge = MadeVideoMergeWindow();
+    if (merge == nullptr) return;
+    merge->ReplaceItemFile(before, out);
   }
   OpenSound(out);
   playStartMs_ = 0;

@@ -92,10 +92,6 @@ class Tdlg_play_music : public QDialog {
   // Where the next play starts (ms).
   int PlayStartMs() const { return playStartMs_; }
 
-  // Stand-in for the video-merge window: replaces a list entry's file by
-  // its cut; empty while that window does not exist.
-  static void SetVideoMergeReplacer(std::function<void(const AnsiString& before, const AnsiString& cut)> replace);
-
   QPlainTextEdit *Memo1 = nullptr, *Memo2 = nullptr;
   TClipperStrip *Timeline = nullptr, *CutBar = nullptr;
   QWidget *PnTools = nullptr, *PnCut = nullptr;

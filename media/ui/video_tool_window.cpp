@@ -33,8 +33,7 @@ Tdlg_video_cut::Tdlg_video_cut(AnsiString exeDir, AnsiString tempDir, QWidget* p
   const auto open = AddNamedButton(this, left, "打开"_gbk, "BnOpen");
   connect(open, &QPushButton::clicked, this, [this] {
     platform::FileDialogRequest request;
-    request.filter =
-        "视频文件(*.avi;*.mp4;*.mov;*.mpg;*.mpeg;*.rm;*.rmvb;*.flv;*.divx;*.wmv;*.mkv)|*.avi;*.mp4;*.mov;*.mpg;*.mpeg;*.rm;*.rmvb;*.flv;*.divx;*.wmv;*.mkv|音频文件(*.wav;*.mp3;*.m4a)|*.wav;*.mp3;*.m4a|所有文件(*.*)|*.*"_gbk;
+    request.filter = MediaFilesFilter();
     const AnsiString file = platform::Ui().AskOpenFileName(request);
     if (!file.empty()) OpenFile(file);
   });

@@ -228,8 +228,9 @@ TEST_F(FfmpegCommands, SingleCommandBuilders) {
 }
 
 // A report of ffmpeg's for a file with the given streams.
-QByteArray StreamReport(const char* duration, const char* video, const char* sound = nullptr) {
-  QByteArray r = QByteArray("Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'x':\n  Duration: ") + duration +
+QByteArray StreamReport(const char* duration, const char* video, const char* sound = nullptr, int input = 0) {
+  QByteArray r = QByteArray("Input #") + QByteArray::number(input) +
+                 ", mov,mp4,m4a,3gp,3g2,mj2, from 'x':\n  Duration: " + duration +
                  ", start: 0.000000, bitrate: 34 kb/s\n";
   if (video) r += QByteArray("  Stream #0:0[0x1](und): Video: ") + video + "\n";
   if (sound) r += QByteArray("  Stream #0:1[0x2](und): Audio: ") + sound + "\n";
@@ -455,31 +456,38 @@ TEST_F(FfmpegCommands, ConcatMediaFilesCopiesListsAndCleansUp) {
   files.Add(M("odd.m'p4"));  // an extension that could break the list's quotes is left out
   WriteAll(dir.Fs("no extension"), "n");
   WriteAll(dir.Fs("odd.m'p4"), "o");
-  // Into a video: each input's streams read first; one that is not in the
-  // program's format makes the join an encoding.
+  // Into a video: the inputs' streams read first, by one run over them all;
+  // one that is not in the program's format makes the join an encoding.
   const QString first = dir.Fs(kVideo);
   reply = [first](const CommandLine& c) {
-    if (c.args.size() != 2) return QByteArray();
-    return c.args[1] == first ? StreamReport("00:00:02.00", kH264Stream, kAacStream)
-                              : StreamReport("00:00:02.00", kMpeg4Stream, kAacStream);
+    QByteArray report;
+    for (size_t i = 1; i < c.args.size(); i += 2)
+      report += c.args[i] == first ? StreamReport("00:00:02.00", kH264Stream, kAacStream, int(i / 2))
+                                   : StreamReport("00:00:02.00", kMpeg4Stream, kAacStream, int(i / 2));
+    return c.args.size() >= 2 && c.args[0] == "-i" ? report : QByteArray();
   };
   auto lists = Record([&] { return ConcatMediaFiles(dir.Model(), files, M(kOut)); });
-  ASSERT_EQ(lists.size(), 5u);
-  EXPECT_EQ(lists[1], L({"-i", "$" + kIn}));
-  EXPECT_EQ(lists[4], L({"-f", "concat", "-i", "$filelist.txt"}) + H264() + kAac + kFast +
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[0], L({"-i", "$" + kVideo, "-i", "$" + kIn, "-i", "$no extension", "-i", "$odd.m'p4"}));
+  EXPECT_EQ(lists[1], L({"-f", "concat", "-i", "$filelist.txt"}) + H264() + kAac + kFast +
                           L({"$" + kOut, "-y"}));
   EXPECT_EQ(ReadAll(dir.Fs("filelist.txt")),
             "file '__hl_0.mp4'\r\nfile '__hl_1.mp4'\r\nfile '__hl_2'\r\nfile '__hl_3'\r\n");
   EXPECT_FALSE(QFileInfo::exists(dir.Fs("__hl_0.mp4")));
   EXPECT_FALSE(QFileInfo::exists(dir.Fs("__hl_2")));
 
-  // All in the program's format: copied.
+  // All in the program's format: copied.  A report that stops early (at an
+  // input ffmpeg could not open) leaves the rest to runs of their own.
   reply = [](const CommandLine& c) {
-    return c.args.size() == 2 ? StreamReport("00:00:02.00", kH264Stream, kAacStream) : QByteArray();
+    if (c.args.empty() || c.args[0] != "-i") return QByteArray();
+    return StreamReport("00:00:02.00", kH264Stream, kAacStream, 0) +
+           (c.args.size() == 2 ? QByteArray() : StreamReport("00:00:02.00", kH264Stream, kAacStream, 1));
   };
   lists = Record([&] { return ConcatMediaFiles(dir.Model(), files, M(kOut)); });
-  ASSERT_EQ(lists.size(), 5u);
-  EXPECT_EQ(lists[4], L({"-f", "concat", "-i", "$filelist.txt", "-c", "copy"}) + kFast +
+  ASSERT_EQ(lists.size(), 4u);
+  EXPECT_EQ(lists[1], L({"-i", "$no extension"}));
+  EXPECT_EQ(lists[2], L({"-i", "$odd.m'p4"}));
+  EXPECT_EQ(lists[3], L({"-f", "concat", "-i", "$filelist.txt", "-c", "copy"}) + kFast +
                           L({"$" + kOut, "-y"}));
   // Sounds are joined by copy, unread.
   lists = Record([&] { return ConcatMediaFiles(dir.Model(), files, M("all.m4a")); });

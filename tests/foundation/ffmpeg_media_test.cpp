@@ -80,6 +80,27 @@ class FfmpegMedia : public ::testing::Test {
   static inline bool ready_ = true;
 };
 
+TEST_F(FfmpegMedia, StreamsOfManyFilesFromOneRunMatchEachAlone) {
+  TStringList files;
+  for (const QString& name : {kClip, kTone, QString("absent.mp4"), kSilentClip, kBlip}) files.Add(M(name));
+  const std::vector<TMediaStreams> all = ProbeMediaStreamsOf(Folder(), files);
+  ASSERT_EQ(all.size(), 5u);
+  for (int i = 0; i < files.Count(); ++i) {
+    const TMediaStreams alone = ProbeMediaStreams(Folder(), files[i]);
+    const TMediaStreams& s = all[static_cast<size_t>(i)];
+    EXPECT_EQ(s.videoCodec, alone.videoCodec) << i;
+    EXPECT_EQ(s.soundCodec, alone.soundCodec) << i;
+    EXPECT_EQ(s.width, alone.width) << i;
+    EXPECT_DOUBLE_EQ(s.seconds, alone.seconds) << i;
+  }
+  EXPECT_EQ(all[0].videoCodec, "mpeg4");
+  EXPECT_EQ(all[0].soundCodec, "aac");
+  EXPECT_EQ(all[1].videoCodec, "") << "a sound has no picture";
+  EXPECT_EQ(all[2].soundCodec, "") << "a missing file has no streams";
+  EXPECT_EQ(all[3].width, 64) << "files after a missing one are read too";
+  EXPECT_EQ(all[3].soundCodec, "");
+}
+
 TEST_F(FfmpegMedia, VideoToFramesAndBack) {
   QDir(dir_->Fs()).mkdir("frames 100%");
   const AnsiString frames = M("frames 100%");

@@ -156,5 +156,33 @@ TEST_F(Mp4MergerFiles, NothingToJoinIsNoMerge) {
   EXPECT_TRUE(ui.messages.empty()) << "a failed merge says nothing";
 }
 
+TEST_F(Mp4MergerFiles, ProjectFolderVideosListedTickedAndJoined) {
+  for (const char* sub : {"s1", "s2", "s3"}) platform::ForceDirectories(work + "\\" + sub);
+  Write("s3\\notes.txt", "x");
+  TProjectMerge project;
+  project.ExeDir = program;
+  project.LoadFolder(work);
+  EXPECT_TRUE(project.Rows.empty()) << "no videos yet";
+  EXPECT_EQ(project.MergeChecked(), "") << "nothing ticked: nothing happens";
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  MakeClip("s1\\1.mp4", 1, true);
+  MakeClip("s2\\2.mp4", 2, true);
+  project.LoadFolder(work);
+  ASSERT_EQ(project.Rows.size(), 2u);
+  EXPECT_EQ(TProjectMerge::RowText(project.Rows[0]), "s1[1.mp4]");
+  EXPECT_EQ(TProjectMerge::RowText(project.Rows[1]), "s2[2.mp4]");
+  EXPECT_TRUE(project.Rows[0].ticked && project.Rows[1].ticked);
+  EXPECT_EQ(project.MoveDown(0), 1);
+  EXPECT_EQ(TProjectMerge::RowText(project.Rows[0]), "s2[2.mp4]");
+  EXPECT_EQ(project.MoveUp(-1), 1) << "without a selection 上移 selects the last";
+  EXPECT_EQ(project.MergeChecked(), "合并完毕,合并后的文件为:s2_合并.mp4"_gbk);
+  EXPECT_EQ(project.OutputName, "s2_合并.mp4"_gbk);
+  CommandLog log;
+  EXPECT_EQ(ClockToSeconds(MediaDurationClock(program, work + "\\s2_合并.mp4"_gbk, &log)), 3);
+  project.Rows[0].ticked = false;
+  EXPECT_EQ(project.MergeChecked(), "合并完毕,合并后的文件为:s1_合并.mp4"_gbk) << "only the ticked rows";
+  EXPECT_EQ(ClockToSeconds(MediaDurationClock(program, work + "\\s1_合并.mp4"_gbk, &log)), 1);
+}
+
 }  // namespace
 }  // namespace hlxk

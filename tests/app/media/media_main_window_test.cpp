@@ -49,6 +49,7 @@
 #include "media/ui/full_screen_window.h"
 #include "media/ui/gif_windows.h"
 #include "media/ui/media_window_services.h"
+#include "media/ui/video_merge_dialog.h"
 #include "media/ui/pictures_video_dialog.h"
 #include "media/ui/page_track_bar.h"
 #include "media/ui/phone_picture_window.h"
@@ -110,7 +111,7 @@ TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
   auto* media = window->findChild<QMenu*>("MediaMenu");
   ASSERT_NE(media, nullptr);
   for (const char* name : {"G_Slides", "D7", "MergeToGif", "D8", "S15", "T10", "N190", "GIFJPGJ1", "JPGV1",
-                           "MM_Record", "MM_TTS", "N124"})
+                           "MM_Record", "MM_TTS", "N124", "M_Vedio_Merge", "A2", "C15", "N193"})
     EXPECT_NE(Action(name), nullptr) << name;
   auto* bar = window->findChild<TPageTrackBar*>("PnP");
   ASSERT_NE(bar, nullptr);
@@ -290,6 +291,39 @@ TEST_F(MediaMainWindowTest, SongSubtitlesCommandOpensTheSoundClipper) {
     ASSERT_FALSE(noted.empty()) << dropped;
     EXPECT_EQ(noted.back(), (fakes::NotedSound{platform::kVoiceChannel, wav}));
     clipper->close();
+  }
+}
+
+TEST_F(MediaMainWindowTest, ProjectAndMergeItemsOpenTheMergeListWhoseVideoOpensItsDocument) {
+  // The clip's document beside it: a double click on the clip opens it.
+  const AnsiString clip = Model("clip.mp4"), document = Model("clip.hl");
+  ASSERT_TRUE(platform::WriteWholeFile(clip, "not really a video").ok);
+  {
+    TDocument other;
+    other.ExeDir = Form().Doc.ExeDir;
+    other.ParseDocument("quhuazone=33\r\nHL\r\nPages=2\r\nP\r\nPEnd\r\nP\r\nPEnd\r\nHLEnd\r\n\r\n", true);
+    ASSERT_TRUE(other.SaveDocument(document, true));
+  }
+  for (const char* item : {"M_Vedio_Merge", "N_Project"}) {
+    QAction* action = item[0] == 'M' ? Action(item) : nullptr;
+    if (action == nullptr) {
+      for (QAction* a : window->menuBar()->actions().first()->menu()->actions())
+        if (a->text() == QString::fromUtf8("项目(&P)")) action = a;
+    }
+    ASSERT_NE(action, nullptr) << item;
+    Tdlg_video_merge* seen = nullptr;
+    ModalAnswers answers({[&](QWidget* w) {
+      seen = dynamic_cast<Tdlg_video_merge*>(w);
+      ASSERT_NE(seen, nullptr) << w->metaObject()->className();
+      seen->ClearAll();
+      seen->AddFiles({clip});
+      seen->OpenSourceOf(0);  // the double click of the main window's mode
+    }});
+    action->trigger();
+    ASSERT_EQ(answers.answered, 1) << item;
+    EXPECT_EQ(seen->windowTitle(), QString::fromUtf8("视频音频合并"));
+    EXPECT_EQ(Form().Doc.DocFileName, document) << item;
+    EXPECT_EQ(Form().Doc.PageCount, 2);
   }
 }
 

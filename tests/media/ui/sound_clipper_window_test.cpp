@@ -22,11 +22,15 @@
 #include "foundation/sound_files.h"
 #include "foundation/work_files.h"
 #include "media/ui/sound_clipper_window.h"
+#include "media/ui/video_merge_dialog.h"
+#include "editor/workspace_entry.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/sound_output.h"
+#include "support/fake_main_display.h"
 #include "support/fake_ui_services.h"
+#include "support/fake_work_folders.h"
 #include "support/silent_wav.h"
 
 namespace hlxk {
@@ -50,6 +54,11 @@ class StartNotingOutput : public platform::TSoundOutput {
   std::vector<NotedPlay>& noted_;
 };
 
+class NoWorkspaces : public TWorkspaceEntry {
+ public:
+  void EnterVideoProgramming() override {}
+};
+
 class SoundClipperWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,7 +69,6 @@ class SoundClipperWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::InstallSoundOutputs({});
-    Tdlg_play_music::SetVideoMergeReplacer({});
     FfmpegTool().ffmpegPath.clear();
   }
   AnsiString Path(const char* name) const { return platform::QPathToModel(dir.filePath(QString::fromUtf8(name))); }
@@ -231,12 +239,16 @@ TEST_F(SoundClipperWindowTest, VideoMergeCallerGetsTheCutOrNothingOpens) {
   EXPECT_TRUE(platform::FileExists(Path("part1.wav")));
   EXPECT_EQ(window.Clipper().CurrentFile(), source);
 
-  std::vector<std::pair<AnsiString, AnsiString>> replaced;
-  Tdlg_play_music::SetVideoMergeReplacer(
-      [&replaced](const AnsiString& before, const AnsiString& cut) { replaced.emplace_back(before, cut); });
+  // With the merge window made, its entry of the source becomes the cut.
+  fakes::FakeWorkFolders folders(platform::QPathToModel(dir.path()));
+  fakes::FakeMainDisplay display;
+  NoWorkspaces workspaces;
+  Tdlg_video_merge& merge = VideoMergeWindow({folders, display, workspaces}, nullptr);
+  merge.Model().Entries = TStringList(source + "\t00:00:03.00\r\nother.wav\t\r\n");
   window.ConfirmCut();
-  ASSERT_EQ(replaced.size(), 1u);
-  EXPECT_EQ(replaced[0], std::make_pair(source, Path("part2.wav")));
+  EXPECT_EQ(TVideoMerge::EntryPath(merge.Model().Entries[0]), Path("part2.wav"));
+  EXPECT_EQ(TVideoMerge::EntryPath(merge.Model().Entries[1]), "other.wav");
+  delete &merge;
   EXPECT_EQ(window.Clipper().CurrentFile(), Path("part2.wav"));
   window.SetContext({});
   EXPECT_TRUE(window.BtCopy->isEnabled());

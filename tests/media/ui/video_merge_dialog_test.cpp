@@ -1,0 +1,140 @@
+// The merge project window: the list's marks (delete, play, drag), the
+// commands that show only with entries, the double click of the main
+// window's mode, the result label's "上次", and its state kept in
+// "vmerge.ini" when it goes.
+#include "media/ui/video_merge_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editor/workspace_entry.h"
+#include "foundation/work_files.h"
+#include "media/ui/recorded_file_actions.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "support/fake_main_display.h"
+#include "support/fake_ui_services.h"
+#include "support/fake_work_folders.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class NoWorkspaces : public TWorkspaceEntry {
+ public:
+  void EnterVideoProgramming() override {}
+};
+
+class VideoMergeWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  AnsiString Path(const char* name) const { return platform::QPathToModel(dir.filePath(QString::fromUtf8(name))); }
+  std::unique_ptr<Tdlg_video_merge> Window() {
+    auto w = std::make_unique<Tdlg_video_merge>(TVideoMergeHosts{folders, display, workspaces});
+    w->Model().Probe = [](const AnsiString&) { return AnsiString("00:00:02.00"); };
+    w->SetFileActions(&actions);
+    w->show();
+    return w;
+  }
+  void Press(Tdlg_video_merge& w, int row, int x, Qt::MouseButton button = Qt::LeftButton) {
+    QListWidget* list = w.ListBox1();
+    const QRect r = list->visualItemRect(list->item(row));
+    const QPoint at(x < 0 ? r.right() + x : r.left() + x, r.top() + 6);
+    QTest::mousePress(list->viewport(), button, {}, at);
+    QTest::mouseRelease(list->viewport(), button, {}, at);
+  }
+  QTemporaryDir dir;
+  fakes::FakeWorkFolders folders{platform::QPathToModel(dir.path())};
+  fakes::FakeMainDisplay display;
+  NoWorkspaces workspaces;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  testing_media::RecordedFileActions actions;
+};
+
+TEST_F(VideoMergeWindowTest, MarksOfARowDeleteAndPlay) {
+  auto w = Window();
+  w->AddFiles({Path("a.mp4"), Path("b.mp4"), Path("c.wav")});
+  QPushButton* clear = w->findChild<QPushButton*>("BnClear");
+  ASSERT_NE(clear, nullptr);
+  EXPECT_TRUE(clear->isVisible());
+  Press(*w, 0, 4);
+  EXPECT_EQ(actions.opened, std::vector<AnsiString>{Path("a.mp4")}) << "the row's left end plays";
+  Press(*w, 1, -4);
+  ASSERT_EQ(w->Model().Entries.Count(), 2) << "the delete mark deletes";
+  EXPECT_EQ(TVideoMerge::EntryPath(w->Model().Entries[1]), Path("c.wav"));
+  // Adding a listed file asks first; "no" keeps the list.
+  ui.answers.push_back(platform::kIdNo);
+  w->AddFiles({Path("a.mp4")});
+  EXPECT_EQ(w->Model().Entries.Count(), 2);
+  EXPECT_EQ(ui.messages.back().text, "文件("_gbk + Path("a.mp4") + ")已存在，继续加入吗?"_gbk);
+  w->ClearAll();
+  EXPECT_FALSE(clear->isVisible()) << "清空 shows only with entries";
+}
+
+TEST_F(VideoMergeWindowTest, DoubleClickInTheMainModeChoosesTheVideosDocument) {
+  auto w = Window();
+  w->AddFiles({Path("clip.mp4"), Path("song.mp3"), Path("lone.mp4")});
+  ASSERT_TRUE(platform::WriteWholeFile(Path("clip.hl"), "HL").ok);
+  w->OpenSourceOf(0);
+  EXPECT_TRUE(w->isVisible()) << "outside the main mode a double click does nothing";
+  w->SetMode("MAIN");
+  EXPECT_EQ(w->ListBox1()->toolTip(), Q("双击打开原始文件"_gbk));
+  w->OpenSourceOf(1);
+  auto* notice = w->findChild<QLabel*>("PnNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text(), Q("音频文件，不可编辑"_gbk));
+  w->OpenSourceOf(2);
+  EXPECT_EQ(notice->text(), Q("未发现对应的原始文件。"_gbk));
+  EXPECT_TRUE(w->isVisible());
+  w->OpenSourceOf(0);
+  EXPECT_EQ(w->result(), QDialog::Accepted);
+  EXPECT_EQ(w->SourceDocument(), Path("clip.hl"));
+}
+
+TEST_F(VideoMergeWindowTest, StateIsKeptAndTheLastVideoComesBack) {
+  {
+    auto w = Window();
+    w->AddFiles({Path("a.mp4")});
+    w->Model().LastVideo = Path("gone.mp4");
+  }
+  ASSERT_TRUE(platform::FileExists(folders.ProgramFolder() + "\\vmerge.ini"));
+  auto w = Window();
+  ASSERT_EQ(w->Model().Entries.Count(), 1);
+  EXPECT_EQ(w->ResultFile(), "上次"_gbk);
+  w->ResultPressed(false);
+  EXPECT_EQ(ui.messages.back().text, "文件已不存在"_gbk);
+  ASSERT_TRUE(platform::WriteWholeFile(Path("gone.mp4"), "v").ok);
+  w->Model().LastVideo = Path("gone.mp4");
+  w->findChild<QLabel*>("Lab_File")->setText(Q("上次"_gbk));
+  w->ResultPressed(false);
+  EXPECT_EQ(w->ResultFile(), Path("gone.mp4"));
+  w->ResultPressed(true);
+  EXPECT_EQ(actions.opened.back(), Path("gone.mp4")) << "a right press plays";
+  w->ResultPressed(false);
+  EXPECT_EQ(actions.folders.back(), Path("gone.mp4"));
+}
+
+TEST_F(VideoMergeWindowTest, MergeRefusalsAreSaid) {
+  auto w = Window();
+  w->MergeAll();
+  EXPECT_EQ(ui.messages.back().text, "没有文件。"_gbk);
+  w->AddFiles({Path("absent.mp4")});
+  w->MergeAll();
+  EXPECT_EQ(ui.messages.back().text, "文件 ("_gbk + Path("absent.mp4") + ") 不存在"_gbk);
+  w->ConvertSelected();
+  w->ListBox1()->setCurrentRow(-1);
+  w->ConvertSelected();
+  EXPECT_EQ(ui.messages.back().text, "未选文件"_gbk);
+}
+
+}  // namespace
+}  // namespace hlxk
