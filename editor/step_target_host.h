@@ -9,10 +9,11 @@
 namespace hlxk {
 
 // One list's rows as its picture lays them out: entries rowHeight high, 6 px
-// apart, starting at top (negative when scrolled), entryWidth wide; the row
-// of the current page or layer counted from the first row.
+// apart, starting at top (negative when scrolled); the three row buttons
+// ("加1页" … / "加一层" …) share a strip buttonsWidth wide in the row after
+// the last entry, footerRow, counted from the first row.
 struct TStepListRows {
-  int rowHeight = 0, top = 0, entryWidth = 0, currentRow = 0;
+  int rowHeight = 0, top = 0, buttonsWidth = 0, footerRow = 0;
 };
 
 class TStepTargetHost {

@@ -41,12 +41,13 @@ void TFormStepTargetHost::EndRubberBand() {
 void TFormStepTargetHost::MergeSelection() { form_.SB_MergerClick(); }
 
 TStepListRows TFormStepTargetHost::PageListRows() {
-  return {form_.PageRowHeight, form_.PageListTop, form_.PageThumbWidth, form_.CurPageRow};
+  // The button strip leaves 6 px on either side of the list (DrawListFooter).
+  return {form_.PageRowHeight, form_.PageListTop, form_.PageListWidth - 12, form_.PageListRowCount()};
 }
 
 TStepListRows TFormStepTargetHost::LayerListRows() {
   const TP* page = form_.CurrentPage();
-  return {form_.LayerThumbHeight, form_.LayerListTop, form_.LayerThumbWidth, page != nullptr ? page->CurrentLayer : 0};
+  return {form_.LayerThumbHeight, form_.LayerListTop, form_.LayerListWidth - 12, page != nullptr ? page->LayerCount : 0};
 }
 
 }  // namespace hlxk

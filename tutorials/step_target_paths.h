@@ -67,9 +67,8 @@ TStepResult ParseStepResult(const AnsiString& text);
 
 // --- Spots of the page and layer lists ---------------------------------------
 
-// A list as the resolver measures it: its size, the height of the button
-// bar under it, and the row measures (entry height h, top offset t, entry
-// width w).
+// A list as the resolver measures it: its size and the row measures (entry
+// height h, top offset t, width w of the row buttons' strip).
 struct TListMeasures {
   int width = 0, height = 0;
   int rowHeight = 0, top = 0, buttonWidth = 0;

@@ -140,14 +140,14 @@ AnsiString TWidgetStepTargets::LocateListItem(bool pages, const AnsiString& name
     return bar != nullptr && bar->isVisible() ? CentreResult(bar, dx, dy) : AnsiString();
   }
   const TStepListRows rows = pages ? host_.PageListRows() : host_.LayerListRows();
-  const TListMeasures m{list->width(), list->height(), rows.rowHeight, rows.top, rows.entryWidth};
+  const TListMeasures m{list->width(), list->height(), rows.rowHeight, rows.top, rows.buttonsWidth};
   TPoint at;
   if (ListAreaSpot(name, m, at)) return WidgetPointResult(list, at.x + dx, at.y + dy, false);
   const std::array<AnsiString, 3> buttons = pages ? std::array<AnsiString, 3>{"加1页"_gbk, "加1秒"_gbk, "生成N秒"_gbk}
                                                   : std::array<AnsiString, 3>{"加一层"_gbk, "减一层"_gbk, "层命名"_gbk};
   for (int i = 0; i < 3; ++i)
-    if (name == buttons[static_cast<size_t>(i)])
-      return ListRowButtonSpot(m, rows.currentRow, i, at) ? WidgetPointResult(list, at.x + dx, at.y + dy, false)
+    if (name == buttons[static_cast<size_t>(i)] || (pages && i == 1 && name == "加首页"_gbk))  // as its button reads
+      return ListRowButtonSpot(m, rows.footerRow, i, at) ? WidgetPointResult(list, at.x + dx, at.y + dy, false)
                                                           : AnsiString();
   return {};
 }
