@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "blockeditor/ui/program_graph_window.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -185,6 +186,16 @@ TEST_F(StepPointingTest, MenuTitlesAndDialogItems) {
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(targets.ResolveStepTarget("窗口-素材-按钮-确定"_gbk), PointResult(Centre(ok).x(), Centre(ok).y(), true));
+}
+
+TEST_F(StepPointingTest, TheBlockEditorIsNamedByItsCaption) {
+  Tdlg_program_graph editor;
+  editor.show();
+  QApplication::processEvents();
+  auto* run = editor.findChild<QWidget*>(QStringLiteral("SB_Play"));
+  ASSERT_NE(run, nullptr);
+  // The editor stays on top, and so does the arrow pointing into it.
+  EXPECT_EQ(targets.ResolveStepTarget("窗口-图形编程-图标-运行"_gbk), PointResult(Centre(run).x(), Centre(run).y(), true));
 }
 
 // A page whose current layer holds two 40 x 20 rectangles, the first selected.
