@@ -54,6 +54,24 @@ QWidget* ShownForm(std::string_view className) {
 
 }  // namespace
 
+AnsiString RecordedTargetPath(const QWidget* control, int x, int y) {
+  if (control == nullptr) return {};
+  const QString name = control->objectName();
+  const AnsiString at = IntToText(x) + "," + IntToText(y);
+  if (name == QStringLiteral("ColorBox")) return "颜色区图标-颜色:"_gbk + at;
+  if (name == QStringLiteral("Paper")) return "画布-坐标:"_gbk + at;
+  if (qobject_cast<const QToolButton*>(control) == nullptr) return {};
+  const AnsiString hint = NameBeforeParenthesis(Gbk(control->toolTip()));
+  if (hint.empty()) return {};
+  for (const QWidget* up = control->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+    const QString panel = up->objectName();
+    if (panel == QStringLiteral("Pn1") || panel == QStringLiteral("Pn2")) break;  // the tool bar's rows
+    if (panel == QStringLiteral("Panel4") || panel == QStringLiteral("Panel1")) return "颜色区图标-"_gbk + hint;
+    if (panel == QStringLiteral("PnHint")) return "下部图标-"_gbk + hint;
+  }
+  return "图标-"_gbk + hint;
+}
+
 AnsiString WidgetPointResult(const QWidget* widget, int x, int y, bool stayOnTop) {
   const QPoint at = widget->mapToGlobal(QPoint(x, y));
   return PointResult(at.x(), at.y(), stayOnTop);

@@ -51,6 +51,14 @@ class TWidgetStepTargets : public TStepTargets {
   TStepDemonstrations& demos_;
 };
 
+// The target path the tutorial editor's recorder makes of a click on a
+// control of the main window, (x, y) in the control: a speed button of the
+// colour panel or of the band above the canvas "颜色区图标-<hint>", one in
+// the hint panel "下部图标-<hint>", any other "图标-<hint>" (hints up to
+// "("); the colour box "颜色区图标-颜色:x,y", the paper "画布-坐标:x,y".
+// Empty for anything else.
+AnsiString RecordedTargetPath(const QWidget* control, int x, int y);
+
 // The screen point of a widget point, as the arrow's result text gives it.
 AnsiString WidgetPointResult(const QWidget* widget, int x, int y, bool stayOnTop);
 

@@ -90,9 +90,10 @@ class StepPointingTest : public ::testing::Test {
     pn2->setGeometry(0, 0, 300, 30);
     Button(pn2, "合并", {0, 0, 40, 30});
     pen = Button(pn2, "画笔(B)", {40, 0, 40, 30});
-    auto* pn1 = new QToolBar(central);
+    // The first row stands in the band above the canvas, as in the window.
+    auto* pn1 = new QToolBar(Panel(central, "Panel1", {300, 0, 300, 30}));
     pn1->setObjectName(QStringLiteral("Pn1"));
-    pn1->setGeometry(300, 0, 300, 30);
+    pn1->setGeometry(0, 0, 300, 30);
     Button(pn1, "画笔", {0, 0, 40, 30});
     circle = Button(pn1, "圆", {40, 0, 40, 30});
     QWidget* colours = Panel(central, "Panel4", {600, 40, 44, 200});
@@ -157,6 +158,25 @@ TEST_F(StepPointingTest, PathsResolveToTheControlsTheyName) {
   for (const Case& c : cases) EXPECT_EQ(targets.ResolveStepTarget(c.path), c.expected) << c.path;
   EXPECT_EQ(host.calls, (std::vector<std::string>{"pen", "pen", "bend"}))
       << "the pen of the second row and the bend tool are switched on as found";
+}
+
+TEST_F(StepPointingTest, RecordedPathsLeadBackToTheClickedControl) {
+  QWidget* box = window.findChild<QWidget*>(QStringLiteral("ColorBox"));
+  struct Case {
+    const QWidget* control;
+    int x, y;
+    AnsiString path, resolved;
+  };
+  for (const Case& c : {Case{pen, 0, 0, "图标-画笔"_gbk, Text(Centre(pen))},
+                        Case{circle, 0, 0, "图标-圆"_gbk, Text(Centre(circle))},
+                        Case{mix, 0, 0, "颜色区图标-自己调配颜色"_gbk, Text(Centre(mix))},
+                        Case{bend, 0, 0, "下部图标-自由弯曲"_gbk, Text(Centre(bend))},
+                        Case{box, 10, 6, "颜色区图标-颜色:10,6"_gbk, Text(box->mapToGlobal(QPoint(10, 6)))},
+                        Case{paper, 30, 40, "画布-坐标:30,40"_gbk, Text(paper->mapToGlobal(QPoint(30, 40)))},
+                        Case{list, 5, 5, "", ""}}) {
+    EXPECT_EQ(RecordedTargetPath(c.control, c.x, c.y), c.path);
+    if (!c.path.empty()) EXPECT_EQ(targets.ResolveStepTarget(c.path), c.resolved) << c.path;
+  }
 }
 
 TEST_F(StepPointingTest, MenuTitlesAndDialogItems) {
