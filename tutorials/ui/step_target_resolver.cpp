@@ -296,13 +296,18 @@ AnsiString TWidgetStepTargets::LocateColourPick(int r, int g, int b, bool recolo
   if (recolour) demos_.RecolourSelectedMaterial(platform::RGB(r, g, b));
   QWidget* box = Child("ColorBox");
   if (box != nullptr && box->isVisible()) {
-    // The box's cells are 4 px high: the first row whose pixel at x = 10
-    // has the colour.
+    // The box is searched 4 px at a time from the top at x = 10: the first
+    // run of rows with the colour is its cell, pointed at in its middle
+    // (the cells are higher than one step).
     const QImage cells = box->grab().toImage();
-    const QRgb wanted = qRgb(r, g, b);
+    const QRgb wanted = qRgb(r, g, b) & 0xFFFFFF;
+    const auto matches = [&](int y) { return cells.width() > 10 && (cells.pixel(10, y) & 0xFFFFFF) == wanted; };
     for (int d = 0; 4 * d < cells.height(); ++d)
-      if (cells.width() > 10 && (cells.pixel(10, 4 * d) & 0xFFFFFF) == (wanted & 0xFFFFFF))
-        return WidgetPointResult(box, 10, 4 * d, false);
+      if (matches(4 * d)) {
+        int last = d;
+        while (4 * (last + 1) < cells.height() && matches(4 * (last + 1))) ++last;
+        return WidgetPointResult(box, 10, 2 * (d + last), false);
+      }
   }
   QToolButton* mix = SpeedButtonByHint(Child("Panel4"), "自己调配颜色"_gbk);
   return mix != nullptr ? CentreResult(mix, 0, 0) : AnsiString();

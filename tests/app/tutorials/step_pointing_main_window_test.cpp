@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QToolButton>
 
@@ -72,6 +73,16 @@ TEST_F(StepPointingMainWindowTest, TheArrowPointsAtTheControlsThePathsName) {
   EXPECT_EQ(onList("PaperList", Pointed("页面区-加1页"_gbk)), 100);
   EXPECT_EQ(onList("PaperList", Pointed("页面区-生成N秒"_gbk)), 102);
   EXPECT_EQ(onList("LayerList", Pointed("图层区-层命名"_gbk)), 112);
+  // A colour of the colour box is pointed at in its cell; one that is in no
+  // cell at the button that mixes colours.
+  QWidget* box = window->findChild<QWidget*>(QStringLiteral("ColorBox"));
+  const QImage cells = box->grab().toImage();
+  const QColor colour = cells.pixelColor(10, cells.height() / 2);
+  const TPoint cell = Pointed("画布-选颜色:"_gbk + std::to_string(colour.red()) + "," + std::to_string(colour.green()) +
+                              "," + std::to_string(colour.blue()));
+  const QPoint inBox = box->mapFromGlobal(QPoint(cell.x, cell.y));
+  EXPECT_EQ(cells.pixelColor(inBox), colour);
+  EXPECT_EQ(Pointed("画布-选颜色:1,2,3"_gbk), CentreOf("SpeedButton3"));
   EXPECT_EQ(Pointed("图标-画笔"_gbk), CentreOf("SpeedButton50"));
   EXPECT_EQ(Form().ToolMode, kToolPointEntry) << "the pen is armed as its button does";
   if (const char* shot = std::getenv("HLXK_TEST_SCREEN_SHOT")) {
