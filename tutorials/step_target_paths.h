@@ -18,6 +18,8 @@
 
 namespace hlxk {
 
+class TStepTargets;
+
 // --- Target paths ------------------------------------------------------------
 
 // kind "-" name [":" parameters]: the kind is the text before the first "-";
@@ -64,6 +66,12 @@ struct TStepResult {
   bool stayOnTop = false;   // kind text "1"
 };
 TStepResult ParseStepResult(const AnsiString& text);
+
+// The result text of one step line (TAB-separated key=value fields), each
+// field examined in order: a "Vsplit" field answers "VSplit" and ends the
+// examination; every "arrow" field is resolved, a later one overriding an
+// earlier one.  "no" when nothing answers.
+AnsiString ResolveStepLine(const AnsiString& step, TStepTargets& targets);
 
 // --- Spots of the page and layer lists ---------------------------------------
 
