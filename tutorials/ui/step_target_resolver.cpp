@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -70,6 +72,24 @@ AnsiString RecordedTargetPath(const QWidget* control, int x, int y) {
     if (panel == QStringLiteral("PnHint")) return "下部图标-"_gbk + hint;
   }
   return "图标-"_gbk + hint;
+}
+
+bool HighlightTextLines(QTextEdit* edit, const AnsiString& target) {
+  const AnsiString lines = "提示窗-行数-"_gbk;
+  const AnsiString path = target.rfind("窗口-"_gbk, 0) == 0 ? target.substr(("窗口-"_gbk).size()) : target;
+  if (edit == nullptr || path.rfind(lines, 0) != 0) return false;
+  const AnsiString numbers = path.substr(lines.size());
+  const size_t comma = numbers.find(',');
+  const int a = TextToInt(TrimView(std::string_view(numbers).substr(0, comma)));
+  const int b = comma == AnsiString::npos ? a : TextToInt(TrimView(std::string_view(numbers).substr(comma + 1)));
+  QTextCursor all(edit->document());
+  all.select(QTextCursor::Document);
+  QTextCharFormat black;
+  black.setForeground(Qt::black);
+  all.mergeCharFormat(black);
+  for (int line = a; line <= b; ++line) RichEditColorLine(edit, line - 1, platform::clRed);
+  RichEditShowLine(edit, b - 1);
+  return true;
 }
 
 AnsiString WidgetPointResult(const QWidget* widget, int x, int y, bool stayOnTop) {

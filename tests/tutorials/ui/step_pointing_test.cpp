@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -206,6 +208,21 @@ TEST_F(StepPointingTest, MenuTitlesAndDialogItems) {
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(targets.ResolveStepTarget("窗口-素材-按钮-确定"_gbk), PointResult(Centre(ok).x(), Centre(ok).y(), true));
+}
+
+TEST(StepTextLinesTest, LinesOfTheTextWindowAreColoured) {
+  QTextEdit edit;
+  edit.setPlainText(QStringLiteral("a\nb\nc\nd"));
+  const auto red = [&edit](int line) {
+    return edit.document()->findBlockByNumber(line).begin().fragment().charFormat().foreground().color() == Qt::red;
+  };
+  ASSERT_TRUE(HighlightTextLines(&edit, "窗口-提示窗-行数-2,3"_gbk));
+  EXPECT_EQ((std::vector<bool>{red(0), red(1), red(2), red(3)}), (std::vector<bool>{false, true, true, false}));
+  ASSERT_TRUE(HighlightTextLines(&edit, "提示窗-行数-4"_gbk));
+  EXPECT_EQ((std::vector<bool>{red(0), red(1), red(2), red(3)}), (std::vector<bool>{false, false, false, true}))
+      << "the earlier lines are black again";
+  EXPECT_FALSE(HighlightTextLines(&edit, "窗口-提示窗-位置-中心"_gbk));
+  EXPECT_TRUE(HighlightTextLines(&edit, "提示窗-行数-99"_gbk)) << "lines that are not there are passed over";
 }
 
 TEST_F(StepPointingTest, TheBlockEditorIsNamedByItsCaption) {
