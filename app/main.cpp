@@ -44,6 +44,7 @@
 #include "textlang/ui/text_editor_windows.h"
 #include "textlang/ui/web_engine_start.h"
 #include "tutorials/ui/tutorial_window_services.h"
+#include "editor/step_target_host_form.h"  // step targets and the pointing arrow
 #include "tutorials/ui/demo_list_window.h"
 
 namespace {
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<hlxk::MainWindow> window;
   std::unique_ptr<hlxk::TMediaWindowServices> media;
   std::unique_ptr<hlxk::TTutorialWindowServices> tutorials;
+  std::unique_ptr<hlxk::TFormStepTargetHost> stepTargetHost;  // step targets and the pointing arrow
   std::unique_ptr<hlxk::TBlockEditorWindowServices> blockEditor;
   std::unique_ptr<hlxk::TPageWindowServices> pages;
   std::unique_ptr<hlxk::TCharacterTools> characterTools;
@@ -184,6 +186,10 @@ int main(int argc, char** argv) {
     pages = hlxk::InstallPageWindowServices(form, form, form, window.get());
     characterTools = hlxk::InstallCharacterTools({form, form, form, form, form, form, form}, window.get());
     tutorials = hlxk::InstallTutorialWindowServices({form, form, form}, window.get());
+    // Step targets and the pointing arrow: the tutor window resolves and
+    // points through the tutorial services.
+    stepTargetHost = std::make_unique<hlxk::TFormStepTargetHost>(form);
+    tutorials->InstallStepPointing(form, *stepTargetHost);
     // The block editor draws on the main window's paper, opens files in its
     // document, works in its folders, stands beside its paper and its
     // "退出程序" closes the main window.

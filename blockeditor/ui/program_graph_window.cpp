@@ -158,6 +158,8 @@ Tdlg_program_graph::Tdlg_program_graph(const TBlockEditorHosts& hosts, QWidget* 
       Run(std::make_unique<TBlockProgramRun>(hosts.run)),
       hosts_(hosts) {
   setObjectName("dlg_program_graph");
+  // Tutorials name the window by this caption ("窗口-图形编程-图标-运行").
+  setWindowTitle(Q("图形编程"_gbk));
   const QColor ui = platform::ColorToQColor(Model.UiColour);
   Fill(this, ui);
   auto* outer = new QVBoxLayout(this);

@@ -41,6 +41,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "textlang/ui/program_editor_window.h"
+#include "tutorials/ui/win_select_dialog.h"
 #include "ui_walk/program_windows.h"
 
 namespace hlxk {
@@ -349,6 +350,8 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
        },
        .owner = main},
       {.name = "文字合成语音", .open = [this] { Trigger("文字合成语音(&T)"); }, .owner = main},
+      // The tutorial editor's window item picker.
+      {.name = "窗口内元素选择", .open = [this] { AskWindowTargetPath(Main()); }, .owner = main},
       {.name = "打开 (file dialog)", .open = [this] { Trigger("打开(&O)"); }, .owner = main, .more = FileDialogStart},
       {.name = "导入图片 (file dialog)", .open = [this] { Trigger("导入图片(&W)"); }, .owner = main,
        .more = FileDialogStart},

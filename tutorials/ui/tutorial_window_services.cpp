@@ -9,6 +9,11 @@
 #include "tutorials/folder_packages.h"
 #include "tutorials/ui/folder_zip_window.h"
 #include "tutorials/ui/reference_picture_window.h"
+// --- step targets and the pointing arrow ---
+#include "tutorials/step_target_demos.h"
+#include "tutorials/ui/arrow_window.h"
+#include "tutorials/ui/step_target_resolver.h"
+// --- end of step targets and the pointing arrow ---
 
 namespace hlxk {
 
@@ -17,6 +22,7 @@ TTutorialWindowServices::TTutorialWindowServices(const TTutorialHosts& hosts, QW
 
 TTutorialWindowServices::~TTutorialWindowServices() {
   if (&TutorialServices() == this) SetTutorialServices(nullptr);
+  stepPointer_.reset();  // the arrow goes first: it points with the resolver
   delete lookJpg_.data();
 }
 
@@ -62,6 +68,15 @@ void TTutorialWindowServices::OpenFolderPackages() {
   window.show();
   window.raise();
 }
+
+// --- step targets and the pointing arrow ---
+void TTutorialWindowServices::InstallStepPointing(TOpenDocument& document, TStepTargetHost& host) {
+  stepPointer_.reset();
+  stepDemos_ = std::make_unique<TStepDemonstrations>(document, hosts_.display);
+  stepTargets_ = std::make_unique<TWidgetStepTargets>(owner_.data(), host, *stepDemos_);
+  stepPointer_ = std::make_unique<TArrowStepPointer>(host, *stepTargets_);
+}
+// --- end of step targets and the pointing arrow ---
 
 std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner) {
   auto services = std::make_unique<TTutorialWindowServices>(hosts, owner);

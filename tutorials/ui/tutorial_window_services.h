@@ -17,6 +17,13 @@ class QWidget;
 namespace hlxk {
 
 class Tdlg_look_jpg;
+// --- step targets and the pointing arrow ---
+class TOpenDocument;
+class TStepDemonstrations;
+class TStepPointer;
+class TStepTargetHost;
+class TStepTargets;
+// --- end of step targets and the pointing arrow ---
 
 class TTutorialWindowServices : public TTutorialServices {
  public:
@@ -32,11 +39,25 @@ class TTutorialWindowServices : public TTutorialServices {
   // mode, shown without a modal loop.
   void OpenFolderPackages();
 
+  // --- step targets and the pointing arrow ---
+  // The resolver of step target paths over the main window and the arrow
+  // that shows its answers, made over the open document and the window's
+  // step-target host; null before.
+  void InstallStepPointing(TOpenDocument& document, TStepTargetHost& host);
+  TStepTargets* StepTargets() const { return stepTargets_.get(); }
+  TStepPointer* StepPointer() const { return stepPointer_.get(); }
+  // --- end of step targets and the pointing arrow ---
+
  private:
   void ShowWindow();
   TTutorialHosts hosts_;
   QPointer<QWidget> owner_;
   QPointer<Tdlg_look_jpg> lookJpg_;
+  // --- step targets and the pointing arrow ---
+  std::unique_ptr<TStepDemonstrations> stepDemos_;
+  std::unique_ptr<TStepTargets> stepTargets_;
+  std::unique_ptr<TStepPointer> stepPointer_;
+  // --- end of step targets and the pointing arrow ---
 };
 
 // Installs the services for the main window's parts; they go when the

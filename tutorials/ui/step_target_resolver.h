@@ -1,0 +1,71 @@
+// The resolver of tutorial target paths over the live windows: a control is
+// found by its hint or caption in the widget tree of the main window (its
+// tool bars "Pn2" and "Pn1", the colour panel "Panel4" with its colour box
+// "ColorBox", the hint panel "PnHint", the page and layer lists with their
+// button bars, the menu bar), of the tutor window, the text window or a
+// created dialog (by caption); a canvas target by its page point on the
+// paper "Paper".  The answer is a step result text in screen coordinates
+// (tutorials/step_target_paths.h); an empty text when the target is not
+// there.  Canvas demonstrations are carried out before the answer "no".
+#pragma once
+
+#include <QPointer>
+
+#include "platform/gbk.h"
+#include "tutorials/step_targets.h"
+
+class QTextEdit;
+class QWidget;
+
+namespace hlxk {
+
+class TStepDemonstrations;
+class TStepTargetHost;
+struct TTargetPath;
+
+class TWidgetStepTargets : public TStepTargets {
+ public:
+  TWidgetStepTargets(QWidget* mainWindow, TStepTargetHost& host, TStepDemonstrations& demos);
+
+  AnsiString ResolveStepTarget(const AnsiString& path) override;
+
+  // The kind resolvers; each answers the result text, empty when not found.
+  AnsiString LocateMainToolIcon(const AnsiString& name, int dx, int dy);
+  AnsiString LocateColourAreaIcon(const AnsiString& name, int dx, int dy);
+  AnsiString LocateHintPanelIcon(const AnsiString& name, int dx, int dy);
+  AnsiString LocatePageAreaItem(const AnsiString& name, int dx, int dy);
+  AnsiString LocateLayerAreaItem(const AnsiString& name, int dx, int dy);
+  AnsiString LocateWindowItem(const AnsiString& rest, int dx, int dy);
+  AnsiString LocateMenuTitle(const AnsiString& name, int dx, int dy);
+  AnsiString LocateTutorWindowIcon();
+  // The paper point (page coordinates) on the screen; false without a paper.
+  bool PaperToScreen(int x, int y, int& sx, int& sy) const;
+
+ private:
+  AnsiString CanvasTarget(const TTargetPath& p);
+  AnsiString LocateColourPick(int r, int g, int b, bool recolour);
+  AnsiString LocateListItem(bool pages, const AnsiString& name, int dx, int dy);
+  QWidget* Child(const char* objectName) const;
+
+  QPointer<QWidget> main_;
+  TStepTargetHost& host_;
+  TStepDemonstrations& demos_;
+};
+
+// The target path the tutorial editor's recorder makes of a click on a
+// control of the main window, (x, y) in the control: a speed button of the
+// colour panel or of the band above the canvas "颜色区图标-<hint>", one in
+// the hint panel "下部图标-<hint>", any other "图标-<hint>" (hints up to
+// "("); the colour box "颜色区图标-颜色:x,y", the paper "画布-坐标:x,y".
+// Empty for anything else.
+AnsiString RecordedTargetPath(const QWidget* control, int x, int y);
+
+// "提示窗-行数-a[,b]" (also with "窗口-" before it): the text window's text
+// black, then lines a to b (from 1) red, scrolled to line b; with one number
+// line a alone.  False for any other target or a missing editor.
+bool HighlightTextLines(QTextEdit* edit, const AnsiString& target);
+
+// The screen point of a widget point, as the arrow's result text gives it.
+AnsiString WidgetPointResult(const QWidget* widget, int x, int y, bool stayOnTop);
+
+}  // namespace hlxk
