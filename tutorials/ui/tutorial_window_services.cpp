@@ -1,13 +1,24 @@
 #include "tutorials/ui/tutorial_window_services.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QTimer>
 
+#include "editor/lesson_host.h"
+#include "editor/main_display.h"
+#include "editor/ui/menu_bar_menu.h"
 #include "editor/work_folders.h"
+#include "foundation/program_switches.h"
 #include "foundation/ui/form_lookup.h"
+#include "media/web_service_client.h"
 #include "platform/qt_text.h"
+#include "platform/ui_services.h"
 #include "tutorials/folder_packages.h"
+#include "tutorials/lesson_start.h"
+#include "tutorials/tutorial_player_api.h"
 #include "tutorials/ui/folder_zip_window.h"
+#include "tutorials/ui/lesson_window.h"
 #include "tutorials/ui/reference_picture_window.h"
 
 namespace hlxk {
@@ -18,6 +29,7 @@ TTutorialWindowServices::TTutorialWindowServices(const TTutorialHosts& hosts, QW
 TTutorialWindowServices::~TTutorialWindowServices() {
   if (&TutorialServices() == this) SetTutorialServices(nullptr);
   delete lookJpg_.data();
+  delete study_.data();
 }
 
 Tdlg_look_jpg* TTutorialWindowServices::ReferencePictureWindow() {
@@ -63,6 +75,48 @@ void TTutorialWindowServices::OpenFolderPackages() {
   window.raise();
 }
 
+// --- lessons
+Tdlg_study& TTutorialWindowServices::LessonWindow() {
+  if (study_ == nullptr) {
+    study_ = new Tdlg_study(Data_Http(), hosts_.folders.TempFolder(), owner_);
+    study_->setWindowFlags(study_->windowFlags() | Qt::FramelessWindowHint);
+  }
+  if (study_->CourseCount() == 0) {
+    study_->FillCourses(Data_Http().GetStudyText("list.txt"));
+    if (study_->CourseCount() == 0 && !Data_Http().LastError.empty())
+      hosts_.display.ShowFootMessage(Data_Http().LastError);
+  }
+  return *study_;
+}
+
+void TTutorialWindowServices::OpenLessons(bool greet) {
+  using namespace hlxk::literals;
+  hosts_.lessons.StopForLesson();
+  if (player_ != nullptr) player_->BeginLessonMode();
+  Tdlg_study& window = LessonWindow();
+  window.SetGreeter(greet ? player_ : nullptr);
+  if (greet) window.Timer_say->start();
+  const int result = window.exec();
+  window.Timer_say->stop();
+  const AnsiString path = window.SelectedLessonPath();
+  if (result != QDialog::Accepted || path.empty()) return;
+  if (player_ == nullptr) {
+    platform::Ui().ShowMessage("教程播放器没有装好，不能开始这一课"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  StartLesson(path, hosts_.folders.TempFolder(), Data_Http(), *player_, hosts_.lessons);
+}
+
+void TTutorialWindowServices::OpenClassroom() {
+  StartSoundOwed = false;
+  OpenLessons(false);
+}
+
+bool TTutorialWindowServices::OpenPendingTutorial(const AnsiString& path) {
+  return player_ != nullptr && !path.empty() && player_->OpenTutorial(path);
+}
+// --- end of lessons
+
 std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner) {
   auto services = std::make_unique<TTutorialWindowServices>(hosts, owner);
   SetTutorialServices(services.get());
@@ -74,6 +128,16 @@ std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTu
     TTutorialWindowServices* s = services.get();
     QObject::connect(folders, &QAction::triggered, media, [s] { s->OpenFolderPackages(); });
   }
+  // --- lessons: the classroom's entries of the tutorial menu.
+  if (auto* window = dynamic_cast<QMainWindow*>(owner)) {
+    using namespace hlxk::literals;
+    QMenu* teach = MenuBarMenu(*window, "教学(&J)"_gbk);
+    QAction* lessons = teach->addAction(Q("智能教学课堂(&N)"_gbk));
+    lessons->setObjectName(QStringLiteral("I_net_teach"));
+    TTutorialWindowServices* s = services.get();
+    QObject::connect(lessons, &QAction::triggered, teach, [s] { s->OpenClassroom(); });
+  }
+  // --- end of lessons
   return services;
 }
 

@@ -1,9 +1,10 @@
 // The tutorials' windows that the main window hands work to, installed as
 // its tutorial services (editor/tutorial_services.h): so far the reference
-// picture window Tdlg_look_jpg, made at its first use and kept.  The other
-// services keep their defaults.  Installing also puts the folder package
-// window's entry "文件夹压缩与解压(&J)" at the end of the main window's media
-// menu.
+// picture window Tdlg_look_jpg and the lesson window Tdlg_study, each made
+// at its first use and kept.  The other services keep their defaults.
+// Installing also puts the folder package window's entry "文件夹压缩与解压(&J)"
+// at the end of the main window's media menu, and the classroom's entries
+// in its tutorial menu.
 #pragma once
 
 #include <QPointer>
@@ -17,6 +18,8 @@ class QWidget;
 namespace hlxk {
 
 class Tdlg_look_jpg;
+class Tdlg_study;
+class TTutorialPlayerApi;
 
 class TTutorialWindowServices : public TTutorialServices {
  public:
@@ -32,11 +35,24 @@ class TTutorialWindowServices : public TTutorialServices {
   // mode, shown without a modal loop.
   void OpenFolderPackages();
 
+  // --- lessons
+  // The player that lessons, received tutorials and pending downloads are
+  // opened in; until one is installed a lesson cannot start.
+  void SetTutorialPlayer(TTutorialPlayerApi* player) { player_ = player; }
+  void OpenLessons(bool greet) override;
+  void OpenClassroom() override;
+  bool OpenPendingTutorial(const AnsiString& path) override;
+  // The lesson window, made (and filled with the courses) when missing.
+  Tdlg_study& LessonWindow();
+  // --- end of lessons
+
  private:
   void ShowWindow();
   TTutorialHosts hosts_;
   QPointer<QWidget> owner_;
   QPointer<Tdlg_look_jpg> lookJpg_;
+  QPointer<Tdlg_study> study_;  // lessons
+  TTutorialPlayerApi* player_ = nullptr;
 };
 
 // Installs the services for the main window's parts; they go when the
