@@ -19,6 +19,7 @@
 #include "tutorials/tutorial_player_api.h"
 #include "tutorials/ui/folder_zip_window.h"
 #include "tutorials/ui/lesson_window.h"
+#include "tutorials/ui/send_teach_dialog.h"
 #include "tutorials/ui/reference_picture_window.h"
 
 namespace hlxk {
@@ -30,6 +31,7 @@ TTutorialWindowServices::~TTutorialWindowServices() {
   if (&TutorialServices() == this) SetTutorialServices(nullptr);
   delete lookJpg_.data();
   delete study_.data();
+  delete exchange_.data();
 }
 
 Tdlg_look_jpg* TTutorialWindowServices::ReferencePictureWindow() {
@@ -100,11 +102,36 @@ void TTutorialWindowServices::OpenLessons(bool greet) {
   window.Timer_say->stop();
   const AnsiString path = window.SelectedLessonPath();
   if (result != QDialog::Accepted || path.empty()) return;
-  if (player_ == nullptr) {
-    platform::Ui().ShowMessage("教程播放器没有装好，不能开始这一课"_gbk, "提示"_gbk, platform::kMsgOk);
-    return;
-  }
-  StartLesson(path, hosts_.folders.TempFolder(), Data_Http(), *player_, hosts_.lessons);
+  if (TTutorialPlayerApi* player = PlayerOrSay())
+    StartLesson(path, hosts_.folders.TempFolder(), Data_Http(), *player, hosts_.lessons);
+}
+
+TTutorialPlayerApi* TTutorialWindowServices::PlayerOrSay() {
+  using namespace hlxk::literals;
+  if (player_ == nullptr)
+    platform::Ui().ShowMessage("教程播放器没有装好，不能打开教程"_gbk, "提示"_gbk, platform::kMsgOk);
+  return player_;
+}
+
+Tdlg_send_teach& TTutorialWindowServices::ExchangeDialog() {
+  if (exchange_ == nullptr)
+    exchange_ = new Tdlg_send_teach(Data_Http(), hosts_.user, hosts_.folders.TempFolder(), owner_);
+  return *exchange_;
+}
+
+void TTutorialWindowServices::SendTutorial() {
+  Tdlg_send_teach& dialog = ExchangeDialog();
+  dialog.SetMode(0);
+  dialog.exec();
+}
+
+void TTutorialWindowServices::ReceiveTutorial() {
+  using namespace hlxk::literals;
+  Tdlg_send_teach& dialog = ExchangeDialog();
+  dialog.SetMode(1);
+  if (dialog.exec() != QDialog::Accepted || dialog.ReceivedFile().empty()) return;
+  if (TTutorialPlayerApi* player = PlayerOrSay(); player != nullptr && player->OpenTutorial(dialog.ReceivedFile()))
+    platform::Ui().ShowMessage("需要升级"_gbk, "提示"_gbk, platform::kMsgOk);
 }
 
 void TTutorialWindowServices::OpenClassroom() {
@@ -136,6 +163,12 @@ std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTu
     lessons->setObjectName(QStringLiteral("I_net_teach"));
     TTutorialWindowServices* s = services.get();
     QObject::connect(lessons, &QAction::triggered, teach, [s] { s->OpenClassroom(); });
+    QAction* receive = teach->addAction(Q("接收教程(&R)"_gbk));
+    receive->setObjectName(QStringLiteral("I_recv"));
+    QObject::connect(receive, &QAction::triggered, teach, [s] { s->ReceiveTutorial(); });
+    QAction* send = teach->addAction(Q("发送教程(&S)"_gbk));
+    send->setObjectName(QStringLiteral("i_send_lesson"));
+    QObject::connect(send, &QAction::triggered, teach, [s] { s->SendTutorial(); });
   }
   // --- end of lessons
   return services;

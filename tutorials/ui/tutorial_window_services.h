@@ -18,6 +18,7 @@ class QWidget;
 namespace hlxk {
 
 class Tdlg_look_jpg;
+class Tdlg_send_teach;
 class Tdlg_study;
 class TTutorialPlayerApi;
 
@@ -44,6 +45,12 @@ class TTutorialWindowServices : public TTutorialServices {
   bool OpenPendingTutorial(const AnsiString& path) override;
   // The lesson window, made (and filled with the courses) when missing.
   Tdlg_study& LessonWindow();
+  // "发送教程(&S)" and "接收教程(&R)": the exchange dialog in send or receive
+  // mode; a received tutorial is opened ("需要升级" when it needs a newer
+  // program).
+  void SendTutorial();
+  void ReceiveTutorial();
+  Tdlg_send_teach& ExchangeDialog();
   // --- end of lessons
 
  private:
@@ -51,7 +58,10 @@ class TTutorialWindowServices : public TTutorialServices {
   TTutorialHosts hosts_;
   QPointer<QWidget> owner_;
   QPointer<Tdlg_look_jpg> lookJpg_;
+  // The player, or nullptr after saying that there is none.
+  TTutorialPlayerApi* PlayerOrSay();
   QPointer<Tdlg_study> study_;  // lessons
+  QPointer<Tdlg_send_teach> exchange_;
   TTutorialPlayerApi* player_ = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "support/fake_lesson_player.h"
 #include "support/modal_answers.h"
 #include "tutorials/ui/lesson_window.h"
+#include "tutorials/ui/send_teach_dialog.h"
 #include "tutorials/ui/tutorial_window_services.h"
 
 namespace hlxk {
@@ -34,6 +35,10 @@ class LessonsMainWindowTest : public testing_support::MainWindowFixture {
       if (req.path == "/hl/study/list.txt") res.set_content("画画=art/list.txt;ico=3;class=A;end=1\r\n"_gbk, "text/plain");
       else if (req.path == "/hl/study/art/list.txt") res.set_content("小猫=cat.tzp;doc=猫\r\n"_gbk, "text/plain");
       else if (req.path == "/hl/study/art/cat.tzp") res.set_content("the lesson's tutorial", "text/plain");
+      else if (req.path == "/hl/01/downfilename_t.php" && req.get_param_value("id") == "9")
+        res.set_content("path=t\r\nfile=sent.tzp\r\n", "text/plain");
+      else if (req.path == "/hl/t/sent.tzp") res.set_content("a sent tutorial", "text/plain");
+      else if (req.path == "/hl/01/deldir_t.php") res.set_content("", "text/plain");
       else res.status = 404;
     });
     ASSERT_TRUE(service.Start());
@@ -48,13 +53,14 @@ class LessonsMainWindowTest : public testing_support::MainWindowFixture {
     services.reset();
     MainWindowFixture::TearDown();
   }
-  QAction* LessonsItem() {
+  QAction* MenuItem(const char* name) {
     for (QAction* top : window->menuBar()->actions())
       if (top->menu() != nullptr)
         for (QAction* a : top->menu()->actions())
-          if (a->objectName() == QStringLiteral("I_net_teach")) return a;
+          if (a->objectName() == QLatin1String(name)) return a;
     return nullptr;
   }
+  QAction* LessonsItem() { return MenuItem("I_net_teach"); }
   // The lesson window's answer: its first lesson chosen with "确定".
   static void ChooseFirstLesson(QWidget* modal) {
     auto* study = qobject_cast<Tdlg_study*>(modal);
@@ -119,6 +125,26 @@ TEST_F(LessonsMainWindowTest, APendingTutorialOpensAtTheFirstPaint) {
   player.needsNewer = false;
   EXPECT_FALSE(window->Form().FirstPaint(false, true));
   EXPECT_EQ(settings.TeachDownFile, "") << "opened: the setting is cleared";
+}
+
+TEST_F(LessonsMainWindowTest, AReceivedTutorialIsOpened) {
+  settings.UserId = "9";
+  QAction* send = MenuItem("i_send_lesson");
+  ASSERT_NE(send, nullptr);
+  EXPECT_EQ(send->text(), Q("发送教程(&S)"_gbk));
+  QAction* receive = MenuItem("I_recv");
+  ASSERT_NE(receive, nullptr);
+  EXPECT_EQ(receive->text(), Q("接收教程(&R)"_gbk));
+  testing_support::ModalAnswers answers({[](QWidget* modal) {
+    auto* dialog = qobject_cast<Tdlg_send_teach*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->Timer1->isActive());
+    dialog->Poll();
+  }});
+  receive->trigger();
+  EXPECT_EQ(answers.answered, 1);
+  ASSERT_EQ(player.opened.size(), 1u);
+  EXPECT_EQ(player.openedBytes[0], "a sent tutorial");
 }
 
 }  // namespace
