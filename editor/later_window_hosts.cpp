@@ -41,6 +41,7 @@ bool TForm1::InsertPicture(const QImage& picture, bool select) {
 }
 
 AnsiString TForm1::WebUserId() const { return Settings != nullptr ? Settings->UserId : AnsiString(); }
+AnsiString TForm1::WebUserName() const { return Settings != nullptr ? Settings->UserName : AnsiString(); }
 
 // --- lessons
 void TForm1::StopForLesson() {

@@ -1354,6 +1354,7 @@ class TForm1 : public TDocumentHost,
   void PickColour(int colour, bool border) override;
   bool InsertPicture(const QImage& picture, bool select) override;
   AnsiString WebUserId() const override;
+  AnsiString WebUserName() const override;
   void EnterVideoProgramming() override;
   // Lessons (editor/lesson_host.h).
   void StopForLesson() override;

@@ -18,6 +18,8 @@
 #include "tutorials/lesson_start.h"
 #include "tutorials/tutorial_player_api.h"
 #include "tutorials/ui/folder_zip_window.h"
+#include "editor/web_user.h"
+#include "tutorials/ui/lesson_dialogs.h"
 #include "tutorials/ui/lesson_window.h"
 #include "tutorials/ui/send_teach_dialog.h"
 #include "tutorials/ui/reference_picture_window.h"
@@ -169,6 +171,18 @@ std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTu
     QAction* send = teach->addAction(Q("发送教程(&S)"_gbk));
     send->setObjectName(QStringLiteral("i_send_lesson"));
     QObject::connect(send, &QAction::triggered, teach, [s] { s->SendTutorial(); });
+    teach->addSeparator();
+    QAction* ask = teach->addAction(Q("找一个辅导老师(&O)"_gbk));
+    ask->setObjectName(QStringLiteral("I_Online_Ask"));
+    const TWebUser* user = &hosts.user;
+    QObject::connect(ask, &QAction::triggered, teach,
+                     [user, window] { RequestTutorDialog(Data_Http(), user->WebUserName(), window); });
+    QAction* apply = teach->addAction(Q("申请当在线老师"_gbk));
+    apply->setObjectName(QStringLiteral("N185"));
+    QObject::connect(apply, &QAction::triggered, teach, [window] {
+      Tdlg_online_teach notice(Data_Http().ServiceBase(), window);
+      notice.exec();
+    });
   }
   // --- end of lessons
   return services;

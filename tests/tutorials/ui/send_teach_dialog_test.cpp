@@ -26,6 +26,7 @@ using namespace hlxk::literals;
 
 struct User : TWebUser {
   AnsiString WebUserId() const override { return "77"; }
+  AnsiString WebUserName() const override { return {}; }
 };
 
 class SendTeachDialog : public ::testing::Test {
