@@ -220,7 +220,17 @@ void Tdlg_study::CourseClicked() {
   // A path that is not plain is never asked for.
   if (course.listPath.empty() || !IsSafeServicePath(course.listPath)) return;
   courseFolder_ = hlxk::CourseFolder(course.listPath);
-  FillLessons(http_.GetStudyText(ServicePathForRequest(course.listPath)));
+  const AnsiString reply = http_.GetStudyText(ServicePathForRequest(course.listPath));
+  if (Trim(reply).empty()) {
+    // The lessons of the course before are not this course's: a lesson
+    // chosen now would be looked for in the wrong folder.
+    lessons_.clear();
+    ListBox1->clear();
+    card_ = QImage();
+    Img_jpg->clear();
+    return;
+  }
+  FillLessons(reply);
 }
 
 int Tdlg_study::DrawLessonCard(const AnsiString& name, const AnsiString& description) {

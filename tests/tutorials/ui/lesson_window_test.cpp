@@ -94,6 +94,12 @@ TEST_F(LessonWindow, CoursesLessonsCardAndPreview) {
   // A blank reply changes nothing.
   window.FillCourses("  \r\n");
   EXPECT_EQ(window.CourseCount(), 2);
+  // A course whose lesson list does not come lists no lessons, never the
+  // lessons of the course before under its own folder.
+  window.ListMain->setCurrentRow(1);
+  EXPECT_EQ(window.CourseFolder(), "code");
+  EXPECT_TRUE(window.Lessons().empty());
+  EXPECT_EQ(window.SelectedLessonPath(), "");
 }
 
 TEST_F(LessonWindow, UnsafeOrMissingPathsAreNotFetched) {
