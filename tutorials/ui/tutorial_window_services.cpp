@@ -20,6 +20,7 @@
 #include "tutorials/ui/folder_zip_window.h"
 #include "editor/web_user.h"
 #include "tutorials/ui/lesson_dialogs.h"
+#include "tutorials/ui/lesson_show_windows.h"
 #include "tutorials/ui/lesson_window.h"
 #include "tutorials/ui/send_teach_dialog.h"
 #include "tutorials/ui/reference_picture_window.h"
@@ -135,6 +136,8 @@ void TTutorialWindowServices::ReceiveTutorial() {
   if (TTutorialPlayerApi* player = PlayerOrSay(); player != nullptr && player->OpenTutorial(dialog.ReceivedFile()))
     platform::Ui().ShowMessage("需要升级"_gbk, "提示"_gbk, platform::kMsgOk);
 }
+
+bool TTutorialWindowServices::CloseShowWindows() { return CloseTutorialTextWindow(); }
 
 void TTutorialWindowServices::OpenClassroom() {
   StartSoundOwed = false;

@@ -41,6 +41,8 @@ class TTutorialWindowServices : public TTutorialServices {
   // opened in; until one is installed a lesson cannot start.
   void SetTutorialPlayer(TTutorialPlayerApi* player) { player_ = player; }
   void OpenLessons(bool greet) override;
+  // The tutorial text window closed and cleared when it shows.
+  bool CloseShowWindows() override;
   void OpenClassroom() override;
   bool OpenPendingTutorial(const AnsiString& path) override;
   // The lesson window, made (and filled with the courses) when missing.
