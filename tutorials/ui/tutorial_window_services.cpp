@@ -35,6 +35,7 @@ TTutorialWindowServices::~TTutorialWindowServices() {
   delete lookJpg_.data();
   delete study_.data();
   delete exchange_.data();
+  delete showImg_.data();
 }
 
 Tdlg_look_jpg* TTutorialWindowServices::ReferencePictureWindow() {
@@ -137,7 +138,21 @@ void TTutorialWindowServices::ReceiveTutorial() {
     platform::Ui().ShowMessage("需要升级"_gbk, "提示"_gbk, platform::kMsgOk);
 }
 
-bool TTutorialWindowServices::CloseShowWindows() { return CloseTutorialTextWindow(); }
+bool TTutorialWindowServices::CloseShowWindows() {
+  bool shown = CloseTutorialTextWindow();
+  if (showImg_ != nullptr && showImg_->isVisible()) {
+    showImg_->close();
+    showImg_->ClearPage();
+    shown = true;
+  }
+  return shown;
+}
+
+Tdlg_show_Img& TTutorialWindowServices::PictureWindow() {
+  if (showImg_ == nullptr)
+    showImg_ = new Tdlg_show_Img(hosts_.document, hosts_.display, hosts_.folders.TempFolder(), owner_);
+  return *showImg_;
+}
 
 void TTutorialWindowServices::OpenClassroom() {
   StartSoundOwed = false;

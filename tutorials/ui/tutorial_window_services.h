@@ -19,6 +19,7 @@ namespace hlxk {
 
 class Tdlg_look_jpg;
 class Tdlg_send_teach;
+class Tdlg_show_Img;
 class Tdlg_study;
 class TTutorialPlayerApi;
 
@@ -41,8 +42,11 @@ class TTutorialWindowServices : public TTutorialServices {
   // opened in; until one is installed a lesson cannot start.
   void SetTutorialPlayer(TTutorialPlayerApi* player) { player_ = player; }
   void OpenLessons(bool greet) override;
-  // The tutorial text window closed and cleared when it shows.
+  // The tutorial text window closed and cleared, the picture window closed
+  // with its page emptied, when they show.
   bool CloseShowWindows() override;
+  // The tutorial picture window, made when missing.
+  Tdlg_show_Img& PictureWindow();
   void OpenClassroom() override;
   bool OpenPendingTutorial(const AnsiString& path) override;
   // The lesson window, made (and filled with the courses) when missing.
@@ -64,6 +68,7 @@ class TTutorialWindowServices : public TTutorialServices {
   TTutorialPlayerApi* PlayerOrSay();
   QPointer<Tdlg_study> study_;  // lessons
   QPointer<Tdlg_send_teach> exchange_;
+  QPointer<Tdlg_show_Img> showImg_;
   TTutorialPlayerApi* player_ = nullptr;
 };
 
