@@ -83,10 +83,7 @@ void TTutorialWindowServices::OpenFolderPackages() {
 
 // --- lessons
 Tdlg_study& TTutorialWindowServices::LessonWindow() {
-  if (study_ == nullptr) {
-    study_ = new Tdlg_study(Data_Http(), hosts_.folders.TempFolder(), owner_);
-    study_->setWindowFlags(study_->windowFlags() | Qt::FramelessWindowHint);
-  }
+  if (study_ == nullptr) study_ = new Tdlg_study(Data_Http(), hosts_.folders.TempFolder(), owner_);
   if (study_->CourseCount() == 0) {
     study_->FillCourses(Data_Http().GetStudyText("list.txt"));
     if (study_->CourseCount() == 0 && !Data_Http().LastError.empty())
