@@ -13,11 +13,10 @@
 
 #include <string_view>
 
+#include "media/web_service_client.h"
 #include "platform/gbk.h"
 
 namespace hlxk {
-
-class TData_Http;
 
 // The message the send's trimmed reply gives; `sent` tells success.
 AnsiString SendReplyMessage(std::string_view reply, bool* sent = nullptr);
@@ -38,7 +37,9 @@ class TTutorialExchange {
  public:
   explicit TTutorialExchange(TData_Http& http) : http_(http) {}
   // The reply text of the upload; empty (nothing posted) for an empty path.
-  AnsiString PostFile(std::string_view receiver, const AnsiString& file);
+  // The progress function hears the bytes sent.
+  AnsiString PostFile(std::string_view receiver, const AnsiString& file,
+                      const TData_Http::TUploadProgress& progress = {});
   TIncomingTutorial AskIncoming(std::string_view ownId);
   // The file's bytes written to `path` (folders made); false when the
   // request failed.

@@ -199,7 +199,19 @@ TEST_F(ExchangeService, SendsTheFileToTheTrimmedNumber) {
   const AnsiString file = temp + "\\a.tzp";
   ASSERT_TRUE(platform::WriteWholeFile(file, "steps").ok);
   bool sent = false;
-  EXPECT_EQ(SendReplyMessage(exchange.PostFile("  42 ", file), &sent), "发送成功"_gbk);
+  std::vector<std::int64_t> progress;
+  std::int64_t total = 0;
+  EXPECT_EQ(SendReplyMessage(exchange.PostFile("  42 ", file,
+                                               [&](std::int64_t n, std::int64_t all) {
+                                                 progress.push_back(n);
+                                                 total = all;
+                                               }),
+                             &sent),
+            "发送成功"_gbk);
+  ASSERT_GE(progress.size(), 2u);
+  EXPECT_EQ(progress.front(), 0);
+  EXPECT_EQ(progress.back(), total) << "the whole body reported";
+  EXPECT_GT(total, 5);
   EXPECT_TRUE(sent);
   ASSERT_EQ(targets.size(), 1u);
   EXPECT_EQ(targets[0], "/hl/01/uploadfile_t.php?id=42");

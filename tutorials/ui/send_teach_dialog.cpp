@@ -1,9 +1,11 @@
 #include "tutorials/ui/send_teach_dialog.h"
 
 #include <QBoxLayout>
+#include <algorithm>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -61,6 +63,11 @@ Tdlg_send_teach::Tdlg_send_teach(TData_Http& http, const TWebUser& user, const A
   static_cast<QLabel*>(Panel2)->setAlignment(Qt::AlignCenter);
   column->addWidget(Panel2, 1);
 
+  PBar = new QProgressBar(this);
+  PBar->setObjectName("PBar");
+  PBar->setTextVisible(false);
+  PBar->hide();
+  column->addWidget(PBar);
   auto* buttons = new QHBoxLayout;
   Bn_Send = new QPushButton(Q("发送"_gbk), this);
   Bn_Send->setObjectName("Bn_Send");
@@ -114,7 +121,16 @@ bool Tdlg_send_teach::Send() {
     return false;
   }
   Bn_Send->setEnabled(false);
-  const AnsiString reply = exchange_.PostFile(receiver, file);
+  // The bar in KiB, so that any file's size fits it.
+  const AnsiString reply = exchange_.PostFile(receiver, file, [this](std::int64_t sent, std::int64_t total) {
+    if (!PBar->isVisible()) {
+      PBar->setMaximum(static_cast<int>(std::max<std::int64_t>(1, total / 1024)));
+      PBar->show();
+    }
+    PBar->setValue(static_cast<int>(std::min<std::int64_t>(sent / 1024, PBar->maximum())));
+    PBar->repaint();
+  });
+  PBar->hide();
   Bn_Send->setEnabled(true);
   bool sent = false;
   const AnsiString message = SendReplyMessage(reply, &sent);

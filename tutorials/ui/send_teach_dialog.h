@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 class QWidget;
@@ -39,6 +40,7 @@ class Tdlg_send_teach : public QDialog {
   QLabel* Title = nullptr;
   QLineEdit *EdFile = nullptr, *EdNo = nullptr;
   QPushButton *Bn_Send = nullptr, *BnChoose = nullptr, *BnClose = nullptr;
+  QProgressBar* PBar = nullptr;
   QTimer* Timer1 = nullptr;
 
  protected:

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -93,6 +94,9 @@ TEST_F(SendTeachDialog, SendChecksItsFieldsAndSaysTheServiceAnswer) {
     EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
   }
   EXPECT_EQ(targets.back(), "/hl/01/uploadfile_t.php?id=5");
+  // The bar followed the body (a small file: one KiB at most) and is gone.
+  EXPECT_EQ(dialog.PBar->maximum(), 1);
+  EXPECT_FALSE(dialog.PBar->isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
