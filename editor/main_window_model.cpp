@@ -247,10 +247,19 @@ bool TForm1::RestoreLeftWork() {
 
 bool TForm1::FirstPaint(bool teach_argument, bool tutorial_download_pending) {
   if (RestoreLeftWork()) return false;
+  // --- lessons
   if (teach_argument || tutorial_download_pending) {
     RenderPage();
+    if (teach_argument) {
+      TutorialServices().OpenLessons(true);
+    } else if (Settings != nullptr &&
+               !TutorialServices().OpenPendingTutorial(Settings->TeachDownFile)) {
+      Settings->TeachDownFile.clear();
+      Settings->WriteSettings();
+    }
     return false;
   }
+  // --- end of lessons
   RunStartChoice();
   return true;
 }

@@ -62,6 +62,7 @@
 #include "editor/start_cover.h"
 #include "editor/text_properties.h"
 #include "editor/tool_modes.h"
+#include "editor/lesson_host.h"
 #include "editor/web_user.h"
 #include "editor/work_folders.h"
 #include "editor/workspace_entry.h"
@@ -90,6 +91,7 @@ class TForm1 : public TDocumentHost,
               public TPaperDrawing,
               public TWebUser,
               public TWorkspaceEntry,
+              public TLessonHost,
               public TMainWindowViewSource,
               private TColourMixerHost,
               private TPageBackgroundHost,
@@ -120,8 +122,10 @@ class TForm1 : public TDocumentHost,
   int RunStartChoice();
   // The first paint of the window: restores an emergency save when there is
   // one, else runs the start choice unless the program was started for a
-  // tutorial (teach argument, pending tutorial download).  True when the
-  // start choice ran.
+  // tutorial: the teach argument opens the lesson window with the tutor's
+  // greeting; a pending downloaded tutorial (setting teach_down_file) is
+  // opened, and the setting cleared unless it needs a newer program still.
+  // True when the start choice ran.
   bool FirstPaint(bool teach_argument, bool tutorial_download_pending);
   // The emergency copy a crash or the last run left, restored (an
   // autosave's copy after the question "上次文件修复"); true when it was.
@@ -1350,7 +1354,11 @@ class TForm1 : public TDocumentHost,
   void PickColour(int colour, bool border) override;
   bool InsertPicture(const QImage& picture, bool select) override;
   AnsiString WebUserId() const override;
+  AnsiString WebUserName() const override;
   void EnterVideoProgramming() override;
+  // Lessons (editor/lesson_host.h).
+  void StopForLesson() override;
+  void UpdateForTutorial(const AnsiString& tutorial) override;
   // The block editor's view of the paper, the document, the folders and a
   // run on the paper (editor/block_editor_*.h, program_run_host.h;
   // block_editor_hosting.cpp).

@@ -62,7 +62,6 @@ void SetTutorialProgramServices(TTutorialProgramServices* services) {
 }
 TTutorialServices& TutorialServices() { return InstalledOrDefault<TTutorialServices>(); }
 void SetTutorialServices(TTutorialServices* services) { Installed<TTutorialServices>() = services; }
-void TTutorialServices::OpenClassroom() { SayMissing("智能教学功能暂未提供"_gbk); }
 
 TMediaServices& MediaServices() { return InstalledOrDefault<TMediaServices>(); }
 void SetMediaServices(TMediaServices* services) { Installed<TMediaServices>() = services; }

@@ -1,8 +1,8 @@
 // What the main window hands to the tutorials: the tutorial editor's
 // recording of clicks on the paper and on tool buttons, the lesson window,
 // the classroom workspace and the reference picture window Tdlg_look_jpg.  The tutorials install their own services
-// with SetTutorialServices; until then the defaults take no click and say
-// that the classroom is not there yet.
+// with SetTutorialServices; until then the defaults take no click and open
+// nothing.
 #pragma once
 
 #include "platform/gbk.h"
@@ -20,8 +20,14 @@ class TTutorialServices {
   virtual bool ButtonClick(const AnsiString& /*button*/) { return false; }
   // A rectangle dragged on the paper while the editor records.
   virtual void RectDragged(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
-  // The lesson window.
-  virtual void OpenLessons() {}
+  // The lesson window (Tdlg_study); with greet the tutor welcomes the
+  // learner while it shows (the start argument "teach").
+  virtual void OpenLessons(bool /*greet*/ = false) {}
+  // --- lessons: the tutorial a lesson download left for the next start
+  // (setting teach_down_file) opened at the first paint; true when it needs
+  // a newer program.
+  virtual bool OpenPendingTutorial(const AnsiString& /*path*/) { return false; }
+  // --- end of lessons
   // The tutorial editor is showing.
   virtual bool TutorialEditorShowing() { return false; }
   // The text-show window (its text emptied, its colour back to black) and
@@ -31,8 +37,8 @@ class TTutorialServices {
   // program (now in the block editor) and forgets its own file name; false
   // when no tutorial editor is open.
   virtual bool GeneratePhoneTutorial(const AnsiString& /*programName*/) { return false; }
-  // The workspace of the start choice "智能教学".
-  virtual void OpenClassroom();
+  // The workspace of the start choice "智能教学": the lesson window.
+  virtual void OpenClassroom() { OpenLessons(false); }
 
   // The reference picture window Tdlg_look_jpg, made at its first use: shown
   // as it is; shown with the picture fitted into it (remembered in

@@ -11,6 +11,8 @@ class TWebUser {
   virtual ~TWebUser() = default;
   // The web service's id of the user; empty while anonymous.
   virtual AnsiString WebUserId() const = 0;
+  // The name the user goes by; empty while anonymous.
+  virtual AnsiString WebUserName() const = 0;
 };
 
 }  // namespace hlxk

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <QRandomGenerator>
+#include <algorithm>
 
 #include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
@@ -79,7 +80,8 @@ AnsiString TData_Http::ReplyValue(std::string_view reply, std::string_view key) 
 }
 
 bool TData_Http::Request(Client client, const std::string& method, const AnsiString& address,
-                         const std::string& body, const std::string& contentType, AnsiString& reply) {
+                         const std::string& body, const std::string& contentType, AnsiString& reply,
+                         const TUploadProgress& progress) {
   reply.clear();
   WebAddress where;
   if (!ParseWebAddress(address, where)) {
@@ -114,7 +116,19 @@ bool TData_Http::Request(Client client, const std::string& method, const AnsiStr
         data.append(bytes, n);
         return true;
       });
-    return http.Post(where.path, headers, body, contentType);
+    if (!progress) return http.Post(where.path, headers, body, contentType);
+    // The body in pieces, each reported as it has gone out.
+    const auto total = static_cast<std::int64_t>(body.size());
+    progress(0, total);
+    return http.Post(
+        where.path, headers, body.size(),
+        [&](size_t offset, size_t length, httplib::DataSink& sink) {
+          const size_t n = std::min<size_t>(length, 64 * 1024);
+          if (!sink.write(body.data() + offset, n)) return false;
+          progress(static_cast<std::int64_t>(offset + n), total);
+          return true;
+        },
+        contentType);
   }();
   if (!res) {
     LastError = tooLarge ? "回复太大"_gbk : AnsiString(httplib::to_string(res.error()));
@@ -153,7 +167,8 @@ AnsiString TData_Http::PostForm(const AnsiString& address, const std::vector<Ans
   return reply;
 }
 
-AnsiString TData_Http::UploadFile(const AnsiString& address, const AnsiString& path, bool* ok) {
+AnsiString TData_Http::UploadFile(const AnsiString& address, const AnsiString& path, bool* ok,
+                                  const TUploadProgress& progress) {
   if (ok != nullptr) *ok = false;
   if (path.empty()) return {};
   std::string content;
@@ -174,7 +189,7 @@ AnsiString TData_Http::UploadFile(const AnsiString& address, const AnsiString& p
   body += "\r\n--" + boundary + "--\r\n";
   AnsiString reply;
   const bool sent = Request(Client::kUpload, "POST", address, body,
-                            "multipart/form-data; boundary=" + boundary, reply);
+                            "multipart/form-data; boundary=" + boundary, reply, progress);
   if (ok != nullptr) *ok = sent;
   return reply;
 }

@@ -12,6 +12,8 @@
 // computer.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,8 +39,11 @@ class TData_Http {
   AnsiString PostForm(const AnsiString& address, const std::vector<AnsiString>& lines,
                       bool* ok = nullptr);
   // POST of the file as the multipart part "upfile"; "" (no request) for an
-  // empty path.  `ok` tells whether the request went through.
-  AnsiString UploadFile(const AnsiString& address, const AnsiString& path, bool* ok = nullptr);
+  // empty path.  `ok` tells whether the request went through.  A progress
+  // function, when given, hears the bytes sent of the whole body as they go.
+  using TUploadProgress = std::function<void(std::int64_t sent, std::int64_t total)>;
+  AnsiString UploadFile(const AnsiString& address, const AnsiString& path, bool* ok = nullptr,
+                        const TUploadProgress& progress = {});
 
   AnsiString UploadUserFile(const AnsiString& userId, const AnsiString& path, bool* ok = nullptr);
   // The value of the reply's last line whose key is "Path".
@@ -62,7 +67,8 @@ class TData_Http {
  private:
   enum class Client { kQuery, kUpload };
   bool Request(Client client, const std::string& method, const AnsiString& address,
-               const std::string& body, const std::string& contentType, AnsiString& reply);
+               const std::string& body, const std::string& contentType, AnsiString& reply,
+               const TUploadProgress& progress = {});
   // name -> value, per client.
   std::map<std::string, std::string> cookies_[2];
 };

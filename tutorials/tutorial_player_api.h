@@ -43,6 +43,21 @@ class TTutorialPlayerApi {
   // The tutor's "next" click, as the tutor window sends it; with voiceOff
   // the tutor stays silent for that one request.
   virtual void RequestNextStep(bool voiceOff) = 0;
+
+  // --- lessons: what the lesson window needs of the player.
+  // A lesson is about to be chosen: lesson mode on, the reminder for a block
+  // not yet dragged and its counter cleared, the start animation's flag
+  // cleared, and the tutor's voice chosen (online speech when the platform
+  // voice "VW Lily" is missing; "VW Liang" for an empty voice name when it
+  // is installed).
+  virtual void BeginLessonMode() = 0;
+  // Speaks the sentence in the tutor's voice, its sound cached under the
+  // number (-102 the lesson greeting); true when a sound was produced.
+  virtual bool SpeakTutorText(const AnsiString& text, int number) = 0;
+  // The tutor has introduced itself: later first steps use the shorter
+  // opening sentence.
+  virtual void SetTutorIntroduced() = 0;
+  // --- end of lessons
 };
 
 }  // namespace hlxk

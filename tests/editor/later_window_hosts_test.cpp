@@ -79,6 +79,8 @@ TEST_F(LaterWindowHostsTest, WebUserIsTheSettingsUser) {
   EXPECT_EQ(user.WebUserId(), "");
   settings.UserId = "u42";
   EXPECT_EQ(user.WebUserId(), "u42");
+  settings.UserName = "Li";
+  EXPECT_EQ(user.WebUserName(), "Li");
 }
 
 TEST(HeadlessMainWindowTest, OpensOnThePaperGivenWithOnePage) {

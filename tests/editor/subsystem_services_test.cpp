@@ -38,7 +38,6 @@ class SubsystemServicesTest : public fakes::SwitchesReset {
 
 TEST_F(SubsystemServicesTest, MissingWorkspacesSayTheyAreNotThereYet) {
   const std::pair<int, const char*> cases[] = {
-      {kStartClassroom, "智能教学功能暂未提供"},
       {kStartDemo, "没有发现示例文件"},
       {kStartProject, "项目(视频和声音合成)功能暂未提供"},
       {kStartVideo, "视频创作功能暂未提供"},

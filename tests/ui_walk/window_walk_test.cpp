@@ -333,6 +333,11 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
       {.name = "链接文件", .open = [this] { Trigger("链接文件(&C)"); }, .owner = main},
       {.name = "页面设置", .open = [this] { Trigger("页面设置(&T)"); }, .owner = main},
       {.name = "关于", .open = [this] { Trigger("关于(&A)"); }, .owner = main},
+      // lessons
+      {.name = "智能教学课堂", .open = [this] { Trigger("智能教学课堂(&N)"); }, .owner = main},
+      {.name = "发送教程", .open = [this] { Trigger("发送教程(&S)"); }, .owner = main},
+      {.name = "找一个辅导老师", .open = [this] { Trigger("找一个辅导老师(&O)"); }, .owner = main},
+      {.name = "申请当在线老师", .open = [this] { Trigger("申请当在线老师"); }, .owner = main},
       {.name = "单页保存为素材 (file dialog)", .open = [this] { Trigger("单页保存为素材(&P)"); }, .owner = main,
        .more = FileDialogStart},
       {.name = "同名素材统一移位",

@@ -2,19 +2,28 @@
 // the narrow interface the main window implements (declared on the editor
 // floor): the work folders (the program folder keeps the remembered
 // reference pictures), the display with its view (the picture file asked),
-// and the drawing on the paper (colours picked, pictures placed).
+// the drawing on the paper (colours picked, pictures placed), the open
+// document (a step's example opened in its place), the lessons'
+// side (quiet before a lesson, the update a lesson needs) and the user of
+// the web service (the tutorial exchange).
 #pragma once
 
 namespace hlxk {
 
+class TLessonHost;
 class TMainDisplay;
+class TOpenDocument;
 class TPaperDrawing;
+class TWebUser;
 class TWorkFolders;
 
 struct TTutorialHosts {
   const TWorkFolders& folders;
   TMainDisplay& display;
   TPaperDrawing& drawing;
+  TLessonHost& lessons;
+  TWebUser& user;
+  TOpenDocument& document;
 };
 
 }  // namespace hlxk

@@ -1,13 +1,28 @@
 #include "tutorials/ui/tutorial_window_services.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QTimer>
 
+#include "editor/lesson_host.h"
+#include "editor/main_display.h"
+#include "editor/ui/menu_bar_menu.h"
 #include "editor/work_folders.h"
+#include "foundation/program_switches.h"
 #include "foundation/ui/form_lookup.h"
+#include "media/web_service_client.h"
 #include "platform/qt_text.h"
+#include "platform/ui_services.h"
 #include "tutorials/folder_packages.h"
+#include "tutorials/lesson_start.h"
+#include "tutorials/tutorial_player_api.h"
 #include "tutorials/ui/folder_zip_window.h"
+#include "editor/web_user.h"
+#include "tutorials/ui/lesson_dialogs.h"
+#include "tutorials/ui/lesson_show_windows.h"
+#include "tutorials/ui/lesson_window.h"
+#include "tutorials/ui/send_teach_dialog.h"
 #include "tutorials/ui/reference_picture_window.h"
 // --- step targets and the pointing arrow ---
 #include "tutorials/step_target_demos.h"
@@ -24,6 +39,9 @@ TTutorialWindowServices::~TTutorialWindowServices() {
   if (&TutorialServices() == this) SetTutorialServices(nullptr);
   stepPointer_.reset();  // the arrow goes first: it points with the resolver
   delete lookJpg_.data();
+  delete study_.data();
+  delete exchange_.data();
+  delete showImg_.data();
 }
 
 Tdlg_look_jpg* TTutorialWindowServices::ReferencePictureWindow() {
@@ -78,6 +96,86 @@ void TTutorialWindowServices::InstallStepPointing(TOpenDocument& document, TStep
 }
 // --- end of step targets and the pointing arrow ---
 
+// --- lessons
+Tdlg_study& TTutorialWindowServices::LessonWindow() {
+  if (study_ == nullptr) study_ = new Tdlg_study(Data_Http(), hosts_.folders.TempFolder(), owner_);
+  if (study_->CourseCount() == 0) {
+    study_->FillCourses(Data_Http().GetStudyText("list.txt"));
+    if (study_->CourseCount() == 0 && !Data_Http().LastError.empty())
+      hosts_.display.ShowFootMessage(Data_Http().LastError);
+  }
+  return *study_;
+}
+
+void TTutorialWindowServices::OpenLessons(bool greet) {
+  using namespace hlxk::literals;
+  hosts_.lessons.StopForLesson();
+  if (player_ != nullptr) player_->BeginLessonMode();
+  Tdlg_study& window = LessonWindow();
+  window.SetGreeter(greet ? player_ : nullptr);
+  if (greet) window.Timer_say->start();
+  const int result = window.exec();
+  window.Timer_say->stop();
+  const AnsiString path = window.SelectedLessonPath();
+  if (result != QDialog::Accepted || path.empty()) return;
+  if (TTutorialPlayerApi* player = PlayerOrSay())
+    StartLesson(path, hosts_.folders.TempFolder(), Data_Http(), *player, hosts_.lessons);
+}
+
+TTutorialPlayerApi* TTutorialWindowServices::PlayerOrSay() {
+  using namespace hlxk::literals;
+  if (player_ == nullptr)
+    platform::Ui().ShowMessage("教程播放器没有装好，不能打开教程"_gbk, "提示"_gbk, platform::kMsgOk);
+  return player_;
+}
+
+Tdlg_send_teach& TTutorialWindowServices::ExchangeDialog() {
+  if (exchange_ == nullptr)
+    exchange_ = new Tdlg_send_teach(Data_Http(), hosts_.user, hosts_.folders.TempFolder(), owner_);
+  return *exchange_;
+}
+
+void TTutorialWindowServices::SendTutorial() {
+  Tdlg_send_teach& dialog = ExchangeDialog();
+  dialog.SetMode(0);
+  dialog.exec();
+}
+
+void TTutorialWindowServices::ReceiveTutorial() {
+  using namespace hlxk::literals;
+  Tdlg_send_teach& dialog = ExchangeDialog();
+  dialog.SetMode(1);
+  if (dialog.exec() != QDialog::Accepted || dialog.ReceivedFile().empty()) return;
+  if (TTutorialPlayerApi* player = PlayerOrSay(); player != nullptr && player->OpenTutorial(dialog.ReceivedFile()))
+    platform::Ui().ShowMessage("需要升级"_gbk, "提示"_gbk, platform::kMsgOk);
+}
+
+bool TTutorialWindowServices::CloseShowWindows() {
+  bool shown = CloseTutorialTextWindow();
+  if (showImg_ != nullptr && showImg_->isVisible()) {
+    showImg_->close();
+    showImg_->ClearPage();
+    shown = true;
+  }
+  return shown;
+}
+
+Tdlg_show_Img& TTutorialWindowServices::PictureWindow() {
+  if (showImg_ == nullptr)
+    showImg_ = new Tdlg_show_Img(hosts_.document, hosts_.display, hosts_.folders.TempFolder(), owner_);
+  return *showImg_;
+}
+
+void TTutorialWindowServices::OpenClassroom() {
+  StartSoundOwed = false;
+  OpenLessons(false);
+}
+
+bool TTutorialWindowServices::OpenPendingTutorial(const AnsiString& path) {
+  return player_ != nullptr && !path.empty() && player_->OpenTutorial(path);
+}
+// --- end of lessons
+
 std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner) {
   auto services = std::make_unique<TTutorialWindowServices>(hosts, owner);
   SetTutorialServices(services.get());
@@ -89,6 +187,34 @@ std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTu
     TTutorialWindowServices* s = services.get();
     QObject::connect(folders, &QAction::triggered, media, [s] { s->OpenFolderPackages(); });
   }
+  // --- lessons: the classroom's entries of the tutorial menu.
+  if (auto* window = dynamic_cast<QMainWindow*>(owner)) {
+    using namespace hlxk::literals;
+    QMenu* teach = MenuBarMenu(*window, "教学(&J)"_gbk);
+    QAction* lessons = teach->addAction(Q("智能教学课堂(&N)"_gbk));
+    lessons->setObjectName(QStringLiteral("I_net_teach"));
+    TTutorialWindowServices* s = services.get();
+    QObject::connect(lessons, &QAction::triggered, teach, [s] { s->OpenClassroom(); });
+    QAction* receive = teach->addAction(Q("接收教程(&R)"_gbk));
+    receive->setObjectName(QStringLiteral("I_recv"));
+    QObject::connect(receive, &QAction::triggered, teach, [s] { s->ReceiveTutorial(); });
+    QAction* send = teach->addAction(Q("发送教程(&S)"_gbk));
+    send->setObjectName(QStringLiteral("i_send_lesson"));
+    QObject::connect(send, &QAction::triggered, teach, [s] { s->SendTutorial(); });
+    teach->addSeparator();
+    QAction* ask = teach->addAction(Q("找一个辅导老师(&O)"_gbk));
+    ask->setObjectName(QStringLiteral("I_Online_Ask"));
+    const TWebUser* user = &hosts.user;
+    QObject::connect(ask, &QAction::triggered, teach,
+                     [user, window] { RequestTutorDialog(Data_Http(), user->WebUserName(), window); });
+    QAction* apply = teach->addAction(Q("申请当在线老师"_gbk));
+    apply->setObjectName(QStringLiteral("N185"));
+    QObject::connect(apply, &QAction::triggered, teach, [window] {
+      Tdlg_online_teach notice(Data_Http().ServiceBase(), window);
+      notice.exec();
+    });
+  }
+  // --- end of lessons
   return services;
 }
 

@@ -1,9 +1,10 @@
 // The tutorials' windows that the main window hands work to, installed as
 // its tutorial services (editor/tutorial_services.h): so far the reference
-// picture window Tdlg_look_jpg, made at its first use and kept.  The other
-// services keep their defaults.  Installing also puts the folder package
-// window's entry "文件夹压缩与解压(&J)" at the end of the main window's media
-// menu.
+// picture window Tdlg_look_jpg and the lesson window Tdlg_study, each made
+// at its first use and kept.  The other services keep their defaults.
+// Installing also puts the folder package window's entry "文件夹压缩与解压(&J)"
+// at the end of the main window's media menu, and the classroom's entries
+// in its tutorial menu.
 #pragma once
 
 #include <QPointer>
@@ -24,6 +25,11 @@ class TStepPointer;
 class TStepTargetHost;
 class TStepTargets;
 // --- end of step targets and the pointing arrow ---
+
+class Tdlg_send_teach;
+class Tdlg_show_Img;
+class Tdlg_study;
+class TTutorialPlayerApi;
 
 class TTutorialWindowServices : public TTutorialServices {
  public:
@@ -48,6 +54,28 @@ class TTutorialWindowServices : public TTutorialServices {
   TStepPointer* StepPointer() const { return stepPointer_.get(); }
   // --- end of step targets and the pointing arrow ---
 
+  // --- lessons
+  // The player that lessons, received tutorials and pending downloads are
+  // opened in; until one is installed a lesson cannot start.
+  void SetTutorialPlayer(TTutorialPlayerApi* player) { player_ = player; }
+  void OpenLessons(bool greet) override;
+  // The tutorial text window closed and cleared, the picture window closed
+  // with its page emptied, when they show.
+  bool CloseShowWindows() override;
+  // The tutorial picture window, made when missing.
+  Tdlg_show_Img& PictureWindow();
+  void OpenClassroom() override;
+  bool OpenPendingTutorial(const AnsiString& path) override;
+  // The lesson window, made (and filled with the courses) when missing.
+  Tdlg_study& LessonWindow();
+  // "发送教程(&S)" and "接收教程(&R)": the exchange dialog in send or receive
+  // mode; a received tutorial is opened ("需要升级" when it needs a newer
+  // program).
+  void SendTutorial();
+  void ReceiveTutorial();
+  Tdlg_send_teach& ExchangeDialog();
+  // --- end of lessons
+
  private:
   void ShowWindow();
   TTutorialHosts hosts_;
@@ -58,6 +86,13 @@ class TTutorialWindowServices : public TTutorialServices {
   std::unique_ptr<TStepTargets> stepTargets_;
   std::unique_ptr<TStepPointer> stepPointer_;
   // --- end of step targets and the pointing arrow ---
+
+  // The player, or nullptr after saying that there is none.
+  TTutorialPlayerApi* PlayerOrSay();
+  QPointer<Tdlg_study> study_;  // lessons
+  QPointer<Tdlg_send_teach> exchange_;
+  QPointer<Tdlg_show_Img> showImg_;
+  TTutorialPlayerApi* player_ = nullptr;
 };
 
 // Installs the services for the main window's parts; they go when the

@@ -27,10 +27,11 @@ class FolderZipMainWindowTest : public testing_support::MainWindowFixture {
     QApplication::processEvents();
     TForm1& form = window->Form();
     media = InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
-    services = InstallTutorialWindowServices({form, form, form}, window.get());
+    services = InstallTutorialWindowServices({form, form, form, form, form, form}, window.get());
   }
   void TearDown() override {
     services.reset();
+    UninstallMediaWindowServices();
     media.reset();
     MainWindowFixture::TearDown();
   }
