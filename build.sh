@@ -21,7 +21,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai
   ffmpeg
-  libcpp-httplib-dev libqrencode-dev libsodium-dev
+  libcpp-httplib-dev libqrencode-dev libsodium-dev libxcb1-dev
   espeak-ng libespeak-ng-dev
   xvfb xauth
   chromium
