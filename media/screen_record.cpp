@@ -152,7 +152,10 @@ void TScreenRecording::StartSound() {
   const AnsiString file = platform::JoinPath(folder_, "sound_" + std::to_string(soundIndex_) + ".wav");
   ++soundIndex_;
   soundRunning_ = host_.StartSound(file);
-  if (!soundRunning_) soundMissing_ = true;
+  if (soundRunning_) return;
+  // Nothing recorded: no empty sound file is left for the editor.
+  soundMissing_ = true;
+  QFile::remove(platform::ModelToQPath(file));
 }
 
 bool TScreenRecording::StopWhenFailed() {

@@ -30,7 +30,9 @@ AnsiString ScreenSessionProblem() {
 namespace {
 
 constexpr uint32_t kKeysymEscape = 0xff1b, kKeysymF1 = 0xffbe, kKeysymF2 = 0xffbf;
-constexpr int kPollMs = 15;
+// Often enough to see a quick click (a person holds a button down for
+// 50 ms and more).
+constexpr int kPollMs = 8;
 
 // The grab holds whatever locks are on: the plain key and the key with
 // Caps Lock, Num Lock (Mod2) or both.

@@ -4,7 +4,7 @@
 // buttons anywhere on the screen are reported, without being taken.
 //
 // On an X11 session this is a passive key grab on the root window and a
-// look at the pointer's buttons every 15 ms, over a connection of its own
+// look at the pointer's buttons every 8 ms, over a connection of its own
 // (libxcb); it reports on the user-interface thread.  A Wayland session
 // lets no program do either (nor copy the screen): Start says so.  Tests
 // install a fake through InstallGlobalInput.

@@ -85,13 +85,9 @@ Tdlg_scr_gif_pause::Tdlg_scr_gif_pause(TScreenRecording* recording) : QWidget(nu
     MoveWindowByDragging(line);
   }
   MoveWindowByDragging(this);
-  // The lines where a layout puts them; the window itself starts as the
-  // bubble round an inner box of 120 x 50.
-  const QFontMetrics fm(Line1->font());
-  Line1->setGeometry(24, 24, std::max(1, fm.horizontalAdvance(Line1->text())), fm.height());
-  Line2->setGeometry(24, 24 + fm.height() + fm.height() / 3, std::max(1, fm.horizontalAdvance(Line2->text())),
-                     fm.height());
-  Outline();
+  // Laid out round its lines at once: with the program's fonts the lines
+  // need more than the first inner box of 120 x 50.
+  Relayout();
   Timer.setInterval(1000);
   connect(&Timer, &QTimer::timeout, this, [this] { TimerTick(); });
   const QRect screen = ScreenRect();

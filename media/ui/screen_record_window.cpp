@@ -59,7 +59,8 @@ Tdlg_scr_gif_dlg::Tdlg_scr_gif_dlg(QWidget* parent) : QDialog(parent) {
   column->addLayout(row);
   connect(start, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  setFixedSize(sizeHint());
+  // The box grows and shrinks with the rings' choice.
+  column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 TScreenRecordOptions Tdlg_scr_gif_dlg::Options() const {
