@@ -23,7 +23,7 @@ PACKAGES=(
   ffmpeg
   libcpp-httplib-dev libqrencode-dev libsodium-dev libxcb1-dev
   espeak-ng libespeak-ng-dev
-  xvfb xauth
+  xvfb xauth xdotool
   chromium
 )
 # Only for ./build.sh fuzz: the newest clang of the distribution (clang 14
