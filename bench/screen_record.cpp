@@ -6,7 +6,7 @@
 // every one of its ticks (10 a second, none dropped).
 //
 // It needs an X display of that size: without DISPLAY it starts Xvfb on a
-// free display of its own (and ends it).
+// display of its own (and ends it).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,17 +48,13 @@ bool EnsureScreen() {
   static bool ready = [] {
     if (std::getenv("DISPLAY") == nullptr) {
       static OwnDisplay own;
-      for (int n = 170; n < 200; ++n) {
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) continue;
-        own.xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
-                                               QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!own.xvfb.waitForStarted(5000)) return false;
-        for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
-          QThread::msleep(50);
-        setenv("DISPLAY", (":" + std::to_string(n)).c_str(), 1);
-        break;
-      }
+      own.xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                             QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight),
+                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+      if (!own.xvfb.waitForStarted(5000)) return false;
+      while (!own.xvfb.canReadLine())
+        if (!own.xvfb.waitForReadyRead(30000)) return false;
+      setenv("DISPLAY", (":" + own.xvfb.readLine().trimmed().toStdString()).c_str(), 1);
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     bench::EnsureApp();
