@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTest>
 
 #include "media/ui/screen_record_pause.h"
 #include "platform/font_table.h"
@@ -178,6 +179,16 @@ TEST(CapturePauseLabelSettings, ColourStripCells) {
   settings.StripReleased(cell * 19 + 1, false);  // (255, 70, 31) behind them
   EXPECT_EQ(label.palette().color(QPalette::Window), QColor(255, 70, 31));
   EXPECT_EQ(Tdlg_scr_gif_pause_set::kColours[14], 0x003472);
+}
+
+TEST(CapturePauseLabelSettings, ADoubleClickOnALineOpensThem) {
+  Tdlg_scr_gif_pause label(nullptr);
+  label.show();
+  QTest::mouseDClick(label.Line2, Qt::LeftButton);
+  ASSERT_NE(label.Settings(), nullptr);
+  EXPECT_TRUE(label.Settings()->isVisible());
+  EXPECT_TRUE(label.Settings()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(label.Settings()->parentWidget(), nullptr);
 }
 
 TEST(CapturePauseLabelSettings, OpensBesideTheLabelInsideTheScreen) {
