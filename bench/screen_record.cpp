@@ -27,34 +27,19 @@
 #include "platform/global_input.h"
 #include "platform/paths.h"
 #include "shapes/screen_capture.h"
+#include "support/virtual_display.h"
 
 namespace hlxk {
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-// Xvfb of the benchmark's own while it runs.
-struct OwnDisplay {
-  QProcess xvfb;
-  ~OwnDisplay() {
-    if (xvfb.state() != QProcess::NotRunning) {
-      xvfb.terminate();
-      xvfb.waitForFinished(3000);
-    }
-  }
-};
-
 bool EnsureScreen() {
   static bool ready = [] {
     if (std::getenv("DISPLAY") == nullptr) {
-      static OwnDisplay own;
-      own.xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                             QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight),
-                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-      if (!own.xvfb.waitForStarted(5000)) return false;
-      while (!own.xvfb.canReadLine())
-        if (!own.xvfb.waitForReadyRead(30000)) return false;
-      setenv("DISPLAY", (":" + own.xvfb.readLine().trimmed().toStdString()).c_str(), 1);
+      static testing_support::VirtualDisplay own(kWidth, kHeight);
+      if (own.Name().isEmpty()) return false;
+      setenv("DISPLAY", own.Name().toLocal8Bit().constData(), 1);
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     bench::EnsureApp();

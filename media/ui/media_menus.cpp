@@ -67,7 +67,7 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   Command(media, "幻灯片(&G)"_gbk, "G_Slides", [s] { s->ShowSlides(); });
   Command(media, "记录操作画面(&D)"_gbk, "D7", [s] { s->RecordDrawing(); });
   // Screen recording: the recorder lives as long as the window.
-  auto* screenRecord = new TScreenRecordWindow(hosts.folders, window);
+  auto* screenRecord = new TScreenRecordWindow(hosts.folders, window, &hosts);
   Command(media, "抓屏生成动画或视频(&G)"_gbk, "G2", [screenRecord] {
     bool hide = false;
     screenRecord->AskScreenCapture(hide);

@@ -69,8 +69,12 @@ TScreenRecordOptions Tdlg_scr_gif_dlg::Options() const {
 
 // --- the recorder on the desktop ----------------------------------------------
 
-TScreenRecordWindow::TScreenRecordWindow(const TWorkFolders& folders, QWidget* mainWindow)
-    : QObject(mainWindow), folders_(folders), window_(mainWindow), recording_(*this, platform::GlobalInput()) {
+TScreenRecordWindow::TScreenRecordWindow(const TWorkFolders& folders, QWidget* mainWindow, const TMediaHosts* hosts)
+    : QObject(mainWindow),
+      folders_(folders),
+      window_(mainWindow),
+      hosts_(hosts),
+      recording_(*this, platform::GlobalInput()) {
   current = this;
 }
 
@@ -157,10 +161,12 @@ void TScreenRecordWindow::RecordingEnded(const TScreenRecordEnd& end) {
     platform::Ui().ShowMessage("没有发现内容"_gbk, "提示"_gbk, platform::kMsgOk);
     return;
   }
-  // FRAME EDITOR: the recorded-frame editor takes the recording here
-  // (SetRecording of the folder, the pictures and the sound count, then
-  // shown without a modal loop); until it is merged the user is told where
-  // the pictures are.
+  // FRAME EDITOR: the recorded-frame editor takes the recording here, shown
+  // without a modal loop, through the media hosts:
+  //   if (hosts_ != nullptr) OpenRecordingInFrameEditor(*hosts_, end.folder, end.frames, end.soundCount);
+  // (end.soundCount is the number the next sound file would have had: the
+  // files are sound_1.wav … sound_<soundCount - 1>.wav).  Until the editor
+  // is merged the user is told where the pictures are.
   platform::Ui().ShowMessage("抓屏完成，共 "_gbk + std::to_string(end.frames) + " 幅画面，保存在："_gbk + "\r\n" +
                                  platform::DisplayPath(end.folder),
                              "提示"_gbk, platform::kMsgOk);

@@ -18,6 +18,7 @@
 namespace hlxk {
 
 class TWorkFolders;
+struct TMediaHosts;
 
 // "抓屏选项": the keys told, the three choices and 隐藏本窗口.
 class Tdlg_scr_gif_dlg : public QDialog {
@@ -31,7 +32,9 @@ class Tdlg_scr_gif_dlg : public QDialog {
 
 class TScreenRecordWindow final : public QObject, public TScreenRecordHost {
  public:
-  TScreenRecordWindow(const TWorkFolders& folders, QWidget* mainWindow);
+  // The media hosts (nullptr in tests of the recording alone) reach the
+  // recorded-frame editor.
+  TScreenRecordWindow(const TWorkFolders& folders, QWidget* mainWindow, const TMediaHosts* hosts = nullptr);
   ~TScreenRecordWindow() override;
 
   // The options asked, then the recording started once the caller has
@@ -63,6 +66,7 @@ class TScreenRecordWindow final : public QObject, public TScreenRecordHost {
  private:
   const TWorkFolders& folders_;
   QPointer<QWidget> window_;
+  const TMediaHosts* hosts_;
   TScreenRecordOptions options_;
   QPointer<Tdlg_scr_gif_dlg> dialog_;
   QPointer<Tdlg_scr_gif_pause> label_;

@@ -21,6 +21,7 @@
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "support/fake_work_folders.h"
+#include "support/virtual_display.h"
 
 namespace hlxk {
 namespace {
@@ -43,16 +44,11 @@ class KnownPicture final : public QWidget {
 };
 
 TEST(ScreenRecordOnX11, RecordsTheScreenUntilEscIsTyped) {
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-  if (xvfb.isEmpty() || xdotool.isEmpty())
-    GTEST_SKIP() << "Xvfb and xdotool are needed (build.sh installs the packages xvfb and xdotool)";
-  QProcess server;
-  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-  ASSERT_TRUE(server.waitForStarted(20000));
-  while (!server.canReadLine()) ASSERT_TRUE(server.waitForReadyRead(30000)) << "the server names no display";
-  const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());
+  if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is needed (build.sh installs the package xdotool)";
+  testing_support::VirtualDisplay server(640, 480);
+  if (server.Name().isEmpty()) GTEST_SKIP() << "Xvfb is needed (build.sh installs the package xvfb)";
+  const QString display = server.Name();
 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DISPLAY"), display);
@@ -84,8 +80,6 @@ TEST(ScreenRecordOnX11, RecordsTheScreenUntilEscIsTyped) {
   ASSERT_TRUE(key.waitForFinished(20000));
   ASSERT_TRUE(child.waitForFinished(60000));
   output += child.readAll();
-  server.kill();
-  server.waitForFinished(20000);
   EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
   EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
