@@ -2,6 +2,7 @@
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "foundation/material_lookup.h"
+#include "media/ui/frame_edit_window.h"
 #include "media/ui/media_hosts.h"
 #include "media/ui/screen_record_window.h"
 #include "media/ui/sound_chooser_dialog.h"
@@ -9,6 +10,7 @@
 #include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/text_memo_dialog.h"
 #include "editor/work_folders.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/sound_output.h"
 
@@ -38,6 +40,17 @@ class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
     TScreenRecordWindow* recorder = ScreenRecordWindow();
     return recorder != nullptr && recorder->AskScreenCapture(hideEditor);
   }
+
+  // The recorded-frame editor on the video's frames, modal: the file its
+  // last output wrote.
+  std::optional<AnsiString> EditVideoFrames(const AnsiString& path) override {
+    if (Hosts == nullptr) return std::nullopt;
+    if (OpenFrameEditor(*Hosts, platform::ExtractFileDir(path), path, true) <= 0) return std::nullopt;
+    const AnsiString made = FrameEditor(*Hosts).Project().LastOutputFile;
+    if (made.empty()) return std::nullopt;
+    return made;
+  }
+  bool FrameEditorOffered() override { return Hosts != nullptr; }
 
   // The sound chooser on the folder, modal: the chosen sound.
   std::optional<AnsiString> ChooseSound(const AnsiString& folder) override {

@@ -79,6 +79,9 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   Command(media, "视频音频剪辑(&V)"_gbk, "N_VideoTool", [s] {
     VideoToolWindow(s->Hosts().folders.ProgramFolder(), s->Hosts().folders.TempFolder(), s->Window()).show();
   });
+  // The recorded-frame editor: the last screen recording, the last video.
+  Command(media, "抓屏画面回放(&Q)"_gbk, "Q_ScreenReplay", [s] { s->ReplayScreenRecording(); });
+  Command(media, "打开视频动作临摹窗口"_gbk, "N217", [s] { s->OpenLastTracedVideo(); });
   media->addSeparator();
   Command(media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
   Command(media, "分割图片并下载(&S)"_gbk, "S15", [s] { SplitPictureForPhone(s->Hosts().folders, s->Window()); });

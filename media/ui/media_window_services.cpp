@@ -10,6 +10,7 @@
 
 #include "document/document_file.h"
 #include "editor/main_display.h"
+#include "editor/ui/main_window.h"
 #include "editor/main_window_view.h"
 #include "editor/open_document.h"
 #include "editor/page_pictures.h"
@@ -24,6 +25,7 @@
 #include "media/web_service_client.h"
 #include "media/picture_exports.h"
 #include "media/ui/drawing_recorder_panel.h"
+#include "media/ui/frame_edit_window.h"
 #include "media/ui/full_screen_window.h"
 #include "media/ui/gif_windows.h"
 #include "media/ui/block_editor_media_dialogs.h"
@@ -301,6 +303,41 @@ std::unique_ptr<TMediaWindowServices> InstallMediaWindowServices(const TMediaHos
 void UninstallMediaWindowServices() {
   InstallBlockEditorMediaDialogs(nullptr);
   SetMediaServices(nullptr);
+}
+
+// --- The recorded-frame editor ---------------------------------------------------
+
+int TMediaWindowServices::TracingWindowState() {
+  Tdlg_scr_gif* editor = ExistingFrameEditor();
+  if (editor == nullptr) return kTracingNone;
+  if (editor->isMinimized()) return kTracingMinimised;
+  return editor->isVisible() ? kTracingVisible : kTracingHidden;
+}
+
+void TMediaWindowServices::RestoreTracingWindow() {
+  if (Tdlg_scr_gif* editor = ExistingFrameEditor()) editor->showNormal();
+}
+
+void TMediaWindowServices::CloseTracingWindow() {
+  if (Tdlg_scr_gif* editor = ExistingFrameEditor()) editor->close();
+}
+
+void TMediaWindowServices::ShowTracingWindow() {
+  Tdlg_scr_gif& editor = FrameEditor(hosts_);
+  editor.show();
+  editor.raise();
+}
+
+void TMediaWindowServices::ReplayScreenRecording() {
+  OpenFrameEditor(hosts_, FrameEditor(hosts_).Project().RecordingFolder(), {}, false);
+}
+
+void TMediaWindowServices::OpenLastTracedVideo() {
+  Tdlg_scr_gif& editor = FrameEditor(hosts_);
+  editor.OpenLastVideo();
+  if (auto* main = dynamic_cast<MainWindow*>(window_)) main->Form().ShowTracingButton();
+  editor.show();
+  editor.raise();
 }
 
 }  // namespace hlxk

@@ -79,6 +79,12 @@ class TMediaWindowServices : public TMediaServices {
   void RestoreMainWindow() override;
   bool ScreenCut(int mode, const TBitmap& screen, TRect& chosen, int& colour) override;
   bool SpeechSynthesisAvailable() override { return true; }
+  // The recorded-frame editor (Tdlg_scr_gif) behind the main window's
+  // show-and-hide button.
+  int TracingWindowState() override;
+  void RestoreTracingWindow() override;
+  void CloseTracingWindow() override;
+  void ShowTracingWindow() override;
 
   // Commands of the media menus.
   // "幻灯片(&G)": the full-screen viewer at the current page.
@@ -98,6 +104,10 @@ class TMediaWindowServices : public TMediaServices {
   // numbered pictures, their folder opened.
   void SplitGif();
   void SplitVideo();
+  // "抓屏画面回放(&Q)": the last screen recording in the frame editor;
+  // "打开视频动作临摹窗口": the editor on the video it opened last.
+  void ReplayScreenRecording();
+  void OpenLastTracedVideo();
 
   // The drawing recorder's panel once it stands in the drawing area.
   void SetRecorderPanel(TDrawingRecorderPanel* panel) { recorderPanel_ = panel; }

@@ -8,6 +8,7 @@
 #include "editor/media_services.h"
 #include "editor/work_folders.h"
 #include "foundation/file_helpers.h"
+#include "media/ui/frame_edit_window.h"
 #include "media/ui/screen_record_pause.h"
 #include "media/ui/sound_recorder_dialog.h"
 #include "platform/global_input.h"
@@ -157,16 +158,19 @@ void TScreenRecordWindow::RecordingEnded(const TScreenRecordEnd& end) {
                                platform::kMsgOk);
   if (end.soundMissing)
     platform::Ui().ShowMessage("没有可用的录音设备，这次抓屏没有录到声音。"_gbk, "提示"_gbk, platform::kMsgOk);
+  // The recorded-frame editor takes the recording, shown beside the main
+  // window (it says "没有发现内容" for a recording without pictures).  The
+  // sound files are sound_1.wav … sound_<soundCount - 1>.wav.
+  if (hosts_ != nullptr) {
+    OpenRecordingInFrameEditor(*hosts_, end.folder, end.frames, end.soundCount);
+    return;
+  }
+  // A recorder made without the media hosts (the recording alone) names
+  // the folder instead.
   if (end.frames <= 0) {
     platform::Ui().ShowMessage("没有发现内容"_gbk, "提示"_gbk, platform::kMsgOk);
     return;
   }
-  // FRAME EDITOR: the recorded-frame editor takes the recording here, shown
-  // without a modal loop, through the media hosts:
-  //   if (hosts_ != nullptr) OpenRecordingInFrameEditor(*hosts_, end.folder, end.frames, end.soundCount);
-  // (end.soundCount is the number the next sound file would have had: the
-  // files are sound_1.wav … sound_<soundCount - 1>.wav).  Until the editor
-  // is merged the user is told where the pictures are.
   platform::Ui().ShowMessage("抓屏完成，共 "_gbk + std::to_string(end.frames) + " 幅画面，保存在："_gbk + "\r\n" +
                                  platform::DisplayPath(end.folder),
                              "提示"_gbk, platform::kMsgOk);
