@@ -21,9 +21,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai
   ffmpeg
-  libcpp-httplib-dev libqrencode-dev libsodium-dev
+  libcpp-httplib-dev libqrencode-dev libsodium-dev libxcb1-dev
   espeak-ng libespeak-ng-dev
-  xvfb xauth
+  xvfb xauth xdotool
   chromium
 )
 # Only for ./build.sh fuzz: the newest clang of the distribution (clang 14

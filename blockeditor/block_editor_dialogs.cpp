@@ -38,7 +38,9 @@ bool SayMissing(const AnsiString& text) {
 }  // namespace
 
 bool TBlockEditorDialogs::PersonMaterialOffered() { return FaceBuilderWindow() != nullptr; }
-bool TBlockEditorDialogs::OpenScreenGrab(const AnsiString&, bool&) { return SayMissing("抓屏功能暂未提供"_gbk); }
+// Screen recording: the media subsystem's dialogs record; without them
+// nothing opens and the editor stays.
+bool TBlockEditorDialogs::OpenScreenGrab(const AnsiString&, bool&) { return false; }
 // The motion entries go to the motion chooser; without one nothing opens.
 bool TBlockEditorDialogs::NewAction(const AnsiString& material) {
   TMotionChooserOpener* opener = MotionChooserOpener();

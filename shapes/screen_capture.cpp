@@ -34,8 +34,9 @@ TSize DesktopSize() {
   return {r.width(), r.height()};
 }
 
-void CaptureDesktopInto(TBitmap& bitmap) {
-  if (bitmap.Empty()) return;
+bool CaptureDesktopInto(TBitmap& bitmap) {
+  if (bitmap.Empty()) return false;
+  bool grabbed = false;
   QImage frame(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
   frame.fill(Qt::black);
   // The offscreen platform has no desktop to grab: its answer is a picture
@@ -48,12 +49,14 @@ void CaptureDesktopInto(TBitmap& bitmap) {
     if (!shot.isNull()) {
       QPainter p(&frame);
       p.drawImage(0, 0, shot.toImage());
+      grabbed = true;
     }
   }
   const bool transparent = bitmap.Transparent;
   bitmap.SetImage(frame);
   bitmap.SetPixelFormat(pf24bit);
   bitmap.Transparent = transparent;
+  return grabbed;
 }
 
 void CaptureDesktop() {

@@ -23,8 +23,9 @@ TSize DesktopSize();
 // that bitmap's size (parts the screen does not cover become black);
 // nothing when the bitmap is missing or empty.
 void CaptureDesktop();
-// Copies the desktop into the given bitmap, at its size.
-void CaptureDesktopInto(TBitmap& bitmap);
+// Copies the desktop into the given bitmap, at its size; false when the
+// screen gave no picture (the bitmap is black then).
+bool CaptureDesktopInto(TBitmap& bitmap);
 
 // The mouse position on the screen; false when there is no screen.
 bool CursorScreenPos(TPoint& pos);

@@ -5,6 +5,7 @@
 #include "media/ui/frame_edit_window.h"
 #include "media/ui/media_hosts.h"
 #include "media/ui/mp4_merger_dialog.h"
+#include "media/ui/screen_record_window.h"
 #include "media/ui/sound_chooser_dialog.h"
 #include "media/ui/sound_clipper_window.h"
 #include "media/ui/sound_recorder_dialog.h"
@@ -32,6 +33,13 @@ class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
     const AnsiString cut = PrepareSoundClipper(Hosts->folders, Hosts->workspaces).Clipper().CurrentFile();
     if (cut.empty()) return std::nullopt;
     return ShortenMaterialPath(cut);
+  }
+
+  // Screen recording: the main window's options and recording (the
+  // pictures go to its recording folder, the frame editor saves from there).
+  bool OpenScreenGrab(const AnsiString&, bool& hideEditor) override {
+    TScreenRecordWindow* recorder = ScreenRecordWindow();
+    return recorder != nullptr && recorder->AskScreenCapture(hideEditor);
   }
 
   // The recorded-frame editor on the video's frames, modal: the file its

@@ -14,6 +14,7 @@
 #include "media/ui/offered_command.h"
 #include "media/ui/page_track_bar.h"
 #include "media/ui/picture_split_dialog.h"
+#include "media/ui/screen_record_window.h"
 #include "media/ui/pictures_video_dialog.h"
 #include "media/ui/share_windows.h"
 #include "media/ui/sound_clipper_window.h"
@@ -66,6 +67,12 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   media->setObjectName(QStringLiteral("MediaMenu"));
   Command(media, "幻灯片(&G)"_gbk, "G_Slides", [s] { s->ShowSlides(); });
   Command(media, "记录操作画面(&D)"_gbk, "D7", [s] { s->RecordDrawing(); });
+  // Screen recording: the recorder lives as long as the window.
+  auto* screenRecord = new TScreenRecordWindow(hosts.folders, window, &hosts);
+  Command(media, "抓屏生成动画或视频(&G)"_gbk, "G2", [screenRecord] {
+    bool hide = false;
+    screenRecord->AskScreenCapture(hide);
+  });
   media->addSeparator();
   Command(media, "组合图片生成GIF"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
   Command(media, "分离GIF每一帧(&J)"_gbk, "GIFJPGJ1", [s] { s->SplitGif(); });

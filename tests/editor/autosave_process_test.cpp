@@ -19,6 +19,7 @@
 #include "foundation/file_helpers.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/virtual_display.h"
 
 namespace hlxk {
 namespace {
@@ -155,19 +156,13 @@ TEST_F(AutosaveProcessTest, TerminationSignalsWriteTheCopyFirst) {
 // The X server ends under the program (a logout, a crash of the server):
 // the copy is written before the program goes.
 TEST_F(AutosaveProcessTest, LosingTheDisplayWritesTheCopyFirst) {
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed (build.sh installs the package xvfb)";
+  testing_support::VirtualDisplay server(1024, 768);
+  if (server.Name().isEmpty()) GTEST_SKIP() << "Xvfb is not installed (build.sh installs the package xvfb)";
   SetInterval(0);  // no background copy: only the display's end writes it
-  QProcess server;
-  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-  ASSERT_TRUE(server.waitForStarted(20000));
-  while (!server.canReadLine()) ASSERT_TRUE(server.waitForReadyRead(30000)) << "the server names no display";
-  const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());
+  const QString display = server.Name();
   ASSERT_NO_FATAL_FAILURE(StartAndEdit(true, display));
   EXPECT_FALSE(CopyLeft());
-  server.kill();
-  ASSERT_TRUE(server.waitForFinished(20000));
+  server.End();
   ASSERT_TRUE(program.waitForFinished(30000));
   ExpectTheEditRestored();
 }
