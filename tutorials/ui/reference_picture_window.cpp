@@ -1,24 +1,34 @@
 #include "tutorials/ui/reference_picture_window.h"
 
 #include <QClipboard>
+#include <algorithm>
+#include <cmath>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "document/document_file.h"
+#include "document/page.h"
 #include "editor/main_display.h"
+#include "editor/open_document.h"
 #include "editor/main_window_view.h"
 #include "editor/paper_drawing.h"
 #include "editor/work_folders.h"
 #include "editor/ui/main_window.h"
 #include "tutorials/ui/tutorial_hosts.h"
+#include "platform/canvas.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "foundation/text_helpers.h"
 #include "shapes/picture_loading.h"
 
 namespace hlxk {
@@ -45,6 +55,12 @@ class PictureBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    if (owner_.PageMode()) {
+      if (owner_.PagePicture() == nullptr) return;
+      QPainter p(this);
+      p.drawImage(0, 0, owner_.PagePicture()->Image());
+      return;
+    }
     if (owner_.Picture().Empty()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -127,6 +143,13 @@ Tdlg_look_jpg::Tdlg_look_jpg(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::W
     if (isVisible()) BN_Paste->setEnabled(!ClipboardBitmap().isNull());
   });
   Timer2->start();
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    move(x() + slideDx_, y() + slideDy_);
+    if (++slideTicks_ >= kReferenceSlideTicks) Timer1->stop();
+  });
   resize(520, 436);
 }
 
@@ -140,7 +163,12 @@ QRect Tdlg_look_jpg::PictureRect() const {
 
 void Tdlg_look_jpg::LayOut() {
   if (scale_.scale <= 0) scale_.scale = 1;
-  PaintBox1->setGeometry(PictureRect());
+  if (pageMode_ && pagePicture_ != nullptr) {
+    const int w = pagePicture_->Width(), h = pagePicture_->Height();
+    PaintBox1->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+  } else {
+    PaintBox1->setGeometry(PictureRect());
+  }
   PaintBox1->lower();
   PaintBox1->update();
 }
@@ -178,22 +206,43 @@ bool Tdlg_look_jpg::PasteFromClipboard() {
 }
 
 void Tdlg_look_jpg::PasteClick() {
+  if (ClipboardBitmap().isNull()) return;
+  pageMode_ = false;
   if (PasteFromClipboard()) RememberPicture({});
 }
 
 void Tdlg_look_jpg::OpenFileClick() {
   if (hosts_ == nullptr) return;
   const AnsiString file = hosts_->display.View().OpenPictureFile();
-  if (file.empty() || !LoadPicture(file)) return;
+  if (file.empty()) return;
+  pageMode_ = false;
+  if (!LoadPicture(file)) {
+    LayOut();
+    return;
+  }
   RememberPicture(file);
 }
 
 void Tdlg_look_jpg::PutOnCanvasClick() {
+  if (pageMode_ && pagePicture_ != nullptr) {
+    picture_ = TPngImage();
+    picture_.SetImage(pagePicture_->Image());
+  }
   if (hosts_ == nullptr || picture_.Empty()) return;
   hosts_->drawing.InsertPicture(picture_.Image(), true);
 }
 
+void Tdlg_look_jpg::LeavePageMode() {
+  if (!pageMode_) return;
+  pageMode_ = false;
+  if (pagePicture_ != nullptr) {
+    picture_ = TPngImage();
+    picture_.SetImage(pagePicture_->Image());
+  }
+}
+
 void Tdlg_look_jpg::Zoom(TReferenceZoom zoom) {
+  LeavePageMode();
   scale_.Zoom(zoom);
   LayOut();
 }
@@ -217,6 +266,70 @@ void Tdlg_look_jpg::PickColour(const QPoint& at, bool border) {
   if (hosts_ == nullptr) return;
   const int colour = platform::RGB(c.red(), c.green(), c.blue());
   hosts_->drawing.PickColour(colour, border);
+}
+
+bool Tdlg_look_jpg::LoadDocumentPage(const AnsiString& file) {
+  if (hosts_ == nullptr || !platform::FileExists(file)) return false;
+  std::string bytes;
+  if (!platform::ReadWholeFile(file, bytes)) return false;
+  const TDocument& doc = hosts_->document.Document();
+  const int paperWidth = std::max(1, doc.PaperWidth), paperHeight = std::max(1, doc.PaperHeight);
+  pageBackColour_ = kWhite;
+  pageScale_ = std::min(static_cast<double>(width()) / paperWidth, static_cast<double>(height()) / paperHeight);
+  if (pagePicture_ == nullptr) pagePicture_ = std::make_unique<platform::TBitmap>();
+  pagePicture_->SetSize(std::max(1, static_cast<int>(std::floor(pageScale_ * paperWidth))),
+                        std::max(1, static_cast<int>(std::floor(pageScale_ * paperHeight))));
+  pageMode_ = true;
+  if (page_ == nullptr)
+    page_ = std::make_unique<TP>();
+  else
+    page_->FreeLayers();
+  const TDemoPageText read = ReadDemoPageText(bytes);
+  pageBackColour_ = read.backColour;
+  if (read.found) pageText_ = read.pageText;
+  page_->RawText = TRawPageText(read.found ? read.pageText : AnsiString());
+  page_->ParseRawText();
+  page_->ScaleUniform(pageScale_);
+  LayOut();
+  RenderPage();
+  return true;
+}
+
+bool Tdlg_look_jpg::ClearDemoPage() {
+  if (page_ == nullptr) return false;
+  pageMode_ = true;
+  page_->FreeLayers();
+  pageBackColour_ = kWhite;
+  RenderPage();
+  return true;
+}
+
+void Tdlg_look_jpg::RenderPage() {
+  if (page_ == nullptr || pagePicture_ == nullptr) return;
+  TCanvas& canvas = *pagePicture_->Canvas;
+  canvas.Brush->Color = pageBackColour_;
+  canvas.FillRect({0, 0, pagePicture_->Width(), pagePicture_->Height()});
+  QIODevice* side = hosts_ != nullptr ? hosts_->document.Document().SideStream() : nullptr;
+  page_->Paint(*pagePicture_, side, false);
+  page_->PaintSelectionMarks(*pagePicture_, true);
+  LayOut();
+}
+
+AnsiString Tdlg_look_jpg::PageToScreen(double x, double y) const {
+  if (page_ == nullptr) return "no";
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  const int sx = static_cast<int>(std::floor(x * pageScale_ + PaintBox1->x() + origin.x()));
+  const int sy = static_cast<int>(std::floor(y * pageScale_ + PaintBox1->y() + origin.y()));
+  return IntToText(sx) + "," + IntToText(sy);
+}
+
+void Tdlg_look_jpg::SlideToRightEdge() {
+  const QScreen* screen = this->screen();
+  const int screenWidth = screen != nullptr ? screen->geometry().width() : 0;
+  slideDx_ = ReferenceSlideStep(screenWidth, frameGeometry().width(), x());
+  slideDy_ = 0;
+  slideTicks_ = 0;
+  Timer1->start();
 }
 
 void Tdlg_look_jpg::resizeEvent(QResizeEvent* event) {

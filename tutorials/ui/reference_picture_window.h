@@ -6,10 +6,16 @@
 // picks colours from it for the main window ("吸色管") and puts it onto the
 // canvas ("放到画布上").  Without the eyedropper a press on the picture
 // drags the window.  The scaling rules are tutorials/reference_picture.h.
+//
+// In its page mode the window shows a private demonstration page instead:
+// the first page of a document a tutorial loads, scaled from the main
+// window's paper into the window.  Opening, pasting and every zoom leave
+// page mode (a zoom keeps the page's image as the picture).
 #pragma once
 
 #include <QDialog>
 #include <QImage>
+#include <memory>
 
 #include "platform/gbk.h"
 #include "shapes/png_image.h"
@@ -20,6 +26,11 @@ class QTimer;
 class QToolButton;
 
 namespace hlxk {
+
+class TP;
+namespace platform {
+class TBitmap;
+}
 
 struct TTutorialHosts;
 
@@ -57,6 +68,30 @@ class Tdlg_look_jpg : public QDialog {
   // "窗口大小改变": the next of the three sizes.
   void NextSize();
 
+  // --- Page mode -------------------------------------------------------------
+  bool PageMode() const { return pageMode_; }
+  // The first page of a whole-document file, scaled from the main window's
+  // paper into the window; page mode on.  False (nothing changes) when the
+  // file is missing or cannot be read.
+  bool LoadDocumentPage(const AnsiString& file);
+  // The page emptied on a white ground; page mode on.  False before a page
+  // exists.
+  bool ClearDemoPage();
+  // The screen point of a document point on the page: X "," Y; "no" before
+  // a page exists.
+  AnsiString PageToScreen(double x, double y) const;
+  TP* Page() const { return page_.get(); }
+  const platform::TBitmap* PagePicture() const { return pagePicture_.get(); }
+  double PageScale() const { return pageScale_; }
+  int PageBackColour() const { return pageBackColour_; }
+  const AnsiString& PageText() const { return pageText_; }
+  // Fills the page picture, paints the page and its selection marks into
+  // it and shows it.
+  void RenderPage();
+
+  // Slides the window in five ticks of Timer1 to the right screen edge.
+  void SlideToRightEdge();
+
   QToolButton* SB_Open = nullptr;
   QToolButton* BN_Paste = nullptr;
   QToolButton* SpeedButton1 = nullptr;
@@ -67,6 +102,7 @@ class Tdlg_look_jpg : public QDialog {
   QToolButton* SB_Max = nullptr;
   QLabel* PnColor = nullptr;
   QWidget* PaintBox1 = nullptr;
+  QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
 
  protected:
@@ -78,11 +114,20 @@ class Tdlg_look_jpg : public QDialog {
   void OpenFileClick();
   void PasteClick();
   void PutOnCanvasClick();
+  // Page mode off, the page's image becoming the picture.
+  void LeavePageMode();
 
   const TTutorialHosts* hosts_ = nullptr;
   TPngImage picture_;
   TReferencePictureScale scale_;
   int sizeStep_ = 0;  // SB_Max's tag
+  bool pageMode_ = false;
+  std::unique_ptr<TP> page_;
+  std::unique_ptr<platform::TBitmap> pagePicture_;
+  double pageScale_ = 1;
+  int pageBackColour_ = 16777215;
+  AnsiString pageText_;
+  int slideDx_ = 0, slideDy_ = 0, slideTicks_ = 0;
 };
 
 }  // namespace hlxk

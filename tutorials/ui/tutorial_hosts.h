@@ -8,6 +8,7 @@
 namespace hlxk {
 
 class TMainDisplay;
+class TOpenDocument;
 class TPaperDrawing;
 class TWorkFolders;
 
@@ -15,6 +16,7 @@ struct TTutorialHosts {
   const TWorkFolders& folders;
   TMainDisplay& display;
   TPaperDrawing& drawing;
+  TOpenDocument& document;
 };
 
 }  // namespace hlxk
