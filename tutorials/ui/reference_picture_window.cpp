@@ -19,6 +19,7 @@
 #include "document/page.h"
 #include "editor/main_display.h"
 #include "editor/open_document.h"
+#include "editor/page_pictures.h"
 #include "editor/main_window_view.h"
 #include "editor/paper_drawing.h"
 #include "editor/work_folders.h"
@@ -29,6 +30,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "foundation/text_helpers.h"
+#include "media/picture_exports.h"
 #include "shapes/picture_loading.h"
 
 namespace hlxk {
@@ -272,8 +274,8 @@ bool Tdlg_look_jpg::LoadDocumentPage(const AnsiString& file) {
   if (hosts_ == nullptr || !platform::FileExists(file)) return false;
   std::string bytes;
   if (!platform::ReadWholeFile(file, bytes)) return false;
-  const TDocument& doc = hosts_->document.Document();
-  const int paperWidth = std::max(1, doc.PaperWidth), paperHeight = std::max(1, doc.PaperHeight);
+  const int paperWidth = std::max(1, hosts_->pictures.PaperPixelWidth());
+  const int paperHeight = std::max(1, hosts_->pictures.PaperPixelHeight());
   pageBackColour_ = kWhite;
   pageScale_ = std::min(static_cast<double>(width()) / paperWidth, static_cast<double>(height()) / paperHeight);
   if (pagePicture_ == nullptr) pagePicture_ = std::make_unique<platform::TBitmap>();
@@ -321,6 +323,18 @@ AnsiString Tdlg_look_jpg::PageToScreen(double x, double y) const {
   const int sx = static_cast<int>(std::floor(x * pageScale_ + PaintBox1->x() + origin.x()));
   const int sy = static_cast<int>(std::floor(y * pageScale_ + PaintBox1->y() + origin.y()));
   return IntToText(sx) + "," + IntToText(sy);
+}
+
+bool Tdlg_look_jpg::ShowCurrentPage() {
+  if (hosts_ == nullptr || hosts_->document.IsDocumentEmpty()) return false;
+  const AnsiString path = hosts_->folders.ProgramFolder() + "\\__look_jpg.png";
+  if (!SavePageAsPicture(hosts_->document.Document(), hosts_->pictures, path, true)) return false;
+  TPngImage loaded;
+  if (!LoadImageAsPng(loaded, path)) return false;
+  pageMode_ = false;
+  picture_ = loaded;
+  FitPicture();
+  return true;
 }
 
 void Tdlg_look_jpg::SlideToRightEdge() {

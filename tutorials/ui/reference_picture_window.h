@@ -89,6 +89,12 @@ class Tdlg_look_jpg : public QDialog {
   // it and shows it.
   void RenderPage();
 
+  // The main document's current page becomes the picture, saved as
+  // "__look_jpg.png" in the program folder, cropped to its content with
+  // white transparent; false (nothing changes) when the document is empty
+  // or the picture could not be made.
+  bool ShowCurrentPage();
+
   // Slides the window in five ticks of Timer1 to the right screen edge.
   void SlideToRightEdge();
 

@@ -9,6 +9,7 @@ namespace hlxk {
 
 class TMainDisplay;
 class TOpenDocument;
+class TPagePictures;
 class TPaperDrawing;
 class TWorkFolders;
 
@@ -17,6 +18,7 @@ struct TTutorialHosts {
   TMainDisplay& display;
   TPaperDrawing& drawing;
   TOpenDocument& document;
+  TPagePictures& pictures;
 };
 
 }  // namespace hlxk

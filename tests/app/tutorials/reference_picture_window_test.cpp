@@ -40,7 +40,7 @@ class ReferencePictureWindowTest : public testing_support::MainWindowFixture {
     window->show();
     QApplication::processEvents();
     TForm1& form = window->Form();  // implements the later windows' interfaces
-    services = InstallTutorialWindowServices({form, form, form, form}, window.get());
+    services = InstallTutorialWindowServices({form, form, form, form, form}, window.get());
   }
   void TearDown() override {
     services.reset();
@@ -136,9 +136,8 @@ TEST_F(ReferencePictureWindowTest, ADocumentPageIsShownScaledFromThePaperAndAZoo
   EXPECT_FALSE(look->LoadDocumentPage(platform::FsToModelPath((dir.path() + QStringLiteral("/none.hlx")).toStdString())));
   EXPECT_FALSE(look->PageMode()) << "a missing file loads nothing";
 
-  TDocument& doc = window->Form().Document();
-  doc.PaperWidth = 800;
-  doc.PaperHeight = 600;
+  ASSERT_EQ(window->Form().PaperPixelWidth(), 800);
+  ASSERT_EQ(window->Form().PaperPixelHeight(), 600);
   ASSERT_EQ(look->size(), QSize(520, 436));
   ASSERT_TRUE(look->LoadDocumentPage(WriteDemoDocument(dir)));
   EXPECT_TRUE(look->PageMode());
@@ -178,6 +177,25 @@ TEST_F(ReferencePictureWindowTest, InPageModeThePageImageGoesOntoTheCanvas) {
   QTest::mouseClick(look->SpeedButton1, Qt::LeftButton);
   EXPECT_EQ(window->Form().CurrentPage()->Current()->GroupCount, groups + 1);
   EXPECT_EQ(look->Picture().Width(), look->PagePicture()->Width()) << "the picture took the page image";
+}
+
+TEST_F(ReferencePictureWindowTest, TheCurrentPageBecomesThePictureUnlessTheDocumentIsEmpty) {
+  Tdlg_look_jpg* look = services->ReferencePictureWindow();
+  TForm1& form = window->Form();
+  ASSERT_TRUE(form.IsDocumentEmpty());
+  EXPECT_FALSE(look->ShowCurrentPage());
+  EXPECT_TRUE(look->Picture().Empty());
+
+  form.CurrentPage()->Current()->AddShape(100, 100, 200, 100, 2, platform::RGB(0, 0, 255), {}, {}, 0, 0, false, false);
+  ASSERT_FALSE(form.IsDocumentEmpty());
+  ASSERT_TRUE(look->ShowCurrentPage());
+  EXPECT_FALSE(look->PageMode());
+  EXPECT_TRUE(platform::FileExists(form.ProgramFolder() + "\\__look_jpg.png"));
+  EXPECT_LT(look->Picture().Width(), 800) << "cropped to the square";
+  EXPECT_GE(look->Picture().Width(), 200);
+  const QImage& picture = look->Picture().Image();
+  EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(0, 0, 255));
+  EXPECT_EQ(look->Picture().DrawingImage().pixelColor(0, 0).alpha(), 0) << "white made transparent";
 }
 
 TEST_F(ReferencePictureWindowTest, TheWindowSlidesToTheRightScreenEdge) {
