@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QEventLoop>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -16,6 +18,7 @@
 #include <QWindow>
 
 #include "document/document_file.h"
+#include "document/group.h"
 #include "document/page.h"
 #include "editor/main_display.h"
 #include "editor/open_document.h"
@@ -306,15 +309,124 @@ bool Tdlg_look_jpg::ClearDemoPage() {
   return true;
 }
 
-void Tdlg_look_jpg::RenderPage() {
+void Tdlg_look_jpg::RenderPage() { Redraw(true, nullptr); }
+
+void Tdlg_look_jpg::Redraw(bool marks, const QPoint* pointer) {
   if (page_ == nullptr || pagePicture_ == nullptr) return;
   TCanvas& canvas = *pagePicture_->Canvas;
+  canvas.Brush->Style = bsSolid;
   canvas.Brush->Color = pageBackColour_;
   canvas.FillRect({0, 0, pagePicture_->Width(), pagePicture_->Height()});
   QIODevice* side = hosts_ != nullptr ? hosts_->document.Document().SideStream() : nullptr;
   page_->Paint(*pagePicture_, side, false);
-  page_->PaintSelectionMarks(*pagePicture_, true);
+  if (marks) page_->PaintSelectionMarks(*pagePicture_, true);
+  if (pointer != nullptr) DrawPointer(pointer->x(), pointer->y());
   LayOut();
+}
+
+void Tdlg_look_jpg::DrawPointer(int x, int y) {
+  TCanvas& canvas = *pagePicture_->Canvas;
+  canvas.Pen->Color = clBlack;
+  canvas.Pen->Width = 1;
+  canvas.Brush->Style = bsSolid;
+  canvas.Brush->Color = clWhite;
+  canvas.Polygon({TPoint{x, y + 39}, TPoint{x + 12, y + 36}, TPoint{x + 21, y + 58}, TPoint{x + 28, y + 54},
+                  TPoint{x + 18, y + 33}, TPoint{x + 30, y + 29}, TPoint{x + 1, y}});
+}
+
+void Tdlg_look_jpg::Wait(int ms) {
+  PaintBox1->repaint();
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+namespace {
+
+// The numbers of a text joined by ","; missing ones are 0.
+std::vector<double> JoinedNumbers(std::string_view text, size_t count) {
+  std::vector<double> out(count, 0);
+  for (size_t i = 0; i < count; ++i) {
+    const size_t comma = text.find(',');
+    out[i] = TextToReal(text.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return out;
+}
+
+}  // namespace
+
+AnsiString Tdlg_look_jpg::DemoMoveTo(std::string_view xy) {
+  if (page_ == nullptr) return "no";
+  const auto [layer, group] = page_->FirstSelectedGroup();
+  TG* g = page_->ValidLayer(layer) ? page_->Layer(layer)->Group(group) : nullptr;
+  if (g == nullptr) return "no";
+  const std::vector<double> at = JoinedNumbers(xy, 2);
+  const int tx = static_cast<int>(std::floor(at[0] * pageScale_));
+  const int ty = static_cast<int>(std::floor(at[1] * pageScale_));
+  const TPointD c = g->CenterXY();
+  const int stepX = static_cast<int>(std::floor((tx - c.x) / 5)), stepY = static_cast<int>(std::floor((ty - c.y) / 5));
+  QPoint p(static_cast<int>(c.x), static_cast<int>(c.y));
+  QPointer<Tdlg_look_jpg> alive(this);
+  for (int i = 0; i < 4; ++i) {
+    p += QPoint(stepX, stepY);
+    page_->MoveSelectedCentersTo(p.x(), p.y());
+    Redraw(true, &p);
+    Wait(200);
+    if (alive == nullptr || page_ == nullptr) return "no";
+  }
+  page_->MoveSelectedCentersTo(tx, ty);
+  const QPoint end(tx, ty);
+  Redraw(true, &end);
+  return "no";
+}
+
+AnsiString Tdlg_look_jpg::DemoScaleTo(std::string_view rect) {
+  if (page_ == nullptr) return "no";
+  const auto [layer, group] = page_->FirstSelectedGroup();
+  TG* g = page_->ValidLayer(layer) ? page_->Layer(layer)->Group(group) : nullptr;
+  if (g == nullptr) return "no";
+  const std::vector<double> r = JoinedNumbers(rect, 4);
+  const int x1 = static_cast<int>(std::floor(r[0] * pageScale_)), y1 = static_cast<int>(std::floor(r[1] * pageScale_));
+  const int x2 = static_cast<int>(std::floor(r[2] * pageScale_)), y2 = static_cast<int>(std::floor(r[3] * pageScale_));
+  const TRectD b = g->GetBounds();
+  const double w = b.right - b.left, h = b.bottom - b.top;
+  if (x1 == x2 || y1 == y2 || w <= 0 || h <= 0) return "no";
+  const double fx = 1 - ((w - (x2 - x1)) / w) / 5, fy = 1 - ((h - (y2 - y1)) / h) / 5;
+  const double rcx = (x1 + x2) / 2.0, rcy = (y1 + y2) / 2.0;
+  double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+  const double stepX = (rcx - cx) / 5, stepY = (rcy - cy) / 5;
+  QPointer<Tdlg_look_jpg> alive(this);
+  for (int i = 0; i < 4; ++i) {
+    g->ScaleXY(fx, fy);
+    cx += stepX;
+    cy += stepY;
+    page_->MoveSelectedCentersTo(cx, cy);
+    const QPoint at(static_cast<int>(cx), static_cast<int>(cy));
+    Redraw(true, &at);
+    Wait(200);
+    if (alive == nullptr || page_ == nullptr) return "no";
+    g = page_->ValidLayer(layer) ? page_->Layer(layer)->Group(group) : nullptr;
+    if (g == nullptr) return "no";
+  }
+  g->FitToRect({static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2), static_cast<double>(y2)},
+               w > h);
+  const QPoint centre(static_cast<int>(rcx), static_cast<int>(rcy));
+  Redraw(true, &centre);
+  return "no";
+}
+
+AnsiString Tdlg_look_jpg::SetSelectionColour(int colour) {
+  if (page_ == nullptr) return "no";
+  const auto [layer, group] = page_->FirstSelectedGroup();
+  TG* g = page_->ValidLayer(layer) ? page_->Layer(layer)->Group(group) : nullptr;
+  if (g == nullptr || g->UnitCount < 1) return "no";
+  TU* shape = g->Unit(0);
+  shape->BrushColor = colour;
+  if (shape->Shape == 81 || shape->Shape == 281) shape->PenColor = colour;
+  RenderPage();
+  return "no";
 }
 
 AnsiString Tdlg_look_jpg::PageToScreen(double x, double y) const {

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QImage>
 #include <memory>
+#include <string_view>
 
 #include "platform/gbk.h"
 #include "shapes/png_image.h"
@@ -89,6 +90,18 @@ class Tdlg_look_jpg : public QDialog {
   // it and shows it.
   void RenderPage();
 
+  // Demonstrations on the page's selection, in document pixels joined by
+  // "," (scaled by PageScale), each frame drawn with the pointer mark and
+  // shown while the window waits; each answers "no", which callers ignore.
+  // "移动到": the selected groups' centres glide to x,y in five steps.
+  AnsiString DemoMoveTo(std::string_view xy);
+  // "素材缩放": the first selected group is scaled into x1,y1,x2,y2 in five
+  // steps.
+  AnsiString DemoScaleTo(std::string_view rect);
+  // "换颜色": the first selected group's first shape takes the fill colour
+  // (and the line colour for kinds 81 and 281).
+  AnsiString SetSelectionColour(int colour);
+
   // The main document's current page becomes the picture, saved as
   // "__look_jpg.png" in the program folder, cropped to its content with
   // white transparent; false (nothing changes) when the document is empty
@@ -122,6 +135,11 @@ class Tdlg_look_jpg : public QDialog {
   void PutOnCanvasClick();
   // Page mode off, the page's image becoming the picture.
   void LeavePageMode();
+  // The page painted afresh, with the pointer mark at a window-scale point
+  // when `pointer` is set, and shown.
+  void Redraw(bool marks, const QPoint* pointer);
+  void DrawPointer(int x, int y);
+  void Wait(int ms);
 
   const TTutorialHosts* hosts_ = nullptr;
   TPngImage picture_;

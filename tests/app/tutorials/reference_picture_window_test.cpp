@@ -168,6 +168,36 @@ TEST_F(ReferencePictureWindowTest, ADocumentPageIsShownScaledFromThePaperAndAZoo
   EXPECT_EQ(look->PaintBox1->geometry(), QRect(0, 23, 520, 390));
 }
 
+TEST_F(ReferencePictureWindowTest, DemonstrationsMoveScaleAndRecolourTheSelectionInDocumentPixels) {
+  Tdlg_look_jpg* look = services->ReferencePictureWindow();
+  look->show();
+  EXPECT_EQ(look->DemoMoveTo("400,300"), "no") << "no page yet";
+  QTemporaryDir dir;
+  ASSERT_TRUE(look->LoadDocumentPage(WriteDemoDocument(dir)));
+  TL& layer = *look->Page()->Layer(0);
+  const TRectD before = layer.Group(0)->GetBounds();
+  look->DemoMoveTo("400,300");
+  look->DemoScaleTo("0,0,100,100");
+  look->SetSelectionColour(platform::RGB(0, 0, 255));
+  EXPECT_EQ(layer.Group(0)->GetBounds(), before) << "nothing selected: nothing changes";
+
+  layer.SelectAll();
+  look->DemoMoveTo("400,300");
+  const TPointD c = layer.Group(0)->CenterXY();
+  EXPECT_NEAR(c.x, 260, 0.5);
+  EXPECT_NEAR(c.y, 195, 0.5);
+  EXPECT_EQ(look->PagePicture()->Image().pixelColor(200, 180), QColor(255, 0, 0)) << "redrawn where it went";
+
+  look->SetSelectionColour(platform::RGB(0, 0, 255));
+  EXPECT_EQ(look->PagePicture()->Image().pixelColor(200, 180), QColor(0, 0, 255));
+
+  look->DemoScaleTo("100,100,300,200");  // 65,65 .. 195,130 on the window
+  const TRectD b = layer.Group(0)->GetBounds();
+  EXPECT_NEAR(b.bottom - b.top, 65, 1) << "a square fitted by its height";
+  EXPECT_NEAR((b.top + b.bottom) / 2, 97.5, 1);
+  EXPECT_NEAR((b.left + b.right) / 2, 130, 1);
+}
+
 TEST_F(ReferencePictureWindowTest, InPageModeThePageImageGoesOntoTheCanvas) {
   Tdlg_look_jpg* look = services->ReferencePictureWindow();
   look->show();
