@@ -357,10 +357,14 @@ std::vector<double> JoinedNumbers(std::string_view text, size_t count) {
 
 }  // namespace
 
-AnsiString Tdlg_look_jpg::DemoMoveTo(std::string_view xy) {
-  if (page_ == nullptr) return "no";
+TG* Tdlg_look_jpg::FirstSelectedPageGroup() const {
+  if (page_ == nullptr) return nullptr;
   const auto [layer, group] = page_->FirstSelectedGroup();
-  TG* g = page_->ValidLayer(layer) ? page_->Layer(layer)->Group(group) : nullptr;
+  return page_->ValidLayer(layer) ? page_->Layer(layer)->Group(group) : nullptr;
+}
+
+AnsiString Tdlg_look_jpg::DemoMoveTo(std::string_view xy) {
+  TG* g = FirstSelectedPageGroup();
   if (g == nullptr) return "no";
   const std::vector<double> at = JoinedNumbers(xy, 2);
   const int tx = static_cast<int>(std::floor(at[0] * pageScale_));
@@ -383,9 +387,7 @@ AnsiString Tdlg_look_jpg::DemoMoveTo(std::string_view xy) {
 }
 
 AnsiString Tdlg_look_jpg::DemoScaleTo(std::string_view rect) {
-  if (page_ == nullptr) return "no";
-  const auto [layer, group] = page_->FirstSelectedGroup();
-  TG* g = page_->ValidLayer(layer) ? page_->Layer(layer)->Group(group) : nullptr;
+  TG* g = FirstSelectedPageGroup();
   if (g == nullptr) return "no";
   const std::vector<double> r = JoinedNumbers(rect, 4);
   const int x1 = static_cast<int>(std::floor(r[0] * pageScale_)), y1 = static_cast<int>(std::floor(r[1] * pageScale_));
@@ -407,8 +409,7 @@ AnsiString Tdlg_look_jpg::DemoScaleTo(std::string_view rect) {
     Redraw(true, &at);
     Wait(200);
     if (alive == nullptr || page_ == nullptr) return "no";
-    g = page_->ValidLayer(layer) ? page_->Layer(layer)->Group(group) : nullptr;
-    if (g == nullptr) return "no";
+    if ((g = FirstSelectedPageGroup()) == nullptr) return "no";
   }
   g->FitToRect({static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2), static_cast<double>(y2)},
                w > h);
@@ -418,9 +419,7 @@ AnsiString Tdlg_look_jpg::DemoScaleTo(std::string_view rect) {
 }
 
 AnsiString Tdlg_look_jpg::SetSelectionColour(int colour) {
-  if (page_ == nullptr) return "no";
-  const auto [layer, group] = page_->FirstSelectedGroup();
-  TG* g = page_->ValidLayer(layer) ? page_->Layer(layer)->Group(group) : nullptr;
+  TG* g = FirstSelectedPageGroup();
   if (g == nullptr || g->UnitCount < 1) return "no";
   TU* shape = g->Unit(0);
   shape->BrushColor = colour;

@@ -28,6 +28,7 @@ class QToolButton;
 
 namespace hlxk {
 
+class TG;
 class TP;
 namespace platform {
 class TBitmap;
@@ -140,6 +141,8 @@ class Tdlg_look_jpg : public QDialog {
   void Redraw(bool marks, const QPoint* pointer);
   void DrawPointer(int x, int y);
   void Wait(int ms);
+  // The page's first selected group (layers in order); null without one.
+  TG* FirstSelectedPageGroup() const;
 
   const TTutorialHosts* hosts_ = nullptr;
   TPngImage picture_;
