@@ -8,6 +8,8 @@
 namespace hlxk {
 
 class TMainDisplay;
+class TOpenDocument;
+class TPagePictures;
 class TPaperDrawing;
 class TWorkFolders;
 
@@ -15,6 +17,8 @@ struct TTutorialHosts {
   const TWorkFolders& folders;
   TMainDisplay& display;
   TPaperDrawing& drawing;
+  TOpenDocument& document;
+  TPagePictures& pictures;
 };
 
 }  // namespace hlxk
