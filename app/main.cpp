@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     media = hlxk::InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
     pages = hlxk::InstallPageWindowServices(form, form, form, window.get());
     characterTools = hlxk::InstallCharacterTools({form, form, form, form, form, form, form}, window.get());
-    tutorials = hlxk::InstallTutorialWindowServices({form, form, form, form, form}, window.get());
+    tutorials = hlxk::InstallTutorialWindowServices({form, form, form, form, form, form}, window.get());
     // The block editor draws on the main window's paper, opens files in its
     // document, works in its folders, stands beside its paper and its
     // "退出程序" closes the main window.

@@ -2,7 +2,8 @@
 // the narrow interface the main window implements (declared on the editor
 // floor): the work folders (the program folder keeps the remembered
 // reference pictures), the display with its view (the picture file asked),
-// and the drawing on the paper (colours picked, pictures placed).
+// the drawing on the paper (colours picked, pictures placed) and what the
+// tutorial player sets of the main window.
 #pragma once
 
 namespace hlxk {
@@ -11,6 +12,7 @@ class TMainDisplay;
 class TOpenDocument;
 class TPagePictures;
 class TPaperDrawing;
+class TTutorialPlayerHost;
 class TWorkFolders;
 
 struct TTutorialHosts {
@@ -19,6 +21,9 @@ struct TTutorialHosts {
   TPaperDrawing& drawing;
   TOpenDocument& document;
   TPagePictures& pictures;
+  // The paper, language, materials and voice settings the tutorial player
+  // sets.
+  TTutorialPlayerHost& player;
 };
 
 }  // namespace hlxk

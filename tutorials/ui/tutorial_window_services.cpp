@@ -9,6 +9,9 @@
 #include "tutorials/folder_packages.h"
 #include "tutorials/ui/folder_zip_window.h"
 #include "tutorials/ui/reference_picture_window.h"
+#include "tutorials/ui/tutorial_player_windows.h"
+#include "editor/ui/menu_bar_menu.h"
+#include <QMainWindow>
 
 namespace hlxk {
 
@@ -17,8 +20,31 @@ TTutorialWindowServices::TTutorialWindowServices(const TTutorialHosts& hosts, QW
 
 TTutorialWindowServices::~TTutorialWindowServices() {
   if (&TutorialServices() == this) SetTutorialServices(nullptr);
+  player_.reset();
   delete lookJpg_.data();
 }
+
+// --- Tutorial player -------------------------------------------------------------
+
+TTutorialPlayerWindowsUi& TTutorialWindowServices::PlayerWindows() {
+  if (!player_) {
+    player_ = std::make_unique<TTutorialPlayerWindowsUi>(hosts_, *this, owner_);
+    // The target resolver and the pointing arrow are installed here:
+    // player_->InstallStepTargets(<resolver>, <arrow>).  Until then steps
+    // play without an arrow.
+  }
+  return *player_;
+}
+
+TTutorialPlayer& TTutorialWindowServices::Player() { return PlayerWindows().Player(); }
+
+bool TTutorialWindowServices::CloseShowWindows() {
+  if (!player_) return false;
+  const bool image = player_->CloseImageWindow();
+  const bool text = player_->CloseTextWindow();
+  return image || text;
+}
+// --- end of tutorial player
 
 Tdlg_look_jpg* TTutorialWindowServices::ReferencePictureWindow() {
   if (lookJpg_ == nullptr) {
@@ -74,6 +100,17 @@ std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTu
     TTutorialWindowServices* s = services.get();
     QObject::connect(folders, &QAction::triggered, media, [s] { s->OpenFolderPackages(); });
   }
+  // --- Tutorial player: the tutorial menu.  "接收教程(&R)" and "发送教程(&S)"
+  // open the exchange dialog once it is there; "编写教程(&E)" the editor.
+  if (auto* main = qobject_cast<QMainWindow*>(owner)) {
+    using namespace hlxk::literals;
+    QMenu* tutorials = MenuBarMenu(*main, "教程(&J)"_gbk);
+    QAction* open = tutorials->addAction(Q("打开教程(&T)"_gbk));
+    open->setObjectName(QStringLiteral("N187"));
+    TTutorialWindowServices* s = services.get();
+    QObject::connect(open, &QAction::triggered, tutorials, [s] { s->PlayerWindows().OpenTutorialAsked(); });
+  }
+  // --- end of tutorial player
   return services;
 }
 

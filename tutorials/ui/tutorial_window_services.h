@@ -1,9 +1,10 @@
 // The tutorials' windows that the main window hands work to, installed as
 // its tutorial services (editor/tutorial_services.h): so far the reference
-// picture window Tdlg_look_jpg, made at its first use and kept.  The other
-// services keep their defaults.  Installing also puts the folder package
-// window's entry "文件夹压缩与解压(&J)" at the end of the main window's media
-// menu.
+// picture window Tdlg_look_jpg and the tutorial player with its windows,
+// made at their first use and kept.  The other services keep their
+// defaults.  Installing also puts the folder package window's entry
+// "文件夹压缩与解压(&J)" at the end of the main window's media menu, and the
+// tutorial menu "教程(&J)" with "打开教程(&T)" on the menu bar.
 #pragma once
 
 #include <QPointer>
@@ -17,6 +18,8 @@ class QWidget;
 namespace hlxk {
 
 class Tdlg_look_jpg;
+class TTutorialPlayer;
+class TTutorialPlayerWindowsUi;
 
 class TTutorialWindowServices : public TTutorialServices {
  public:
@@ -32,11 +35,19 @@ class TTutorialWindowServices : public TTutorialServices {
   // mode, shown without a modal loop.
   void OpenFolderPackages();
 
+  // --- Tutorial player: the player with its tutor window and side windows,
+  // made at the first use.
+  TTutorialPlayerWindowsUi& PlayerWindows();
+  TTutorialPlayer& Player();
+  bool CloseShowWindows() override;
+  // --- end of tutorial player
+
  private:
   void ShowWindow();
   TTutorialHosts hosts_;
   QPointer<QWidget> owner_;
   QPointer<Tdlg_look_jpg> lookJpg_;
+  std::unique_ptr<TTutorialPlayerWindowsUi> player_;
 };
 
 // Installs the services for the main window's parts; they go when the

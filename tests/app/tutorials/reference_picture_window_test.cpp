@@ -40,7 +40,7 @@ class ReferencePictureWindowTest : public testing_support::MainWindowFixture {
     window->show();
     QApplication::processEvents();
     TForm1& form = window->Form();  // implements the later windows' interfaces
-    services = InstallTutorialWindowServices({form, form, form, form, form}, window.get());
+    services = InstallTutorialWindowServices({form, form, form, form, form, form}, window.get());
   }
   void TearDown() override {
     services.reset();
