@@ -68,7 +68,8 @@ int ChainStart(int index, const TStringList& steps) {
 int StepBackN(int index, int n, const TStringList& steps) {
   index = ChainStart(index, steps);
   for (int k = 0; k < n; ++k) index = ChainStart(index - 1, steps);
-  return index;
+  // Going back past the first step stops just before it.
+  return std::max(index, -1);
 }
 
 AnsiString StepField(std::string_view step, std::string_view key) {

@@ -30,7 +30,8 @@ class TWorkFolders;
 // before it has a "Chain" field (ASCII case ignored) after its first field,
 // the index goes back.  An index outside the list comes back unchanged.
 int ChainStart(int index, const TStringList& steps);
-// The start of the n-th chain before the one that holds `index`.
+// The start of the n-th chain before the one that holds `index`; never
+// below -1 (before the first step).
 int StepBackN(int index, int n, const TStringList& steps);
 // The value of a step's field (the first field with that key, ASCII case
 // ignored, wins); empty when there is none.

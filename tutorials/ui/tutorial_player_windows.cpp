@@ -53,6 +53,8 @@ Tdlg_show_txt& TTutorialPlayerWindowsUi::TextWindow() {
   if (text_ == nullptr) {
     text_ = new Tdlg_show_txt(owner_);
     RegisterForm(text_);
+    // Beside the tutor window, which stands at the screen's corner.
+    text_->move(170, 60);
   }
   return *text_;
 }
@@ -61,6 +63,7 @@ Tdlg_show_Img& TTutorialPlayerWindowsUi::ImageWindow() {
   if (image_ == nullptr) {
     image_ = new Tdlg_show_Img(hosts_.document, hosts_.display, hosts_.folders, owner_);
     RegisterForm(image_);
+    image_->move(170, 380);
   }
   return *image_;
 }
@@ -69,7 +72,8 @@ void TTutorialPlayerWindowsUi::OpenTutorialAsked() {
   platform::FileDialogRequest request;
   request.filter = "教程文件( *.tzp;*.tzf;*.tch )|*.tzp;*.tzf;*.tch"_gbk;
   request.defaultExt = "tzp";
-  request.defaultPath = platform::JoinPath(hosts_.folders.ProgramFolder(), "课程"_gbk);
+  const AnsiString lessons = platform::JoinPath(hosts_.folders.ProgramFolder(), "课程"_gbk);
+  request.defaultPath = platform::DirectoryExists(lessons) ? lessons : hosts_.folders.ProgramFolder();
   const AnsiString path = platform::Ui().AskOpenFileName(request);
   if (!path.empty()) OpenTutorialFile(path);
 }
