@@ -52,14 +52,22 @@ void TTeachControl::Schedule(int code) {
 
 AnsiString TTeachControl::ResolveCurrentTarget() {
   const TStringList& steps = player_.TeachSteps();
-  int i = player_.TeachStep();
+  const int i = player_.TeachStep();
   if (i < 0 || i >= steps.Count()) return "end";
-  while (i < steps.Count() && IsSkippedStep(steps[i], TutorialRecording)) ++i;
-  if (i >= steps.Count()) return "end";
-  const AnsiString arrow = Trim(StepField(steps[i], "arrow"));
-  if (arrow.empty() || IsActionWord(arrow)) return "no";
-  const AnsiString result = targets_.ResolveStepTarget(arrow);
-  return result.empty() ? AnsiString("no") : result;
+  // The step's fields in order: a video split ends the look; every target
+  // is resolved, a later one in place of an earlier one.
+  AnsiString result = "no";
+  TStringList fields;
+  SplitToList("\t", steps[i], fields);
+  for (const AnsiString& field : fields) {
+    const AnsiString key = SplitBefore("=", field);
+    if (EqualsNoCase(key, "Vsplit")) return "VSplit";
+    if (!EqualsNoCase(key, "arrow")) continue;
+    const AnsiString arrow = Trim(SplitAfter("=", field));
+    const AnsiString resolved = arrow.empty() || IsActionWord(arrow) ? AnsiString() : targets_.ResolveStepTarget(arrow);
+    result = resolved.empty() ? AnsiString("no") : resolved;
+  }
+  return result;
 }
 
 AnsiString TTeachControl::TeachControlRequest(std::string_view path, const TStringList& parameters) {

@@ -457,6 +457,16 @@ TEST_F(TutorialPlayerTest, DispatcherRepliesAndLeavesTheWorkToItsTimer) {
   control.CarryOut();
   EXPECT_EQ(control.TeachControlRequest("/teach_do", {}), "end");
   EXPECT_EQ(targets.asked, (std::vector<AnsiString>{"图标-画笔"_gbk, "图标-画笔"_gbk, "窗口-没有"_gbk}));
+
+  // A later target stands in place of an earlier one; a video split step
+  // answers so.
+  player.SetTeachSteps(Steps({"voice=a\tarrow=图标-画笔\tarrow=窗口-没有", "arrow=窗口-没有\tarrow=图标-画笔",
+                              "voice=c\tVsplit=1\tarrow=图标-画笔"}), 0);
+  EXPECT_EQ(control.TeachControlRequest("/teach_do", {}), "no");
+  control.CarryOut();
+  EXPECT_EQ(control.TeachControlRequest("/teach_do", {}), "120,40");
+  control.CarryOut();
+  EXPECT_EQ(control.TeachControlRequest("/teach_do", {}), "VSplit");
 }
 
 TEST_F(TutorialPlayerTest, DispatcherChainsRepeatsAndStepsBack) {
