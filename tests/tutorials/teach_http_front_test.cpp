@@ -14,22 +14,18 @@
 #include "platform/paths.h"
 #include "support/fake_main_display.h"
 #include "support/fake_open_document.h"
+#include "support/fake_tutorial_player.h"
 #include "support/fake_work_folders.h"
 #include "support/scoped_home.h"
 #include "tutorials/step_targets.h"
 #include "tutorials/teach_control.h"
 #include "tutorials/teach_http_front.h"
-#include "editor/tutorial_player_host.h"
 #include "tutorials/tutorial_player.h"
 
 namespace hlxk {
 namespace {
 
-// Every target is at one point.
-class NoTargets : public TStepTargets {
- public:
-  AnsiString ResolveStepTarget(const AnsiString&) override { return "5,6"; }
-};
+using namespace hlxk::literals;
 
 // A request sent from another thread while this one serves the dispatcher.
 testing_media::THttpReply Get(quint16 port, const std::string& target,
@@ -49,7 +45,7 @@ class TeachHttpFrontTest : public ::testing::Test {
     ASSERT_TRUE(SaveTextFile(folder + "\\pic.txt", "inside"));
     ASSERT_TRUE(SaveTextFile(platform::ProgramFolderModelPath() + "\\secret.txt", "outside"));
     TStringList steps;
-    steps.Add("voice=a\tarrow=x");
+    steps.Add("voice=a\tarrow=" + "图标-画笔"_gbk);
     player.SetTeachSteps(steps, 0);
     ASSERT_TRUE(front.Start(folder));
     base = platform::GbkToUtf8(front.BaseUrl());
@@ -59,59 +55,20 @@ class TeachHttpFrontTest : public ::testing::Test {
   testing_support::ScopedHome home;
   AnsiString folder;
   std::string base, path;
-  NoTargets targets;
-  // A player with nothing behind it: only the replies are looked at.
-  struct Null : TTutorialPlayerHost, TTutorialPlayerWindows {
-    TPoint TutorialPaperSize() const override { return {800, 600}; }
-    void SetTutorialPaperSize(int, int) override {}
-    AnsiString TutorialLanguage() const override { return "g"; }
-    void SetTutorialLanguage(const AnsiString&, bool) override {}
-    void StartTutorialDocument() override {}
-    bool LoadTutorialMaterial(const AnsiString&) override { return false; }
-    void TakeTutorialFocus() override {}
-    void StartKeyWait() override {}
-    void StartPaperFocus() override {}
-    void StopPaperFocus() override {}
-    AnsiString TutorVoice() const override { return {}; }
-    AnsiString TutorVoiceName() const override { return {}; }
-    bool TutorPlatformVoice() const override { return false; }
-    void SetTutorVoice(const AnsiString&, const AnsiString&, bool) override {}
-    void ShowTutorWindow(bool) override {}
-    void StartTalking() override {}
-    void MakeTutorSmall() override {}
-    void RequestNextStep(bool) override {}
-    void ShowStepText(const AnsiString&) override {}
-    bool CloseTextWindow() override { return false; }
-    AnsiString StepWindowText() const override { return {}; }
-    bool TextWindowExists() const override { return false; }
-    void SetStepTextFontSize(int) override {}
-    void ColourStepTextLines(int, int, int) override {}
-    void ShowStepImageText(const AnsiString&) override {}
-    void SetStepExample(const AnsiString&) override {}
-    bool CloseImageWindow() override { return false; }
-    void CloseReferenceWindow() override {}
-    bool ShowPageAsReference(bool) override { return false; }
-    void ClearDemoPage() override {}
-    void LoadDemoPage(const AnsiString&) override {}
-    bool CloseWindowByCaption(const AnsiString&) override { return false; }
-    bool IsWindowShowing(const AnsiString&) override { return false; }
-    void ShowSmallWindowTeaching(bool) override {}
-    void CloseStartDialog() override {}
-  } null;
-  struct Voice : TTutorVoice {
-    bool MakeSentence(const AnsiString&, const AnsiString&, bool, const AnsiString&) override { return false; }
-    bool PlaySentence(const AnsiString&) override { return false; }
-  } voice;
+  fakes::FakeTargets targets;
+  fakes::FakeHost host;
+  fakes::FakeWindows windows;
+  fakes::FakeVoice voice;
   fakes::FakeOpenDocument document;
   fakes::FakeMainDisplay display;
   fakes::FakeWorkFolders folders;
-  TTutorialPlayer player{null, display, document, folders, null, voice};
+  TTutorialPlayer player{host, display, document, folders, windows, voice};
   TTeachControl control{player, targets};
   TTeachHttpFront front{control};
 };
 
 TEST_F(TeachHttpFrontTest, AnswersWithTheTokenOnly) {
-  EXPECT_EQ(Get(front.Port(), path + "teach_do").body, "5,6");
+  EXPECT_EQ(Get(front.Port(), path + "teach_do").body, "120,40");
   EXPECT_EQ(Get(front.Port(), path + "chk").body, "NO");
   control.CarryOut();
   EXPECT_EQ(Get(front.Port(), path + "chk").body, "OK");

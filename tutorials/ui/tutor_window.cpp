@@ -180,6 +180,7 @@ void Tdlg_teacher::ShowPicture(bool talking) {
 
 void Tdlg_teacher::RequestNextStep(bool voiceOff) {
   label_->setEnabled(false);
+  pollTicks_ = 0;
   const bool wasOff = player_.TutorVoiceOff();
   if (voiceOff) player_.SetTutorVoiceOff(true);
   ApplyStepResult(Trim(control_.TeachControlRequest("/teach_do", {})));
