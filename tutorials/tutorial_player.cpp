@@ -125,7 +125,7 @@ void TTutorialPlayer::SetTeachSteps(const TStringList& steps, int next) {
   DeleteTeachStepWavs(SpeakFolder());
 }
 
-AnsiString TTutorialPlayer::UnpackFolderPackage(const AnsiString& path) {
+AnsiString TTutorialPlayer::UnpackFolderPackage(const AnsiString& path, AnsiString& unpackedFolder) {
   AnsiString folder = platform::JoinPath(folders_.TempFolder(), "teach");
   if (!platform::ForceDirectories(folder)) {
     openProblem_ = "教程文件夹不能建立"_gbk;
@@ -173,23 +173,18 @@ AnsiString TTutorialPlayer::UnpackFolderPackage(const AnsiString& path) {
   QFile::remove(platform::ModelToQPath(copy));
   QFile::copy(platform::ModelToQPath(platform::JoinPath(folder, tutorial)), platform::ModelToQPath(copy));
   DeleteFolderFilesByMask(folder, "*.tzp");
-  TutorialOpened({}, folder);
+  unpackedFolder = folder;
   return copy;
 }
 
 bool TTutorialPlayer::OpenTutorial(const AnsiString& path) {
   openProblem_.clear();
-  host_.SetTutorialLanguage({}, false);
-  showAddressAtEnd_ = true;
   AnsiString stepFile = path;
   AnsiString folder = platform::ExtractFileDir(path);
   if (EqualsNoCase(platform::ExtractFileExt(path), ".tzf")) {
-    stepFile = UnpackFolderPackage(path);
+    stepFile = UnpackFolderPackage(path, folder);
     if (stepFile.empty()) return false;
-    folder = ProgramWorkFolder;
   }
-  windows_.CloseImageWindow();
-  windows_.CloseTextWindow();
   TStringList steps;
   TTutorialSettings settings;
   const TPoint paper = host_.TutorialPaperSize();
@@ -199,6 +194,12 @@ bool TTutorialPlayer::OpenTutorial(const AnsiString& path) {
     openProblem_ = read.reason;
     return false;
   }
+  // A tutorial that could not be read leaves the one playing as it was.
+  // A tutorial without a language line runs its programs in the C-like
+  // language.
+  host_.SetTutorialLanguage({}, false);
+  windows_.CloseImageWindow();
+  windows_.CloseTextWindow();
   const bool newer = TextToInt(settings.builtBy) > TextToInt(kProgramBuildNumber);
   const AnsiString recommended = settings.voiceName.empty() ? host_.TutorVoiceName() : settings.voiceName;
   steps_ = steps;

@@ -186,9 +186,9 @@ class TTutorialPlayer : public TTutorialPlayerApi {
   TTutorialPlayerWindows& Windows() { return windows_; }
 
  private:
-  // The folder a ".tzf" package unpacks into and the step file inside it;
-  // empty (with openProblem_) when it cannot be used.
-  AnsiString UnpackFolderPackage(const AnsiString& path);
+  // The step file of a ".tzf" package, and the folder it was unpacked
+  // into; empty (with openProblem_) when it cannot be used.
+  AnsiString UnpackFolderPackage(const AnsiString& path, AnsiString& unpackedFolder);
   void RunCommand(const AnsiString& name, const AnsiString& value, const AnsiString& target,
                   bool& keepVoice, bool& goesOnByItself);
   // The block editor's commands ("g_…").

@@ -149,10 +149,14 @@ TEST_F(TutorialPlayerTest, OpensPlainPackedAndFolderTutorials) {
 TEST_F(TutorialPlayerTest, BadTutorialsAreRefusedAndTheOpenOneStays) {
   const TStringList steps = Steps({"voice=留下"});
   player.OpenTutorial(WriteTutorial("good.tch", steps));
+  host.language = "p";
+  windows.calls.clear();
   ASSERT_TRUE(SaveTextFile(Folder() + "\\bad.tzp", "not a container"));
   player.OpenTutorial(Folder() + "\\bad.tzp");
   EXPECT_FALSE(player.OpenProblem().empty());
   EXPECT_EQ(player.TeachSteps(), steps);
+  EXPECT_EQ(host.language, "p");
+  EXPECT_TRUE(windows.calls.empty()) << "nothing closed, nothing played";
 
   // A folder package that names a place outside 课程 is refused.
   const AnsiString source = platform::JoinPath(Folder(), "evil");
@@ -164,6 +168,7 @@ TEST_F(TutorialPlayerTest, BadTutorialsAreRefusedAndTheOpenOneStays) {
   player.OpenTutorial(Folder() + "\\evil.tzf");
   EXPECT_FALSE(player.OpenProblem().empty());
   EXPECT_EQ(player.TeachSteps(), steps);
+  EXPECT_EQ(ProgramWorkFolder, Folder()) << "the playing tutorial's folder stays";
   EXPECT_FALSE(platform::DirectoryExists(Folder() + "\\..\\outside"));
 }
 
