@@ -1417,6 +1417,7 @@ class TForm1 : public TDocumentHost,
   void StartKeyWait() override { Timer_waitkey.Start(); }
   void StartPaperFocus() override { Timer_Focus.Start(); }
   void StopPaperFocus() override { Timer_Focus.Stop(); }
+  void OpenLessonsAtNextPaperPress() override { LessonsOnNextClick = true; }
   AnsiString TutorVoice() const override { return TeachVoice; }
   AnsiString TutorVoiceName() const override;
   bool TutorPlatformVoice() const override;

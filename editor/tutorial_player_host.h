@@ -34,6 +34,9 @@ class TTutorialPlayerHost {
   virtual void StartKeyWait() = 0;
   virtual void StartPaperFocus() = 0;
   virtual void StopPaperFocus() = 0;
+  // The end placard is on the paper: the next press on the paper draws the
+  // page again and opens the lesson window.
+  virtual void OpenLessonsAtNextPaperPress() = 0;
   // The tutor's voice as the settings keep it (teach_voice,
   // teach_voicename, bl_teach_voice_sys); setting it writes the settings.
   virtual AnsiString TutorVoice() const = 0;

@@ -215,7 +215,6 @@ bool TTutorialPlayer::OpenTutorial(const AnsiString& path) {
   step_ = 0;
   readyState = 2;
   nextPending = false;
-  addressShown = false;
   OpenTutorWindow(true);
   return newer;
 }
@@ -473,7 +472,7 @@ void TTutorialPlayer::FinishIfEnded() {
   windows_.CloseTextWindow();
   if (showAddressAtEnd_) {
     ShowDownloadPlacard();
-    addressShown = true;
+    host_.OpenLessonsAtNextPaperPress();
   } else {
     TutorialServices().OpenLessons();
   }

@@ -171,11 +171,10 @@ class TTutorialPlayer : public TTutorialPlayerApi {
   bool smallWindowTeaching = false;
   bool tutorGreeted = false;
   bool tutorShortGreeting = false;
-  bool addressShown = false;
   bool teachDirectRun = false;
   int pendingLayer = -1;
   // The web address the placard names.
-  AnsiString placardAddress = "www.hlxk.cn";
+  AnsiString placardAddress = "hlxk.example.org";
 
   bool ShowAddressAtEnd() const { return showAddressAtEnd_; }
   const TTutorialSettings& Settings() const { return settings_; }

@@ -37,6 +37,7 @@ class FakeHost : public TTutorialPlayerHost {
   void StartKeyWait() override { calls.push_back("key wait"); }
   void StartPaperFocus() override { calls.push_back("paper focus"); }
   void StopPaperFocus() override {}
+  void OpenLessonsAtNextPaperPress() override { calls.push_back("lessons at next press"); }
   AnsiString TutorVoice() const override { return voice; }
   AnsiString TutorVoiceName() const override { return voiceName; }
   bool TutorPlatformVoice() const override { return platformVoice; }

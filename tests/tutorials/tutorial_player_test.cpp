@@ -319,7 +319,7 @@ TEST_F(TutorialPlayerTest, SkippedStepsAndTheEndOfTheLesson) {
   display.paper.SetSize(200, 100);
   player.SetTeachStep(2);
   player.FinishIfEnded();
-  EXPECT_TRUE(player.addressShown);
+  EXPECT_EQ(host.calls.back(), "lessons at next press");
   EXPECT_EQ(display.calls.back(), "PaintPaper");
   player.SetShowAddressAtEnd(false);
   player.FinishIfEnded();

@@ -278,7 +278,7 @@ void Tdlg_teacher::BuildVoiceMenu() {
     if (!Trim(v).empty()) voices.Add("[系统]="_gbk + v);
   const AnsiString current = player_.Host().TutorVoice();
   for (const AnsiString& line : voices) {
-    QAction* item = voices_->addAction(Q(SplitBeforeLast("=", line) + "& "));
+    QAction* item = voices_->addAction(Q(line + "& "));
     const AnsiString voice = SplitAfterLast("=", line);
     item->setCheckable(true);
     item->setChecked(voice == current);

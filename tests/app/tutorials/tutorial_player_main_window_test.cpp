@@ -98,7 +98,7 @@ TEST_F(TutorialPlayerMainWindowTest, OpenTutorialPlaysToItsEnd) {
   Click(&teacher, QPoint(50, 100));
   ASSERT_TRUE(WaitFor([&] { return player.TeachStep() == 5; }));
   EXPECT_FALSE(ui.TextWindow().isVisible()) << "[close]";
-  EXPECT_TRUE(player.addressShown) << "the placard after the last step";
+  EXPECT_TRUE(window->Form().LessonsOnNextClick) << "the placard after the last step";
   EXPECT_FALSE(platform::FileExists(speak + "\\teach_3.wav")) << "the deleted step is not spoken";
   EXPECT_TRUE(platform::FileExists(speak + "\\teach_4.wav"));
 
