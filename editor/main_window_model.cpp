@@ -249,6 +249,13 @@ bool TForm1::FirstPaint(bool teach_argument, bool tutorial_download_pending) {
   if (RestoreLeftWork()) return false;
   if (teach_argument || tutorial_download_pending) {
     RenderPage();
+    // A downloaded tutorial is played once; it stays pending only when it
+    // needs a newer program.
+    if (tutorial_download_pending && Settings != nullptr &&
+        !TutorialServices().OpenTutorial(Settings->TeachDownFile)) {
+      Settings->TeachDownFile.clear();
+      Settings->WriteSettings();
+    }
     return false;
   }
   RunStartChoice();

@@ -42,6 +42,12 @@ class TTutorialServices {
   virtual bool ShowReferencePicture() { return false; }
   virtual bool ShowReferencePicture(const QImage& /*picture*/, bool /*remember*/) { return false; }
   virtual bool PasteReferencePicture() { return false; }
+
+  // --- Tutorial player: a tutorial file opened and played (the one a
+  // lesson download left for the next start); true when it needs a newer
+  // program.  The default plays nothing.
+  virtual bool OpenTutorial(const AnsiString& /*path*/) { return false; }
+  // --- end of tutorial player
 };
 
 // The installed services (the defaults until SetTutorialServices); nullptr

@@ -9,6 +9,7 @@
 #include "tutorials/folder_packages.h"
 #include "tutorials/ui/folder_zip_window.h"
 #include "tutorials/ui/reference_picture_window.h"
+#include "tutorials/tutorial_player.h"
 #include "tutorials/ui/tutorial_player_windows.h"
 #include "editor/ui/menu_bar_menu.h"
 #include <QMainWindow>
@@ -43,6 +44,11 @@ bool TTutorialWindowServices::CloseShowWindows() {
   const bool image = player_->CloseImageWindow();
   const bool text = player_->CloseTextWindow();
   return image || text;
+}
+bool TTutorialWindowServices::OpenTutorial(const AnsiString& path) {
+  TTutorialPlayer& player = Player();
+  const bool newer = player.OpenTutorial(path);
+  return newer && player.OpenProblem().empty();
 }
 // --- end of tutorial player
 

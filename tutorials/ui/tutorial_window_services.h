@@ -40,6 +40,7 @@ class TTutorialWindowServices : public TTutorialServices {
   TTutorialPlayerWindowsUi& PlayerWindows();
   TTutorialPlayer& Player();
   bool CloseShowWindows() override;
+  bool OpenTutorial(const AnsiString& path) override;
   // --- end of tutorial player
 
  private:

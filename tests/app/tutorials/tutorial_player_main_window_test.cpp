@@ -110,5 +110,25 @@ TEST_F(TutorialPlayerMainWindowTest, OpenTutorialPlaysToItsEnd) {
   EXPECT_EQ(player.TeachSteps(), steps);
 }
 
+TEST_F(TutorialPlayerMainWindowTest, ATutorialLeftByADownloadPlaysAtTheFirstPaint) {
+  TStringList steps;
+  steps.Add("voice=" + "下载的"_gbk);
+  TTutorialWriteContext context;
+  const AnsiString file = platform::JoinPath(window->Form().ProgramFolder(), "down.tch");
+  ASSERT_TRUE(WriteTutorialFile(steps, {}, context, file).ok);
+  settings.TeachDownFile = file;
+  window->Form().FirstPaint(false, true);
+  EXPECT_EQ(services->Player().TeachSteps(), steps);
+  EXPECT_TRUE(services->PlayerWindows().Teacher().isVisible());
+  EXPECT_TRUE(settings.TeachDownFile.empty()) << "played once";
+
+  // One that needs a newer program stays for a later start.
+  context.buildNo = "9999";
+  ASSERT_TRUE(WriteTutorialFile(steps, {}, context, file).ok);
+  settings.TeachDownFile = file;
+  window->Form().FirstPaint(false, true);
+  EXPECT_EQ(settings.TeachDownFile, file);
+}
+
 }  // namespace
 }  // namespace hlxk
