@@ -8,6 +8,7 @@
 #include <map>
 
 #include "editor/tutorial_player_host.h"
+#include "editor/tutorial_program_services.h"
 #include "editor/tutorial_services.h"
 #include "foundation/folder_archive.h"
 #include "foundation/program_switches.h"
@@ -250,6 +251,33 @@ TEST_F(TutorialPlayerTest, FontSizeLayersAndTextLines) {
   Play(Steps({"txt=[txt_clear_color]"}));
   EXPECT_EQ(windows.colours, (std::vector<AnsiString>{"2,3,3", "1,1,1", "0,0,0"}));
   EXPECT_EQ(windows.text, platform::Utf8ToGbk("一\r\n二\r\n三"));
+}
+
+// The block editor's side of the "g_…" commands.
+class ProgramSteps : public TTutorialProgramServices {
+ public:
+  bool TutorialProgramStep(const AnsiString& step, const AnsiString& argument) override {
+    steps.push_back(step + "|" + argument);
+    return true;
+  }
+  std::vector<AnsiString> steps;
+};
+
+TEST_F(TutorialPlayerTest, BlockEditorCommandsGoToTheBlockEditor) {
+  ProgramSteps program;
+  SetTutorialProgramServices(&program);
+  Play(Steps({"txt=[g_para=1,abc=d]"}));
+  EXPECT_FALSE(player.blockNotDragged);
+  Play(Steps({"txt=[G_ADD=移动]"}));
+  EXPECT_TRUE(player.blockNotDragged) << "the statement waits to be dragged";
+  Play(Steps({"txt=[g_opennew=1]"}));
+  EXPECT_EQ(host.storedLanguage, "g");
+  EXPECT_EQ(host.calls.back(), "new document");
+  // Without a block editor window a code segment goes nowhere.
+  Play(Steps({"txt=xk_move(1)\tarrow=插入一段代码"}));
+  EXPECT_EQ(program.steps, (std::vector<AnsiString>{"g_para|1,abc=d", "g_add|"_gbk + "移动"_gbk, "g_opennew|1"}));
+  EXPECT_TRUE(windows.text.empty()) << "nor is it shown";
+  SetTutorialProgramServices(nullptr);
 }
 
 TEST_F(TutorialPlayerTest, MaterialsComeOnlyFromTheTutorialsFolder) {
