@@ -2,8 +2,6 @@
 
 #include "editor/tutorial_player_host.h"
 #include "editor/tutorial_program_services.h"
-#include "editor/tutorial_services.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "tutorials/step_targets.h"
 #include "tutorials/tutorial_player.h"
