@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     media = hlxk::InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
     pages = hlxk::InstallPageWindowServices(form, form, form, window.get());
     characterTools = hlxk::InstallCharacterTools({form, form, form, form, form, form, form}, window.get());
-    tutorials = hlxk::InstallTutorialWindowServices({form, form, form, form, form, form}, window.get());
+    tutorials = hlxk::InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
     // Step targets and the pointing arrow: the tutor window resolves and
     // points through the tutorial services.
     stepTargetHost = std::make_unique<hlxk::TFormStepTargetHost>(form);

@@ -107,6 +107,8 @@ bool PressGoesToProgram(TForm1& f, TMouseButton button, TShiftState shift, int x
 bool OpenLessonsAtPress(TForm1& f) {
   if (!f.LessonsOnNextClick) return false;
   f.LessonsOnNextClick = false;
+  // The tutorial's end placard goes.
+  f.RenderPage();
   TutorialServices().OpenLessons();
   return true;
 }

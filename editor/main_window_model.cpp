@@ -254,6 +254,8 @@ bool TForm1::FirstPaint(bool teach_argument, bool tutorial_download_pending) {
       TutorialServices().OpenLessons(true);
     } else if (Settings != nullptr &&
                !TutorialServices().OpenPendingTutorial(Settings->TeachDownFile)) {
+      // A downloaded tutorial is played once; it stays pending only when it
+      // needs a newer program.
       Settings->TeachDownFile.clear();
       Settings->WriteSettings();
     }

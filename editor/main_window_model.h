@@ -24,6 +24,7 @@
 #include "document/document_commands.h"
 #include "document/document_file.h"
 #include "editor/colour_palette.h"
+#include "editor/tutorial_player_host.h"
 #include "editor/face_editor_host.h"
 #include "editor/hand_shapes.h"
 #include "editor/suit_preview_host.h"
@@ -105,7 +106,8 @@ class TForm1 : public TDocumentHost,
               private TLayerMenuHost,
               private TTextPropertyHost,
               public TFaceEditorHost,
-              public TSuitPreviewHost {
+              public TSuitPreviewHost,
+              public TTutorialPlayerHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -1411,6 +1413,24 @@ class TForm1 : public TDocumentHost,
   void KeepBackgroundPicture() override;
   void ShowNamedBackground(const AnsiString& name) override;
   // --- end of start-up cover ------------------------------------------------------------
+
+  // --- Tutorial player (editor/tutorial_player_host.h; tutorial_player_hosting.cpp) ------
+  TPoint TutorialPaperSize() const override { return TPoint{PaperWidth, PaperHeight}; }
+  void SetTutorialPaperSize(int width, int height) override;
+  AnsiString TutorialLanguage() const override { return ProgramLanguage; }
+  void SetTutorialLanguage(const AnsiString& letter, bool store) override;
+  void StartTutorialDocument() override;
+  bool LoadTutorialMaterial(const AnsiString& path) override;
+  void TakeTutorialFocus() override;
+  void StartKeyWait() override { Timer_waitkey.Start(); }
+  void StartPaperFocus() override { Timer_Focus.Start(); }
+  void StopPaperFocus() override { Timer_Focus.Stop(); }
+  void OpenLessonsAtNextPaperPress() override { LessonsOnNextClick = true; }
+  AnsiString TutorVoice() const override { return TeachVoice; }
+  AnsiString TutorVoiceName() const override;
+  bool TutorPlatformVoice() const override;
+  void SetTutorVoice(const AnsiString& voice, const AnsiString& name, bool platformVoice) override;
+  // --- end of tutorial player -------------------------------------------------------------
 
   // --- Timers and notice pictures (main_window_timers.cpp, notice_pictures.h) -----------
   // The current-colour cell's flashing hint (editor/colour_cell_hint.h).

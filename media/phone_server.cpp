@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QRandomGenerator>
+#include <future>
 #include <QUrl>
 #include <optional>
 
@@ -199,6 +200,10 @@ void TPhoneServer::AcceptQuery(std::string_view path, QObject* receiver, QueryTa
   queries_.push_back({LowerAsciiString(path), receiver, std::move(take)});
 }
 
+void TPhoneServer::AnswerQuery(std::string_view path, QObject* receiver, QueryAnswer answer, int waitMs) {
+  queries_.push_back({LowerAsciiString(path), receiver, {}, std::move(answer), waitMs});
+}
+
 void TPhoneServer::AcceptUploads(std::string_view path, const AnsiString& spoolFolder,
                                  std::int64_t limit, QObject* receiver, UploadTaker take) {
   uploads_.push_back({LowerAsciiString(path), spoolFolder, limit, receiver, std::move(take)});
@@ -277,6 +282,24 @@ void TPhoneServer::Install() {
     s.Get(ExactPattern(prefix + q.path), [q](const httplib::Request& req, httplib::Response& res) {
       std::map<std::string, std::string> values;
       for (const auto& [key, value] : req.params) values[key] = value;
+      if (q.answer) {
+        if (req.target.size() > kAnsweredQueryLimit || req.params.size() > kAnsweredQueryFields) {
+          res.status = 414;
+          return;
+        }
+        // The receiver's thread answers; a receiver gone drops the call,
+        // and the wait is bounded either way.
+        auto reply = std::make_shared<std::promise<std::string>>();
+        std::future<std::string> answered = reply->get_future();
+        QMetaObject::invokeMethod(q.receiver, [answer = q.answer, values, reply] { reply->set_value(answer(values)); },
+                                  Qt::QueuedConnection);
+        if (answered.wait_for(std::chrono::milliseconds(q.waitMs)) != std::future_status::ready) {
+          res.status = 503;
+          return;
+        }
+        res.set_content(answered.get(), "text/plain; charset=gb2312");
+        return;
+      }
       QMetaObject::invokeMethod(q.receiver, [take = q.take, values] { take(values); },
                                 Qt::QueuedConnection);
       res.set_content("ok", "text/plain");

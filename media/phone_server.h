@@ -47,6 +47,9 @@ bool IsUploadSpoolName(std::string_view name);
 inline constexpr int kPhonePort = 1996;
 // The largest request body the phone servers take (an upload), in bytes.
 inline constexpr std::int64_t kPhoneUploadLimit = 256LL * 1024 * 1024;
+// The bounds of an answered query (TPhoneServer::AnswerQuery).
+inline constexpr size_t kAnsweredQueryLimit = 2048;
+inline constexpr size_t kAnsweredQueryFields = 16;
 
 // What one path answers.
 struct TPhoneReply {
@@ -127,6 +130,13 @@ class TPhoneServer {
   // "ok".  Set before Start.
   using QueryTaker = std::function<void(const std::map<std::string, std::string>& values)>;
   void AcceptQuery(std::string_view path, QObject* receiver, QueryTaker take);
+  // The same, answered: a request line longer than kAnsweredQueryLimit
+  // bytes or with more than kAnsweredQueryFields values gets 414; `answer` runs on the thread of `receiver` and its
+  // text is the reply ("text/plain", GBK).  The connection waits at most
+  // waitMs for it (the receiver busy or gone, or the server stopping): then
+  // the reply is 503.  Set before Start.
+  using QueryAnswer = std::function<std::string(const std::map<std::string, std::string>& values)>;
+  void AnswerQuery(std::string_view path, QObject* receiver, QueryAnswer answer, int waitMs = 2000);
   // Forgets the upload and query handlers (for the next Start).
   void ClearHandlers() {
     uploads_.clear();
@@ -164,6 +174,8 @@ class TPhoneServer {
     std::string path;
     QObject* receiver = nullptr;
     QueryTaker take;
+    QueryAnswer answer;
+    int waitMs = 0;
   };
   std::vector<Query> queries_;
   QObject* errorReceiver_ = nullptr;

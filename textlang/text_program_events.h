@@ -66,6 +66,11 @@ class TextProgramEditors {
   // The material library changed: the editors' system material lists are
   // emptied, to be filled again when next shown.
   virtual void EmptyMaterialLists() {}
+  // What a tutorial step asks of the C-like editor: the number of its
+  // program's lines that differ from the text (-1 when the editor was never
+  // made), and the file name its program is saved under.
+  virtual int CompareWithSource(std::string_view /*text*/) { return -1; }
+  virtual void SetCLikeFileName(std::string_view /*name*/) {}
 };
 
 // The installed handlers (never null: the do-nothing defaults until an

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "foundation/block_lines.h"
+#include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "shapes/picture_loading.h"
 #include "shapes/png_image.h"
@@ -56,6 +59,28 @@ bool RememberReferencePicture(const AnsiString& programFolder, std::string_view 
     if (!SaveImageByExtension(picture, path)) return false;
   }
   return platform::WriteWholeFile(programFolder + "\\__look_jpg.ini", path).ok;
+}
+
+TDemoPageText ReadDemoPageText(std::string_view documentText) {
+  TDemoPageText out;
+  std::vector<std::string_view> lines;
+  block_lines::ForEachLine(documentText, [&lines](std::string_view line) { lines.push_back(line); });
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const size_t eq = line.find('=');
+    const std::string_view key = line.substr(0, eq);
+    if (key == "Main_BackColor") {
+      out.backColour = eq == std::string_view::npos ? 0 : TextToInt(line.substr(eq + 1));
+    } else if (EqualsNoCase(key, "P")) {
+      out.found = true;
+      for (size_t j = i + 1; j < lines.size() && lines[j] != "PEnd"; ++j) {
+        out.pageText += lines[j];
+        out.pageText += "\r\n";
+      }
+      break;
+    }
+  }
+  return out;
 }
 
 }  // namespace hlxk

@@ -42,4 +42,22 @@ int NextReferenceWindowStep(int step);
 // not be written (what was there stays).
 bool RememberReferencePicture(const AnsiString& programFolder, std::string_view name, const TPngImage& picture);
 
+// What the window's page mode takes of a whole-document text: the back
+// colour of its "Main_BackColor" line (white without one, 0 when it is no
+// number) and the body of its first page, the lines after the first line
+// whose key is "P" up to, not including, the first "PEnd" line.  The last
+// line of the text is never looked at.  `found` is false without a page.
+struct TDemoPageText {
+  int backColour = 16777215;
+  AnsiString pageText;
+  bool found = false;
+};
+TDemoPageText ReadDemoPageText(std::string_view documentText);
+
+// The slide to the right screen edge: the step of each of its five ticks.
+inline int ReferenceSlideStep(int screenWidth, int windowWidth, int windowLeft) {
+  return (screenWidth - windowWidth - windowLeft) / 5;
+}
+inline constexpr int kReferenceSlideTicks = 5;
+
 }  // namespace hlxk

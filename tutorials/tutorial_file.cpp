@@ -59,12 +59,12 @@ constexpr Key kSettingsKeys[] = {
         .If(OtherPaper),
     Key::Field<&TTutorialSettings::paperHeight>("Paper_height", TKeyWrite::kNever),
     Key::Field<&TTutorialSettings::fileName>("filename", TKeyWrite::kIfSet),
-    Key::ReadOnly("ver").Writing(
+    Key::Field<&TTutorialSettings::builtBy>("ver").Writing(
         [](const Key& k, const TTutorialSettings&, const TTutorialWriteContext& c, KeyLineWriter& w) {
           w.Line(k.name, c.buildNo);
         }),
     Key::Field<&TTutorialSettings::language>("language"),
-    Key::ReadOnly("voicename")
+    Key::Field<&TTutorialSettings::voiceName>("voicename")
         .Writing([](const Key& k, const TTutorialSettings&, const TTutorialWriteContext& c, KeyLineWriter& w) {
           w.Line(k.name, c.voiceName);
         })
@@ -90,6 +90,8 @@ void TTutorialSettings::Reset() {
   speed = kTutorialDefaultSpeed;
   sideNoticeFontSize = 0;
   materials.clear();
+  builtBy.clear();
+  voiceName.clear();
 }
 
 bool IsPlainTutorialName(std::string_view path) {

@@ -45,6 +45,9 @@ struct TTutorialSettings {
   AnsiString sideNoticeText;       // "Adv_Text"
   AnsiString fileName;             // "filename": full path of the tutorial file
   AnsiString language;             // "language": "g", "c", "p", "j" or empty
+  // As read; the writer takes both from the write context.
+  AnsiString builtBy;              // "ver": the build that wrote it
+  AnsiString voiceName;            // "voicename": the voice it recommends
   // "Paper_width" / "Paper_height" as read; the reader starts them at the
   // present paper size.  The writer takes the paper from the write context.
   int paperWidth = 0;

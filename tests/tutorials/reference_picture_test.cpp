@@ -84,5 +84,35 @@ TEST(ReferencePictureTest, ThePictureIsRememberedByNameOrAsAFile) {
   EXPECT_EQ(Trim(FileToText(ini)), folder + "\\__look_jpg.png") << "what was recorded stays";
 }
 
+TEST(ReferencePictureTest, TheDemonstrationPageIsTheFirstPageBlockOfTheDocument) {
+  struct Case {
+    const char* text;
+    int backColour;
+    const char* page;
+    bool found;
+  };
+  for (const Case& c : {
+           Case{"Main_BackColor=255\r\nP\r\nL\r\nLEnd\r\nPEnd\r\nP\r\nx\r\nPEnd\r\nEnd\r\n", 255,
+                "L\r\nLEnd\r\n", true},
+           Case{"Main_BackColor=blue\np=1\nL\nPEnd\nEnd\n", 0, "L\r\n", true},  // no number; any case
+           Case{"Main_BackColor\nP\nPEnd\nEnd", 0, "", true},
+           Case{"PaperWidth=800\nPEnd\nEnd\n", 16777215, "", false},
+           Case{"Main_BackColor=255\n", 16777215, "", false},  // the last line is not looked at
+           Case{"Main_BackColor=9\nP\nL\nLEnd", 9, "L\r\nLEnd\r\n", true},  // no PEnd: to the end
+           Case{"", 16777215, "", false},
+       }) {
+    const TDemoPageText read = ReadDemoPageText(c.text);
+    EXPECT_EQ(read.backColour, c.backColour) << c.text;
+    EXPECT_EQ(read.pageText, c.page) << c.text;
+    EXPECT_EQ(read.found, c.found) << c.text;
+  }
+}
+
+TEST(ReferencePictureTest, TheSlideCoversTheWayToTheRightEdgeInFiveSteps) {
+  EXPECT_EQ(ReferenceSlideStep(1366, 520, 100), 149);
+  EXPECT_EQ(ReferenceSlideStep(1366, 520, 846), 0);
+  EXPECT_EQ(ReferenceSlideStep(1366, 520, 900), -10) << "back inside from beyond the edge";
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -48,7 +48,7 @@ class ProgramWindows {
     TForm1& form = window->Form();  // implements the later windows' interfaces
     media = InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
     pages = InstallPageWindowServices(form, form, form, window.get());
-    tutorials = InstallTutorialWindowServices({form, form, form, form, form, form}, window.get());
+    tutorials = InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
     blockEditor = InstallBlockEditorWindow(FormHosts(form));
     blockEditor->SetMainWindow(window.get());
     textEditorHost = std::make_unique<TFormTextEditorHost>(window->Form());

@@ -121,6 +121,12 @@ bool TTextEditorWindows::ShowProgramText(std::string_view letter, const TStringL
   return true;
 }
 
+int TTextEditorWindows::CompareWithSource(std::string_view text) {
+  return c_ ? c_->CompareWithSource(AnsiString(text)) : -1;
+}
+
+void TTextEditorWindows::SetCLikeFileName(std::string_view name) { CEditor().FileName = AnsiString(name); }
+
 bool TTextEditorWindows::Showing(std::string_view letter) {
   if (LowerAscii(letter) == "p") return py_ && py_->isVisible();
   return c_ && c_->isVisible();

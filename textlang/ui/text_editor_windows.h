@@ -35,6 +35,8 @@ class TTextEditorWindows : public TextProgramEditors, private TTextEditorOwner {
   bool Showing(std::string_view letter) override;
   void InsertIntoCLike(std::string_view text) override;
   void EmptyMaterialLists() override;
+  int CompareWithSource(std::string_view text) override;
+  void SetCLikeFileName(std::string_view name) override;
 
   Tdlg_program& CEditor();
   Tdlg_program_python& PyEditor();

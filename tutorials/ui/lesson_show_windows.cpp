@@ -89,6 +89,16 @@ void Tdlg_show_txt::SetTextColour(const QColor& colour) {
   Memo->setPalette(p);
 }
 
+AnsiString Tdlg_show_txt::StepText() const { return platform::QStringToGbk(Memo->toPlainText()); }
+
+void Tdlg_show_txt::ColourLines(int first, int last, int show) {
+  const int lines = Memo->document()->blockCount();
+  for (int i = 0; i < lines; ++i) RichEditColorLine(Memo, i, platform::clBlack);
+  if (first <= 0) return;
+  for (int i = first; i <= last && i <= lines; ++i) RichEditColorLine(Memo, i - 1, platform::RGB(255, 0, 0));
+  if (show > 0) RichEditShowLine(Memo, show - 1);
+}
+
 void Tdlg_show_txt::SetFontPixels(int pixels) {
   fontPixels_ = pixels;
   QFont font = Memo->font();
@@ -281,6 +291,8 @@ void Tdlg_show_Img::keyPressEvent(QKeyEvent* event) {
 }
 
 Tdlg_show_txt& TutorialTextWindow() { return *FindOrCreateForm<Tdlg_show_txt>("Tdlg_show_txt"); }
+
+bool TutorialTextWindowMade() { return IsFormCreated("tdlg_show_txt"); }
 
 bool CloseTutorialTextWindow() {
   if (!IsFormCreated("tdlg_show_txt")) return false;

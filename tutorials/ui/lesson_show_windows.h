@@ -43,6 +43,11 @@ class Tdlg_show_txt : public QDialog {
   void ShrinkWindow();
   // "复制到程序编辑框": the C-like editor takes the whole text.
   bool CopyToProgramEditor();
+  // The text shown.
+  AnsiString StepText() const;
+  // Every line black, then lines first … last (from 1) red and line `show`
+  // scrolled into view; first 0 leaves them all black.
+  void ColourLines(int first, int last, int show);
 
   QTextEdit* Memo = nullptr;
 
@@ -105,5 +110,7 @@ class Tdlg_show_Img : public QDialog {
 Tdlg_show_txt& TutorialTextWindow();
 // Closes and clears it when it was made and shows; true when it showed.
 bool CloseTutorialTextWindow();
+// Whether it has been made.
+bool TutorialTextWindowMade();
 
 }  // namespace hlxk

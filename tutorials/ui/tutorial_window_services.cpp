@@ -29,6 +29,8 @@
 #include "tutorials/ui/arrow_window.h"
 #include "tutorials/ui/step_target_resolver.h"
 // --- end of step targets and the pointing arrow ---
+#include "tutorials/tutorial_player.h"
+#include "tutorials/ui/tutorial_player_windows.h"
 
 namespace hlxk {
 
@@ -38,11 +40,26 @@ TTutorialWindowServices::TTutorialWindowServices(const TTutorialHosts& hosts, QW
 TTutorialWindowServices::~TTutorialWindowServices() {
   if (&TutorialServices() == this) SetTutorialServices(nullptr);
   stepPointer_.reset();  // the arrow goes first: it points with the resolver
+  player_.reset();
   delete lookJpg_.data();
   delete study_.data();
   delete exchange_.data();
   delete showImg_.data();
 }
+
+// --- Tutorial player -------------------------------------------------------------
+
+TTutorialPlayerWindowsUi& TTutorialWindowServices::PlayerWindows() {
+  if (!player_) {
+    player_ = std::make_unique<TTutorialPlayerWindowsUi>(hosts_, *this, owner_);
+    if (stepTargets_ && stepPointer_) player_->InstallStepTargets(*stepTargets_, *stepPointer_);
+  }
+  return *player_;
+}
+
+TTutorialPlayer& TTutorialWindowServices::Player() { return PlayerWindows().Player(); }
+
+// --- end of tutorial player
 
 Tdlg_look_jpg* TTutorialWindowServices::ReferencePictureWindow() {
   if (lookJpg_ == nullptr) {
@@ -93,6 +110,7 @@ void TTutorialWindowServices::InstallStepPointing(TOpenDocument& document, TStep
   stepDemos_ = std::make_unique<TStepDemonstrations>(document, hosts_.display);
   stepTargets_ = std::make_unique<TWidgetStepTargets>(owner_.data(), host, *stepDemos_);
   stepPointer_ = std::make_unique<TArrowStepPointer>(host, *stepTargets_);
+  if (player_) player_->InstallStepTargets(*stepTargets_, *stepPointer_);
 }
 // --- end of step targets and the pointing arrow ---
 
@@ -110,23 +128,16 @@ Tdlg_study& TTutorialWindowServices::LessonWindow() {
 void TTutorialWindowServices::OpenLessons(bool greet) {
   using namespace hlxk::literals;
   hosts_.lessons.StopForLesson();
-  if (player_ != nullptr) player_->BeginLessonMode();
+  TTutorialPlayerApi& player = LessonPlayer();
+  player.BeginLessonMode();
   Tdlg_study& window = LessonWindow();
-  window.SetGreeter(greet ? player_ : nullptr);
+  window.SetGreeter(greet ? &player : nullptr);
   if (greet) window.Timer_say->start();
   const int result = window.exec();
   window.Timer_say->stop();
   const AnsiString path = window.SelectedLessonPath();
   if (result != QDialog::Accepted || path.empty()) return;
-  if (TTutorialPlayerApi* player = PlayerOrSay())
-    StartLesson(path, hosts_.folders.TempFolder(), Data_Http(), *player, hosts_.lessons);
-}
-
-TTutorialPlayerApi* TTutorialWindowServices::PlayerOrSay() {
-  using namespace hlxk::literals;
-  if (player_ == nullptr)
-    platform::Ui().ShowMessage("教程播放器没有装好，不能打开教程"_gbk, "提示"_gbk, platform::kMsgOk);
-  return player_;
+  StartLesson(path, hosts_.folders.TempFolder(), Data_Http(), player, hosts_.lessons);
 }
 
 Tdlg_send_teach& TTutorialWindowServices::ExchangeDialog() {
@@ -146,18 +157,23 @@ void TTutorialWindowServices::ReceiveTutorial() {
   Tdlg_send_teach& dialog = ExchangeDialog();
   dialog.SetMode(1);
   if (dialog.exec() != QDialog::Accepted || dialog.ReceivedFile().empty()) return;
-  if (TTutorialPlayerApi* player = PlayerOrSay(); player != nullptr && player->OpenTutorial(dialog.ReceivedFile()))
+  if (LessonPlayer().OpenTutorial(dialog.ReceivedFile()))
     platform::Ui().ShowMessage("需要升级"_gbk, "提示"_gbk, platform::kMsgOk);
 }
 
-bool TTutorialWindowServices::CloseShowWindows() {
-  bool shown = CloseTutorialTextWindow();
-  if (showImg_ != nullptr && showImg_->isVisible()) {
-    showImg_->close();
-    showImg_->ClearPage();
-    shown = true;
-  }
+bool TTutorialWindowServices::ClosePictureWindow() {
+  if (showImg_ == nullptr) return false;
+  const bool shown = showImg_->isVisible();
+  showImg_->SetExample({});
+  showImg_->ClearPage();
+  showImg_->close();
   return shown;
+}
+
+bool TTutorialWindowServices::CloseShowWindows() {
+  const bool text = CloseTutorialTextWindow();
+  const bool picture = ClosePictureWindow();
+  return text || picture;
 }
 
 Tdlg_show_Img& TTutorialWindowServices::PictureWindow() {
@@ -171,8 +187,14 @@ void TTutorialWindowServices::OpenClassroom() {
   OpenLessons(false);
 }
 
+TTutorialPlayerApi& TTutorialWindowServices::LessonPlayer() {
+  return lessonPlayer_ != nullptr ? *lessonPlayer_ : static_cast<TTutorialPlayerApi&>(Player());
+}
+
 bool TTutorialWindowServices::OpenPendingTutorial(const AnsiString& path) {
-  return player_ != nullptr && !path.empty() && player_->OpenTutorial(path);
+  // A tutorial that needs a newer program stays pending; one that cannot be
+  // read at all does not.
+  return !path.empty() && LessonPlayer().OpenTutorial(path);
 }
 // --- end of lessons
 
@@ -195,6 +217,9 @@ std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTu
     lessons->setObjectName(QStringLiteral("I_net_teach"));
     TTutorialWindowServices* s = services.get();
     QObject::connect(lessons, &QAction::triggered, teach, [s] { s->OpenClassroom(); });
+    QAction* open = teach->addAction(Q("打开教程(&T)"_gbk));
+    open->setObjectName(QStringLiteral("N187"));
+    QObject::connect(open, &QAction::triggered, teach, [s] { s->PlayerWindows().OpenTutorialAsked(); });
     QAction* receive = teach->addAction(Q("接收教程(&R)"_gbk));
     receive->setObjectName(QStringLiteral("I_recv"));
     QObject::connect(receive, &QAction::triggered, teach, [s] { s->ReceiveTutorial(); });

@@ -1,10 +1,11 @@
 // The tutorials' windows that the main window hands work to, installed as
-// its tutorial services (editor/tutorial_services.h): so far the reference
-// picture window Tdlg_look_jpg and the lesson window Tdlg_study, each made
-// at its first use and kept.  The other services keep their defaults.
+// its tutorial services (editor/tutorial_services.h): the reference picture
+// window Tdlg_look_jpg, the tutorial player with its tutor window and step
+// windows, the step target resolver with its arrow, and the lessons window
+// Tdlg_study with the exchange dialog, each made at its first use and kept.
 // Installing also puts the folder package window's entry "文件夹压缩与解压(&J)"
-// at the end of the main window's media menu, and the classroom's entries
-// in its tutorial menu.
+// at the end of the main window's media menu, and the tutorial menu
+// "教学(&J)" on the menu bar.
 #pragma once
 
 #include <QPointer>
@@ -29,7 +30,9 @@ class TStepTargets;
 class Tdlg_send_teach;
 class Tdlg_show_Img;
 class Tdlg_study;
+class TTutorialPlayer;
 class TTutorialPlayerApi;
+class TTutorialPlayerWindowsUi;
 
 class TTutorialWindowServices : public TTutorialServices {
  public:
@@ -55,15 +58,18 @@ class TTutorialWindowServices : public TTutorialServices {
   // --- end of step targets and the pointing arrow ---
 
   // --- lessons
-  // The player that lessons, received tutorials and pending downloads are
-  // opened in; until one is installed a lesson cannot start.
-  void SetTutorialPlayer(TTutorialPlayerApi* player) { player_ = player; }
+  // The player lessons, received tutorials and pending downloads are opened
+  // in: the services' own unless another is given (nullptr: the own again).
+  void SetTutorialPlayer(TTutorialPlayerApi* player) { lessonPlayer_ = player; }
+  TTutorialPlayerApi& LessonPlayer();
   void OpenLessons(bool greet) override;
   // The tutorial text window closed and cleared, the picture window closed
   // with its page emptied, when they show.
   bool CloseShowWindows() override;
-  // The tutorial picture window, made when missing.
+  // The tutorial picture window, made when missing; closed with its page
+  // and example emptied (true when it showed).
   Tdlg_show_Img& PictureWindow();
+  bool ClosePictureWindow();
   void OpenClassroom() override;
   bool OpenPendingTutorial(const AnsiString& path) override;
   // The lesson window, made (and filled with the courses) when missing.
@@ -76,6 +82,13 @@ class TTutorialWindowServices : public TTutorialServices {
   Tdlg_send_teach& ExchangeDialog();
   // --- end of lessons
 
+  // --- Tutorial player: the player with its tutor window and side windows,
+  // made at the first use.  Lessons, received tutorials and pending
+  // downloads are opened in it.
+  TTutorialPlayerWindowsUi& PlayerWindows();
+  TTutorialPlayer& Player();
+  // --- end of tutorial player
+
  private:
   void ShowWindow();
   TTutorialHosts hosts_;
@@ -87,12 +100,11 @@ class TTutorialWindowServices : public TTutorialServices {
   std::unique_ptr<TStepPointer> stepPointer_;
   // --- end of step targets and the pointing arrow ---
 
-  // The player, or nullptr after saying that there is none.
-  TTutorialPlayerApi* PlayerOrSay();
   QPointer<Tdlg_study> study_;  // lessons
   QPointer<Tdlg_send_teach> exchange_;
   QPointer<Tdlg_show_Img> showImg_;
-  TTutorialPlayerApi* player_ = nullptr;
+  std::unique_ptr<TTutorialPlayerWindowsUi> player_;
+  TTutorialPlayerApi* lessonPlayer_ = nullptr;
 };
 
 // Installs the services for the main window's parts; they go when the

@@ -27,7 +27,7 @@ class FolderZipMainWindowTest : public testing_support::MainWindowFixture {
     QApplication::processEvents();
     TForm1& form = window->Form();
     media = InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
-    services = InstallTutorialWindowServices({form, form, form, form, form, form}, window.get());
+    services = InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
   }
   void TearDown() override {
     services.reset();

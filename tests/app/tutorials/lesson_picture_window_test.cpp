@@ -35,7 +35,7 @@ class LessonPictureWindowTest : public testing_support::MainWindowFixture {
     window->show();
     QApplication::processEvents();
     TForm1& form = window->Form();
-    services = InstallTutorialWindowServices({form, form, form, form, form, form}, window.get());
+    services = InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
   }
   void TearDown() override {
     services.reset();

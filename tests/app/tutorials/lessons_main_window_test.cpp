@@ -46,7 +46,7 @@ class LessonsMainWindowTest : public testing_support::MainWindowFixture {
     window->show();
     QApplication::processEvents();
     TForm1& form = window->Form();
-    services = InstallTutorialWindowServices({form, form, form, form, form, form}, window.get());
+    services = InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
     services->SetTutorialPlayer(&player);
   }
   void TearDown() override {

@@ -13,7 +13,16 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "document/document_file.h"
+#include "document/page.h"
 #include "editor/ui/element_panel_host.h"
+#include "platform/canvas.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
 #include "editor/ui/element_panel_strip.h"
 #include "editor/ui/main_window_fixture.h"
 #include "tutorials/ui/reference_picture_window.h"
@@ -31,7 +40,7 @@ class ReferencePictureWindowTest : public testing_support::MainWindowFixture {
     window->show();
     QApplication::processEvents();
     TForm1& form = window->Form();  // implements the later windows' interfaces
-    services = InstallTutorialWindowServices({form, form, form, form, form, form}, window.get());
+    services = InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
   }
   void TearDown() override {
     services.reset();
@@ -104,6 +113,133 @@ TEST_F(ReferencePictureWindowTest, TheWindowZoomsPicksColoursAndPutsThePictureOn
   const int groups = window->Form().CurrentPage()->Current()->GroupCount;
   QTest::mouseClick(look->SpeedButton1, Qt::LeftButton);
   EXPECT_EQ(window->Form().CurrentPage()->Current()->GroupCount, groups + 1) << "放到画布上";
+}
+
+// A document whose first page holds one red square at (100, 100) on a green
+// ground, written where the test's folder is.
+AnsiString WriteDemoDocument(const QTemporaryDir& dir) {
+  TP page(true);
+  page.Layer(0)->AddShape(100, 100, 200, 200, 2, platform::RGB(255, 0, 0), {}, {}, 0, 0, false, false);
+  const AnsiString text = "Main_BackColor=" + IntToText(platform::RGB(0, 255, 0)) + "\r\n" +
+                          page.GetText(false) + "P\r\nPEnd\r\nEnd\r\n";
+  const AnsiString path = platform::FsToModelPath((dir.path() + QStringLiteral("/demo.hlx")).toStdString());
+  EXPECT_TRUE(platform::WriteWholeFile(path, text).ok);
+  return path;
+}
+
+TEST_F(ReferencePictureWindowTest, ADocumentPageIsShownScaledFromThePaperAndAZoomKeepsItsImage) {
+  Tdlg_look_jpg* look = services->ReferencePictureWindow();
+  look->show();
+  EXPECT_FALSE(look->ClearDemoPage()) << "no page yet";
+  EXPECT_EQ(look->PageToScreen(0, 0), "no");
+  QTemporaryDir dir;
+  EXPECT_FALSE(look->LoadDocumentPage(platform::FsToModelPath((dir.path() + QStringLiteral("/none.hlx")).toStdString())));
+  EXPECT_FALSE(look->PageMode()) << "a missing file loads nothing";
+
+  ASSERT_EQ(window->Form().PaperPixelWidth(), 800);
+  ASSERT_EQ(window->Form().PaperPixelHeight(), 600);
+  ASSERT_EQ(look->size(), QSize(520, 436));
+  ASSERT_TRUE(look->LoadDocumentPage(WriteDemoDocument(dir)));
+  EXPECT_TRUE(look->PageMode());
+  EXPECT_DOUBLE_EQ(look->PageScale(), 0.65) << "the smaller of 520/800 and 436/600";
+  ASSERT_NE(look->PagePicture(), nullptr);
+  EXPECT_EQ(look->PagePicture()->Width(), 520);
+  EXPECT_EQ(look->PagePicture()->Height(), 390);
+  EXPECT_EQ(look->PaintBox1->geometry(), QRect(0, 23, 520, 390)) << "centred";
+  const QImage& shown = look->PagePicture()->Image();
+  EXPECT_EQ(shown.pixelColor(20, 20), QColor(0, 255, 0)) << "the document's back colour";
+  EXPECT_EQ(shown.pixelColor(130, 130), QColor(255, 0, 0)) << "the square at 0.65: 65..195";
+  EXPECT_EQ(shown.pixelColor(205, 205), QColor(0, 255, 0));
+  const QPoint origin = look->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(look->PageToScreen(100, 200), IntToText(origin.x() + 65) + "," + IntToText(origin.y() + 23 + 130));
+
+  // A zoom turns the page image into an ordinary picture.
+  QTest::mouseClick(look->Bn_Zoom_in, Qt::LeftButton);
+  EXPECT_FALSE(look->PageMode());
+  EXPECT_EQ(look->Picture().Width(), 520);
+  EXPECT_EQ(look->Picture().Image().pixelColor(130, 130), QColor(255, 0, 0));
+  EXPECT_NEAR(look->Scale(), 0.95, 1e-9);
+
+  // Clearing: page mode again on an empty white page.
+  ASSERT_TRUE(look->ClearDemoPage());
+  EXPECT_TRUE(look->PageMode());
+  EXPECT_EQ(look->Page()->CountLayers(), 0);
+  EXPECT_EQ(look->PagePicture()->Image().pixelColor(130, 130), QColor(255, 255, 255));
+  EXPECT_EQ(look->PaintBox1->geometry(), QRect(0, 23, 520, 390));
+}
+
+TEST_F(ReferencePictureWindowTest, DemonstrationsMoveScaleAndRecolourTheSelectionInDocumentPixels) {
+  Tdlg_look_jpg* look = services->ReferencePictureWindow();
+  look->show();
+  EXPECT_EQ(look->DemoMoveTo("400,300"), "no") << "no page yet";
+  QTemporaryDir dir;
+  ASSERT_TRUE(look->LoadDocumentPage(WriteDemoDocument(dir)));
+  TL& layer = *look->Page()->Layer(0);
+  const TRectD before = layer.Group(0)->GetBounds();
+  look->DemoMoveTo("400,300");
+  look->DemoScaleTo("0,0,100,100");
+  look->SetSelectionColour(platform::RGB(0, 0, 255));
+  EXPECT_EQ(layer.Group(0)->GetBounds(), before) << "nothing selected: nothing changes";
+
+  layer.SelectAll();
+  look->DemoMoveTo("400,300");
+  const TPointD c = layer.Group(0)->CenterXY();
+  EXPECT_NEAR(c.x, 260, 0.5);
+  EXPECT_NEAR(c.y, 195, 0.5);
+  EXPECT_EQ(look->PagePicture()->Image().pixelColor(200, 180), QColor(255, 0, 0)) << "redrawn where it went";
+
+  look->SetSelectionColour(platform::RGB(0, 0, 255));
+  EXPECT_EQ(look->PagePicture()->Image().pixelColor(200, 180), QColor(0, 0, 255));
+
+  look->DemoScaleTo("100,100,300,200");  // 65,65 .. 195,130 on the window
+  const TRectD b = layer.Group(0)->GetBounds();
+  EXPECT_NEAR(b.bottom - b.top, 65, 1) << "a square fitted by its height";
+  EXPECT_NEAR((b.top + b.bottom) / 2, 97.5, 1);
+  EXPECT_NEAR((b.left + b.right) / 2, 130, 1);
+}
+
+TEST_F(ReferencePictureWindowTest, InPageModeThePageImageGoesOntoTheCanvas) {
+  Tdlg_look_jpg* look = services->ReferencePictureWindow();
+  look->show();
+  QTemporaryDir dir;
+  ASSERT_TRUE(look->LoadDocumentPage(WriteDemoDocument(dir)));
+  const int groups = window->Form().CurrentPage()->Current()->GroupCount;
+  QTest::mouseClick(look->SpeedButton1, Qt::LeftButton);
+  EXPECT_EQ(window->Form().CurrentPage()->Current()->GroupCount, groups + 1);
+  EXPECT_EQ(look->Picture().Width(), look->PagePicture()->Width()) << "the picture took the page image";
+}
+
+TEST_F(ReferencePictureWindowTest, TheCurrentPageBecomesThePictureUnlessTheDocumentIsEmpty) {
+  Tdlg_look_jpg* look = services->ReferencePictureWindow();
+  TForm1& form = window->Form();
+  ASSERT_TRUE(form.IsDocumentEmpty());
+  EXPECT_FALSE(look->ShowCurrentPage());
+  EXPECT_TRUE(look->Picture().Empty());
+
+  form.CurrentPage()->Current()->AddShape(100, 100, 200, 100, 2, platform::RGB(0, 0, 255), {}, {}, 0, 0, false, false);
+  ASSERT_FALSE(form.IsDocumentEmpty());
+  ASSERT_TRUE(look->ShowCurrentPage());
+  EXPECT_FALSE(look->PageMode());
+  EXPECT_TRUE(platform::FileExists(form.ProgramFolder() + "\\__look_jpg.png"));
+  EXPECT_LT(look->Picture().Width(), 800) << "cropped to the square";
+  EXPECT_GE(look->Picture().Width(), 200);
+  const QImage& picture = look->Picture().Image();
+  EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(0, 0, 255));
+  EXPECT_EQ(look->Picture().DrawingImage().pixelColor(0, 0).alpha(), 0) << "white made transparent";
+}
+
+TEST_F(ReferencePictureWindowTest, TheWindowSlidesToTheRightScreenEdge) {
+  Tdlg_look_jpg* look = services->ReferencePictureWindow();
+  look->show();
+  look->move(100, 50);
+  QApplication::processEvents();
+  const int screenWidth = look->screen()->geometry().width();
+  const int expectedX = look->x() + 5 * ((screenWidth - look->frameGeometry().width() - look->x()) / 5);
+  look->SlideToRightEdge();
+  EXPECT_TRUE(look->Timer1->isActive());
+  QTRY_VERIFY_WITH_TIMEOUT(!look->Timer1->isActive(), 3000);
+  EXPECT_EQ(look->x(), expectedX);
+  EXPECT_EQ(look->y(), 50);
 }
 
 TEST_F(ReferencePictureWindowTest, TheGradientStripFloatsAtTheBottomLeftOfThePaperArea) {

@@ -29,7 +29,7 @@ class StepPointingMainWindowTest : public MainWindowMediaTest {
   void SetUp() override {
     MainWindowMediaTest::SetUp();
     TForm1& form = Form();
-    tutorials = InstallTutorialWindowServices({form, form, form, form, form, form}, window.get());
+    tutorials = InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
     host = std::make_unique<TFormStepTargetHost>(form);
     tutorials->InstallStepPointing(form, *host);
     window->SkipStartChoice();

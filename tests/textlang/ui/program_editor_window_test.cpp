@@ -524,6 +524,17 @@ TEST_F(EditorWindowTest, LanguageSwitchesBetweenTheEditors) {
   windows.CEditor().SetModified(false);
 }
 
+TEST_F(EditorWindowTest, ATutorialStepComparesWithTheCLikeEditorOnceItIsMade) {
+  TTextEditorWindows windows;
+  EXPECT_EQ(windows.CompareWithSource("int main()\r\n{\r\n}\r\n"), -1) << "no editor yet";
+  windows.SetCLikeFileName("lesson.c");
+  EXPECT_EQ(windows.CEditor().FileName, "lesson.c");
+  const AnsiString program = windows.CEditor().MemoText();
+  EXPECT_EQ(windows.CompareWithSource(program), 0);
+  EXPECT_GT(windows.CompareWithSource("int main()\r\n{\r\n  xk_move(1,3);\r\n}\r\n"), 0);
+  windows.CEditor().SetModified(false);
+}
+
 TEST_F(EditorWindowTest, TheDevelopersRefreshReadsTheHelpTextFromTheProgramFolder) {
   TTextEditorWindows windows;
   Tdlg_program& c = windows.CEditor();

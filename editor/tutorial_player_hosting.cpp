@@ -1,0 +1,62 @@
+// The main window's part of the tutorial player (editor/tutorial_player_host.h).
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "editor/settings_file.h"
+#include "foundation/material_lookup.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+void TForm1::SetTutorialPaperSize(int width, int height) {
+  SetPaperSize(width, height);
+  RenderPage();
+}
+
+void TForm1::SetTutorialLanguage(const AnsiString& letter, bool store) {
+  ProgramLanguage = letter;
+  if (store && Settings != nullptr) Settings->SetProgramLanguage(letter);
+}
+
+void TForm1::StartTutorialDocument() {
+  Doc.DocModified = false;
+  NewDocument();
+  Doc.DocModified = false;
+}
+
+bool TForm1::LoadTutorialMaterial(const AnsiString& path) {
+  Doc.DocModified = false;
+  if (EqualsNoCase(platform::ExtractFileExt(path), ".sc")) {
+    TP* page = CurrentPage();
+    const AnsiString text = MaterialFileText(path);
+    if (page == nullptr || text.empty()) return false;
+    page->AddMaterial(text, 0, 0, true);
+    RenderPage();
+    RefreshLists();
+    return true;
+  }
+  const bool opened = Doc.OpenByExtension(path);
+  if (opened) {
+    BuildHistoryMenus();
+    RenderPage();
+    RefreshLists();
+  }
+  return opened;
+}
+
+void TForm1::TakeTutorialFocus() { View().FocusEdit1(); }
+
+AnsiString TForm1::TutorVoiceName() const { return Settings != nullptr ? Settings->TeachVoiceName : AnsiString(); }
+
+bool TForm1::TutorPlatformVoice() const { return Settings != nullptr && Settings->SysVoiceForTutor; }
+
+void TForm1::SetTutorVoice(const AnsiString& voice, const AnsiString& name, bool platformVoice) {
+  TeachVoice = voice;
+  if (Settings == nullptr) return;
+  Settings->TeachVoice = voice;
+  Settings->TeachVoiceName = name;
+  Settings->SysVoiceForTutor = platformVoice;
+  Settings->WriteSettings();
+}
+
+}  // namespace hlxk
