@@ -58,12 +58,6 @@ void MainWindow::BuildElementPanels() {
     connect(action, &QAction::triggered, this, [this, joint] { form_.SkeletonSelectMenuClick(joint); });
   }
   RegisterPanelMenu(QStringLiteral("Skeleton_sel_Menu"), parts);
-
-  // The part button's right-button menu: the selected person's suit.
-  auto* replace = new QMenu(this);
-  replace->setObjectName(QStringLiteral("replace_unit_Menu"));
-  replace->addAction(Q("脱下套装(&P)"_gbk), this, [this] { form_.P9Click(); })->setObjectName(QStringLiteral("P9"));
-  RegisterPanelMenu(QStringLiteral("replace_unit_Menu"), replace);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
