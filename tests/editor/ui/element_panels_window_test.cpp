@@ -182,6 +182,15 @@ TEST_F(ElementPanelsWindowTest, TheFloatingPanelShowsAndItsTimerHidesIt) {
   QLabel* panel = window->FloatPanel();
   ASSERT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->text(), Q("未选元素"_gbk));
+  // A long message is shown whole in the panel's font (here larger than
+  // the one the model measures with), about the same centre.
+  const int centre = panel->geometry().center().x();
+  QFont large = panel->font();
+  large.setPointSize(24);
+  panel->setFont(large);
+  Form().Messages.ShowFloatMessage("该素材文件中没有其他侧面"_gbk);
+  EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()));
+  EXPECT_NEAR(panel->geometry().center().x(), centre, 2);
   auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer_Float"));
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->isActive());
