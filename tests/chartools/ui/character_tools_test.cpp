@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QTest>
 
 #include "chartools/ui/auto_animate_dialog.h"
@@ -25,6 +26,7 @@
 #include "chartools/ui/small_character_dialogs.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "document/group.h"
+#include "shapes/figure/body_part.h"
 #include "editor/media_services.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -143,6 +145,39 @@ TEST_F(CharacterToolsTest, MotionChooserOnTheSelectedFigureMakesANewDocument) {
   const TRectD box = doc.Page(0)->Layer(0)->Group(0)->GetFullBounds();
   EXPECT_NEAR((box.left + box.right) / 2, 400, 1);
   EXPECT_NEAR((box.top + box.bottom) / 2, 300, 1);
+}
+
+// 头发 of the head's replace menu: the hair picked in the browser takes the
+// old hair's height (its placing frame does not count as hair).
+TEST_F(CharacterToolsTest, AReplacedHairTakesTheOldHairsHeight) {
+  TDocument& doc = hosts.open.doc;
+  TL& layer = *doc.Page(0)->Layer(0);
+  layer.AddMaterial({}, {}, StandardBodyForAngle(0), 0, 0, true, false);
+  TU& figure = *layer.SelectedFigure(true);
+  const TKG& head = *figure.bones[static_cast<size_t>(figure.FindBoneByEndJoint(20))];
+  const TRectD before = head.PlacedBoundsByName("Hair");
+  ASSERT_GT(before.bottom - before.top, 5);
+  testing_support::ModalAnswers answers({[](QWidget* w) {
+    auto* browser = qobject_cast<Tdlg_sc*>(w);
+    ASSERT_NE(browser, nullptr);
+    // The child picks the hair category, then a hair.
+    for (int i = 0; i < browser->TreeView1->topLevelItemCount(); ++i)
+      if (browser->TreeView1->topLevelItem(i)->text(0) == QString::fromUtf8("头发"))
+        browser->TreeView1->setCurrentItem(browser->TreeView1->topLevelItem(i));
+    bool found = false;
+    for (int i = 0; i < browser->ListView1->count() && !found; ++i)
+      if (browser->ListView1->item(i)->text() == QString::fromUtf8("刺猬头")) {
+        browser->ListView1->setCurrentRow(i);
+        found = true;
+      }
+    browser->done(1);
+    ASSERT_TRUE(found);
+  }});
+  tools.ReplaceFigurePart(20, "Hair", "头发"_gbk);
+  const TRectD after = head.PlacedBoundsByName("Hair");
+  EXPECT_NEAR(after.bottom - after.top, before.bottom - before.top, 1);
+  for (const auto& part : head.parts) EXPECT_NE(part->Shape, 2020) << "no placing frame among the parts";
+  EXPECT_TRUE(doc.DocModified);
 }
 
 TEST_F(CharacterToolsTest, NamedPersonExpressionAndDamagedFile) {
