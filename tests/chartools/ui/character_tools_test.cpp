@@ -227,6 +227,30 @@ TEST_F(CharacterToolsTest, TheDeleteMarkOfAThumbnailRowDeletesThatItem) {
   d.ClearClicked();
 }
 
+// A figure's thumbnail holds the whole person, its hair above the top
+// joint included, inside the margin (the outline's pen may reach a pixel
+// into it).
+TEST_F(CharacterToolsTest, AFiguresThumbnailShowsTheWholePerson) {
+  Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
+  TStringList persons;
+  ASSERT_TRUE(SplitMaterialGroups(GetMaterialText("小明"_gbk), persons));
+  d.Model().Items = {persons[0]};
+  d.SwitchUnits(false);
+  ASSERT_EQ(d.ListBox1->count(), 1);
+  const QImage thumb = d.ListBox1->item(0)->icon().pixmap(120, 120).toImage();
+  int top = thumb.height(), bottom = -1;
+  for (int y = 0; y < thumb.height(); ++y)
+    for (int x = 0; x < thumb.width(); ++x)
+      if (thumb.pixelColor(x, y) != QColor(Qt::white)) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_GE(top, 2) << "the head is not cut at the top";
+  EXPECT_LE(bottom, 117);
+  EXPECT_GT(bottom - top, 100) << "the person fills the height";
+  d.ClearClicked();
+}
+
 TEST_F(CharacterToolsTest, TheSoundsSecondsBecomeTheTotalWhenTheDocumentHasASound) {
   struct Sound : TMediaServices {
     int seconds = 0;
