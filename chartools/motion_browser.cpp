@@ -132,7 +132,9 @@ AnsiString TMotionBrowser::Choose(Half half, int index, bool loop) {
   const bool changed = !(h.lastSource == h.source && h.lastName == name);
   h.lastSource = h.source;
   h.lastName = name;
-  // 3. The player takes the person and the text.
+  // 3. The player takes the person and the text.  A fresh preparation may
+  // find another person (after a close): its frames are not the cached ones.
+  const bool fresh = !prepared_;
   Prepare();
   if (half == kMotions) {
     player_.LoadTrack(text);
@@ -142,8 +144,8 @@ AnsiString TMotionBrowser::Choose(Half half, int index, bool loop) {
   }
   RecordFolder(half);
   loop_ = loop;
-  // 4. From frame 0, the pictures of a changed choice dropped first.
-  if (changed)
+  // 4. From frame 0, the pictures of a changed choice or person dropped first.
+  if (changed || fresh)
     for (int i = 0; i < player_.FrameCount(); ++i) QFile::remove(platform::ModelToQPath(CacheFile(i)));
   frame_ = 0;
   Timer.SetEnabled(true);

@@ -503,6 +503,10 @@ class TG {
   // edits.
   void ReloadKeepingBox();
   bool HasFigureUnit() const;
+  // Every live skeleton figure of the group turned to face the other way
+  // (facing 0 <-> 180; a figure turned to a side keeps it): the figures
+  // turned, -1 when the group has none.
+  int TurnFigureAround();
   // Every shape settled as read (TU::SettleAsRead); the shapes the group's
   // text leaves out are dropped.
   void SettleUnitsAsRead();

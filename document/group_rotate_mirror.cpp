@@ -116,6 +116,20 @@ bool TG::HasFigureUnit() const {
   return false;
 }
 
+int TG::TurnFigureAround() {
+  int figures = 0, turned = 0;
+  for (int i = 0; i < UnitCount; ++i) {
+    TU& u = *Unit(i);
+    if (u.deleted || !IsFigureKind(u.Shape)) continue;
+    ++figures;
+    if (u.Body_Ori == 0 || u.Body_Ori == 180) {
+      u.Body_Ori = 180 - u.Body_Ori;
+      ++turned;
+    }
+  }
+  return figures > 0 ? turned : -1;
+}
+
 void TG::SettleUnitsAsRead() {
   // What the group's text would leave out: deleted shapes, areas and lines
   // without points.

@@ -16,6 +16,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/ui_services.h"
 #include "shapes/figure/figure_services.h"
 
 namespace hlxk {
@@ -172,6 +173,49 @@ void TForm1::AddHeadOutline() {
     layer->Group(layer->GroupCount - 1)->MoveCenterTo(PaperWidth / 2.0, PaperHeight / 2.0);
   RenderPage();
   UpdateSelectionPanels();
+}
+
+void TForm1::SpeedButton90Click() {
+  if (CharacterPanelAllPages)
+    TurnFiguresOnAllPages();
+  else
+    TurnSelectedFigure();
+}
+
+void TForm1::TurnFiguresOnAllPages() {
+  if (Doc.PageCount <= 0) return;
+  bool turned = false;
+  for (int i = 0; i < Doc.PageCount; ++i) {
+    TP* page = Doc.Page(i);
+    if (page == nullptr) continue;
+    page->ParseRawText();
+    TL* layer = page->Current();
+    if (layer == nullptr || layer->GroupCount <= 0) continue;
+    if (layer->Group(0)->TurnFigureAround() > 0) {
+      page->PlaybackCached = page->ThumbCached = false;
+      turned = true;
+    }
+  }
+  if (turned) Doc.DocModified = true;
+  InvalidatePageCache();
+  RenderPage();
+  RefreshPageList();
+}
+
+void TForm1::TurnSelectedFigure() {
+  TL* layer = CharacterPanelLayer();
+  TG* group = layer != nullptr ? layer->Group(layer->FirstSelectedGroup(false)) : nullptr;
+  if (group == nullptr || group->TurnFigureAround() < 0) return;
+  Doc.DocModified = true;
+  InvalidatePageCache();
+  RenderPage();
+}
+
+void TForm1::SpeedButton111Click() {
+  if (CurrentPage() == nullptr) return;
+  RouteNamedCommand("get_unames", "1", 0);
+  if (!Trim(LastCommandAnswer).empty())
+    platform::Ui().ShowMessage(LastCommandAnswer, "提示"_gbk, platform::kMsgOk);
 }
 
 }  // namespace hlxk

@@ -2147,6 +2147,16 @@ class TForm1 : public TDocumentHost,
   // 调出头像轮廓 (N253): the built-in head outline put on the current page in
   // the middle of the paper, selected (one layer undo step).
   void AddHeadOutline();
+  // SpeedButton90 "正面与背面": with 所有页 the first group of the current
+  // layer of every page turns its figure to face the other way
+  // (TurnFiguresOnAllPages), else the selected figure group of the current
+  // page (TurnSelectedFigure).
+  void SpeedButton90Click();
+  void TurnFiguresOnAllPages();
+  void TurnSelectedFigure();
+  // SpeedButton111 "i": the names of the selected figure's parts, shown
+  // when there are any.
+  void SpeedButton111Click();
 
   // --- material commands (material_commands.cpp) ------------------------------------------
   // The menu 素材(&U), the tool buttons SB_SC_Get and SB_Save_SC, and the page

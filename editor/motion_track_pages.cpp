@@ -176,6 +176,9 @@ bool TForm1::OpenMotionDocument(const AnsiString& path, bool is_motion) {
   StopPlayback();
   NewDocument();
   Doc.DocFileName = path;
+  // Pictures added from now on go to the side file of the document saved
+  // beside the motion file, not to the untitled one.
+  Doc.OpenSideFile();
   UpdateCaption(path);
   Doc.DocKind = is_motion ? 2 : 3;
   if (is_motion) N_CmpLast = true;  // the previous frame under each page

@@ -2,6 +2,7 @@
 // material folders and its index built again.
 #include "editor/main_window_files.h"
 #include "editor/main_window_model.h"
+#include "foundation/folder_archive.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -28,6 +29,7 @@ bool TForm1::N257Click() {
     return false;
   }
   if (copy.kind == TSystemMaterialCopy::Track) N4Click();
+  if (copy.kind == TSystemMaterialCopy::Expression) BuildExpressionIndex(ExeDir);
   if (copy.kind == TSystemMaterialCopy::Material) BuildMaterialScPackage(ExeDir);
   return true;
 }

@@ -464,7 +464,9 @@ class TU {
   // --- Face-part fitting and placement (shapes/figure/face_fitting.cpp, face_placement.cpp) -
   void PlaceFacePartForType(int joint, int type, bool mirror, std::string_view text,
                             std::string_view name, int arch);
-  void ReplaceFacePartByHeight(int joint, std::string_view name, bool mirror, std::string_view text);
+  // The family exchanged for the text, at the old one's height and place;
+  // the index range [first, end) of the parts read ({0, 0} without the bone).
+  std::pair<int, int> ReplaceFacePartByHeight(int joint, std::string_view name, bool mirror, std::string_view text);
   void ReplaceHairFitted(int joint, bool profile_adjust, bool boxes_given, const TRectD& hair_box,
                          const TRectD& design_face_box, std::string_view text, std::string_view name);
   // A face part placed in its slot of the head for the figure's facing.

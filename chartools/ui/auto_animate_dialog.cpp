@@ -1,5 +1,8 @@
 #include "chartools/ui/auto_animate_dialog.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -541,9 +544,7 @@ void Tdlg_auto_Animate::ItemsChanged() {
   for (const AnsiString& item : model_.Items) {
     QImage thumb(kThumb, kThumb, QImage::Format_RGB32);
     thumb.fill(Qt::white);
-    TAutoFrame whole;
-    whole.rect = {4, 4, kThumb - 4, kThumb - 4};
-    PaintItem(thumb, item, whole);
+    PaintItem(thumb, item, ThumbnailFrame(item));
     ListBox1->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(thumb)), QString()));
   }
   const bool any = !model_.Items.empty();
@@ -552,6 +553,25 @@ void Tdlg_auto_Animate::ItemsChanged() {
   SB_F1->setVisible(any && LbNum->text() == Q("总帧数"_gbk));
   LbInfo->setText(any ? QString::number(model_.Items.size()) + Q("帧"_gbk) : QString());
   Refresh();
+}
+
+TAutoFrame Tdlg_auto_Animate::ThumbnailFrame(const AnsiString& item) {
+  constexpr int kMargin = 4, kRoom = kThumb - 2 * kMargin;
+  TAutoFrame whole;
+  whole.rect = {kMargin, kMargin, kThumb - kMargin, kThumb - kMargin};
+  work_.ReplaceFromText(AutoItemAsGroup(item));
+  work_.UpdateBox();
+  const TRectD full = work_.GetFullBounds();
+  const double fw = full.right - full.left, fh = full.bottom - full.top;
+  if (work_.BoxW <= 0 || work_.BoxH <= 0 || fw <= work_.BoxW + 0.5 && fh <= work_.BoxH + 0.5) return whole;
+  // The box scaled as the whole drawing must be to fit, placed where the
+  // box lies in the drawing, the drawing centred.
+  const double k = std::min(kRoom / fw, kRoom / fh);
+  const double left = kMargin + (kRoom - fw * k) / 2 + (work_.BoxX - full.left) * k;
+  const double top = kMargin + (kRoom - fh * k) / 2 + (work_.BoxY - full.top) * k;
+  whole.rect = {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                static_cast<int>(std::lround(left + work_.BoxW * k)), static_cast<int>(std::lround(top + work_.BoxH * k))};
+  return whole;
 }
 
 void Tdlg_auto_Animate::PaintItem(QImage& target, const AnsiString& item, const TAutoFrame& frame) {

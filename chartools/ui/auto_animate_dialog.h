@@ -78,6 +78,10 @@ class Tdlg_auto_Animate : public QDialog {
   void DrawFrame(int i);
   // The picture of the item in a box of the size at a frame's rectangle.
   void PaintItem(QImage& target, const AnsiString& item, const TAutoFrame& frame);
+  // The frame that fits the item's whole drawing into the thumbnail inside
+  // its margin: a figure's box holds its joints only, its head and hair
+  // reach beyond it.
+  TAutoFrame ThumbnailFrame(const AnsiString& item);
 
   // The row whose delete mark (the small mark at the top right of every
   // thumbnail row) lies under a point of the list's viewport; -1 for none.

@@ -8,6 +8,7 @@
 #include "editor/bone_menu_items.h"
 #include "editor/main_display.h"
 #include "editor/open_document.h"
+#include "pages/material_browser.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/material_group_list_dialog.h"
 #include "foundation/text_helpers.h"
@@ -83,6 +84,8 @@ void TCharacterTools::ReplaceFigurePart(int joint, const AnsiString& key, const 
         if (text.empty()) return;
       }
     }
+    // A part's placing frame would size it as a part of the bone.
+    text = WithoutPlacingFrames(text);
     TL* layer = page->Current();
     if (layer == nullptr) return;
     if (!key.empty()) {

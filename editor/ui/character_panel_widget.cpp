@@ -1,5 +1,7 @@
 #include "editor/ui/character_panel_widget.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -24,7 +26,9 @@ using namespace hlxk::literals;
 namespace {
 
 constexpr int kPictureWidth = 110, kPictureHeight = 300, kToolWidth = 23, kToolHeight = 22;
-constexpr int kPanelWidth = kPictureWidth + kToolWidth + 6, kPanelHeight = kPictureHeight + 26;
+constexpr int kToolRows = 16;  // the tool column at the right edge
+constexpr int kPanelWidth = kPictureWidth + kToolWidth + 6,
+              kPanelHeight = std::max(kPictureHeight + 26, 2 + kToolRows * kToolHeight + 4);
 
 // A press on the panel or its picture steps the figure's selection back
 // and drags the panel (left button).
@@ -80,9 +84,14 @@ void InstallMenus(MainWindow& window, TForm1& form) {
     replace->addAction(Q(platform::Utf8ToGbk(item.caption)), &window, [f, tag] { f->ReplaceUnitMenuClick(tag); })
         ->setObjectName(QString::fromLatin1(item.name));
   }
-  replace->addSeparator();
+  // The face builder's item stays hidden, as its separator.
+  replace->addSeparator()->setVisible(false);
+  QAction* compose = replace->addAction(Q("组合人脸(&M)"_gbk), &window, [f] { f->RunFaceBuilder(false); });
+  compose->setObjectName(QStringLiteral("M10"));
+  compose->setVisible(false);
   replace->addAction(Q("穿上套装(&S)"_gbk), &window, [f] { f->WearSuitMenuClick(); })
       ->setObjectName(QStringLiteral("S12"));
+  replace->addAction(Q("脱下套装(&P)"_gbk), &window, [f] { f->P9Click(); })->setObjectName(QStringLiteral("P9"));
   window.RegisterPanelMenu(QStringLiteral("replace_unit_Menu"), replace);
 
   const auto dots = [&window, f](const char* menu, bool light, const char* dot, const char* dot_name,
@@ -200,11 +209,17 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
   Tool(panel, "SpeedButton83", "侧", "人体侧面选择", row++)->onPress = [f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SpeedButton83Click();
   };
+  Tool(panel, "SpeedButton90", "背", "正面与背面", row++)->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SpeedButton90Click();
+  };
+  Tool(panel, "SpeedButton111", "i", "i", row++)->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SpeedButton111Click();
+  };
 
   auto* pages = new QCheckBox(Q("所有页"_gbk), panel);
   pages->setObjectName(QStringLiteral("CB_Pages"));
   pages->setToolTip(Q("选择、前后位置可应用于所有页"_gbk));
-  pages->setGeometry(4, kPictureHeight + 3, kPanelWidth - 8, 20);
+  pages->setGeometry(4, kPictureHeight + 3, kPictureWidth - 4, 20);  // beside the tool column
   QObject::connect(pages, &QCheckBox::toggled, panel, [f](bool on) { f->CharacterPanelAllPages = on; });
   InstallHeadPanel(panel, form);
   panel->hide();

@@ -18,6 +18,8 @@
 #include <string>
 
 #include "editor/natural_colours.h"
+#include "editor/tool_modes.h"
+#include "editor/ui/main_window.h"
 #include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
 #include "platform/input_events.h"
@@ -64,6 +66,11 @@ void ModelPictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 void ModelPictureBox::mouseReleaseEvent(QMouseEvent*) {
   if (onRelease) onRelease();
   update();
+}
+
+void ModelPictureBox::mouseMoveEvent(QMouseEvent* event) {
+  if (onHover) onHover();
+  QWidget::mouseMoveEvent(event);
 }
 
 void ModelPictureBox::resizeEvent(QResizeEvent* event) {
@@ -220,6 +227,11 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
   ColorBox_->onResize = [this](int w, int h) { form_.Panel4Resize(w, h); };
   connect(ColorBox_, &ModelPictureBox::doubleClicked, this, [this] { form_.ColorBoxDblClick(); });
   ColorBox_->setToolTip(Q("右键边框"_gbk));
+  // Over the palette the colour sucker keeps its own cursor.
+  ColorBox_->setMouseTracking(true);
+  ColorBox_->onHover = [this] {
+    ColorBox_->setCursor(form_.ToolMode == kToolColourSucker ? MainWindow::ToolCursor(109) : QCursor());
+  };
   column->addWidget(ColorBox_, 1);
 
   const auto button = [this, column](const char* name, const AnsiString& caption,

@@ -36,6 +36,8 @@ class ModelPictureBox : public QWidget {
   Press onPress;
   Release onRelease;
   Resized onResize;
+  // The pointer moved over the box (tracked once this is set).
+  std::function<void()> onHover;
 
  Q_SIGNALS:
   // A double click; without a receiver it counts as a second press.
@@ -46,6 +48,7 @@ class ModelPictureBox : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

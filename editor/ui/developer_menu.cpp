@@ -11,8 +11,10 @@
 #include "editor/figure_page_checks.h"
 #include "editor/main_window_files.h"
 #include "editor/main_window_model.h"
+#include "editor/net_address_changer.h"
 #include "editor/ui/developer_dialogs.h"
 #include "editor/ui/menu_bar_menu.h"
+#include "foundation/folder_archive.h"
 #include "foundation/program_switches.h"
 #include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/folder_picker.h"
@@ -62,15 +64,18 @@ void BackUp(TForm1& form) {
 QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1) {
   QMenu* tools = MenuBarMenu(window, "工具(&T)"_gbk);
   tools->addAction(Q("查看内存使用情况(&L)"_gbk), &window, [] { ShowMemoryMonitor(); })->setObjectName(QStringLiteral("L9"));
+  tools->addAction(Q("自动设置网络连接(&A)"_gbk), &window, [] { RestoreDhcpAddress(); })
+      ->setObjectName(QStringLiteral("N180"));
 
   auto* menu = new QMenu(&window);
   menu->setObjectName(QStringLiteral("TestMenu"));
   menu->addAction(Q("打开测试对话框"_gbk), &window, [&form] { ShowDebugWindow(form); });
   menu->addAction(Q("备份"_gbk), &window, [&form] { BackUp(form); });
   menu->addAction(Q("保存为标准人模板"_gbk), &window, [&form] {
-    SaveStandardPersonViews(form.Doc, form.ExeDir, form.PaperWidth, form.PaperHeight);
-    platform::Ui().ShowMessage("OK", "提示"_gbk, platform::kMsgOk);
-  });
+        SaveStandardPersonViews(form.Doc, form.ExeDir, form.PaperWidth, form.PaperHeight);
+        platform::Ui().ShowMessage("OK", "提示"_gbk, platform::kMsgOk);
+      })
+      ->setObjectName(QStringLiteral("N178"));
   menu->addAction(Q("打开系统动画文件pro_graph_help.txt"_gbk), &window, [&form] { Test_open_gClick(form.ExeDir); })
       ->setObjectName(QStringLiteral("Test_open_g"));
   menu->addAction(Q("压缩系统动画文件pro_graph_help.wzp"_gbk), &window, [&form] { test_wzp_gClick(form.ExeDir); })
@@ -97,13 +102,19 @@ QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1) 
     return platform::Ui().ShowMessage("是否将("_gbk + shown + ") 内素材打包成 material.txt"_gbk, "提示"_gbk,
                                       platform::kMsgYesNo) == platform::kIdYes;
   };
-  for (const auto& [name, folder, kind] : {std::tuple{"materialperson1", "人脸", "person"},
-                                           std::tuple{"materialsmile1", "嘴", "smile"}}) {
+  for (const auto& [name, caption, folder, kind] :
+       {std::tuple{"materialperson1", "素材", "人脸", "person"}, std::tuple{"materialsmile1", "素材", "嘴", "smile"},
+        std::tuple{"materialhand1", "素材", "手", "hand"}, std::tuple{"N176", "标准人", "标准人", "standard"}}) {
     const AnsiString f = platform::Utf8ToGbk(folder), k = kind;
-    item(name, "素材material_"_gbk + k + ".wzp", [&form, asked, ok, f, k] {
+    item(name, platform::Utf8ToGbk(caption) + "material_" + k + ".wzp", [&form, asked, ok, f, k] {
       if (asked(f) && PackReadyMaterialList(form.ExeDir, f, k)) ok();
     });
   }
+  item("N175", "人物表情(系统素材\\表情)"_gbk, [&form, ok] {
+    BuildExpressionIndex(form.ExeDir);
+    ok();
+  });
+  item("N186", "打开系统素材文件夹"_gbk, [&form] { form.View().OpenFolder(platform::JoinPath(form.ExeDir, "系统素材"_gbk)); });
   item("N182", "程序帮助\\program_help.wzp"_gbk, [&form, ok] {
     if (PackProgramHelp(form.ExeDir)) ok();
   });

@@ -1,6 +1,8 @@
 // The main window's element panels, its floating panel and footer hint
 // timers, the panel menus and the small boxes at the mouse: the window's
 // side of TForm1::ElementPanels, TForm1::PnFloat and TForm1::PnFootHint.
+#include <algorithm>
+
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
@@ -58,12 +60,6 @@ void MainWindow::BuildElementPanels() {
     connect(action, &QAction::triggered, this, [this, joint] { form_.SkeletonSelectMenuClick(joint); });
   }
   RegisterPanelMenu(QStringLiteral("Skeleton_sel_Menu"), parts);
-
-  // The part button's right-button menu: the selected person's suit.
-  auto* replace = new QMenu(this);
-  replace->setObjectName(QStringLiteral("replace_unit_Menu"));
-  replace->addAction(Q("脱下套装(&P)"_gbk), this, [this] { form_.P9Click(); })->setObjectName(QStringLiteral("P9"));
-  RegisterPanelMenu(QStringLiteral("replace_unit_Menu"), replace);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -116,7 +112,10 @@ void MainWindow::MessagePanelsChanged() {
     PnFloat->setFont(font);
     PnFloat->setStyleSheet(f.link ? QStringLiteral("color: blue;") : QStringLiteral("color: black;"));
     PnFloat->setCursor(f.link ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    PnFloat->setGeometry(f.left, f.top, f.width, f.height);
+    // The panel's own font may be wider than the one the model measured
+    // with: it grows about its centre to hold the whole text.
+    const int width = std::max(f.width, PnFloat->fontMetrics().horizontalAdvance(PnFloat->text()) + 10);
+    PnFloat->setGeometry(f.left - (width - f.width) / 2, f.top, width, f.height);
     PnFloat->raise();
     PnFloat->show();
   } else {

@@ -14,6 +14,7 @@ namespace hlxk {
 
 using figure_editing::BoneAtJoint;
 using figure_editing::Joint;
+using figure_editing::TFamilyGuests;
 
 namespace {
 
@@ -86,14 +87,15 @@ bool IsName(std::string_view a, std::string_view b) { return EqualsNoCase(a, b);
 
 }  // namespace
 
-void TU::ReplaceFacePartByHeight(int joint, std::string_view name, bool mirror, std::string_view text) {
+std::pair<int, int> TU::ReplaceFacePartByHeight(int joint, std::string_view name, bool mirror, std::string_view text) {
   TKG* bone = BoneAtJoint(*this, joint);
-  if (bone == nullptr) return;
+  if (bone == nullptr) return {0, 0};
   TRectD old_box = bone->PlacedBoundsByName(name);
   if (!RectHasArea(old_box)) old_box = bone->PlacedBounds(false);
-  figure_editing::ExchangeFamily(*bone, name, text);
+  const std::pair<int, int> read = figure_editing::ExchangeFamily(*bone, name, text);
+  const TFamilyGuests guests(*bone, name, read);
   const TRectD fresh = bone->PlacedBoundsByName(name);
-  if (!RectHasArea(fresh)) return;
+  if (!RectHasArea(fresh)) return read;
   RecordDesignFrame(*this, *bone);
   const double k = (old_box.bottom - old_box.top) / (fresh.bottom - fresh.top);
   bone->ScaleNamedPartsFromDesign(name, k, k);
@@ -101,6 +103,7 @@ void TU::ReplaceFacePartByHeight(int joint, std::string_view name, bool mirror, 
   AlignFamily(*bone, name, old_box, TAlignX::kCentre, IsName(name, "Nose") ? TAlignY::kBottom : TAlignY::kCentre);
   if (mirror) bone->MirrorNamedPartsInPlace(name);
   EnterPartEditing(*this);
+  return read;
 }
 
 void TU::PlaceFacePartForType(int joint, int type, bool mirror, std::string_view text,
@@ -108,7 +111,7 @@ void TU::PlaceFacePartForType(int joint, int type, bool mirror, std::string_view
   TKG* bone = BoneAtJoint(*this, joint);
   if (bone == nullptr) return;
   if (type == -1 || IsName(name, "Face")) {
-    ReplaceFacePartByHeight(joint, name, mirror, text);
+    const TFamilyGuests guests(*bone, name, ReplaceFacePartByHeight(joint, name, mirror, text));
     const TFamilyColours colours = bone->FamilyColours(name);
     if (TKG* neck = BoneAtJoint(*this, 19); bone->colours_found && neck != nullptr && !neck->parts.empty()) {
       neck->parts.front()->BrushColor = colours.brush;
@@ -135,6 +138,7 @@ void TU::PlaceFacePartForType(int joint, int type, bool mirror, std::string_view
   const int first_new = static_cast<int>(bone->parts.size());
   bone->ReadPartList(name, text, first_new);
   if (first_new < static_cast<int>(bone->parts.size())) bone->current_part = first_new;
+  const TFamilyGuests guests(*bone, name, {first_new, static_cast<int>(bone->parts.size())});
   const TRectD fresh = bone->PlacedBoundsByName(name);
   if (!RectHasArea(fresh)) return;
   const bool ear = IsName(name, "Ear_L") || IsName(name, "Ear_R");
@@ -201,6 +205,7 @@ void TU::ReplaceHairFitted(int joint, bool profile_adjust, bool boxes_given, con
   const int first_new = static_cast<int>(bone->parts.size());
   bone->ReadPartList(name, text, g + 1);
   if (first_new < static_cast<int>(bone->parts.size())) bone->current_part = first_new;
+  const TFamilyGuests guests(*bone, name, {first_new, static_cast<int>(bone->parts.size())});
   const TRectD fresh = bone->PlacedBoundsByName(name);
   if (!RectHasArea(fresh)) return;
   const TRectD hair = boxes_given ? hair_box : fresh;

@@ -4,6 +4,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "shapes/figure/body_part.h"
 #include "shapes/figure/bone.h"
@@ -30,7 +31,24 @@ bool HasJoint(const TU& figure, int joint);
 // The family of the name exchanged for the part list: a Face goes to the
 // front (one part group above the bone's highest) and becomes current,
 // any other family is appended with the part count as its group and its
-// first part becomes current.
-void ExchangeFamily(TKG& bone, std::string_view name, std::string_view text);
+// first part becomes current.  The index range [first, end) of the parts
+// read.
+std::pair<int, int> ExchangeFamily(TKG& bone, std::string_view name, std::string_view text);
+
+// While it lives, the parts [first, end) of the bone that carry a name of
+// their own outside the family they were read as (the cheeks of a face,
+// the badge of a cap: "Other") count as that family, so that they are
+// fitted, moved and mirrored with it; their own names come back at its end.
+class TFamilyGuests {
+ public:
+  TFamilyGuests(TKG& bone, std::string_view family, std::pair<int, int> range);
+  ~TFamilyGuests();
+  TFamilyGuests(const TFamilyGuests&) = delete;
+  TFamilyGuests& operator=(const TFamilyGuests&) = delete;
+
+ private:
+  TKG& bone_;
+  std::vector<std::pair<TKU*, AnsiString>> names_;
+};
 
 }  // namespace hlxk::figure_editing

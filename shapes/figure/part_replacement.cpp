@@ -4,6 +4,7 @@
 // bone texts saved as materials or carried between figures; the figure
 // exported as a plain group of shapes; and the seams where two limb parts
 // meet.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -33,21 +34,40 @@ void CommitAndMoveCentre(TKG& bone, TPointD centre, const TRectD& now) {
 
 }  // namespace
 
-void figure_editing::ExchangeFamily(TKG& bone, std::string_view name, std::string_view text) {
+std::pair<int, int> figure_editing::ExchangeFamily(TKG& bone, std::string_view name, std::string_view text) {
   const AnsiString kept = bone.BlockTextExcept(name);
   const int g = bone.MaxGroupNumber();
   if (EqualsNoCase(name, "Face")) {
     // The face parts come first.
     bone.Clear();
     bone.ReadPartList("Face", text, g + 1);
+    const int read = static_cast<int>(bone.parts.size());
     bone.ReadPartList({}, kept, 0);
     bone.current_part = bone.parts.empty() ? -1 : 0;
-    return;
+    return {0, read};
   }
   bone.ReplaceParts(kept);
   const int count = static_cast<int>(bone.parts.size());
   bone.ReadPartList(name, text, count);
   bone.current_part = count < static_cast<int>(bone.parts.size()) ? count : -1;
+  return {count, static_cast<int>(bone.parts.size())};
+}
+
+figure_editing::TFamilyGuests::TFamilyGuests(TKG& bone, std::string_view family, std::pair<int, int> range)
+    : bone_(bone) {
+  const int end = std::min(range.second, static_cast<int>(bone.parts.size()));
+  for (int i = std::max(0, range.first); i < end; ++i) {
+    if (bone.IsInFaceFamily(family, i)) continue;
+    TKU* part = bone.parts[static_cast<size_t>(i)].get();
+    names_.emplace_back(part, part->UName);
+    part->UName.assign(family);
+  }
+}
+
+figure_editing::TFamilyGuests::~TFamilyGuests() {
+  for (auto& [part, name] : names_)
+    for (auto& p : bone_.parts)
+      if (p.get() == part) p->UName = name;
 }
 
 // --- Replacing a bone's parts ----------------------------------------------------------------------
@@ -138,7 +158,7 @@ void TU::ReplacePartGroupScaled(int joint, std::string_view name, double scale, 
   if (bone == nullptr) return;
   TRectD old_box = bone->PlacedBoundsByName(name);
   if (!RectHasArea(old_box)) old_box = bone->PlacedBounds(false);
-  figure_editing::ExchangeFamily(*bone, name, text);
+  const figure_editing::TFamilyGuests guests(*bone, name, figure_editing::ExchangeFamily(*bone, name, text));
   bone->PlaceBetween(Joint(*this, bone->p_idx1), Joint(*this, bone->p_idx2));
   bone->ScaleNamedPartsFromDesign(name, scale, scale);
   bone->CommitPartOffsets();

@@ -147,6 +147,13 @@ TEST_F(MotionBrowserTest, PreviewStandsOnTheSelectionAndKeepsItsFramePictures) {
   EXPECT_FALSE(b.Timer.Enabled);
   EXPECT_FALSE(b.Prepared());
   EXPECT_EQ(display.calls.back(), "RenderPage") << "the page comes back on the paper";
+
+  // Opened again (on whatever person is selected now), the same choice
+  // builds its frames afresh: the pictures were of the person before.
+  ASSERT_TRUE(red.SaveToFile(b.CacheFile(0)));
+  ASSERT_EQ(b.Choose(B::kMotions, 1, false), "");
+  b.Tick();
+  EXPECT_NE(display.paper.Canvas->Pixels(200, 150), platform::clRed);
 }
 
 TEST_F(MotionBrowserTest, FolderHistoriesKeepThirtyNewestFirst) {

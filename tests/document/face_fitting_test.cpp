@@ -186,5 +186,34 @@ TEST_F(FaceFitting, APlacedFaceKeepsTheOldFacesHeightAndCentre) {
   EXPECT_EQ(f->WriteBones({}), with_nose);
 }
 
+// A part text drawn far from the head, with a shape of its own name inside
+// it (a face's cheek, a cap's badge): the shape comes along with the part
+// and keeps its name.
+TEST_F(FaceFitting, AShapeOfItsOwnNameComesAlongWithThePartItWasDrawnIn) {
+  const struct {
+    const char* family;
+    bool hair;
+  } cases[] = {{"Face", false}, {"Mouth", false}, {"Hair", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.family);
+    Fresh();
+    const AnsiString text = Part("300,300;340,300;340,340;300,340;") + Part("316,316;324,316;324,324;316,324;", "Other");
+    if (c.hair)
+      f->ReplaceHairFitted(20, false, false, {}, {}, text, c.family);
+    else
+      f->PlaceFacePartForType(20, 0, false, text, c.family, 0);
+    const TRectD part = Box(c.family);
+    ASSERT_GT(Width(part), 0);
+    const TKU* inner = nullptr;
+    for (const auto& p : Head().parts)
+      if (p->UName == "Other") inner = p.get();
+    ASSERT_NE(inner, nullptr) << "the inner shape keeps its name";
+    const TRectD own = inner->BoundsWithOffset();
+    EXPECT_NEAR((own.left + own.right) / 2, MidX(part), 0.5) << "still in the middle of its part";
+    EXPECT_NEAR((own.top + own.bottom) / 2, (part.top + part.bottom) / 2, 0.5);
+    EXPECT_NEAR(Width(own), Width(part) / 5, 0.5) << "scaled with it";
+  }
+}
+
 }  // namespace
 }  // namespace hlxk

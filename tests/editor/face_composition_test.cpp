@@ -187,3 +187,81 @@ TEST_F(FaceCompositionTest, RemovingCurvesDeletesTheLineShapesOfTheCurrentLayer)
 
 }  // namespace
 }  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+// 正面与背面 and "i" on a real person.
+class FrontBackTest : public testing_support::EditorFormTest {
+ protected:
+  // The standard person on the page's current layer; selected when asked.
+  TG& AddPerson(int page, bool selected, int facing = 0) {
+    TL& layer = *form.Doc.Page(page)->Current();
+    layer.AddMaterial({}, {}, StandardBodyForAngle(0), 0, 0, false, false);
+    TG& g = *layer.Group(layer.GroupCount - 1);
+    if (selected) g.SelectWhole();
+    Figure(g).Body_Ori = facing;
+    return g;
+  }
+  static TU& Figure(TG& g) { return *g.Unit(g.FindShape(2222)); }
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+};
+
+TEST_F(FrontBackTest, TheSelectedFigureTurnsFrontToBackAndBack) {
+  TG& person = AddPerson(0, true);
+  form.Doc.DocModified = false;
+  form.SpeedButton90Click();
+  EXPECT_EQ(Figure(person).Body_Ori, 180);
+  EXPECT_TRUE(form.Doc.DocModified);
+  form.SpeedButton90Click();
+  EXPECT_EQ(Figure(person).Body_Ori, 0);
+  // A figure turned to a side keeps its side; nothing selected, nothing turns.
+  Figure(person).Body_Ori = -60;
+  form.SpeedButton90Click();
+  EXPECT_EQ(Figure(person).Body_Ori, -60);
+  person.Deselect();
+  Figure(person).Body_Ori = 0;
+  form.SpeedButton90Click();
+  EXPECT_EQ(Figure(person).Body_Ori, 0);
+}
+
+// With 所有页 the first group of the current layer turns on every page, a
+// group that holds no figure staying as it was.
+TEST_F(FrontBackTest, WithAllPagesTheFirstGroupOfEveryPageTurns) {
+  PagesUpTo(3);
+  TG& first = AddPerson(0, false);
+  TG& second = AddPerson(0, true);
+  form.Doc.CurPage = 1;
+  TG& rect = AddRect(10, 10, 40, 40);
+  TG& behind = AddPerson(1, false);
+  form.Doc.CurPage = 0;
+  form.CharacterPanelAllPages = true;
+  form.SpeedButton90Click();
+  EXPECT_EQ(Figure(first).Body_Ori, 180);
+  EXPECT_EQ(Figure(second).Body_Ori, 0) << "only the first group of the layer";
+  EXPECT_EQ(rect.Unit(0)->Body_Ori, 0);
+  EXPECT_EQ(Figure(behind).Body_Ori, 0);
+  EXPECT_EQ(first.TurnFigureAround(), 1);
+  EXPECT_EQ(rect.TurnFigureAround(), -1) << "no figure in the group";
+}
+
+TEST_F(FrontBackTest, TheInfoButtonListsThePartNamesOfTheSelectedFigure) {
+  TG& person = AddPerson(0, false);
+  form.SpeedButton111Click();
+  EXPECT_TRUE(ui.messages.empty()) << "no figure selected, nothing shown";
+  person.SelectWhole();
+  form.SpeedButton111Click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  const AnsiString names = ui.messages[0].text;
+  EXPECT_EQ(names, Figure(person).PartNameList());
+  EXPECT_NE(names.find("FACE\r\n"), AnsiString::npos);
+  EXPECT_EQ(names, UpperAscii(names));
+  // Sorted, each name once (the person has two of several, one per side).
+  TStringList lines;
+  lines.SetText(names);
+  for (int i = 1; i < lines.Count(); ++i) EXPECT_LT(lines[i - 1], lines[i]);
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -172,6 +172,9 @@ TEST_F(MotionTrackPagesTest, OpenedByExtensionKeepsTheFileName) {
   EXPECT_EQ(form.Doc.DocFileName, path);
   EXPECT_NE(form.Caption.find("run.trk"), AnsiString::npos) << form.Caption;
   EXPECT_EQ(form.Doc.PageCount, frames);
+  // Pictures added go beside the document that is saved with the track.
+  ASSERT_TRUE(form.Doc.SideFile);
+  EXPECT_TRUE(form.Doc.SideFile->fileName().endsWith(QStringLiteral("run.hlt")));
 
   // A damaged expression file leaves the document and its name.
   const AnsiString hap = Write("bad.hap", "nothing here\r\n");

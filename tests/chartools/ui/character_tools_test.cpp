@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QTest>
 
 #include "chartools/ui/auto_animate_dialog.h"
@@ -25,6 +26,7 @@
 #include "chartools/ui/small_character_dialogs.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "document/group.h"
+#include "shapes/figure/body_part.h"
 #include "editor/media_services.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -145,6 +147,39 @@ TEST_F(CharacterToolsTest, MotionChooserOnTheSelectedFigureMakesANewDocument) {
   EXPECT_NEAR((box.top + box.bottom) / 2, 300, 1);
 }
 
+// 头发 of the head's replace menu: the hair picked in the browser takes the
+// old hair's height (its placing frame does not count as hair).
+TEST_F(CharacterToolsTest, AReplacedHairTakesTheOldHairsHeight) {
+  TDocument& doc = hosts.open.doc;
+  TL& layer = *doc.Page(0)->Layer(0);
+  layer.AddMaterial({}, {}, StandardBodyForAngle(0), 0, 0, true, false);
+  TU& figure = *layer.SelectedFigure(true);
+  const TKG& head = *figure.bones[static_cast<size_t>(figure.FindBoneByEndJoint(20))];
+  const TRectD before = head.PlacedBoundsByName("Hair");
+  ASSERT_GT(before.bottom - before.top, 5);
+  testing_support::ModalAnswers answers({[](QWidget* w) {
+    auto* browser = qobject_cast<Tdlg_sc*>(w);
+    ASSERT_NE(browser, nullptr);
+    // The child picks the hair category, then a hair.
+    for (int i = 0; i < browser->TreeView1->topLevelItemCount(); ++i)
+      if (browser->TreeView1->topLevelItem(i)->text(0) == QString::fromUtf8("头发"))
+        browser->TreeView1->setCurrentItem(browser->TreeView1->topLevelItem(i));
+    bool found = false;
+    for (int i = 0; i < browser->ListView1->count() && !found; ++i)
+      if (browser->ListView1->item(i)->text() == QString::fromUtf8("刺猬头")) {
+        browser->ListView1->setCurrentRow(i);
+        found = true;
+      }
+    browser->done(1);
+    ASSERT_TRUE(found);
+  }});
+  tools.ReplaceFigurePart(20, "Hair", "头发"_gbk);
+  const TRectD after = head.PlacedBoundsByName("Hair");
+  EXPECT_NEAR(after.bottom - after.top, before.bottom - before.top, 1);
+  for (const auto& part : head.parts) EXPECT_NE(part->Shape, 2020) << "no placing frame among the parts";
+  EXPECT_TRUE(doc.DocModified);
+}
+
 TEST_F(CharacterToolsTest, NamedPersonExpressionAndDamagedFile) {
   testing_support::ModelTempFolder folder;
   const AnsiString bad = folder.Model("坏.hap"_gbk);
@@ -189,6 +224,30 @@ TEST_F(CharacterToolsTest, TheDeleteMarkOfAThumbnailRowDeletesThatItem) {
   EXPECT_EQ(d.Model().Items, (std::vector<AnsiString>{Square(10), Square(30)}));
   EXPECT_EQ(d.ListBox1->count(), 2);
   d.hide();
+  d.ClearClicked();
+}
+
+// A figure's thumbnail holds the whole person, its hair above the top
+// joint included, inside the margin (the outline's pen may reach a pixel
+// into it).
+TEST_F(CharacterToolsTest, AFiguresThumbnailShowsTheWholePerson) {
+  Tdlg_auto_Animate& d = AutoAnimateDialog(hosts.folders);
+  TStringList persons;
+  ASSERT_TRUE(SplitMaterialGroups(GetMaterialText("小明"_gbk), persons));
+  d.Model().Items = {persons[0]};
+  d.SwitchUnits(false);
+  ASSERT_EQ(d.ListBox1->count(), 1);
+  const QImage thumb = d.ListBox1->item(0)->icon().pixmap(120, 120).toImage();
+  int top = thumb.height(), bottom = -1;
+  for (int y = 0; y < thumb.height(); ++y)
+    for (int x = 0; x < thumb.width(); ++x)
+      if (thumb.pixelColor(x, y) != QColor(Qt::white)) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_GE(top, 2) << "the head is not cut at the top";
+  EXPECT_LE(bottom, 117);
+  EXPECT_GT(bottom - top, 100) << "the person fills the height";
   d.ClearClicked();
 }
 

@@ -23,7 +23,11 @@
 #include "editor/editor_form_fixture.h"
 #include "editor/ui/developer_dialogs.h"
 #include "editor/ui/developer_menu.h"
+#include "foundation/model_temp_folder.h"
+#include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
+#include "foundation/work_files.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
@@ -122,7 +126,9 @@ TEST_F(DeveloperDialogsTest, TheBandsRightPressPopsTheDeveloperMenu) {
                                    QStringLiteral("所选元素详细信息"), QStringLiteral("图形编程调试信息"),
                                    QStringLiteral("人物动作(系统素材\\运动轨迹线)"),
                                    QStringLiteral("素材material_sc.wzp"), QStringLiteral("素材material_person.wzp"),
-                                   QStringLiteral("素材material_smile.wzp"),
+                                   QStringLiteral("素材material_smile.wzp"), QStringLiteral("素材material_hand.wzp"),
+                                   QStringLiteral("标准人material_standard.wzp"),
+                                   QStringLiteral("人物表情(系统素材\\表情)"), QStringLiteral("打开系统素材文件夹"),
                                    QStringLiteral("程序帮助\\program_help.wzp"),
                                    QStringLiteral("常用图形material_shapes.wzp"),
                                    QStringLiteral("甲骨文material_oracle.wzp"),
@@ -133,6 +139,46 @@ TEST_F(DeveloperDialogsTest, TheBandsRightPressPopsTheDeveloperMenu) {
   QTest::mousePress(band, Qt::RightButton);
   EXPECT_TRUE(menu->isVisible());
   menu->hide();
+}
+
+// The hand and standard-person lists packed after the question (No packs
+// nothing), the expression files gathered, the system folder opened.
+TEST_F(DeveloperDialogsTest, TheCharacterLibrariesArePackedFromTheSystemFolders) {
+  testing_support::ModelTempFolder exe;
+  form.ExeDir = exe.Model();
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  QMainWindow window;
+  QMenu* menu = InstallDeveloperMenu(window, form, nullptr);
+  const auto trigger = [menu](const char* name) {
+    QAction* a = menu->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+  };
+  for (const char* folder : {"手", "标准人", "表情"})
+    ASSERT_TRUE(platform::ForceDirectories(exe.Model("系统素材\\"_gbk + platform::Utf8ToGbk(folder))));
+  ASSERT_TRUE(SaveTextFile(exe.Model("系统素材\\手\\material.txt"_gbk), "hands"));
+  ASSERT_TRUE(SaveTextFile(exe.Model("系统素材\\标准人\\material.txt"_gbk), "persons"));
+  ASSERT_TRUE(SaveTextFile(exe.Model("系统素材\\表情\\笑.hap"_gbk), "name=笑\r\nface=Mouth:7;"_gbk));
+  ui.answers.push_back(platform::kIdNo);
+  trigger("materialhand1");
+  EXPECT_FALSE(platform::FileExists(exe.Model("material_hand.wzp")));
+  ui.answers.push_back(platform::kIdYes);
+  trigger("materialhand1");
+  EXPECT_EQ(UnpackTextFile(exe.Model("material_hand.wzp")), "hands\r\n");
+  ui.answers.push_back(platform::kIdYes);
+  trigger("N176");
+  EXPECT_EQ(ui.messages[3].text, "是否将("_gbk + platform::DisplayPath(exe.Model("系统素材\\标准人"_gbk)) +
+                                     ") 内素材打包成 material.txt"_gbk);
+  EXPECT_EQ(UnpackTextFile(exe.Model("material_standard.wzp")), "persons\r\n");
+  trigger("N175");
+  EXPECT_EQ(UnpackTextFile(exe.Model("material_smile.wzp")), "name=笑\r\nface=Mouth:7;\r\n"_gbk);
+  EXPECT_EQ(ui.messages.back().text, "OK");
+  trigger("N186");
+  ASSERT_EQ(view.openedFolders.size(), 1u);
+  EXPECT_EQ(view.openedFolders[0], platform::JoinPath(form.ExeDir, "系统素材"_gbk));
+  ASSERT_NE(menu->findChild<QAction*>(QStringLiteral("N178")), nullptr);
+  EXPECT_NE(window.findChild<QAction*>(QStringLiteral("N180")), nullptr) << "自动设置网络连接 in the Tools menu";
 }
 
 // On a tool bar, the press that pops the developer menu opens no tool bar

@@ -25,6 +25,7 @@
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
+#include "editor/tool_modes.h"
 #include "editor/ui/colour_panel_widget.h"
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/main_window.h"
@@ -275,6 +276,22 @@ TEST_F(EditorInputTest, PaletteClickColoursTheSelection) {
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, cell);
   EXPECT_EQ(g.Unit(0)->BrushColor, colour);
   EXPECT_EQ(Form().CurColour, colour);
+}
+
+// Over the palette the pointer shows the sucker while the sucker is armed.
+TEST_F(EditorInputTest, ThePaletteShowsTheSuckerCursorWhileTheSuckerIsArmed) {
+  QWidget* box = input->ColourPanel()->ColorBox();
+  const auto moveOver = [box] {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+  };
+  Form().ToolMode = kToolColourSucker;
+  moveOver();
+  EXPECT_EQ(box->cursor().shape(), Qt::BitmapCursor);
+  Form().ToolMode = kToolSelect;
+  moveOver();
+  EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(EditorInputTest, MixerShowsHoldsItsTimerAndEscHidesIt) {

@@ -108,6 +108,30 @@ TEST_F(ElementPanelsWindowTest, TheCharacterPanelDrawsItsPersonAndPlacesItsParts
   EXPECT_TRUE(panel->isVisible());
 }
 
+// Every tool of the panel's right column lies inside the panel, and the
+// head's replace menu holds both suit items and the hidden face builder.
+TEST_F(ElementPanelsWindowTest, TheCharacterPanelToolsFitAndTheReplaceMenuHoldsTheSuitItems) {
+  Form().ShowCharacterPanel();
+  auto* panel = window->findChild<QWidget*>(QStringLiteral("PnMan"));
+  ASSERT_NE(panel, nullptr);
+  for (const char* name : {"SpeedButton43", "SpeedButton83", "SpeedButton90", "SpeedButton111"}) {
+    auto* b = panel->findChild<QToolButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_TRUE(panel->rect().contains(b->geometry())) << name;
+  }
+  EXPECT_EQ(panel->findChild<QToolButton*>(QStringLiteral("SpeedButton90"))->toolTip(), Q("正面与背面"_gbk));
+  EXPECT_EQ(panel->findChild<QToolButton*>(QStringLiteral("SpeedButton111"))->text(), QStringLiteral("i"));
+  const QList<QMenu*> menus = window->findChildren<QMenu*>(QStringLiteral("replace_unit_Menu"));
+  ASSERT_EQ(menus.size(), 1) << "one menu for the head's parts and suits";
+  const auto item = [&](const char* name) { return menus[0]->findChild<QAction*>(QString::fromLatin1(name)); };
+  for (const char* name : {"A13", "S12", "P9"}) {
+    ASSERT_NE(item(name), nullptr) << name;
+    EXPECT_TRUE(item(name)->isVisible()) << name;
+  }
+  ASSERT_NE(item("M10"), nullptr);
+  EXPECT_FALSE(item("M10")->isVisible());
+}
+
 // The head panel inside the character panel brings the hand palette
 // below its buttons whenever it shows.
 TEST_F(ElementPanelsWindowTest, TheHeadPanelOfTheWindowShowsTheHandPalette) {
@@ -158,6 +182,15 @@ TEST_F(ElementPanelsWindowTest, TheFloatingPanelShowsAndItsTimerHidesIt) {
   QLabel* panel = window->FloatPanel();
   ASSERT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->text(), Q("未选元素"_gbk));
+  // A long message is shown whole in the panel's font (here larger than
+  // the one the model measures with), about the same centre.
+  const int centre = panel->geometry().center().x();
+  QFont large = panel->font();
+  large.setPointSize(24);
+  panel->setFont(large);
+  Form().Messages.ShowFloatMessage("该素材文件中没有其他侧面"_gbk);
+  EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()));
+  EXPECT_NEAR(panel->geometry().center().x(), centre, 2);
   auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer_Float"));
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->isActive());
