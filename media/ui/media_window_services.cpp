@@ -48,7 +48,9 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-void TMediaWindowServices::ShowVideoPlayer(const AnsiString& file) { hlxk::ShowVideoPlayer(file, window_); }
+void TMediaWindowServices::ShowVideoPlayer(const AnsiString& file) {
+  hlxk::ShowVideoPlayer({file, hosts_.folders.ProgramFolder(), hosts_.folders.TempFolder()}, window_);
+}
 
 void TMediaWindowServices::OpenDroppedFile(const AnsiString& path) {
   OpenSoundClipper(hosts_.folders, hosts_.workspaces, path, 0, false);

@@ -57,6 +57,8 @@
 #include "media/ui/picture_split_dialog.h"
 #include "media/ui/thumbnail_list.h"
 #include "media/ui/video_size_dialog.h"
+#include "media/ui/video_module/video_player_window.h"
+#include "media/ui/video_tool_window.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -310,6 +312,52 @@ TEST_F(MediaMainWindowTest, BlockEditorCutsItsBackgroundSoundInTheClipper) {
   ASSERT_TRUE(cut.has_value());
   EXPECT_EQ(*cut, ShortenMaterialPath(Model("bg1.wav")));
   EXPECT_TRUE(platform::FileExists(Model("bg1.wav")));
+}
+
+// The statement panel's "剪辑" beside a video: the player with its trim
+// panel hands back the first piece; "尺寸裁剪" without a frame editor hands
+// the shown video to the video tool window.
+TEST_F(MediaMainWindowTest, BlockEditorTrimsItsVideoInThePlayer) {
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  const AnsiString video = Model("v.mp4");
+  ASSERT_EQ(testing_ffmpeg::MakeClip(platform::ProgramFolderModelPath(), video,
+                                     {"-f", "lavfi", "-i", "testsrc=size=64x48:rate=5:duration=3", "-pix_fmt",
+                                      "yuv420p"}),
+            "");
+  EXPECT_FALSE(BlockEditorDialogs().TrimVideo(Model("missing.mp4")).has_value());
+  bool decoded = true;
+  {
+    ModalAnswers answers({[&decoded](QWidget* w) {
+      auto* player = qobject_cast<Tdlg_mp4_play*>(w);
+      ASSERT_NE(player, nullptr);
+      EXPECT_TRUE(player->PnT()->isVisible());
+      player->TrimLengthClick();
+      EXPECT_TRUE(player->PnCut()->isVisible());
+      player->EdBg->setText(QStringLiteral("00:00:01"));
+      player->EdEd->setText(QStringLiteral("00:00:01"));
+      player->TrimPieces();
+      player->done(2);
+    }});
+    const std::optional<AnsiString> piece = BlockEditorDialogs().TrimVideo(video);
+    if (answers.answered == 0) decoded = false;
+    if (decoded) {
+      ASSERT_TRUE(piece.has_value());
+      EXPECT_EQ(*piece, Model("v_cut_1.mp4"));
+      EXPECT_TRUE(platform::FileExists(*piece));
+    }
+  }
+  if (!decoded) GTEST_SKIP() << "this Qt has no video decoding";
+  AnsiString toolFile;
+  ModalAnswers crop({[](QWidget* w) { qobject_cast<Tdlg_mp4_play*>(w)->SizeCropClick(); },
+                     [&toolFile](QWidget* w) {
+                       auto* tool = qobject_cast<Tdlg_video_cut*>(w);
+                       ASSERT_NE(tool, nullptr);
+                       toolFile = tool->Tool().CurrentFile;
+                       tool->done(2);
+                     }});
+  EXPECT_FALSE(BlockEditorDialogs().TrimVideo(video).has_value());
+  EXPECT_EQ(crop.answered, 2);
+  EXPECT_EQ(toolFile, video);
 }
 
 TEST_F(MediaMainWindowTest, BlockEditorRecordsAStatementSoundInTheRecorder) {
