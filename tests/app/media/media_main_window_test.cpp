@@ -59,6 +59,7 @@
 #include "media/ui/video_size_dialog.h"
 #include "media/ui/video_module/video_player_window.h"
 #include "media/ui/video_tool_window.h"
+#include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -67,6 +68,7 @@
 #include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/speech_line_dialogs.h"
 #include "media/ui/text_memo_dialog.h"
+#include "media/ui/voice_dialog.h"
 #include "media/ui/voice_menu.h"
 #include "app/main_window_media_fixture.h"
 #include "support/modal_answers.h"
@@ -334,9 +336,9 @@ TEST_F(MediaMainWindowTest, BlockEditorTrimsItsVideoInThePlayer) {
       player->TrimLengthClick();
       EXPECT_TRUE(player->PnCut()->isVisible());
       player->EdBg->setText(QStringLiteral("00:00:01"));
-      player->EdEd->setText(QStringLiteral("00:00:01"));
+      player->EdEd->setText(QStringLiteral("00:00:02"));
       player->TrimPieces();
-      player->done(2);
+      player->reject();
     }});
     const std::optional<AnsiString> piece = BlockEditorDialogs().TrimVideo(video);
     if (answers.answered == 0) decoded = false;
@@ -946,6 +948,35 @@ TEST_F(MediaMainWindowTest, AVoicesLengthIsItsClipsOrItsSoundFilesLength) {
   EXPECT_DOUBLE_EQ(media->VoiceSeconds(spoken), 0.8);
   EXPECT_EQ(made, 1) << "the clip is kept";
   ResetSpeechClipServices();
+}
+
+// The automatic animation's voice comes from the voice dialog "语音": the
+// line it gives back, and its length as the dialog last played it.
+TEST_F(MediaMainWindowTest, VoiceDialogGivesTheLineAndItsPlayedLength) {
+  ASSERT_TRUE(platform::WriteWholeFile(Model("said.wav"), testing_support::SilentWav(1500)));
+  TMediaServices::TVoiceLine line{"Some_Voice", "Some_Voice", {}, "你好"_gbk, kSpeechPlatform, 6};
+  AnsiString preparedVoice, preparedText;
+  int preparedRate = 1;
+  ModalAnswers answers({[&](QWidget* w) {
+    auto* d = qobject_cast<Tdlg_voice*>(w);
+    ASSERT_NE(d, nullptr);
+    preparedVoice = d->GetVoiceName();
+    preparedText = d->GetVoiceText();
+    preparedRate = d->GetRateValue();
+    d->Prepare({}, Model("said.wav"), 0, 1);
+    d->PlayClick();
+    d->BnOk->click();
+  }});
+  ASSERT_TRUE(media->ChooseVoice(line));
+  EXPECT_EQ(preparedVoice, "Some_Voice");
+  EXPECT_EQ(preparedText, "你好"_gbk);
+  EXPECT_EQ(preparedRate, 6);
+  EXPECT_EQ(line.type, kSpeechReadyFile);
+  EXPECT_EQ(line.text, Model("said.wav"));
+  EXPECT_TRUE(line.speed.empty());
+  EXPECT_DOUBLE_EQ(media->VoiceSeconds(line), 1.5);
+  VoiceDialog(Form()).LastSeconds = 4;
+  EXPECT_DOUBLE_EQ(media->VoiceSeconds(line), 4) << "the length the dialog last played";
 }
 
 }  // namespace
