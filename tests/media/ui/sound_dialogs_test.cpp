@@ -158,6 +158,40 @@ TEST_F(SoundDialogsTest, SynthesisSavesOrKeepsATimeStampedCopy) {
   SpeechHelper() = SpeechHelperSettings{};
 }
 
+// A helper that fails leaves no sound behind, so "确定" hands back nothing
+// rather than the sound of an earlier text.
+TEST_F(SoundDialogsTest, AFailedSynthesisHandsBackNoEarlierSound) {
+  const QString helper = dir.filePath("helper.sh");
+  {
+    QFile f(helper);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nexit 1\n");
+  }
+  QFile::setPermissions(helper, QFile::permissions(helper) | QFileDevice::ExeOwner);
+  SpeechHelper() = SpeechHelperSettings{};
+  SpeechHelper().helperPath = platform::QPathToModel(helper);
+  ASSERT_TRUE(QDir(dir.path()).mkpath("speak"));
+  {
+    QFile old(dir.filePath("speak/tts.wav"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100, 'x'));
+  }
+  fakes::FakeClock clock;
+  fakes::ScopedClock useClock(clock);
+  Tdlg_tts d;
+  d.SetProgramFolder(platform::QPathToModel(dir.path()));
+  d.show();
+  d.Memo1->setPlainText(QStringLiteral("abc"));
+  d.BnMake->click();
+  EXPECT_TRUE(d.BnOk->isEnabled()) << "the buttons come on all the same";
+  EXPECT_FALSE(QFile::exists(dir.filePath("speak/tts.wav")));
+  d.BnOk->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_TRUE(d.ResultFile.empty());
+  EXPECT_FALSE(QDir(dir.filePath("speak/temp")).exists() && !QDir(dir.filePath("speak/temp")).isEmpty());
+  SpeechHelper() = SpeechHelperSettings{};
+}
+
 TEST(SpeechSynthesisDialog, CounterTellsWhatIsLeft) {
   Tdlg_tts d;
   struct Case {
