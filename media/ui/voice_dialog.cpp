@@ -40,8 +40,6 @@ namespace {
 
 constexpr int kRates[] = {-9, -6, -3, 0, 3, 6, 9};
 constexpr int kMiddleRate = 3;
-// How often the end of a speech is looked for.
-constexpr int kSpeechWatchMs = 50;
 
 void Say(const AnsiString& text) { platform::Ui().ShowMessage(text, {}, platform::kMsgOk); }
 
@@ -174,15 +172,6 @@ Tdlg_voice::Tdlg_voice(QWidget* parent) : QDialog(parent) {
   connect(BnOk, &QPushButton::clicked, this, [this] { done(1); });
   connect(BnCancel, &QPushButton::clicked, this, [this] { done(2); });
 
-  // The end of a speech: its length shown and kept.
-  speechWatch_.setInterval(kSpeechWatchMs);
-  connect(&speechWatch_, &QTimer::timeout, this, [this] {
-    if (PlatformSpeech().SpeakingAloud()) return;
-    speechWatch_.stop();
-    LastSeconds = RoundTenth(startTick_.elapsed() / 1000.0);
-    ShowLength(LastSeconds);
-  });
-
   // The installed voices, the first Chinese one chosen.
   const TStringList voices(PlatformSpeech().ListVoices());
   int chinese = -1;
@@ -246,20 +235,17 @@ void Tdlg_voice::ShowLink(const AnsiString& file) {
 }
 
 void Tdlg_voice::PlayClick() {
+  // The voice plays on; its length is that of the sound or of the speech
+  // itself, not the time the sound output took, which is nothing on a
+  // computer without one.
   if (GetSourceKind() == 1) {
-    // The sound plays on; its length is what playing it through takes.
     const AnsiString file = Trim(GetVoiceText());
     if (platform::FileExists(file)) platform::SoundOutput(platform::kVoiceChannel).Play(file, 0, false);
-    LastSeconds = RoundTenth(SoundLengthMs(file, ProgramFolder()) / 1000.0);
-    ShowLength(LastSeconds);
-    return;
+  } else {
+    PlatformSpeech().SpeakAloud(GetVoiceName(), GetVoiceText(), false, GetRateValue());
   }
-  infoIsLink_ = false;
-  LabInfo->clear();
-  speechWatch_.stop();
-  startTick_.start();
-  PlatformSpeech().SpeakAloud(GetVoiceName(), GetVoiceText(), false, GetRateValue());
-  speechWatch_.start();
+  LastSeconds = MeasureVoiceSeconds();
+  ShowLength(LastSeconds);
 }
 
 void Tdlg_voice::MakeFileClick() {

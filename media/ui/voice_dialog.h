@@ -9,8 +9,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include "platform/gbk.h"
 
@@ -74,8 +72,6 @@ class Tdlg_voice : public QDialog {
   void ConvertClick();
   void SynthesizeClick();
   void ClearClick();
-  // A speech started by "播放" is still going on.
-  bool Speaking() const { return speechWatch_.isActive(); }
 
   double LastSeconds = 0;  // the last played or spoken voice; 0: not measured
 
@@ -103,8 +99,6 @@ class Tdlg_voice : public QDialog {
   AnsiString ProgramFolder() const;
   AnsiString TempFolder() const;
   const TWorkFolders* folders_ = nullptr;
-  QElapsedTimer startTick_;  // StartTick: the start of the current speech
-  QTimer speechWatch_;       // the end of the speech, watched
   bool infoIsLink_ = false;
 };
 

@@ -125,6 +125,12 @@ TEST_F(VoiceDialogTest, LengthsOfASoundAndOfASpokenText) {
   EXPECT_EQ(d.LastSeconds, before) << "measuring stores nothing";
   d.Prepare("English", "  "_gbk, 3, 0);
   EXPECT_EQ(d.MeasureVoiceSeconds(), 0);
+  // "播放" speaks it and keeps the speech's own length, whatever the sound
+  // output did.
+  d.Prepare("English", "hello"_gbk, 3, 0);
+  d.PlayClick();
+  EXPECT_DOUBLE_EQ(d.LastSeconds, 1.2);
+  EXPECT_EQ(platform::QStringToGbk(d.LabInfo->text()), "时长1.2秒"_gbk);
 }
 
 TEST_F(VoiceDialogTest, SpeechFileIsShownAsALink) {
