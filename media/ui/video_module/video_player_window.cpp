@@ -2,6 +2,8 @@
 
 #include <QAudioOutput>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -196,7 +198,12 @@ bool Tdlg_mp4_play::LoadVideo(const AnsiString& file) {
     if (size.empty() && line.rfind("size=", 0) == 0) size = line.substr(5);
   PnT_Size->setText(Q(size));
   setWindowTitle(Q(platform::DisplayPath(file)));
-  player_->setSource(QUrl::fromLocalFile(platform::ModelToQPath(file)));
+  // The player reads the file through a device of its own: the media
+  // backend cannot open a path with Chinese characters by its address.
+  player_->setSource(QUrl());
+  source_ = std::make_unique<QFile>(platform::ModelToQPath(file));
+  if (source_->open(QIODevice::ReadOnly))
+    player_->setSourceDevice(source_.get(), QUrl::fromLocalFile(QFileInfo(source_->fileName()).fileName()));
   // The player loads on its own; the window waits (the event loop
   // running) for its verdict or the time-out.
   const auto loading = [this] {
@@ -219,6 +226,7 @@ bool Tdlg_mp4_play::LoadVideo(const AnsiString& file) {
       status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::NoMedia ||
       status == QMediaPlayer::LoadingMedia || !player_->hasVideo()) {
     player_->setSource(QUrl());
+    source_.reset();
     return false;
   }
   DurationSeconds = static_cast<int>(player_->duration() / 1000);
@@ -258,6 +266,7 @@ void Tdlg_mp4_play::TrimPieces() {
   SetPlaying(false);
   // ffmpeg may not write into a file the player holds.
   player_->setSource(QUrl());
+  source_.reset();
   Progress->setValue(0);
   Progress->show();
   TBarProgress progress(Progress);

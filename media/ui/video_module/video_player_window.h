@@ -10,6 +10,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QFile>
+#include <memory>
 
 #include "media/ui/video_player.h"
 #include "platform/gbk.h"
@@ -92,6 +94,7 @@ class Tdlg_mp4_play : public QDialog {
   QLabel* picture_ = nullptr;
   QSlider* seek_ = nullptr;
   QToolButton* play_ = nullptr;
+  std::unique_ptr<QFile> source_;  // the shown file, read by the player
   AnsiString programFolder_, tempFolder_;
 };
 

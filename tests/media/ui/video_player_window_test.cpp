@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,12 @@ TEST_F(VideoPlayerWindowTest, AVideoOpensPlaysAndPauses) {
   EXPECT_FALSE(player.Playing);
   player.PlayPauseClick();
   EXPECT_TRUE(player.Playing);
+
+  // A folder named in Chinese, as the user's own folders are.
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("我的资源")));
+  ASSERT_TRUE(QFile::copy(dir.filePath("clip.mp4"), dir.filePath(QStringLiteral("我的资源/片段.mp4"))));
+  EXPECT_TRUE(player.OpenVideo(platform::QPathToModel(dir.filePath(QStringLiteral("我的资源/片段.mp4")))));
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 // "尺寸裁剪" takes a video of 30 seconds at most; the trim refuses equal
