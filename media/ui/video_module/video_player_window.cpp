@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QLineEdit>
@@ -148,8 +150,9 @@ Tdlg_mp4_play::Tdlg_mp4_play(QWidget* parent) : QDialog(parent) {
   column->addLayout(bottom);
 
   player_ = new QMediaPlayer(this);
-  auto* audio = new QAudioOutput(this);
-  player_->setAudioOutput(audio);
+  // Sound goes out only where there is a device for it: the media backend
+  // fails hard on sound it cannot hand to one.
+  if (!QMediaDevices::audioOutputs().isEmpty()) player_->setAudioOutput(new QAudioOutput(this));
   sink_ = new QVideoSink(this);
   player_->setVideoSink(sink_);
   connect(sink_, &QVideoSink::videoFrameChanged, this, [this] { ShowFrame(); });

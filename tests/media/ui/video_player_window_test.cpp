@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +53,8 @@ TEST_F(VideoPlayerWindowTest, AVideoOpensPlaysAndPauses) {
   if (QStandardPaths::findExecutable("ffmpeg").isEmpty()) GTEST_SKIP() << "ffmpeg is not installed";
   QProcess p;
   p.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-                     "testsrc=size=64x48:rate=5:duration=4", "-pix_fmt", "yuv420p", "-y",
+                     "testsrc=size=64x48:rate=5:duration=4", "-f", "lavfi", "-i", "sine=frequency=440:duration=4",
+                     "-pix_fmt", "yuv420p", "-shortest", "-y",
                      dir.filePath("clip.mp4")});
   ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0);
   Tdlg_mp4_play player;
@@ -62,6 +64,10 @@ TEST_F(VideoPlayerWindowTest, AVideoOpensPlaysAndPauses) {
   EXPECT_EQ(player.windowTitle(), dir.filePath("clip.mp4"));
   EXPECT_EQ(player.CurrentFile, file);
   EXPECT_TRUE(player.Playing);
+  // It plays on with its sound, a sound device or none.
+  QElapsedTimer played;
+  played.start();
+  while (played.elapsed() < 1500) QApplication::processEvents(QEventLoop::AllEvents, 50);
   player.PlayPauseClick();
   EXPECT_FALSE(player.Playing);
   player.PlayPauseClick();
