@@ -86,7 +86,6 @@ AnsiString MaterialEntryForProgram(const AnsiString& entry) {
   }
   return stem;
 }
-bool TBlockEditorDialogs::TrimVideo(const AnsiString&) { return SayMissing("视频剪辑功能暂未提供"_gbk); }
 std::optional<AnsiString> TBlockEditorDialogs::EditVideoFrames(const AnsiString&) {
   SayMissing("视频剪辑功能暂未提供"_gbk);
   return std::nullopt;

@@ -82,8 +82,9 @@ class TBlockEditorDialogs {
   // that name is there) and used by its name.  Nothing when cancelled,
   // when no browser is installed, or when the copy failed (the user told).
   virtual std::optional<AnsiString> ChooseSystemMaterial(int kind);
-  // The video played with the trim panel.
-  virtual bool TrimVideo(const AnsiString& path);
+  // The video played with the trim panel: the first piece of the trim
+  // made there; nothing when none was (or the file does not exist).
+  virtual std::optional<AnsiString> TrimVideo(const AnsiString& /*path*/) { return std::nullopt; }
   // The video's frames edited ("视频剪辑" of the file panel): the file made,
   // nothing when none was; and whether that editor is there (else the file
   // panel offers the video tool window).

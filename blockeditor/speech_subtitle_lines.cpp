@@ -68,7 +68,10 @@ void TProgramGraphModel::TimedTextToSubtitles(std::string_view text, TStringList
     AnsiString words = blank == AnsiString::npos ? AnsiString() : Trim(line.substr(blank + 1));
     if (words.empty()) words = line;
     const int seconds = time - previousTime;
-    emit(seconds > 0 ? seconds : 3, previousText);
+    // Nothing stands before words that start at 0: a blank lasting the
+    // 3 seconds of an empty interval would put every subtitle behind its
+    // sound.
+    if (any || time > 0) emit(seconds > 0 ? seconds : 3, previousText);
     previousTime = time;
     previousText = words;
     any = true;

@@ -93,14 +93,17 @@ class TMediaServices {
   // The document's background sound's length in whole seconds; 0 when it
   // cannot be measured.
   virtual int BackgroundSoundSeconds() { return 0; }
-  // A line of speech as the speech dialog "语音" sets it: the speaker (its
-  // id, its shown name and its kind: a speech engine, or 100 for a prepared
-  // sound file whose path is the text), the speed and the text.
+  // A line of speech: the speaker (its id, its shown name and its kind: a
+  // speech engine, or 100 for a prepared sound file whose path is the
+  // text), the speed word and the text.  The voice dialog "语音" gives a
+  // platform voice (kind 2) by its name with a rate (−10 … 10) instead of
+  // a speed word.
   struct TVoiceLine {
     AnsiString voiceId, displayName, speed, text;
     int type = 0;
+    int rate = 0;
   };
-  // The speech dialog preset with the line; on OK the line takes the
+  // The voice dialog "语音" preset with the line; on OK the line takes the
   // dialog's values (false: cancelled, or no dialog).
   virtual bool ChooseVoice(TVoiceLine& /*line*/) { return false; }
   // How long the line lasts spoken, in seconds (its clip is made when it is

@@ -84,6 +84,17 @@ AnsiString EscapeHtmlText(std::string_view text) {
   return out;
 }
 
+AnsiString EscapeHtmlAttribute(std::string_view text) {
+  AnsiString out;
+  for (const char c : EscapeHtmlText(text)) {
+    if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
+  }
+  return out;
+}
+
 AnsiString EscapeJsString(std::string_view text) {
   AnsiString out;
   out.reserve(text.size());

@@ -69,6 +69,8 @@ AnsiString PreviewPageFoot();
 
 // The escapes above, one per place.
 AnsiString EscapeHtmlText(std::string_view text);
+// The same for a value between double quotes of an attribute: "&quot;" too.
+AnsiString EscapeHtmlAttribute(std::string_view text);
 AnsiString EscapeJsString(std::string_view text);
 AnsiString EscapeAuthorForPhp(std::string_view author);
 

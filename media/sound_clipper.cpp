@@ -40,6 +40,14 @@ bool IsClipperVideo(std::string_view path) {
 
 AnsiString TimeScriptPath(std::string_view sound) { return platform::ChangeFileExt(sound, ".tim"); }
 
+int SoundLengthMs(const AnsiString& file, const AnsiString& toolFolder) {
+  if (!platform::FileExists(file)) return 0;
+  if (EqualsNoCase(platform::ExtractFileExt(file), ".wav")) return std::max(0, WavDurationMs(file));
+  CommandLog log;
+  const AnsiString clock = MediaDurationExact(toolFolder, file, &log);
+  return clock.empty() ? 0 : std::max(0, static_cast<int>(std::lround(ClockToRealSeconds(clock) * 1000.0)));
+}
+
 bool TSoundClipper::Open(const AnsiString& file, const AnsiString& toolFolder, AnsiString* scriptOut) {
   Marks.clear();
   if (file.empty() || !platform::FileExists(file)) {
@@ -47,14 +55,7 @@ bool TSoundClipper::Open(const AnsiString& file, const AnsiString& toolFolder, A
     return false;
   }
   file_ = file;
-  if (EqualsNoCase(platform::ExtractFileExt(file), ".wav")) {
-    lengthMs_ = WavDurationMs(file);
-  } else {
-    CommandLog log;
-    const AnsiString clock = MediaDurationExact(toolFolder, file, &log);
-    lengthMs_ = clock.empty() ? 0 : static_cast<int>(std::lround(ClockToRealSeconds(clock) * 1000.0));
-  }
-  lengthMs_ = std::max(0, lengthMs_);
+  lengthMs_ = SoundLengthMs(file, toolFolder);
   const AnsiString script = TimeScriptPath(file);
   if (scriptOut != nullptr && platform::FileExists(script)) *scriptOut = ReadTextFile(script);
   return true;

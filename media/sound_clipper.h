@@ -28,6 +28,10 @@ bool IsClipperVideo(std::string_view path);
 // The time script of a sound: same folder and name, extension ".tim".
 AnsiString TimeScriptPath(std::string_view sound);
 
+// A sound's length in ms: a WAV from its header, anything else through the
+// media probe in `toolFolder`; 0 when it cannot be read.
+int SoundLengthMs(const AnsiString& file, const AnsiString& toolFolder);
+
 class TSoundClipper {
  public:
   // --- the current sound ---------------------------------------------------

@@ -1,5 +1,6 @@
 #include "media/speech_synthesis.h"
 
+#include <QFile>
 #include <array>
 
 #include "foundation/file_helpers.h"
@@ -90,6 +91,9 @@ AnsiString TtsOutputFile(std::string_view programFolder) {
 }
 
 bool SynthesizeTts(std::string_view programFolder, const TTtsRequest& r, CommandProgress* progress) {
+  // A sound of an earlier synthesis must not pass for this one's when the
+  // helper fails.
+  QFile::remove(platform::ModelToQPath(TtsOutputFile(programFolder)));
   return SpeakWithTtsHelper(programFolder, TtsSpeakFolder(programFolder), r.voice, r.text, "tts.wav", r.speed,
                             r.volume, r.pitch, r.rdn, progress);
 }

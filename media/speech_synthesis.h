@@ -44,8 +44,9 @@ struct TTtsRequest {
 // The speak folder of a program folder and the file the helper writes.
 AnsiString TtsSpeakFolder(std::string_view programFolder);
 AnsiString TtsOutputFile(std::string_view programFolder);
-// Writes tts.txt in the speak folder and runs the helper there; true when
-// tts.wav holds sound afterwards.
+// Writes tts.txt in the speak folder and runs the helper there (the
+// tts.wav of an earlier run removed first); true when tts.wav holds sound
+// afterwards.
 bool SynthesizeTts(std::string_view programFolder, const TTtsRequest& request,
                    CommandProgress* progress = nullptr);
 // "确定" after a synthesis that was not saved: tts.wav copied to

@@ -1,6 +1,7 @@
 #include "media/video_tool.h"
 
 #include <QFile>
+#include <algorithm>
 #include <vector>
 
 #include "foundation/ffmpeg_commands.h"
@@ -96,19 +97,33 @@ bool TVideoTool::OpenFile(const AnsiString& path) {
   return true;
 }
 
+namespace {
+
+// The head and the opened body of the video pages, up to the centred block.
+AnsiString VideoPageHead() {
+  return "<html>\r\n<head>\r\n<title>视频</title>\r\n"
+         "<meta name=\"viewport\"content=\"width=device-width, initial-scale=1\"/>\r\n"
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n</head>\r\n<body>\r\n"
+         "<div align=\"center\">\r\n"_gbk;
+}
+
+// A model path as a page names it (in text and in src="…"): its
+// file-system form, escaped.
+AnsiString PageFileName(const AnsiString& path) {
+  return EscapeHtmlAttribute(platform::QStringToGbk(platform::ModelToQPath(path)));
+}
+
+}  // namespace
+
 AnsiString TVideoTool::PreviewPageText(const TStringList& lines, int browserWidth) {
-  AnsiString page =
-      "<html>\r\n<head>\r\n<title>视频</title>\r\n"
-      "<meta name=\"viewport\"content=\"width=device-width, initial-scale=1\"/>\r\n"
-      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n</head>\r\n<body>\r\n"
-      "<div align=\"center\">\r\n"_gbk;
+  AnsiString page = VideoPageHead();
   const int m = browserWidth / 2;
   for (int i = lines.Count() - 1; i >= 0; --i) {
     const std::vector<AnsiString> parts = Fields(lines[i]);
     const AnsiString path = parts.size() > 0 ? parts[0] : AnsiString();
     const AnsiString times = parts.size() > 1 ? parts[1] : AnsiString();
     const AnsiString size = parts.size() > 2 ? parts[2] : AnsiString();
-    const AnsiString file = EscapeHtmlText(platform::QStringToGbk(platform::ModelToQPath(path)));
+    const AnsiString file = PageFileName(path);
     page += "<p>文件:"_gbk + file + "</p>\r\n";
     if (times == "-gif-" || size == "-gif-") {
       page += "<p><img src=\"" + file + "\"></p>\r\n";
@@ -236,6 +251,46 @@ AnsiString TVideoTool::TakeCover() {
 bool TVideoTool::SaveAs(const AnsiString& target) {
   if (CurrentFile.empty() || target.empty() || EqualsNoCase(target, CurrentFile)) return false;
   return ReencodeX264(ExeDir, CurrentFile, target, nullptr, Progress);
+}
+
+AnsiString VideoTrimPieceName(const AnsiString& source, int i) {
+  const size_t dot = source.rfind('.');
+  const size_t slash = source.find_last_of("\\/");
+  const bool hasExt = dot != AnsiString::npos && (slash == AnsiString::npos || dot > slash);
+  const AnsiString base = hasExt ? source.substr(0, dot) : source;
+  const AnsiString ext = hasExt ? source.substr(dot + 1) : AnsiString();
+  return base + "_cut_" + IntToText(i) + (hasExt ? "." + ext : AnsiString());
+}
+
+TVideoTrimPieces TrimVideoPieces(const AnsiString& toolFolder, const AnsiString& source,
+                                 const TVideoTrimRequest& request, int durationSeconds,
+                                 CommandProgress* progress) {
+  TVideoTrimPieces pieces;
+  const int count = std::max(1, request.count);
+  const int step = ClockToSeconds(request.duration);
+  int start = ClockToSeconds(request.start);
+  for (int i = 1; i <= count; ++i) {
+    const AnsiString piece = VideoTrimPieceName(source, i);
+    QFile::remove(platform::ModelToQPath(piece));
+    if (!CutVideo(toolFolder, source, piece, SecondsToClockLong(start), request.duration, nullptr, progress))
+      break;
+    if (pieces.first.empty()) pieces.first = piece;
+    pieces.last = piece;
+    ++pieces.made;
+    start += step;
+    if (start >= durationSeconds) break;
+  }
+  return pieces;
+}
+
+AnsiString VideoPlayPagePath(const AnsiString& tempFolder, int pageCount) {
+  return platform::JoinPath(tempFolder, "_ie_tmp_play" + IntToText(pageCount) + ".htm");
+}
+
+AnsiString VideoPlayPageText(const AnsiString& file) {
+  return VideoPageHead() + "<p><video src=\"" + PageFileName(file) +
+         "\" height=\"100%\" width=\"100%\" controls=\"controls\" autoplay=\"autoplay\">"
+         "不支持的视频格式</video></p>\r\n</div>\r\n</body>\r\n</html>\r\n"_gbk;
 }
 
 }  // namespace hlxk

@@ -72,4 +72,30 @@ class TVideoTool {
   AnsiString Ext() const;
 };
 
+// --- the video player's trims and its browser page -------------------------
+//
+// "长度裁剪" of the player "播放" (Tdlg_mp4_play): `count` consecutive pieces
+// of `duration` (the time code as typed) from `start` (a clock, h:m:s or
+// m:s), each `<base>_cut_<i>.<ext>` beside the source (an old one deleted
+// first), encoded by CutVideo in `toolFolder`.  The series ends at the first
+// piece ffmpeg did not make, and once the next start is not below the
+// video's length.
+struct TVideoTrimRequest {
+  AnsiString start = "00:00:00", duration = "00:00:10";
+  int count = 1;  // below 1 counts as 1
+};
+struct TVideoTrimPieces {
+  AnsiString first, last;  // the first and the last piece made; empty: none
+  int made = 0;
+};
+AnsiString VideoTrimPieceName(const AnsiString& source, int i);
+TVideoTrimPieces TrimVideoPieces(const AnsiString& toolFolder, const AnsiString& source,
+                                 const TVideoTrimRequest& request, int durationSeconds,
+                                 CommandProgress* progress = nullptr);
+
+// "如果没有显示，试试用浏览器播放": the page <temp>\_ie_tmp_play<n>.htm (n the
+// player's trim count) that plays the file in a browser (GBK, gb2312).
+AnsiString VideoPlayPagePath(const AnsiString& tempFolder, int pageCount);
+AnsiString VideoPlayPageText(const AnsiString& file);
+
 }  // namespace hlxk

@@ -356,7 +356,8 @@ void TStatementPanelView::ButtonClicked(const TPanelControl& c) {
       const AnsiString file = platform::Ui().AskOpenFileName(request);
       if (!file.empty()) SetEditorText("hl_mp4_file", ShortenMaterialPath(file));
     } else if (c.text == "剪辑"_gbk) {
-      BlockEditorDialogs().TrimVideo(ExpandBareFileName(GetEditorText("hl_mp4_file")));
+      if (const auto piece = BlockEditorDialogs().TrimVideo(ExpandBareFileName(GetEditorText("hl_mp4_file"))))
+        SetEditorText("hl_mp4_file", ShortenMaterialPath(*piece));
     }
   } else if (EqualsNoCase(ed, "editpng")) {
     if (c.text == "文件"_gbk) {

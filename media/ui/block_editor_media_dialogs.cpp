@@ -1,5 +1,7 @@
 #include "media/ui/block_editor_media_dialogs.h"
 
+#include <QApplication>
+
 #include "blockeditor/block_editor_dialogs.h"
 #include "foundation/material_lookup.h"
 #include "media/ui/frame_edit_window.h"
@@ -10,10 +12,13 @@
 #include "media/ui/sound_clipper_window.h"
 #include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/text_memo_dialog.h"
+#include "media/ui/video_player.h"
+#include "media/ui/video_tool_window.h"
 #include "editor/work_folders.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/sound_output.h"
+#include "platform/ui_services.h"
 
 namespace hlxk {
 
@@ -60,6 +65,33 @@ class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
     const AnsiString made = MergeProjectVideos(nullptr, folder, Hosts->folders.ProgramFolder());
     if (made.empty()) return std::nullopt;
     return made;
+  }
+
+  // The video player with its trim panel: the first piece of a trim.  Once
+  // the player could not play a file, the video tool window takes this and
+  // every later video for the rest of the run.  A video that "尺寸裁剪"
+  // accepts goes to the frame editor when there is one, else to the tool
+  // window.
+  std::optional<AnsiString> TrimVideo(const AnsiString& path) override {
+    if (Hosts == nullptr || path.empty() || !platform::FileExists(path)) return std::nullopt;
+    if (!playerFailed_) {
+      const TVideoPlayOutcome played =
+          PlayVideo({path, Hosts->folders.ProgramFolder(), Hosts->folders.TempFolder()}, QApplication::activeWindow());
+      if (played.opened) {
+        if (played.result == platform::kIdYes) {
+          if (FrameEditorOffered())
+            EditVideoFrames(played.shownFile);
+          else
+            OpenVideoTool(played.shownFile);
+          return std::nullopt;
+        }
+        if (played.firstCutFile.empty()) return std::nullopt;
+        return played.firstCutFile;
+      }
+      playerFailed_ = true;
+    }
+    OpenVideoTool(path);
+    return std::nullopt;
   }
 
   // The sound chooser on the folder, modal: the chosen sound.
@@ -118,6 +150,15 @@ class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
     if (memo.exec() != QDialog::Accepted) return std::nullopt;
     return memo.Text();
   }
+
+ private:
+  void OpenVideoTool(const AnsiString& path) {
+    Tdlg_video_cut& tool =
+        VideoToolWindow(Hosts->folders.ProgramFolder(), Hosts->folders.TempFolder(), QApplication::activeWindow());
+    tool.OpenFile(path);
+    tool.exec();
+  }
+  bool playerFailed_ = false;
 };
 
 TMediaBlockEditorDialogs& Dialogs() {

@@ -1,8 +1,8 @@
 // The media windows that the block editor's statement panel opens through
 // its dialog seam (blockeditor/block_editor_dialogs.h): the sound clipper
-// on a statement's background sound, the sound recorder, the sound chooser
-// and the text and narration editor.  The other entries keep the seam's
-// defaults.
+// on a statement's background sound, the sound recorder, the sound chooser,
+// the text and narration editor, and the video player with its trims.  The
+// other entries keep the seam's defaults.
 #pragma once
 
 namespace hlxk {

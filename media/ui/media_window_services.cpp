@@ -43,6 +43,7 @@
 #include "media/ui/speech_synthesis_dialog.h"
 #include "media/ui/video_merge_dialog.h"
 #include "media/ui/video_player.h"
+#include "media/ui/voice_dialog.h"
 #include "media/ui/video_size_dialog.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -51,7 +52,9 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-void TMediaWindowServices::ShowVideoPlayer(const AnsiString& file) { hlxk::ShowVideoPlayer(file, window_); }
+void TMediaWindowServices::ShowVideoPlayer(const AnsiString& file) {
+  hlxk::ShowVideoPlayer({file, hosts_.folders.ProgramFolder(), hosts_.folders.TempFolder()}, window_);
+}
 
 void TMediaWindowServices::OpenDroppedFile(const AnsiString& path) {
   OpenSoundClipper(hosts_.folders, hosts_.workspaces, path, 0, false);
@@ -98,16 +101,25 @@ int TMediaWindowServices::BackgroundSoundSeconds() {
 }
 
 bool TMediaWindowServices::ChooseVoice(TVoiceLine& line) {
-  Tdlg_speak& speak = SpeakDialog();
-  speak.Prepare(line.voiceId, line.displayName, line.type, line.speed, line.text);
-  speak.ShowAllButton(false);
-  if (speak.exec() != 1) return false;
-  line = {speak.VoiceId(), speak.VoiceDisplayName(), speak.Speed(), speak.Text(), speak.VoiceType()};
+  Tdlg_voice& dialog = VoiceDialog(hosts_.folders);
+  dialog.Prepare(line.voiceId, line.text, line.rate, line.type == kSpeechReadyFile ? 1 : 0);
+  if (dialog.exec() != 1) return false;
+  const AnsiString voice = dialog.GetVoiceName();
+  line = {voice, voice, {}, dialog.GetVoiceText(), dialog.GetSourceKind() == 1 ? kSpeechReadyFile : kSpeechPlatform,
+          dialog.GetRateValue()};
   return true;
 }
 
 double TMediaWindowServices::VoiceSeconds(const TVoiceLine& line) {
   if (line.text.empty()) return 0;
+  // A line of the voice dialog (no speed word): the length it last played
+  // or spoke for this text, else measured.
+  if (line.speed.empty() && (line.type == kSpeechPlatform || line.type == kSpeechReadyFile)) {
+    const Tdlg_voice* dialog = VoiceDialogIfMade();
+    if (dialog != nullptr && dialog->LastSeconds != 0 && dialog->GetVoiceText() == line.text) return dialog->LastSeconds;
+    return MeasureVoice(line.type == kSpeechReadyFile ? 1 : 0, line.voiceId, line.text, line.rate,
+                        hosts_.folders.ProgramFolder(), hosts_.folders.TempFolder());
+  }
   // "<duration in ms>=<path>", empty without a clip.
   const AnsiString clip = GetSpeechClip(line.voiceId, line.text, line.speed, false, line.type);
   return TextToInt(SplitBefore("=", clip)) / 1000.0;

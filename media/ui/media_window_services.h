@@ -60,8 +60,9 @@ class TMediaWindowServices : public TMediaServices {
   // The export size dialog and the share dialog for the program editors.
   bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) override;
   int BackgroundSoundSeconds() override;
-  // The speech dialog Tdlg_speak ("全部语音" hidden) and the length of the
-  // line's clip.
+  // The voice dialog Tdlg_voice, and the length of a line: a voice
+  // dialog's line as it last played or as measured, any other line by its
+  // clip.
   bool ChooseVoice(TVoiceLine& line) override;
   double VoiceSeconds(const TVoiceLine& line) override;
   bool AskPageSeconds(int frameRate, int pageCount, const AnsiString& sound, int& repeatCount,

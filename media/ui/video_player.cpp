@@ -22,11 +22,18 @@ platform::TModuleSlot<TVideoPlayerModule>& Slot() {
 
 void InstallVideoPlayerModule(TVideoPlayerModule* module) { Slot().Install(module); }
 
-void ShowVideoPlayer(const AnsiString& file, QWidget* parent) {
+TVideoPlayOutcome PlayVideo(const TVideoPlayRequest& request, QWidget* parent) {
+  if (TVideoPlayerModule* module = Slot().Get(HLXK_VIDEO_MODULE_FILE, "the video player's module"))
+    return module->PlayVideo(request, parent);
+  return {};
+}
+
+void ShowVideoPlayer(const TVideoPlayRequest& request, QWidget* parent) {
   if (TVideoPlayerModule* module = Slot().Get(HLXK_VIDEO_MODULE_FILE, "the video player's module")) {
-    module->ShowVideoPlayer(file, parent);
+    module->PlayVideo(request, parent);
     return;
   }
+  const AnsiString& file = request.file;
   if (!platform::FileExists(file) || !OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(file))))
     platform::Ui().ShowMessage(platform::Utf8ToGbk(kNoVideoDecoderMessage), "提示"_gbk, platform::kMsgOk);
 }

@@ -59,6 +59,10 @@ TEST_F(SpeechSubtitleLinesTest, TimedTextBecomesSubtitlesClosingThePreviousWords
   EXPECT_EQ(subtitles("0:05 a\r\n0:05 b"), (Items{{"5", ""}, {"3", "a"}, {"3", "b"}}));
   EXPECT_EQ(subtitles("1:02:03(x) 长"), (Items{{"3723", ""}, {"3", "长"_gbk}}));
   EXPECT_TRUE(subtitles("").empty());
+  // Words from 0 on need no blank before them, so that they keep in step
+  // with the sound.
+  EXPECT_EQ(subtitles("00:00:00 歌词1\r\n00:00:03 歌词2\r\n00:00:10 歌词3"),
+            (Items{{"3", "歌词1"_gbk}, {"7", "歌词2"_gbk}, {"3", "歌词3"_gbk}}));
 }
 
 TEST_F(SpeechSubtitleLinesTest, AppendedLinesQuoteTheirTextAndSegmentAtBlankLines) {

@@ -133,6 +133,13 @@ TEST_F(SharePagesTest, EscapesKeepDoubleByteCharacters) {
   }
 }
 
+// An attribute value cannot be ended by a quote in a file name.
+TEST_F(SharePagesTest, AttributeValuesEscapeQuotesToo) {
+  EXPECT_EQ(EscapeHtmlAttribute("a\"<b>&"), "a&quot;&lt;b&gt;&amp;");
+  EXPECT_EQ(EscapeHtmlAttribute("\x81\""), "?&quot;");
+  EXPECT_EQ(EscapeHtmlAttribute("小\"红"_gbk), "小&quot;红"_gbk);
+}
+
 TEST_F(SharePagesTest, CodeIsWrittenOnlyAsAWholeNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"123", "123"}, {" 42 ", "42"}, {"-7", "-7"}, {"12a", "0"},

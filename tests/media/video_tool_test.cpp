@@ -89,6 +89,53 @@ TEST_F(VideoToolTest, CutsAreNumberedAndEqualTextsRefused) {
   EXPECT_NEAR(WavDurationMs(At("s1.wav")), 1000, 100) << "a sound is cut by stream copy";
 }
 
+// The player's length trim: consecutive pieces that stop at the video's end
+// and at the first piece that was not made; a count below 1 makes one.
+TEST_F(VideoToolTest, PlayerTrimsConsecutivePiecesUpToTheEnd) {
+  Make("long.mp4", {"-f", "lavfi", "-i", "testsrc=size=32x24:rate=5", "-t", "50", "-vcodec", "mpeg4"});
+  const AnsiString video = At("long.mp4");
+  ASSERT_TRUE(platform::WriteWholeFile(At("long_cut_3.mp4"), "an old third piece").ok);
+  TVideoTrimRequest request{"00:00:10", "00:00:20", 3};
+  const TVideoTrimPieces pieces = TrimVideoPieces(program, video, request, 50);
+  EXPECT_EQ(pieces.made, 2);
+  EXPECT_EQ(pieces.first, At("long_cut_1.mp4"));
+  EXPECT_EQ(pieces.last, At("long_cut_2.mp4"));
+  TVideoTool tool(program, program + "\\temp");
+  EXPECT_EQ(tool.ProbeLine(pieces.first), pieces.first + "\t00:00:20\t32x24");
+  EXPECT_EQ(tool.ProbeLine(pieces.last), pieces.last + "\t00:00:20\t32x24");
+  EXPECT_TRUE(platform::FileExists(At("long_cut_3.mp4"))) << "no third piece was tried: the next start is the end";
+
+  struct Case {
+    TVideoTrimRequest request;
+    int made;
+  } cases[] = {{{"00:00:00", "00:00:02", 0}, 1},   // count 0 makes one piece
+               {{"00:00:48", "00:00:05", 4}, 1}};  // the next start 53 lies past the end
+  for (const Case& c : cases) {
+    const TVideoTrimPieces made = TrimVideoPieces(program, video, c.request, 50);
+    EXPECT_EQ(made.made, c.made) << c.request.start;
+    EXPECT_EQ(made.first, At("long_cut_1.mp4")) << c.request.start;
+  }
+  // A piece ffmpeg cannot make ends the series; its old file is gone.
+  ASSERT_TRUE(platform::WriteWholeFile(At("gone_cut_1.mp4"), "old").ok);
+  const TVideoTrimPieces none = TrimVideoPieces(program, At("gone.mp4"), request, 50);
+  EXPECT_EQ(none.made, 0);
+  EXPECT_TRUE(none.first.empty() && none.last.empty());
+  EXPECT_FALSE(platform::FileExists(At("gone_cut_1.mp4")));
+}
+
+TEST(VideoPlayerPage, PlaysTheShownFileInAVideoElement) {
+  EXPECT_EQ(VideoTrimPieceName("C:\\hlxk\\v\\a.b\\clip.mp4", 2), "C:\\hlxk\\v\\a.b\\clip_cut_2.mp4");
+  EXPECT_EQ(VideoTrimPieceName("C:\\hlxk\\v.d\\clip", 1), "C:\\hlxk\\v.d\\clip_cut_1");
+  EXPECT_EQ(VideoPlayPagePath("C:\\hlxk\\temp", 3), "C:\\hlxk\\temp\\_ie_tmp_play3.htm");
+  const AnsiString page = VideoPlayPageText("C:\\hlxk\\v\\a\"&b.mp4");
+  EXPECT_EQ(page.rfind("<html>\r\n<head>\r\n<title>视频</title>\r\n"_gbk, 0), 0u);
+  EXPECT_NE(page.find("charset=gb2312"), AnsiString::npos);
+  EXPECT_NE(page.find("a&quot;&amp;b.mp4\" height=\"100%\" width=\"100%\" controls=\"controls\" "
+                      "autoplay=\"autoplay\">不支持的视频格式</video></p>\r\n</div>\r\n</body>\r\n</html>\r\n"_gbk),
+            AnsiString::npos)
+      << "the name is escaped, so that it cannot end the attribute";
+}
+
 TEST_F(VideoToolTest, StreamsTurnsAndSizes) {
   TVideoTool tool(program, program + "\\temp");
   ASSERT_TRUE(tool.OpenFile(At("s.wav")));

@@ -58,6 +58,9 @@
 #include "media/ui/picture_split_dialog.h"
 #include "media/ui/thumbnail_list.h"
 #include "media/ui/video_size_dialog.h"
+#include "media/ui/video_module/video_player_window.h"
+#include "media/ui/video_tool_window.h"
+#include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -66,6 +69,7 @@
 #include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/speech_line_dialogs.h"
 #include "media/ui/text_memo_dialog.h"
+#include "media/ui/voice_dialog.h"
 #include "media/ui/voice_menu.h"
 #include "app/main_window_media_fixture.h"
 #include "support/modal_answers.h"
@@ -344,6 +348,52 @@ TEST_F(MediaMainWindowTest, BlockEditorCutsItsBackgroundSoundInTheClipper) {
   ASSERT_TRUE(cut.has_value());
   EXPECT_EQ(*cut, ShortenMaterialPath(Model("bg1.wav")));
   EXPECT_TRUE(platform::FileExists(Model("bg1.wav")));
+}
+
+// The statement panel's "剪辑" beside a video: the player with its trim
+// panel hands back the first piece; "尺寸裁剪" without a frame editor hands
+// the shown video to the video tool window.
+TEST_F(MediaMainWindowTest, BlockEditorTrimsItsVideoInThePlayer) {
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  const AnsiString video = Model("v.mp4");
+  ASSERT_EQ(testing_ffmpeg::MakeClip(platform::ProgramFolderModelPath(), video,
+                                     {"-f", "lavfi", "-i", "testsrc=size=64x48:rate=5:duration=3", "-pix_fmt",
+                                      "yuv420p"}),
+            "");
+  EXPECT_FALSE(BlockEditorDialogs().TrimVideo(Model("missing.mp4")).has_value());
+  bool decoded = true;
+  {
+    ModalAnswers answers({[&decoded](QWidget* w) {
+      auto* player = qobject_cast<Tdlg_mp4_play*>(w);
+      ASSERT_NE(player, nullptr);
+      EXPECT_TRUE(player->PnT()->isVisible());
+      player->TrimLengthClick();
+      EXPECT_TRUE(player->PnCut()->isVisible());
+      player->EdBg->setText(QStringLiteral("00:00:01"));
+      player->EdEd->setText(QStringLiteral("00:00:02"));
+      player->TrimPieces();
+      player->reject();
+    }});
+    const std::optional<AnsiString> piece = BlockEditorDialogs().TrimVideo(video);
+    if (answers.answered == 0) decoded = false;
+    if (decoded) {
+      ASSERT_TRUE(piece.has_value());
+      EXPECT_EQ(*piece, Model("v_cut_1.mp4"));
+      EXPECT_TRUE(platform::FileExists(*piece));
+    }
+  }
+  if (!decoded) GTEST_SKIP() << "this Qt has no video decoding";
+  AnsiString toolFile;
+  ModalAnswers crop({[](QWidget* w) { qobject_cast<Tdlg_mp4_play*>(w)->SizeCropClick(); },
+                     [&toolFile](QWidget* w) {
+                       auto* tool = qobject_cast<Tdlg_video_cut*>(w);
+                       ASSERT_NE(tool, nullptr);
+                       toolFile = tool->Tool().CurrentFile;
+                       tool->done(2);
+                     }});
+  EXPECT_FALSE(BlockEditorDialogs().TrimVideo(video).has_value());
+  EXPECT_EQ(crop.answered, 2);
+  EXPECT_EQ(toolFile, video);
 }
 
 TEST_F(MediaMainWindowTest, BlockEditorRecordsAStatementSoundInTheRecorder) {
@@ -932,6 +982,35 @@ TEST_F(MediaMainWindowTest, AVoicesLengthIsItsClipsOrItsSoundFilesLength) {
   EXPECT_DOUBLE_EQ(media->VoiceSeconds(spoken), 0.8);
   EXPECT_EQ(made, 1) << "the clip is kept";
   ResetSpeechClipServices();
+}
+
+// The automatic animation's voice comes from the voice dialog "语音": the
+// line it gives back, and its length as the dialog last played it.
+TEST_F(MediaMainWindowTest, VoiceDialogGivesTheLineAndItsPlayedLength) {
+  ASSERT_TRUE(platform::WriteWholeFile(Model("said.wav"), testing_support::SilentWav(1500)));
+  TMediaServices::TVoiceLine line{"Some_Voice", "Some_Voice", {}, "你好"_gbk, kSpeechPlatform, 6};
+  AnsiString preparedVoice, preparedText;
+  int preparedRate = 1;
+  ModalAnswers answers({[&](QWidget* w) {
+    auto* d = qobject_cast<Tdlg_voice*>(w);
+    ASSERT_NE(d, nullptr);
+    preparedVoice = d->GetVoiceName();
+    preparedText = d->GetVoiceText();
+    preparedRate = d->GetRateValue();
+    d->Prepare({}, Model("said.wav"), 0, 1);
+    d->PlayClick();
+    d->BnOk->click();
+  }});
+  ASSERT_TRUE(media->ChooseVoice(line));
+  EXPECT_EQ(preparedVoice, "Some_Voice");
+  EXPECT_EQ(preparedText, "你好"_gbk);
+  EXPECT_EQ(preparedRate, 6);
+  EXPECT_EQ(line.type, kSpeechReadyFile);
+  EXPECT_EQ(line.text, Model("said.wav"));
+  EXPECT_TRUE(line.speed.empty());
+  EXPECT_DOUBLE_EQ(media->VoiceSeconds(line), 1.5);
+  VoiceDialog(Form()).LastSeconds = 4;
+  EXPECT_DOUBLE_EQ(media->VoiceSeconds(line), 4) << "the length the dialog last played";
 }
 
 }  // namespace

@@ -265,16 +265,13 @@ TEST_F(SoundClipperWindowTest, ScriptBecomesABlockProgramOverTheSound) {
   UninstallBlockEditorWindow();
   ASSERT_GE(lines.Count(), 3);
   EXPECT_EQ(lines[0].rfind("背景音=文件名:\""_gbk + song + "\"", 0), 0u) << lines[0];
-  int subtitles = 0;
-  AnsiString words;
+  std::vector<AnsiString> subtitles;
   for (const AnsiString& line : lines)
-    if (line.rfind("字幕="_gbk, 0) == 0) {
-      ++subtitles;
-      words += line;
-    }
-  EXPECT_EQ(subtitles, 3);  // a blank one before the first words
-  EXPECT_NE(words.find("第一句"_gbk), AnsiString::npos);
-  EXPECT_NE(words.find("第二句"_gbk), AnsiString::npos);
+    if (line.rfind("字幕="_gbk, 0) == 0) subtitles.push_back(line);
+  // The words from 0 on keep in step with the sound: no blank before them.
+  ASSERT_EQ(subtitles.size(), 2u);
+  EXPECT_EQ(subtitles[0].rfind("字幕=秒数:4,字幕:第一句,"_gbk, 0), 0u) << subtitles[0];
+  EXPECT_EQ(subtitles[1].rfind("字幕=秒数:3,字幕:第二句,"_gbk, 0), 0u) << subtitles[1];
 }
 
 TEST_F(SoundClipperWindowTest, FailuresAreTold) {

@@ -39,6 +39,17 @@ class SoundDialogsTest : public ::testing::Test {
     QFile f(dir.filePath(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
+  // The speech helper a script of the test's own.
+  bool UseHelper(const char* script) {
+    const QString helper = dir.filePath("helper.sh");
+    QFile f(helper);
+    if (!f.open(QIODevice::WriteOnly) || f.write(script) < 0) return false;
+    f.close();
+    QFile::setPermissions(helper, QFile::permissions(helper) | QFileDevice::ExeOwner);
+    SpeechHelper() = SpeechHelperSettings{};
+    SpeechHelper().helperPath = platform::QPathToModel(helper);
+    return true;
+  }
   QTemporaryDir dir;
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
@@ -93,15 +104,7 @@ TEST_F(SoundDialogsTest, RecorderStopsByOkOffersARenameAndHandsBackTheFile) {
 
 TEST_F(SoundDialogsTest, SynthesisSavesOrKeepsATimeStampedCopy) {
   // A stand-in helper: copies its parameter file and writes a WAV file.
-  const QString helper = dir.filePath("helper.sh");
-  {
-    QFile f(helper);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\ncp tts.txt said.txt\nprintf 'RIFF%060d' 0 > tts.wav\n");
-  }
-  QFile::setPermissions(helper, QFile::permissions(helper) | QFileDevice::ExeOwner);
-  SpeechHelper() = SpeechHelperSettings{};
-  SpeechHelper().helperPath = platform::QPathToModel(helper);
+  ASSERT_TRUE(UseHelper("#!/bin/sh\ncp tts.txt said.txt\nprintf 'RIFF%060d' 0 > tts.wav\n"));
   std::vector<QUrl> opened;
   SetDesktopOpener([&](const QUrl& url) {
     opened.push_back(url);
@@ -155,6 +158,32 @@ TEST_F(SoundDialogsTest, SynthesisSavesOrKeepsATimeStampedCopy) {
   EXPECT_EQ(Read("speak/temp/" + QString::fromStdString(platform::ExtractFileName(d.ResultFile))),
             Read("speak/tts.wav"));
   SetDesktopOpener({});
+  SpeechHelper() = SpeechHelperSettings{};
+}
+
+// A helper that fails leaves no sound behind, so "确定" hands back nothing
+// rather than the sound of an earlier text.
+TEST_F(SoundDialogsTest, AFailedSynthesisHandsBackNoEarlierSound) {
+  ASSERT_TRUE(UseHelper("#!/bin/sh\nexit 1\n"));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("speak"));
+  {
+    QFile old(dir.filePath("speak/tts.wav"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100, 'x'));
+  }
+  fakes::FakeClock clock;
+  fakes::ScopedClock useClock(clock);
+  Tdlg_tts d;
+  d.SetProgramFolder(platform::QPathToModel(dir.path()));
+  d.show();
+  d.Memo1->setPlainText(QStringLiteral("abc"));
+  d.BnMake->click();
+  EXPECT_TRUE(d.BnOk->isEnabled()) << "the buttons come on all the same";
+  EXPECT_FALSE(QFile::exists(dir.filePath("speak/tts.wav")));
+  d.BnOk->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_TRUE(d.ResultFile.empty());
+  EXPECT_FALSE(QDir(dir.filePath("speak/temp")).exists() && !QDir(dir.filePath("speak/temp")).isEmpty());
   SpeechHelper() = SpeechHelperSettings{};
 }
 
