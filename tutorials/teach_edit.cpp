@@ -134,7 +134,7 @@ TCapturedTarget CapturedTarget(const TCapturedControl& c) {
     case TCapturedControl::kSpeedButton: {
       const AnsiString name = c.hint.substr(0, c.hint.find('('));
       AnsiString group = "图标-"_gbk;
-      if (c.parentName == "Panel6" || c.parentName == "PnC_Top")
+      if (c.colourPanel || c.parentName == "Panel6" || c.parentName == "PnC_Top")
         group = "颜色区图标-"_gbk;
       else if (c.grandParentName == "PnHint")
         group = "下部图标-"_gbk;

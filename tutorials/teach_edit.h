@@ -63,6 +63,7 @@ struct TCapturedControl {
   AnsiString grandParentName;   // and of that one's parent
   int x = 0;                    // the click on the colour box or the paper
   int y = 0;
+  bool colourPanel = false;     // the button sits in the colour panel
 };
 // The target path and sentence of a captured control; an empty target
 // when the control gives none (menu items and other controls).

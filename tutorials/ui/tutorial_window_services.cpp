@@ -13,7 +13,7 @@
 namespace hlxk {
 
 TTutorialWindowServices::TTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner)
-    : hosts_(hosts), owner_(owner) {}
+    : hosts_(hosts), owner_(owner), recorder_(hosts_, owner) {}
 
 TTutorialWindowServices::~TTutorialWindowServices() {
   if (&TutorialServices() == this) SetTutorialServices(nullptr);
@@ -66,6 +66,7 @@ void TTutorialWindowServices::OpenFolderPackages() {
 std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner) {
   auto services = std::make_unique<TTutorialWindowServices>(hosts, owner);
   SetTutorialServices(services.get());
+  SetTutorialWriterOpener(&services->TeachEditRecorder());  // the block editor's "编写教程"
   if (QMenu* media = owner != nullptr ? owner->findChild<QMenu*>(QStringLiteral("MediaMenu")) : nullptr) {
     using namespace hlxk::literals;
     media->addSeparator();
@@ -73,6 +74,12 @@ std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTu
     folders->setObjectName(QStringLiteral("J10"));
     TTutorialWindowServices* s = services.get();
     QObject::connect(folders, &QAction::triggered, media, [s] { s->OpenFolderPackages(); });
+    // Tutorial editor: "编写教程(&E)", shown once a player is attached.
+    QAction* teachEdit = media->addAction(Q("编写教程(&E)"_gbk));
+    teachEdit->setObjectName(QStringLiteral("i_teach_edit"));
+    QObject::connect(media, &QMenu::aboutToShow, teachEdit,
+                     [s, teachEdit] { teachEdit->setVisible(s->TeachEditRecorder().HasPlayer()); });
+    QObject::connect(teachEdit, &QAction::triggered, media, [s] { s->TeachEditRecorder().OpenEditor(); });
   }
   return services;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "editor/tutorial_services.h"
+#include "tutorials/ui/teach_edit_hook.h"
 #include "tutorials/ui/tutorial_hosts.h"
 
 class QWidget;
@@ -32,11 +33,24 @@ class TTutorialWindowServices : public TTutorialServices {
   // mode, shown without a modal loop.
   void OpenFolderPackages();
 
+  // Tutorial editor and recorder hook: the editor mirrors its steps into
+  // the attached player and is made at its first use ("编写教程(&E)"); the
+  // main window's offered clicks go to the hook.
+  void AttachTutorialPlayer(TTutorialPlayerApi* player) { recorder_.AttachPlayer(player); }
+  TTeachEditRecorder& TeachEditRecorder() { return recorder_; }
+  bool TargetClick(int x, int y) override { return recorder_.OfferPaper(x, y); }
+  bool ButtonClick(const AnsiString& button) override { return recorder_.OfferButton(button); }
+  bool ColourBoxClick(int x, int y) override { return recorder_.OfferColourBox(x, y); }
+  void RectDragged(int x1, int y1, int x2, int y2) override { recorder_.OfferRect(x1, y1, x2, y2); }
+  bool WaitingForTarget() const override { return recorder_.WaitingForTarget(); }
+  bool TutorialEditorShowing() override { return recorder_.EditorShowing(); }
+
  private:
   void ShowWindow();
   TTutorialHosts hosts_;
   QPointer<QWidget> owner_;
   QPointer<Tdlg_look_jpg> lookJpg_;
+  TTeachEditRecorder recorder_;  // tutorial editor and recorder hook
 };
 
 // Installs the services for the main window's parts; they go when the
