@@ -10,41 +10,12 @@
 #include "foundation/packed_file.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
-#include "tutorials/tutorial_player_api.h"
+#include "tutorials/teach_edit_fakes.h"
 
 namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
-
-class FakePlayer : public TTutorialPlayerApi {
- public:
-  bool OpenTutorial(const AnsiString&) override { return false; }
-  const TStringList& TeachSteps() const override { return steps; }
-  void SetTeachSteps(const TStringList& s, int next) override {
-    steps = s;
-    step = next;
-    ++mirrors;
-  }
-  int TeachStep() const override { return step; }
-  void SetTeachStep(int index) override { step = index; }
-  bool ExecuteTeachStep() override {
-    executed.push_back(step);
-    return true;
-  }
-  bool TutorVoiceOff() const override { return voiceOff; }
-  void SetTutorVoiceOff(bool off) override { voiceOff = off; }
-  void SetShowAddressAtEnd(bool show) override { addressAtEnd = show; }
-  void ShowTutorWindow(bool) override {}
-  void RequestNextStep(bool) override {}
-
-  TStringList steps;
-  int step = -1;
-  int mirrors = 0;
-  std::vector<int> executed;
-  bool voiceOff = false;
-  bool addressAtEnd = false;
-};
 
 TStringList Lines(std::initializer_list<const char*> lines) {
   TStringList list;
@@ -53,7 +24,7 @@ TStringList Lines(std::initializer_list<const char*> lines) {
 }
 
 struct Editor {
-  FakePlayer player;
+  fakes::FakeTutorialPlayer player;
   TTeachEdit edit{player};
   explicit Editor(std::initializer_list<const char*> steps = {}) {
     edit.SetSteps(Lines(steps));

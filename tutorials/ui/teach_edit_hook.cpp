@@ -84,10 +84,11 @@ TCapturedControl TTeachEditRecorder::DescribeControl(const AnsiString& control) 
     c.grandParentName = panel != nullptr ? NameOf(panel->parentWidget()) : AnsiString();
     return c;
   }
-  // A speed button of the main window; a shown one before a hidden one of
-  // the same name.
+  // A speed button of the main window itself (not of a window above it),
+  // a shown one before a hidden one of the same name.
   const QAbstractButton* found = nullptr;
   for (const QAbstractButton* b : mainWindow_->findChildren<QAbstractButton*>(Q(control))) {
+    if (b->window() != mainWindow_) continue;
     if (found == nullptr || (!found->isVisible() && b->isVisible())) found = b;
   }
   if (found == nullptr) return c;  // a menu command or another control

@@ -766,7 +766,7 @@ void Tdlg_teach_edit::WatchCapture() {
 }
 
 void Tdlg_teach_edit::CaptureTarget(const TCapturedControl& control) {
-  ListBox1->setEnabled(true);
+  WatchCapture();
   if (edit_.CaptureTarget(control, captureForSelected_)) Refresh();
   keepOpen_ = true;
   if (height() < kHeight) resize(width(), kHeight);
@@ -871,6 +871,7 @@ void Tdlg_teach_edit::closeEvent(QCloseEvent* event) {
 }
 
 bool Tdlg_teach_edit::eventFilter(QObject* watched, QEvent* event) {
+  if (hideTimer_ == nullptr) return false;  // still being built
   const QEvent::Type type = event->type();
   if (watched == ListBox1->viewport()) {
     auto* mouse = static_cast<QMouseEvent*>(event);
