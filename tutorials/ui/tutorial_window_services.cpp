@@ -1,8 +1,10 @@
 #include "tutorials/ui/tutorial_window_services.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 
+#include "editor/ui/menu_bar_menu.h"
 #include "editor/work_folders.h"
 #include "foundation/ui/form_lookup.h"
 #include "platform/qt_text.h"
@@ -74,13 +76,20 @@ std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTu
     folders->setObjectName(QStringLiteral("J10"));
     TTutorialWindowServices* s = services.get();
     QObject::connect(folders, &QAction::triggered, media, [s] { s->OpenFolderPackages(); });
-    // Tutorial editor: "编写教程(&E)", shown once a player is attached.
-    QAction* teachEdit = media->addAction(Q("编写教程(&E)"_gbk));
-    teachEdit->setObjectName(QStringLiteral("i_teach_edit"));
-    QObject::connect(media, &QMenu::aboutToShow, teachEdit,
-                     [s, teachEdit] { teachEdit->setVisible(s->TeachEditRecorder().HasPlayer()); });
-    QObject::connect(teachEdit, &QAction::triggered, media, [s] { s->TeachEditRecorder().OpenEditor(); });
   }
+  // --- Tutorial editor: "编写教程(&E)" in the tutorial menu, shown once a
+  // player is attached.
+  if (auto* main = qobject_cast<QMainWindow*>(owner)) {
+    using namespace hlxk::literals;
+    QMenu* tutorials = MenuBarMenu(*main, "教程(&J)"_gbk);
+    QAction* teachEdit = tutorials->addAction(Q("编写教程(&E)"_gbk));
+    teachEdit->setObjectName(QStringLiteral("i_teach_edit"));
+    TTutorialWindowServices* s = services.get();
+    QObject::connect(tutorials, &QMenu::aboutToShow, teachEdit,
+                     [s, teachEdit] { teachEdit->setVisible(s->TeachEditRecorder().HasPlayer()); });
+    QObject::connect(teachEdit, &QAction::triggered, tutorials, [s] { s->TeachEditRecorder().OpenEditor(); });
+  }
+  // --- end of tutorial editor
   return services;
 }
 

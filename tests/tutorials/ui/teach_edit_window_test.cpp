@@ -26,6 +26,8 @@
 #include "tutorials/teach_edit_fakes.h"
 #include "tutorials/ui/teach_edit_hook.h"
 #include "tutorials/ui/teach_edit_window.h"
+#include "tutorials/ui/tutorial_window_services.h"
+#include "blockeditor/block_editor_dialogs.h"
 
 namespace hlxk {
 namespace {
@@ -297,6 +299,32 @@ TEST_F(TeachEditWindowTest, OpeningShowsTheTutorWindowWithoutPlaying) {
   TTeachEditRecorder without{TTutorialHosts{folders, display, drawing}, &main};
   EXPECT_FALSE(without.TutorialWritingOffered());
   EXPECT_EQ(without.Editor(), nullptr);
+}
+
+TEST_F(TeachEditWindowTest, ReachedFromTheTutorialMenuTheBlockEditorAndTheHook) {
+  const auto services = InstallTutorialWindowServices(TTutorialHosts{folders, display, drawing}, &main);
+  QAction* item = main.findChild<QAction*>("i_teach_edit");
+  ASSERT_NE(item, nullptr);
+  auto* menu = qobject_cast<QMenu*>(item->parent());
+  ASSERT_NE(menu, nullptr);
+  Q_EMIT menu->aboutToShow();
+  EXPECT_FALSE(item->isVisible()) << "no player attached";
+  EXPECT_FALSE(BlockEditorDialogs().TutorialWritingOffered());
+  services->AttachTutorialPlayer(&player);
+  Q_EMIT menu->aboutToShow();
+  EXPECT_TRUE(item->isVisible());
+  EXPECT_TRUE(BlockEditorDialogs().TutorialWritingOffered());
+  item->trigger();
+  ASSERT_TRUE(services->TutorialEditorShowing());
+  // The main window's offers reach the hook through the installed services.
+  Tdlg_teach_edit& e = *services->TeachEditRecorder().Editor();
+  e.SB_Arrow->click();
+  EXPECT_TRUE(TutorialServices().WaitingForTarget());
+  EXPECT_TRUE(TutorialServices().ButtonClick("SpeedButton15"));
+  EXPECT_EQ(e.Model().Steps()[0], "voice=圆\tarrow=图标-圆"_gbk);
+  e.close();
+  EXPECT_TRUE(BlockEditorDialogs().WriteTutorial());
+  EXPECT_TRUE(e.isVisible());
 }
 
 }  // namespace
