@@ -117,6 +117,7 @@ class TTeachEdit {
   TTutorialSettings& Settings() { return settings_; }
   const TTutorialSettings& Settings() const { return settings_; }
   AnsiString& StepClipboard() { return clipboard_; }
+  const AnsiString& StepClipboard() const { return clipboard_; }
   const AnsiString& FindText() const { return findText_; }
   const AnsiString& MarkText() const { return markText_; }
   void SetMarkText(std::string_view text);

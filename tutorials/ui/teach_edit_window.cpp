@@ -20,12 +20,14 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/folder_archive.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui/desktop_opener.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
@@ -136,6 +138,9 @@ Tdlg_teach_edit::Tdlg_teach_edit(TTeachEditHost& host, TTutorialPlayerApi& playe
   captureTimer_ = new QTimer(this);
   captureTimer_->setInterval(100);
   connect(captureTimer_, &QTimer::timeout, this, [this] { WatchCapture(); });
+  buttonTimer_ = new QTimer(this);
+  buttonTimer_->setInterval(200);
+  connect(buttonTimer_, &QTimer::timeout, this, [this] { UpdateBottomButtons(); });
   hideTimer_ = new QTimer(this);
   hideTimer_->setInterval(100);
   connect(hideTimer_, &QTimer::timeout, this, [this] { AutoHideTick(); });
@@ -430,6 +435,12 @@ void Tdlg_teach_edit::BuildListMenu() {
   item("向上找有程序的行"_gbk, changed(&TTeachEdit::FindProgramRowUp));
   item("复制所有语音文本"_gbk, [this] { QGuiApplication::clipboard()->setText(Q(edit_.AllVoiceText())); });
   item("查找(&F)"_gbk, [this] { ShowInput(kInputMark, edit_.MarkText()); });
+  item("打开文件所在的文件夹(&O)"_gbk, [this] {
+    if (edit_.TutorialFile().empty()) return;
+    const AnsiString folder = platform::ExtractFileDir(edit_.TutorialFile());
+    if (!OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder))))
+      Tell("没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(folder));
+  });
   ListMenu->addSeparator();
   item("快速走一遍流程"_gbk, [this] { RunThrough(edit_.Count() - 1); });
   item("快速走流程到选择位置"_gbk, [this] { RunThrough(edit_.Selected()); });
@@ -461,8 +472,7 @@ void Tdlg_teach_edit::BuildListMenu() {
     const AnsiString& language = edit_.Settings().language;
     const AnsiString shown = language == "g" || language == "p" || language == "j" ? language : AnsiString("c");
     for (QAction* a : languageItems) a->setChecked(Gbk(a->data().toString()) == shown);
-    paste->setEnabled(edit_.Selected() >= 0 && (!edit_.StepClipboard().empty() ||
-                                                !QGuiApplication::clipboard()->text().trimmed().isEmpty()));
+    paste->setEnabled(PasteOffered());
   });
 }
 
@@ -860,13 +870,31 @@ void Tdlg_teach_edit::AutoHideTick() {
   if (height() < 30) resize(width(), kHeight);
 }
 
+bool Tdlg_teach_edit::PasteOffered() const {
+  if (edit_.Selected() < 0) return false;
+  if (!edit_.StepClipboard().empty()) return true;
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  return clipboard != nullptr && !clipboard->text().trimmed().isEmpty();
+}
+
+void Tdlg_teach_edit::UpdateBottomButtons() {
+  const bool free = !StepEditorShown();
+  const bool row = edit_.Selected() >= 0;
+  for (const char* name : {"SB_Copy", "SB_Copy_Line"})
+    if (auto* b = findChild<QToolButton*>(QString::fromLatin1(name))) b->setEnabled(free && row);
+  if (auto* b = findChild<QToolButton*>(QStringLiteral("SB_Paste"))) b->setEnabled(free && PasteOffered());
+}
+
 void Tdlg_teach_edit::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   saveTimer_->start();
+  buttonTimer_->start();
+  UpdateBottomButtons();
 }
 
 void Tdlg_teach_edit::closeEvent(QCloseEvent* event) {
   saveTimer_->stop();
+  buttonTimer_->stop();
   QWidget::closeEvent(event);
 }
 

@@ -124,6 +124,12 @@ class Tdlg_teach_edit : public QWidget {
   void BuildListMenu();
   QToolButton* Button(QWidget* parent, const char* name, const AnsiString& hint, const AnsiString& text = {});
   void UpdateFieldButtons();
+  // "复制", "复制一行" and "粘贴" of the bottom bar enabled as they can act
+  // (every 200 ms while shown); none while the step panel is shown.
+  void UpdateBottomButtons();
+  // A selected row and steps or text on a clipboard (a clipboard that
+  // cannot be read counts as empty).
+  bool PasteOffered() const;
   void UpdateArrowButtons();
   void ShowStepEditor(bool shown);
   void Tell(const AnsiString& text);
@@ -152,6 +158,7 @@ class Tdlg_teach_edit : public QWidget {
   QTimer* saveTimer_ = nullptr;
   QTimer* captureTimer_ = nullptr;
   QTimer* hideTimer_ = nullptr;
+  QTimer* buttonTimer_ = nullptr;
   QToolButton* windowModeButton_ = nullptr;
   QToolButton *SBHint_ = nullptr, *SBHintB_ = nullptr, *SBChain_ = nullptr, *SBChainB_ = nullptr;
   QToolButton *SBImgB_ = nullptr, *SBFileB_ = nullptr, *rectButton_ = nullptr;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -15,7 +17,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
+#include "foundation/ui/desktop_opener.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -203,6 +207,77 @@ TEST_F(TeachEditWindowTest, StepPanelWritesTheLineAndMirrors) {
   EXPECT_EQ(platform::QStringToGbk(e.EdArrow->text()), "窗口-提示窗-行数-2"_gbk);
   EditorButton("sbCancel")->click();
   EXPECT_EQ(e.Model().Steps()[0].find("行数"_gbk), AnsiString::npos);
+}
+
+TEST_F(TeachEditWindowTest, RectangleCaptureOnlyWhileArmedByItsButton) {
+  Tdlg_teach_edit& e = Editor();
+  recorder.OfferRect(1, 2, 3, 4);  // no step panel armed: nothing
+  EditorButton("SB_ADD")->click();
+  recorder.OfferRect(1, 2, 3, 4);
+  EXPECT_TRUE(e.EdArrow->text().isEmpty());
+  EditorButton("SB_T_Rect")->click();
+  EXPECT_EQ(platform::QStringToGbk(e.EdVoice->text()), "将它们选中后，合并"_gbk);
+  recorder.OfferRect(10, 20, 110, 90);
+  EXPECT_EQ(platform::QStringToGbk(e.EdArrow->text()), "画布-鼠标框选:10,20,110,90"_gbk);
+  EditorButton("sbCancel")->click();  // cancelling disarms
+  EditorButton("SB_ADD")->click();
+  recorder.OfferRect(5, 5, 6, 6);
+  EXPECT_TRUE(e.EdArrow->text().isEmpty());
+}
+
+TEST_F(TeachEditWindowTest, BottomButtonsFollowTheSelectionAndTheStepPanel) {
+  Tdlg_teach_edit& e = Editor();
+  QGuiApplication::clipboard()->clear();
+  e.Model().SetSteps(TStringList("voice=a"));
+  e.Refresh();
+  QTimer* timer = nullptr;
+  for (QTimer* t : e.findChildren<QTimer*>())
+    if (t->interval() == 200) timer = t;
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(timer->isActive());
+  const auto enabled = [this](const char* name) { return EditorButton(name)->isEnabled(); };
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_FALSE(enabled("SB_Copy"));
+  EXPECT_FALSE(enabled("SB_Paste"));
+  e.RowPressed(0, 5);
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_TRUE(enabled("SB_Copy"));
+  EXPECT_TRUE(enabled("SB_Copy_Line"));
+  EXPECT_FALSE(enabled("SB_Paste")) << "both clipboards empty";
+  QGuiApplication::clipboard()->setText("  line  ");
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_TRUE(enabled("SB_Paste"));
+  e.StartStepEditor(kStepAppend);
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_FALSE(enabled("SB_Copy"));
+  EXPECT_FALSE(enabled("SB_Paste"));
+  QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(TeachEditWindowTest, OpensTheTutorialsFolderOrSaysWhereItIs) {
+  Tdlg_teach_edit& e = Editor();
+  e.Model().SetSteps(TStringList("voice=a"));
+  ui.fileNames.push_back(Path("x.tch"));
+  e.SaveTutorialAs();
+  std::vector<QUrl> opened;
+  bool answer = true;
+  SetDesktopOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return answer;
+  });
+  QAction* item = nullptr;
+  for (QAction* a : e.ListMenu->actions())
+    if (a->text() == Q("打开文件所在的文件夹(&O)"_gbk)) item = a;
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(dir.path()));
+  answer = false;
+  ui.messages.clear();
+  item->trigger();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find(platform::DisplayPath(folders.program)), AnsiString::npos);
+  SetDesktopOpener({});
 }
 
 TEST_F(TeachEditWindowTest, TargetMenuIsBuiltOnceFromTheMainWindow) {
