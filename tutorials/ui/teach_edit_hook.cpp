@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "editor/main_display.h"
+#include "editor/tutorial_services.h"
 #include "editor/work_folders.h"
 #include "foundation/build_number.h"
 #include "platform/canvas.h"
@@ -51,6 +52,8 @@ Tdlg_teach_edit* TTeachEditRecorder::Editor() {
 void TTeachEditRecorder::OpenEditor() {
   Tdlg_teach_edit* editor = Editor();
   if (editor == nullptr) return;
+  // The step's picture and text windows make way; the tutor shows without playing.
+  TutorialServices().CloseShowWindows();
   player_->ShowTutorWindow(false);
   editor->show();
   editor->raise();

@@ -730,8 +730,10 @@ QMenu* Tdlg_teach_edit::TargetMenu() {
   targetMenu_ = new QMenu(this);
   targetMenu_->setObjectName(QStringLiteral("TargetMenu"));
   for (const TTargetMenuGroup& group : TargetMenuGroups(host_.TargetMenuSource())) {
-    // The window item picker (Tdlg_win_select) is to open from the group
-    // "窗口"; until it is there that group is left out of the menu.
+    // Window item picker: the group "窗口" is an item of its own that opens
+    // Tdlg_win_select (its window list refreshed) and, on OK, sets the
+    // target to "窗口-" + the picked path; until the picker is there the
+    // group is left out of the menu.
     if (group.items.Empty()) continue;
     QMenu* sub = targetMenu_->addMenu(Q(group.title + "& "));
     for (const AnsiString& text : group.items) {
