@@ -184,6 +184,7 @@ int main(int argc, char** argv) {
     pages = hlxk::InstallPageWindowServices(form, form, form, window.get());
     characterTools = hlxk::InstallCharacterTools({form, form, form, form, form, form, form}, window.get());
     tutorials = hlxk::InstallTutorialWindowServices({form, form, form}, window.get());
+    tutorials->TeachEditRecorder().AttachDocument(&form);  // tutorial editor: its step panel reads the document
     // The block editor draws on the main window's paper, opens files in its
     // document, works in its folders, stands beside its paper and its
     // "退出程序" closes the main window.

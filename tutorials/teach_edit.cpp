@@ -203,6 +203,44 @@ AnsiString TextLineTarget(std::string_view arrow, int line) {
   return AnsiString(arrow.substr(0, arrow.find(','))) + "," + n;
 }
 
+namespace {
+
+AnsiString Floored(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
+
+AnsiString Rgb(int colour) {
+  return std::to_string(colour & 0xFF) + "," + std::to_string((colour >> 8) & 0xFF) + "," +
+         std::to_string((colour >> 16) & 0xFF);
+}
+
+}  // namespace
+
+AnsiString MoveToTarget(const TSelectedElement* e) {
+  const AnsiString target = "画布-移动到"_gbk;
+  if (e == nullptr) return target;
+  return target + ":" + std::to_string(static_cast<long long>(std::lround(e->centreX))) + "," +
+         std::to_string(static_cast<long long>(std::lround(e->centreY)));
+}
+
+AnsiString ScaleTarget(const TSelectedElement* e) {
+  const AnsiString target = "画布-素材缩放"_gbk;
+  if (e == nullptr) return target;
+  return target + ":" + Floored(e->left) + "," + Floored(e->top) + "," + Floored(e->right) + "," +
+         Floored(e->bottom);
+}
+
+AnsiString PullTarget(const TSelectedElement* e) {
+  if (e == nullptr || !e->hasShape) return {};
+  if (e->shapeKind == 0 || e->shapeKind == 77) return "画布-素材拉面"_gbk;
+  if (e->shapeKind == 81) return "画布-素材拉线"_gbk;
+  return "画布-素材拉形"_gbk;
+}
+
+AnsiString ColourTarget(const TSelectedElement* e, bool choose) {
+  AnsiString target = choose ? "画布-选颜色"_gbk : "画布-换颜色"_gbk;
+  if (e != nullptr && e->hasShape && e->hasBrush) target += ":" + Rgb(e->brushColour);
+  return target;
+}
+
 // --- The editor's steps -----------------------------------------------------
 
 TTeachEdit::TTeachEdit(TTutorialPlayerApi& player) : player_(player) {}
@@ -419,6 +457,13 @@ bool TTeachEdit::CaptureTarget(const TCapturedControl& control, bool forSelected
     if (!captured.sentence.empty()) line = "voice=" + captured.sentence + "\t" + line;
     InsertAtSelection(line, false);
   }
+  Changed(true, true);
+  return true;
+}
+
+bool TTeachEdit::InsertColourStep(const TSelectedElement* element) {
+  if (element == nullptr || !element->hasShape || !element->hasBrush) return false;
+  InsertAtSelection("voice="_gbk + "换颜色"_gbk + "\tarrow=" + ColourTarget(element, false), false);
   Changed(true, true);
   return true;
 }

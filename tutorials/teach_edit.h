@@ -98,6 +98,30 @@ AnsiString TargetMenuItemSentence(std::string_view item);
 // target already names the text window's lines.
 AnsiString TextLineTarget(std::string_view arrow, int line);
 
+// The first selected element of the current page as the canvas target
+// buttons read it: its centre, its bounds, and its first shape's kind and
+// brush colour (a TColor, red in the low byte) when it has shapes.
+struct TSelectedElement {
+  double centreX = 0, centreY = 0;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool hasShape = false;
+  int shapeKind = 0;
+  bool hasBrush = false;
+  int brushColour = 0;
+};
+// "移动到所选素材位置": "画布-移动到:x,y" (the centre, whole numbers), or
+// "画布-移动到" without a selection.
+AnsiString MoveToTarget(const TSelectedElement* element);
+// "画布-缩放素材": "画布-素材缩放:l,t,r,b" (each floored), or
+// "画布-素材缩放" without a selection.
+AnsiString ScaleTarget(const TSelectedElement* element);
+// "画布-素材拉面、拉线、拉形" by the first shape's kind; empty without a
+// selected element with shapes.
+AnsiString PullTarget(const TSelectedElement* element);
+// "换颜色" ("画布-换颜色") or, choosing, "画布-选颜色", with ":r,g,b" of the
+// first shape's brush when there is one.
+AnsiString ColourTarget(const TSelectedElement* element, bool choose);
+
 // The step editor's modes.
 inline constexpr int kStepAppend = 0;
 inline constexpr int kStepModify = 1;
@@ -171,6 +195,10 @@ class TTeachEdit {
   // else a new step before the selected row (appended when none).  False
   // when the control gives no target.
   bool CaptureTarget(const TCapturedControl& control, bool forSelected);
+  // "换颜色" of the toolbar: a step "换颜色" with the colour target before the
+  // selected row (appended when none); false without a selected shape with
+  // a brush colour.
+  bool InsertColourStep(const TSelectedElement* element);
 
   // Files.  Opening replaces steps and settings only when the file was read;
   // the file name is kept in TutorialFile.

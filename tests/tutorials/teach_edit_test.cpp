@@ -292,6 +292,31 @@ TEST(TeachEditTargets, MenuGroupsItemsAndTextLines) {
   EXPECT_EQ(TextLineTarget("窗口-提示窗-行数-2,5"_gbk, 6), "窗口-提示窗-行数-2,7"_gbk);
 }
 
+TEST(TeachEditTargets, SelectionTargetsByShapeKind) {
+  TSelectedElement e;
+  e.centreX = 10.6;
+  e.centreY = 20.4;
+  e.left = -1.5;
+  e.top = 2.9;
+  e.right = 30;
+  e.bottom = 40.99;
+  EXPECT_EQ(MoveToTarget(&e), "画布-移动到:11,20"_gbk);
+  EXPECT_EQ(ScaleTarget(&e), "画布-素材缩放:-2,2,30,40"_gbk);
+  EXPECT_EQ(PullTarget(&e), "") << "no shapes";
+  EXPECT_EQ(ColourTarget(&e, true), "画布-选颜色"_gbk);
+  e.hasShape = true;
+  for (const auto& [kind, target] : {std::pair{0, "画布-素材拉面"_gbk}, std::pair{77, "画布-素材拉面"_gbk},
+                                     std::pair{81, "画布-素材拉线"_gbk}, std::pair{2, "画布-素材拉形"_gbk}}) {
+    e.shapeKind = kind;
+    EXPECT_EQ(PullTarget(&e), target) << kind;
+  }
+  e.hasBrush = true;
+  e.brushColour = 0x030201;  // red 1, green 2, blue 3
+  EXPECT_EQ(ColourTarget(&e, false), "画布-换颜色:1,2,3"_gbk);
+  EXPECT_EQ(MoveToTarget(nullptr), "画布-移动到"_gbk);
+  EXPECT_EQ(ScaleTarget(nullptr), "画布-素材缩放"_gbk);
+}
+
 class TeachEditFiles : public ::testing::Test {
  protected:
   AnsiString Path(const char* name) const { return platform::QPathToModel(dir.filePath(name)); }

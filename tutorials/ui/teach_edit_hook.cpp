@@ -6,11 +6,17 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "document/document_file.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
 #include "editor/main_display.h"
+#include "editor/open_document.h"
 #include "editor/tutorial_services.h"
 #include "editor/work_folders.h"
 #include "foundation/build_number.h"
 #include "platform/canvas.h"
+#include "shapes/shape.h"
 #include "platform/qt_text.h"
 #include "tutorials/tutorial_player_api.h"
 
@@ -154,6 +160,45 @@ TTargetMenuSource TTeachEditRecorder::TargetMenuSource() const {
   const QWidget* colourBox = mainWindow_->findChild<QWidget*>(QStringLiteral("ColorBox"));
   if (colourBox != nullptr) source.colourHints = ButtonHints(colourBox->parentWidget());
   return source;
+}
+
+bool TTeachEditRecorder::SelectedElement(TSelectedElement& element) {
+  TP* page = document_ != nullptr ? document_->Document().Current() : nullptr;
+  if (page == nullptr) return false;
+  const auto [layer, group] = page->FirstSelectedGroup();
+  TL* l = layer >= 0 ? page->Layer(layer) : nullptr;
+  TG* g = l != nullptr && group >= 0 ? l->Group(group) : nullptr;
+  if (g == nullptr) return false;
+  const TPoint centre = g->CenterPoint();
+  const TRectD bounds = g->GetBounds();
+  element = {};
+  element.centreX = centre.x;
+  element.centreY = centre.y;
+  element.left = bounds.left;
+  element.top = bounds.top;
+  element.right = bounds.right;
+  element.bottom = bounds.bottom;
+  if (g->UnitCount > 0) {
+    const TU* shape = g->Unit(0);
+    element.hasShape = true;
+    element.shapeKind = shape->Shape;
+    element.hasBrush = !shape->BrushClear;
+    element.brushColour = shape->BrushColor;
+  }
+  return true;
+}
+
+bool TTeachEditRecorder::PageText(AnsiString& text) {
+  TP* page = document_ != nullptr ? document_->Document().Current() : nullptr;
+  if (page == nullptr) return false;
+  text = page->GetTextWithVoice();
+  return true;
+}
+
+bool TTeachEditRecorder::DocumentText(AnsiString& text) {
+  if (document_ == nullptr || document_->Document().Current() == nullptr) return false;
+  text = document_->Document().WriteAllPages();
+  return true;
 }
 
 }  // namespace hlxk

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace hlxk {
 
+class TOpenDocument;
 class TTutorialPlayerApi;
 
 class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOpener {
@@ -53,6 +54,11 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   void ArmTargetCapture() override { waiting_ = true; }
   bool WaitingForTarget() const override { return waiting_; }
   TTargetMenuSource TargetMenuSource() const override;
+  bool SelectedElement(TSelectedElement& element) override;
+  bool PageText(AnsiString& text) override;
+  bool DocumentText(AnsiString& text) override;
+  // The main window's open document, which the step panel reads.
+  void AttachDocument(TOpenDocument* document) { document_ = document; }
 
   // The control a component name stands for in the main window.
   TCapturedControl DescribeControl(const AnsiString& control) const;
@@ -63,6 +69,7 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   TTutorialHosts hosts_;
   QPointer<QWidget> mainWindow_;
   TTutorialPlayerApi* player_ = nullptr;
+  TOpenDocument* document_ = nullptr;
   QPointer<Tdlg_teach_edit> editor_;
   bool waiting_ = false;
 };

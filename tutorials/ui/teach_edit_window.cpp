@@ -218,6 +218,7 @@ void Tdlg_teach_edit::BuildWindow() {
   SB_ArrowB->hide();
   connect(SB_Arrow, &QToolButton::clicked, this, [this] { ArmCapture(false); });
   connect(SB_ArrowB, &QToolButton::clicked, this, [this] { ArmCapture(true); });
+  connect(Button(bar, "SpeedButton32", "换颜色"_gbk), &QToolButton::clicked, this, [this] { ColourStepClicked(); });
   connect(Button(bar, "SB_ADD", "添加"_gbk), &QToolButton::clicked, this, [this] { StartStepEditor(kStepAppend); });
   connect(Button(bar, "SB_Del", "删除"_gbk), &QToolButton::clicked, this, [this] {
     edit_.DeleteSelected();
@@ -327,8 +328,22 @@ void Tdlg_teach_edit::BuildWindow() {
     fields_.chain = false;
     UpdateFieldButtons();
   });
+  SBImg_ = Button(fieldsRow, "SBImg", "抓取当前页作为图片"_gbk);
   SBImgB_ = Button(fieldsRow, "SBImgB", "清除图片"_gbk);
+  SBFile_ = Button(fieldsRow, "SBFile", "抓取当前文件作为示例"_gbk);
   SBFileB_ = Button(fieldsRow, "SBFileB", "清除文件"_gbk);
+  connect(SBImg_, &QToolButton::clicked, this, [this] {
+    AnsiString text;
+    if (!host_.PageText(text)) return;
+    fields_.image = EscapeBreaks78(text);
+    UpdateFieldButtons();
+  });
+  connect(SBFile_, &QToolButton::clicked, this, [this] {
+    AnsiString text;
+    if (!host_.DocumentText(text)) return;
+    fields_.sample = EscapeBreaks78(text);
+    UpdateFieldButtons();
+  });
   connect(SBImgB_, &QToolButton::clicked, this, [this] {
     fields_.image.clear();
     UpdateFieldButtons();
@@ -350,6 +365,24 @@ void Tdlg_teach_edit::BuildWindow() {
   rectButton_ = canvas("SB_T_Rect", "画布-鼠标框选:0,0,100,100"_gbk, "框选"_gbk, "画布-鼠标框选:0,0,100,100"_gbk,
                        "将它们选中后，合并"_gbk);
   connect(rectButton_, &QToolButton::clicked, this, [this] { rectCaptureArmed_ = true; });
+  // The canvas targets that read the selected element.
+  auto* canvasRow = new QWidget(PnEdit);
+  auto* canvasLayout = new QHBoxLayout(canvasRow);
+  canvasLayout->setContentsMargins(0, 0, 0, 0);
+  canvasLayout->setSpacing(1);
+  const auto selection = [this, canvasRow](const char* name, const AnsiString& hint, const AnsiString& text, int which) {
+    QToolButton* b = Button(canvasRow, name, hint, text);
+    connect(b, &QToolButton::clicked, this, [this, which] { SelectionTargetClicked(which); });
+    return b;
+  };
+  selection("SB_T_Move", "移动到所选素材位置"_gbk, "移到"_gbk, 0);
+  selection("SB_T_Scale", "画布-缩放素材"_gbk, "缩放"_gbk, 1);
+  selection("SB_T_Pull", "画布-素材拉面、拉线、拉形"_gbk, "拉面线形"_gbk, 2);
+  QToolButton* colour = selection("SB_T_Colour", "换颜色"_gbk, "颜色"_gbk, 3);
+  colour->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(colour, &QToolButton::customContextMenuRequested, this, [this] { SelectionTargetClicked(4); });
+  canvasLayout->addStretch(1);
+  editLayout->addWidget(canvasRow);
   fieldsLayout->addStretch(1);
   connect(Button(fieldsRow, "sbOk", "确定"_gbk), &QToolButton::clicked, this, [this] { ConfirmStep(); });
   connect(Button(fieldsRow, "sbCancel", "取消"_gbk), &QToolButton::clicked, this, [this] { CancelStep(); });
@@ -679,7 +712,9 @@ void Tdlg_teach_edit::UpdateFieldButtons() {
   SBHintB_->setVisible(!fields_.hint.empty());
   SBChain_->setVisible(!fields_.chain);
   SBChainB_->setVisible(fields_.chain);
+  SBImg_->setVisible(fields_.image.empty());
   SBImgB_->setVisible(!fields_.image.empty());
+  SBFile_->setVisible(fields_.sample.empty());
   SBFileB_->setVisible(!fields_.sample.empty());
   LabTxt->setText(fields_.hint.empty() ? QStringLiteral("---") : Q(fields_.hint));
 }
@@ -722,6 +757,25 @@ void Tdlg_teach_edit::CancelStep() {
 void Tdlg_teach_edit::SetArrowFromButton(const AnsiString& target, const AnsiString& sentence) {
   EdArrow->setText(Q(target));
   if (!sentence.empty() && Trim(Gbk(EdVoice->text())).empty()) EdVoice->setText(Q(sentence));
+}
+
+void Tdlg_teach_edit::SelectionTargetClicked(int which) {
+  TSelectedElement element;
+  const TSelectedElement* selected = host_.SelectedElement(element) ? &element : nullptr;
+  switch (which) {
+    case 0: SetArrowFromButton(MoveToTarget(selected), "移动到合适位置"_gbk); break;
+    case 1: SetArrowFromButton(ScaleTarget(selected), "素材缩放到合适大小"_gbk); break;
+    case 2:
+      if (const AnsiString target = PullTarget(selected); !target.empty()) SetArrowFromButton(target, {});
+      break;
+    case 3: SetArrowFromButton(ColourTarget(selected, false), "换颜色"_gbk); break;
+    default: SetArrowFromButton(ColourTarget(selected, true), "选颜色"_gbk); break;
+  }
+}
+
+void Tdlg_teach_edit::ColourStepClicked() {
+  TSelectedElement element;
+  if (host_.SelectedElement(element) && edit_.InsertColourStep(&element)) Refresh();
 }
 
 QMenu* Tdlg_teach_edit::TargetMenu() {

@@ -43,6 +43,12 @@ class TTeachEditHost {
   // The main window's buttons, menu titles and colour buttons for the
   // target menu.
   virtual TTargetMenuSource TargetMenuSource() const = 0;
+  // The current page's first selected element; false without one.
+  virtual bool SelectedElement(TSelectedElement& element) = 0;
+  // The current page's text with its voice keys, and the whole document
+  // body; false without a current page.
+  virtual bool PageText(AnsiString& text) = 0;
+  virtual bool DocumentText(AnsiString& text) = 0;
 };
 
 class Tdlg_teach_edit : public QWidget {
@@ -135,6 +141,9 @@ class Tdlg_teach_edit : public QWidget {
   void Tell(const AnsiString& text);
   void TellFailure(const platform::FileResult& result, const AnsiString& path);
   void SetArrowFromButton(const AnsiString& target, const AnsiString& sentence);
+  // The canvas target buttons that read the selected element.
+  void SelectionTargetClicked(int which);
+  void ColourStepClicked();
   void WatchCapture();
   void CloseClicked();
   void CycleWindowMode();
@@ -161,7 +170,8 @@ class Tdlg_teach_edit : public QWidget {
   QTimer* buttonTimer_ = nullptr;
   QToolButton* windowModeButton_ = nullptr;
   QToolButton *SBHint_ = nullptr, *SBHintB_ = nullptr, *SBChain_ = nullptr, *SBChainB_ = nullptr;
-  QToolButton *SBImgB_ = nullptr, *SBFileB_ = nullptr, *rectButton_ = nullptr;
+  QToolButton *SBImg_ = nullptr, *SBImgB_ = nullptr, *SBFile_ = nullptr, *SBFileB_ = nullptr;
+  QToolButton* rectButton_ = nullptr;
   QToolButton* activeArrowButton_ = nullptr;
 };
 

@@ -23,7 +23,10 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "document/group_rect_fixtures.h"
+#include "document/layer.h"
 #include "support/fake_main_display.h"
+#include "support/fake_open_document.h"
 #include "support/fake_paper_drawing.h"
 #include "support/fake_ui_services.h"
 #include "support/fake_work_folders.h"
@@ -278,6 +281,57 @@ TEST_F(TeachEditWindowTest, OpensTheTutorialsFolderOrSaysWhereItIs) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find(platform::DisplayPath(folders.program)), AnsiString::npos);
   SetDesktopOpener({});
+}
+
+TEST_F(TeachEditWindowTest, CanvasTargetsAndFieldsReadThePageAndItsSelection) {
+  fakes::FakeOpenDocument document;
+  recorder.AttachDocument(&document);
+  Tdlg_teach_edit& e = Editor();
+  const auto arrow = [&e] { return platform::QStringToGbk(e.EdArrow->text()); };
+  EditorButton("SB_ADD")->click();
+  // Without a selected element the targets stand alone, the pull gives none.
+  EditorButton("SB_T_Move")->click();
+  EXPECT_EQ(arrow(), "画布-移动到"_gbk);
+  EXPECT_EQ(platform::QStringToGbk(e.EdVoice->text()), "移动到合适位置"_gbk);
+  EditorButton("SB_T_Pull")->click();
+  EXPECT_EQ(arrow(), "画布-移动到"_gbk);
+  EditorButton("SpeedButton32")->click();
+  EXPECT_EQ(e.Model().Count(), 0);
+
+  TL& layer = *document.doc.Current()->Current();
+  TG& g = *layer.Group(layer.AddGroup(0, 0));
+  TU& line = testing_groups::AddRect(g, 10.7, 20.2, 110.5, 60.9, 81);
+  line.BrushColor = platform::RGB(1, 2, 3);
+  g.UpdateBox();
+  g.SelectWhole();
+  struct Case {
+    const char* button;
+    AnsiString target;
+  };
+  const Case cases[] = {
+      {"SB_T_Scale", "画布-素材缩放:10,20,110,60"_gbk},
+      {"SB_T_Pull", "画布-素材拉线"_gbk},
+      {"SB_T_Colour", "画布-换颜色:1,2,3"_gbk},
+  };
+  for (const Case& c : cases) {
+    EditorButton(c.button)->click();
+    EXPECT_EQ(arrow(), c.target) << c.button;
+  }
+  EditorButton("SB_T_Move")->click();
+  EXPECT_NE(arrow().find("画布-移动到:"_gbk), AnsiString::npos);
+  // The page picture and the sample document, stored with 07/08 breaks.
+  EditorButton("SBImg")->click();
+  EditorButton("SBFile")->click();
+  EditorButton("sbOk")->click();
+  const TStepFields f = ReadStepFields(e.Model().Steps()[0]);
+  EXPECT_FALSE(f.image.empty());
+  EXPECT_EQ(f.image.find_first_of("\r\n"), AnsiString::npos);
+  EXPECT_EQ(f.sample.find_first_of("\r\n"), AnsiString::npos);
+  EXPECT_NE(f.sample.find("\x07\x08"), AnsiString::npos);
+  // "换颜色" of the toolbar writes a whole step, before the selected one.
+  EditorButton("SpeedButton32")->click();
+  ASSERT_EQ(e.Model().Count(), 2);
+  EXPECT_EQ(e.Model().Steps()[0], "voice=换颜色\tarrow=画布-换颜色:1,2,3"_gbk);
 }
 
 TEST_F(TeachEditWindowTest, TargetMenuIsBuiltOnceFromTheMainWindow) {
