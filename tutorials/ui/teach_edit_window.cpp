@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -151,7 +152,13 @@ Tdlg_teach_edit::Tdlg_teach_edit(TTeachEditHost& host, TTutorialPlayerApi& playe
   }
   platform::FileResult read;
   if (!edit_.ReadWorkingCopy(host_.ProgramFolder(), &read) && !read.reason.empty()) {
-    TellFailure(read, platform::JoinPath(host_.ProgramFolder(), kTeachEditWorkingCopy));
+    // A damaged working copy is kept aside, so that the next working copy
+    // does not replace it.
+    const AnsiString path = platform::JoinPath(host_.ProgramFolder(), kTeachEditWorkingCopy);
+    const AnsiString aside = path + ".bad";
+    QFile::remove(platform::ModelToQPath(aside));
+    const bool kept = QFile::rename(platform::ModelToQPath(path), platform::ModelToQPath(aside));
+    Tell(read.reason + (kept ? "\r\n"_gbk + "原来的文件改名为: "_gbk + platform::DisplayPath(aside) : AnsiString()));
   }
   Refresh();
 }
@@ -425,9 +432,11 @@ void Tdlg_teach_edit::BuildWindow() {
     ListMenu->popup(ListBox1->viewport()->mapToGlobal(at));
   });
   // Dragging the window by its bars.
-  for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(PnCaption), bar, bottom,
-                     static_cast<QWidget*>(PnBottom)})
-    w->installEventFilter(this);
+  dragBars_ = {caption, PnCaption, bar, bottom, PnBottom};
+  for (QObject* o : dragBars_) {
+    o->installEventFilter(this);
+    static_cast<QWidget*>(o)->setMouseTracking(true);
+  }
 }
 
 void Tdlg_teach_edit::BuildListMenu() {
@@ -1016,6 +1025,8 @@ bool Tdlg_teach_edit::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   // The bars drag the window.
+  const bool bar = std::find(dragBars_.begin(), dragBars_.end(), watched) != dragBars_.end();
+  if (!bar) return QWidget::eventFilter(watched, event);
   if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (QWindow* w = windowHandle()) w->startSystemMove();
     return false;

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "platform/gbk.h"
 #include "tutorials/teach_edit.h"
@@ -173,6 +174,7 @@ class Tdlg_teach_edit : public QWidget {
   QToolButton *SBImg_ = nullptr, *SBImgB_ = nullptr, *SBFile_ = nullptr, *SBFileB_ = nullptr;
   QToolButton* rectButton_ = nullptr;
   QToolButton* activeArrowButton_ = nullptr;
+  std::vector<QObject*> dragBars_;  // pressing on them drags the window
 };
 
 }  // namespace hlxk

@@ -420,6 +420,18 @@ TEST_F(TeachEditWindowTest, WorkingCopyWhileShownAndAtTheEnd) {
   EXPECT_FALSE(platform::FileExists(Path("teach_edit.ini")));
 }
 
+TEST_F(TeachEditWindowTest, DamagedWorkingCopyIsToldAndKeptAside) {
+  ASSERT_TRUE(platform::WriteWholeFile(Path("teach_edit.ini"), "no container").ok);
+  Tdlg_teach_edit& e = Editor();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find(platform::DisplayPath(Path("teach_edit.ini.bad"))), AnsiString::npos);
+  EXPECT_EQ(e.Model().Count(), 0);
+  e.WriteWorkingCopy();  // no steps: nothing to write, the damaged bytes stay
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Path("teach_edit.ini.bad"), bytes).ok);
+  EXPECT_EQ(bytes, "no container");
+}
+
 TEST_F(TeachEditWindowTest, OpeningShowsTheTutorWindowWithoutPlaying) {
   recorder.OpenEditor();
   EXPECT_EQ(player.tutorShown, std::vector<bool>{false});
