@@ -155,7 +155,7 @@ class TTeachEdit {
   void Select(int row);
   // The player's step list := the steps, its next step the selected row.
   void SyncStepsToMain();
-  // Steps replaced from outside the list commands (generators, tests).
+  // All steps replaced at once (marked changed and mirrored).
   void SetSteps(const TStringList& steps);
 
   // List commands (Modified and mirroring as each says).
@@ -217,8 +217,6 @@ class TTeachEdit {
   bool ReadWorkingCopy(const AnsiString& programFolder, platform::FileResult* result = nullptr);
   // "No" to "保存文件吗?": the steps into "<work folder>\_auto_save_.tzp".
   platform::FileResult WriteUnsavedCopy(const AnsiString& workFolder, const TTutorialWriteContext& context);
-
-  TTutorialPlayerApi& Player() { return player_; }
 
  private:
   void Changed(bool modified, bool mirror);
