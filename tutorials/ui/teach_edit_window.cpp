@@ -215,17 +215,17 @@ void Tdlg_teach_edit::BuildWindow() {
   connect(Button(bar, "SB_AddFile", "加入文件"_gbk, "加入"_gbk), &QToolButton::clicked, this,
           [this] { AddTutorialFile(); });
   connect(Button(bar, "SB_Save", "保存文件"_gbk, "保存"_gbk), &QToolButton::clicked, this, [this] { SaveTutorial(); });
-  connect(Button(bar, "SB_SaveAs", "另存为"_gbk), &QToolButton::clicked, this, [this] { SaveTutorialAs(); });
+  connect(Button(bar, "SB_SaveAs", "另存为"_gbk, "另存"_gbk), &QToolButton::clicked, this, [this] { SaveTutorialAs(); });
   QToolButton* speak = Button(bar, "SpeedButton15", "语音(右键静音)"_gbk, "语音"_gbk);
   speak->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(speak, &QToolButton::clicked, this, [this] { player_.RequestNextStep(false); });
   connect(speak, &QToolButton::customContextMenuRequested, this, [this] { player_.RequestNextStep(true); });
-  SB_Arrow = Button(bar, "SB_Arrow", "从图标获取箭头，点一下，然后点图标"_gbk, "取箭头"_gbk);
-  SB_ArrowB = Button(bar, "SB_ArrowB", "从图标获取箭头，点一下，然后点图标"_gbk, "改箭头"_gbk);
+  SB_Arrow = Button(bar, "SB_Arrow", "从图标获取箭头，点一下，然后点图标"_gbk, "取箭"_gbk);
+  SB_ArrowB = Button(bar, "SB_ArrowB", "从图标获取箭头，点一下，然后点图标"_gbk, "改箭"_gbk);
   SB_ArrowB->hide();
   connect(SB_Arrow, &QToolButton::clicked, this, [this] { ArmCapture(false); });
   connect(SB_ArrowB, &QToolButton::clicked, this, [this] { ArmCapture(true); });
-  connect(Button(bar, "SpeedButton32", "换颜色"_gbk), &QToolButton::clicked, this, [this] { ColourStepClicked(); });
+  connect(Button(bar, "SpeedButton32", "换颜色"_gbk, "换色"_gbk), &QToolButton::clicked, this, [this] { ColourStepClicked(); });
   connect(Button(bar, "SB_ADD", "添加"_gbk), &QToolButton::clicked, this, [this] { StartStepEditor(kStepAppend); });
   connect(Button(bar, "SB_Del", "删除"_gbk), &QToolButton::clicked, this, [this] {
     edit_.DeleteSelected();
@@ -320,13 +320,14 @@ void Tdlg_teach_edit::BuildWindow() {
   fieldsLayout->setSpacing(1);
   LabTxt = new QLabel(QStringLiteral("---"), fieldsRow);
   LabTxt->setObjectName(QStringLiteral("LabTxt"));
+  LabTxt->setMaximumWidth(120);
   fieldsLayout->addWidget(LabTxt);
-  SBHint_ = Button(fieldsRow, "SBHint", "校正文字"_gbk);
-  SBHintB_ = Button(fieldsRow, "SBHintB", "修改校正文字"_gbk);
+  SBHint_ = Button(fieldsRow, "SBHint", "校正文字"_gbk, "校正"_gbk);
+  SBHintB_ = Button(fieldsRow, "SBHintB", "修改校正文字"_gbk, "改校正"_gbk);
   connect(SBHint_, &QToolButton::clicked, this, [this] { ShowInput(kInputHint, Gbk(EdVoice->text())); });
   connect(SBHintB_, &QToolButton::clicked, this, [this] { ShowInput(kInputHint, fields_.hint); });
-  SBChain_ = Button(fieldsRow, "SBChain", "自动链接下一句"_gbk);
-  SBChainB_ = Button(fieldsRow, "SBChainB", "清除链接"_gbk);
+  SBChain_ = Button(fieldsRow, "SBChain", "自动链接下一句"_gbk, "链接"_gbk);
+  SBChainB_ = Button(fieldsRow, "SBChainB", "清除链接"_gbk, "去链接"_gbk);
   connect(SBChain_, &QToolButton::clicked, this, [this] {
     fields_.chain = true;
     UpdateFieldButtons();
@@ -335,10 +336,10 @@ void Tdlg_teach_edit::BuildWindow() {
     fields_.chain = false;
     UpdateFieldButtons();
   });
-  SBImg_ = Button(fieldsRow, "SBImg", "抓取当前页作为图片"_gbk);
-  SBImgB_ = Button(fieldsRow, "SBImgB", "清除图片"_gbk);
-  SBFile_ = Button(fieldsRow, "SBFile", "抓取当前文件作为示例"_gbk);
-  SBFileB_ = Button(fieldsRow, "SBFileB", "清除文件"_gbk);
+  SBImg_ = Button(fieldsRow, "SBImg", "抓取当前页作为图片"_gbk, "图片"_gbk);
+  SBImgB_ = Button(fieldsRow, "SBImgB", "清除图片"_gbk, "去图片"_gbk);
+  SBFile_ = Button(fieldsRow, "SBFile", "抓取当前文件作为示例"_gbk, "示例"_gbk);
+  SBFileB_ = Button(fieldsRow, "SBFileB", "清除文件"_gbk, "去示例"_gbk);
   connect(SBImg_, &QToolButton::clicked, this, [this] {
     AnsiString text;
     if (!host_.PageText(text)) return;

@@ -434,6 +434,7 @@ TEST_F(TeachEditWindowTest, DamagedWorkingCopyIsToldAndKeptAside) {
 
 TEST_F(TeachEditWindowTest, OpeningShowsTheTutorWindowWithoutPlaying) {
   recorder.OpenEditor();
+  EXPECT_LE(recorder.Editor()->minimumSizeHint().width(), 691) << "its bars fit the editor's width";
   EXPECT_EQ(player.tutorShown, std::vector<bool>{false});
   EXPECT_TRUE(recorder.EditorShowing());
   EXPECT_TRUE(recorder.TutorialWritingOffered());
