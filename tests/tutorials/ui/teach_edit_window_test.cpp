@@ -406,6 +406,17 @@ TEST_F(TeachEditWindowTest, WorkingCopyWhileShownAndAtTheEnd) {
       return false;
     };
     EXPECT_TRUE(running());
+    // Each tick writes the working copy.
+    e.Model().SetSteps(TStringList("voice=tick"));
+    for (QTimer* t : e.findChildren<QTimer*>())
+      if (t->interval() == 60000) QMetaObject::invokeMethod(t, "timeout");
+    Tdlg_teach_edit* again = nullptr;
+    {
+      TTeachEditRecorder reader{TTutorialHosts{folders, display, drawing}, &main};
+      reader.AttachPlayer(&player);
+      again = reader.Editor();
+      EXPECT_EQ(again->Model().Steps(), TStringList("voice=tick"));
+    }
     e.close();
     EXPECT_FALSE(running());
     e.Model().SetSteps(TStringList("voice=unsaved"));
