@@ -190,6 +190,7 @@ int main(int argc, char** argv) {
     // points through the tutorial services.
     stepTargetHost = std::make_unique<hlxk::TFormStepTargetHost>(form);
     tutorials->InstallStepPointing(form, *stepTargetHost);
+    tutorials->TeachEditRecorder().AttachDocument(&form);  // tutorial editor: its step panel reads the document
     // The block editor draws on the main window's paper, opens files in its
     // document, works in its folders, stands beside its paper and its
     // "退出程序" closes the main window.

@@ -90,7 +90,12 @@ std::optional<AnsiString> TBlockEditorDialogs::EditVideoFrames(const AnsiString&
   SayMissing("视频剪辑功能暂未提供"_gbk);
   return std::nullopt;
 }
-bool TBlockEditorDialogs::WriteTutorial() { return SayMissing("编写教程功能暂未提供"_gbk); }
+bool TBlockEditorDialogs::TutorialWritingOffered() {
+  return TutorialWriterOpener() != nullptr && TutorialWriterOpener()->TutorialWritingOffered();
+}
+bool TBlockEditorDialogs::WriteTutorial() {
+  return TutorialWriterOpener() != nullptr && TutorialWriterOpener()->WriteTutorial();
+}
 bool TBlockEditorDialogs::TakeTutorialSteps(const TStringList& steps, const AnsiString& folder) {
   platform::FileDialogRequest request;
   request.filter = "教程文件( *.tch )|*.tch"_gbk;
@@ -113,7 +118,10 @@ TBlockEditorDialogs::TDemoChoice TBlockEditorDialogs::ChooseDemo(int left, int t
 
 namespace {
 TMaterialBrowserOpener* browserOpener = nullptr;
+TTutorialWriterOpener* tutorialWriter = nullptr;
 }  // namespace
+TTutorialWriterOpener* TutorialWriterOpener() { return tutorialWriter; }
+void SetTutorialWriterOpener(TTutorialWriterOpener* opener) { tutorialWriter = opener; }
 TMaterialBrowserOpener* MaterialBrowserOpener() { return browserOpener; }
 void SetMaterialBrowserOpener(TMaterialBrowserOpener* opener) { browserOpener = opener; }
 

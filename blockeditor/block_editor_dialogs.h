@@ -90,8 +90,9 @@ class TBlockEditorDialogs {
   // panel offers the video tool window).
   virtual std::optional<AnsiString> EditVideoFrames(const AnsiString& path);
   virtual bool FrameEditorOffered() { return false; }
-  // The tutorial writer of the main window, and whether it is offered.
-  virtual bool TutorialWritingOffered() { return false; }
+  // The tutorial writer of the main window, and whether it is offered:
+  // both ask the installed TTutorialWriterOpener (not offered without one).
+  virtual bool TutorialWritingOffered();
   virtual bool WriteTutorial();
   // Tutorial steps written from the program: the tutorial editor takes
   // them in; until it is there they are saved as a tutorial step file
@@ -151,6 +152,19 @@ class TMotionChooserOpener {
 };
 TMotionChooserOpener* MotionChooserOpener();
 void SetMotionChooserOpener(TMotionChooserOpener* opener);
+
+// The tutorial editor belongs to the tutorials and is installed on its
+// own beside whichever dialogs are installed.
+class TTutorialWriterOpener {
+ public:
+  virtual ~TTutorialWriterOpener() = default;
+  // The main window offers its "编写教程(&E)".
+  virtual bool TutorialWritingOffered() = 0;
+  // The tutorial editor opened (as "编写教程(&E)" opens it); true when it was.
+  virtual bool WriteTutorial() = 0;
+};
+TTutorialWriterOpener* TutorialWriterOpener();
+void SetTutorialWriterOpener(TTutorialWriterOpener* opener);
 
 // The demo list belongs to the tutorials and is installed on its own, so it
 // stands beside whichever dialogs are installed: ChooseDemo asks it (empty

@@ -174,7 +174,7 @@ void TForm1::ColorBoxMouseDown(TMouseButton button, TShiftState shift, int x, in
   if (!ColorBoxBmp || ColorBoxBmp->Empty()) return;
   if (x < 0 || y < 0 || x >= ColorBoxBmp->Width() || y >= ColorBoxBmp->Height()) return;
   const int colour = ColorBoxBmp->Canvas->Pixels(x, y);
-  if (TutorialTakesButton("ColorBox")) return;
+  if (TutorialServices().ColourBoxClick(x, y)) return;
   if (ToolMode == kToolColourSucker) {
     if (!shift.ctrl && !shift.shift) {
       ToolMode = kToolSelect;

@@ -199,6 +199,7 @@ void TForm1::SB_RubberClick() {
 bool TForm1::EraseAt(int x, int y, bool keep_nearest) { return RubAt(x, y, keep_nearest); }
 
 void TForm1::SB_GridMouseDown(TMouseButton button) {
+  if (TutorialTakesButton("SB_Grid")) return;
   if (button != TMouseButton::kRight) {
     GridShown = !GridShown;
     if (GridHintUses < 2) {

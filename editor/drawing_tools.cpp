@@ -26,6 +26,8 @@ bool TForm1::TutorialTakesButton(const char* button) {
   return TutorialServices().ButtonClick(button);
 }
 
+bool TForm1::AwaitTutorialTarget() const { return TutorialServices().WaitingForTarget(); }
+
 void TForm1::ArmTool(int kind) {
   DrawArmed = true;
   ArmShapeKind(kind);

@@ -292,11 +292,13 @@ bool StepOrder(TForm1& form, bool forward) {
 }  // namespace
 
 void TForm1::MoveForwardOrToFront(bool to_front) {
+  if (TutorialTakesButton("SB_place_B")) return;
   if (!to_front && StepOrder(*this, true)) return;
   BringSelectionFront();
 }
 
 void TForm1::MoveBackwardOrToBack(bool to_back) {
+  if (TutorialTakesButton("SB_Place_F")) return;
   if (!to_back && StepOrder(*this, false)) return;
   SendSelectionBack();
 }
@@ -368,6 +370,7 @@ void TForm1::N_LockClick() {
 }
 
 void TForm1::SB_LockClick() {
+  if (TutorialTakesButton("SB_Lock")) return;
   TL* layer = CurrentLayerOf(*this);
   if (layer == nullptr) return;
   layer->Deselect();
@@ -397,6 +400,7 @@ void TForm1::U_LockClick() {
 }
 
 void TForm1::SB_HideClick() {
+  if (TutorialTakesButton("SB_Hide")) return;
   TL* layer = CurrentLayerOf(*this);
   if (layer == nullptr) return;
   for (int i = 0; i < layer->GroupCount; ++i) {

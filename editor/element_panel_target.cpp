@@ -29,7 +29,7 @@ class TFormPanelTarget final : public TPanelCommandTarget {
   bool TutorialTakes(TElementPanel panel, const AnsiString& hint) override {
     return TutorialServices().ButtonClick(AnsiString(PanelLayout(panel).name) + "." + hint);
   }
-  bool AwaitingTutorialTarget() override { return f_.AwaitTutorialTarget; }
+  bool AwaitingTutorialTarget() override { return f_.AwaitTutorialTarget(); }
   void PushLayerUndo() override { f_.PushLayerUndo(); }
   void Route(const AnsiString& name, const AnsiString& args, int code) override {
     f_.RouteNamedCommand(name, args, code);

@@ -81,6 +81,7 @@ int TForm1::AskYesNo(const AnsiString& question) { return View().AskYesNo(questi
 // --- Pages ---------------------------------------------------------------------------------------
 
 void TForm1::SpeedButton2Click() {
+  if (TutorialTakesButton("SpeedButton2")) return;
   ForgetMergeRecord(*this);
   if (TP* page = ParsedCurrentPage(*this); page != nullptr && page->Current() != nullptr)
     page->Current()->Deselect();

@@ -1976,8 +1976,10 @@ class TForm1 : public TDocumentHost,
   int DotSmoothEdges = 0;
   // The transparency the light panel applied last ("11" … "14" as a number).
   int LastTransparency = 0;
-  // The tutorial editor waits for a target: the light panel's presses are ignored.
-  bool AwaitTutorialTarget = false;
+  // The tutorial editor waits for a target (TeachWaitTarget, held by the
+  // tutorial services): the light panel's presses and the paper's plain
+  // clicks are ignored.
+  bool AwaitTutorialTarget() const;
   // The zoom panel's "当前缩放比例".
   void ShowZoomRatio();
 

@@ -27,7 +27,7 @@ void TForm1::PaperDblClick(TMouseButton button, TShiftState shift, int x, int y)
 }
 
 void TForm1::PaperDoubleClick() {
-  if (AwaitTutorialTarget) return;
+  if (AwaitTutorialTarget()) return;
   RouteProgramDblClick(runContext_, DownX, DownY);
   if (ToolMode == kToolColourSucker) {
     ToolMode = Doc.ToolMode = kToolSelect;
@@ -87,7 +87,7 @@ void TForm1::ReplaceGroupKeepBox(const AnsiString& text) {
 }
 
 void TForm1::PaperClick() {
-  if (AwaitTutorialTarget) return;
+  if (AwaitTutorialTarget()) return;
   RouteProgramClick(runContext_, LastX, LastY);
 }
 

@@ -20,6 +20,11 @@ class TTutorialServices {
   virtual bool ButtonClick(const AnsiString& /*button*/) { return false; }
   // A rectangle dragged on the paper while the editor records.
   virtual void RectDragged(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
+  // Tutorial recorder hook: a press on the colour box at (x, y), taken like
+  // a target click; and whether the editor waits for its target click
+  // (TeachWaitTarget), while which the paper's plain clicks do nothing.
+  virtual bool ColourBoxClick(int /*x*/, int /*y*/) { return false; }
+  virtual bool WaitingForTarget() const { return false; }
   // The lesson window (Tdlg_study); with greet the tutor welcomes the
   // learner while it shows (the start argument "teach").
   virtual void OpenLessons(bool /*greet*/ = false) {}

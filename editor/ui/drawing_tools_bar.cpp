@@ -139,7 +139,7 @@ QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form) {
   repair->setToolTip(QString::fromUtf8("局部细节修剪窗口"));
   repair->setCheckable(true);
   QObject::connect(repair, &QToolButton::clicked, bar, [f, repair] {
-    f->Lens.SB_RepairClick();
+    if (!f->TutorialTakesButton("SB_Repair")) f->Lens.SB_RepairClick();
     repair->setChecked(f->ToolMode == kToolDetailRepair);
   });
   bar->addWidget(repair);

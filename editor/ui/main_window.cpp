@@ -557,8 +557,9 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(Q("文件(&F)"_gbk));
-  file->addAction(Q("打开(&O)"_gbk), this, [this] { OpenCommand(); });
-  file->addAction(Q("保存(&S)"_gbk), this, [this] { SaveCommand(); });
+  // Offered to the tutorial recorder hook first (menu commands: swallowed while it waits).
+  file->addAction(Q("打开(&O)"_gbk), this, [this] { if (!form_.TutorialTakesButton("Open1")) OpenCommand(); });
+  file->addAction(Q("保存(&S)"_gbk), this, [this] { if (!form_.TutorialTakesButton("Save1")) SaveCommand(); });
   file->addAction(Q("另存为...(&A)"_gbk), this, [this] { SaveAsCommand(); });
   // New documents, import, history, page setup and page saves.
   {

@@ -7,6 +7,7 @@
 
 #include "editor/character_tool_services.h"
 #include "editor/editor_form_fixture.h"
+#include "editor/tutorial_services.h"
 #include "foundation/program_switches.h"
 #include "support/scoped_services.h"
 #include "textlang/text_program_events.h"
@@ -63,10 +64,14 @@ class PaperDoubleClickTest : public EditorFormTest {
 
 TEST_F(PaperDoubleClickTest, AListeningProgramGetsItUnlessATutorialTargetIsAwaited) {
   form.RunContext().CLikeEventsActive = true;
-  form.AwaitTutorialTarget = true;
+  struct Waiting : TTutorialServices {
+    bool waiting = true;
+    bool WaitingForTarget() const override { return waiting; }
+  } recorder;
+  fakes::ScopedTutorials use(recorder);
   form.PaperDoubleClick();
   EXPECT_TRUE(log.empty());
-  form.AwaitTutorialTarget = false;
+  recorder.waiting = false;
   form.DownX = 30;
   form.DownY = 40;
   form.PaperDoubleClick();

@@ -1,6 +1,8 @@
-// The tutorial player as the lesson window, the exchange dialog and the
-// cover see it (TTutorialPlayerApi), recording what they ask, and the main
-// window's side of a lesson (TLessonHost).
+// The tutorial player as the lesson window, the exchange dialog, the cover
+// and the tutorial editor see it (TTutorialPlayerApi), recording what they
+// ask (the mirrored steps with the next step, the steps executed, the
+// switches, the sentences spoken), and the main window's side of a lesson
+// (TLessonHost).
 #pragma once
 
 #include <vector>
@@ -24,15 +26,19 @@ class FakeLessonPlayer : public TTutorialPlayerApi {
   void SetTeachSteps(const TStringList& s, int next) override {
     steps = s;
     step = next;
+    ++mirrors;
   }
   int TeachStep() const override { return step; }
   void SetTeachStep(int index) override { step = index; }
-  bool ExecuteTeachStep() override { return true; }
+  bool ExecuteTeachStep() override {
+    executed.push_back({step, voiceOff});
+    return true;
+  }
   bool TutorVoiceOff() const override { return voiceOff; }
   void SetTutorVoiceOff(bool off) override { voiceOff = off; }
-  void SetShowAddressAtEnd(bool) override {}
-  void ShowTutorWindow(bool) override {}
-  void RequestNextStep(bool) override {}
+  void SetShowAddressAtEnd(bool show) override { addressAtEnd = show; }
+  void ShowTutorWindow(bool playFirst) override { tutorShown.push_back(playFirst); }
+  void RequestNextStep(bool silent) override { requests.push_back(silent); }
   void BeginLessonMode() override { ++lessonModes; }
   bool SpeakTutorText(const AnsiString& text, int number) override {
     spoken.push_back(text);
@@ -49,8 +55,18 @@ class FakeLessonPlayer : public TTutorialPlayerApi {
   int lessonModes = 0;
   bool introduced = false;
   TStringList steps;
-  int step = 0;
+  int step = -1;
+  int mirrors = 0;
+  struct Executed {
+    int step;
+    bool voiceOff;
+    bool operator==(const Executed&) const = default;
+  };
+  std::vector<Executed> executed;
   bool voiceOff = false;
+  bool addressAtEnd = false;
+  std::vector<bool> tutorShown;
+  std::vector<bool> requests;
 };
 
 class FakeLessonHost : public TLessonHost {

@@ -35,7 +35,7 @@
 namespace hlxk {
 
 TTutorialWindowServices::TTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner)
-    : hosts_(hosts), owner_(owner) {}
+    : hosts_(hosts), owner_(owner), recorder_(hosts_.folders, hosts_.display, owner) {}
 
 TTutorialWindowServices::~TTutorialWindowServices() {
   if (&TutorialServices() == this) SetTutorialServices(nullptr);
@@ -201,6 +201,8 @@ bool TTutorialWindowServices::OpenPendingTutorial(const AnsiString& path) {
 std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner) {
   auto services = std::make_unique<TTutorialWindowServices>(hosts, owner);
   SetTutorialServices(services.get());
+  services->AttachTutorialPlayer(&services->Player());
+  SetTutorialWriterOpener(&services->TeachEditRecorder());  // the block editor's "编写教程"
   if (QMenu* media = owner != nullptr ? owner->findChild<QMenu*>(QStringLiteral("MediaMenu")) : nullptr) {
     using namespace hlxk::literals;
     media->addSeparator();
@@ -220,6 +222,11 @@ std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTu
     QAction* open = teach->addAction(Q("打开教程(&T)"_gbk));
     open->setObjectName(QStringLiteral("N187"));
     QObject::connect(open, &QAction::triggered, teach, [s] { s->PlayerWindows().OpenTutorialAsked(); });
+    // The tutorial editor mirrors its steps into the player and tries them
+    // there.
+    QAction* teachEdit = teach->addAction(Q("编写教程(&E)"_gbk));
+    teachEdit->setObjectName(QStringLiteral("i_teach_edit"));
+    QObject::connect(teachEdit, &QAction::triggered, teach, [s] { s->TeachEditRecorder().OpenEditor(); });
     QAction* receive = teach->addAction(Q("接收教程(&R)"_gbk));
     receive->setObjectName(QStringLiteral("I_recv"));
     QObject::connect(receive, &QAction::triggered, teach, [s] { s->ReceiveTutorial(); });

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "editor/tutorial_services.h"
+#include "tutorials/ui/teach_edit_hook.h"
 #include "tutorials/ui/tutorial_hosts.h"
 
 class QWidget;
@@ -89,6 +90,18 @@ class TTutorialWindowServices : public TTutorialServices {
   TTutorialPlayer& Player();
   // --- end of tutorial player
 
+  // Tutorial editor and recorder hook: the editor mirrors its steps into
+  // the attached player and is made at its first use ("编写教程(&E)"); the
+  // main window's offered clicks go to the hook.
+  void AttachTutorialPlayer(TTutorialPlayerApi* player) { recorder_.AttachPlayer(player); }
+  TTeachEditRecorder& TeachEditRecorder() { return recorder_; }
+  bool TargetClick(int x, int y) override { return recorder_.OfferPaper(x, y); }
+  bool ButtonClick(const AnsiString& button) override { return recorder_.OfferButton(button); }
+  bool ColourBoxClick(int x, int y) override { return recorder_.OfferColourBox(x, y); }
+  void RectDragged(int x1, int y1, int x2, int y2) override { recorder_.OfferRect(x1, y1, x2, y2); }
+  bool WaitingForTarget() const override { return recorder_.WaitingForTarget(); }
+  bool TutorialEditorShowing() override { return recorder_.EditorShowing(); }
+
  private:
   void ShowWindow();
   TTutorialHosts hosts_;
@@ -105,6 +118,7 @@ class TTutorialWindowServices : public TTutorialServices {
   QPointer<Tdlg_show_Img> showImg_;
   std::unique_ptr<TTutorialPlayerWindowsUi> player_;
   TTutorialPlayerApi* lessonPlayer_ = nullptr;
+  TTeachEditRecorder recorder_;  // tutorial editor and recorder hook
 };
 
 // Installs the services for the main window's parts; they go when the

@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
+#include <QToolButton>
 
+#include "blockeditor/block_editor_dialogs.h"
 #include "editor/ui/main_window_fixture.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
@@ -21,6 +23,7 @@
 #include "tutorials/tutorial_file.h"
 #include "tutorials/tutorial_player.h"
 #include "tutorials/ui/lesson_show_windows.h"
+#include "tutorials/ui/teach_edit_window.h"
 #include "tutorials/ui/tutor_window.h"
 #include "tutorials/ui/tutorial_player_windows.h"
 #include "tutorials/ui/tutorial_window_services.h"
@@ -128,6 +131,30 @@ TEST_F(TutorialPlayerMainWindowTest, ATutorialLeftByADownloadPlaysAtTheFirstPain
   settings.TeachDownFile = file;
   window->Form().FirstPaint(false, true);
   EXPECT_EQ(settings.TeachDownFile, file);
+}
+
+TEST_F(TutorialPlayerMainWindowTest, TheEditorIsReachedFromTheTutorialMenuTheBlockEditorAndTheHook) {
+  QAction* item = window->findChild<QAction*>("i_teach_edit");
+  ASSERT_NE(item, nullptr);
+  auto* menu = qobject_cast<QMenu*>(item->parent());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), Q("教学(&J)"_gbk));
+  EXPECT_TRUE(BlockEditorDialogs().TutorialWritingOffered());
+  item->trigger();
+  ASSERT_TRUE(services->TutorialEditorShowing());
+  // The main window's offers reach the hook through the installed services.
+  Tdlg_teach_edit& e = *services->TeachEditRecorder().Editor();
+  e.SB_Arrow->click();
+  EXPECT_TRUE(TutorialServices().WaitingForTarget());
+  EXPECT_TRUE(TutorialServices().ButtonClick("SpeedButton15"));
+  ASSERT_FALSE(e.Model().Steps().Empty());
+  EXPECT_EQ(e.Model().Steps()[0], "voice=圆\tarrow=图标-圆"_gbk);
+  // The editor mirrors its steps into the program's player.
+  EXPECT_EQ(services->Player().TeachSteps().Count(), e.Model().Steps().Count());
+  e.close();
+  EXPECT_TRUE(BlockEditorDialogs().WriteTutorial());
+  EXPECT_TRUE(e.isVisible());
+  e.close();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/editor_frame.h"
 #include "chartools/ui/character_tools.h"
 #include "chartools/ui/motion_dialog.h"
@@ -119,12 +120,21 @@ TEST_F(ProgramGraphWindowCommandsTest, EditMenuItemsFollowTheSelectedStatement) 
   EXPECT_EQ(items(), std::tuple(false, true, false, false));
   EXPECT_FALSE(Item(window.TrackMenu(), "橡皮擦(&B)"_gbk)->isEnabled()) << "no shape in point editing";
 
-  // A track-line tool without a line on a paper does nothing; "编写教程"
-  // of a subsystem not there says so.
+  // A track-line tool without a line on a paper does nothing.
   Item(window.TrackMenu(), "向左掉头(&L)"_gbk)->trigger();
+  EXPECT_TRUE(ui.messages.empty());
+  // "编写教程" shows while the tutorial editor is offered and opens it.
+  struct Writer : TTutorialWriterOpener {
+    int opened = 0;
+    bool TutorialWritingOffered() override { return true; }
+    bool WriteTutorial() override { return ++opened > 0; }
+  } writer;
+  SetTutorialWriterOpener(&writer);
+  Q_EMIT window.PopupMenu1()->aboutToShow();
+  EXPECT_TRUE(Item(window.PopupMenu1(), "编写教程"_gbk)->isVisible());
   Item(window.PopupMenu1(), "编写教程"_gbk)->trigger();
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "编写教程功能暂未提供"_gbk);
+  EXPECT_EQ(writer.opened, 1);
+  SetTutorialWriterOpener(nullptr);
 
   m.SelStart = m.SelEnd = 1;
   Item(window.PopupMenu1(), "合并相对移动(&M)"_gbk)->trigger();

@@ -1,0 +1,80 @@
+// The tutorial recorder hook (TForm1.CaptureTutorialTarget) and the tutorial
+// editor's host.  The editor's "从图标获取箭头，点一下，然后点图标" sets
+// TeachWaitTarget; the main window's handlers offer their sender first (by
+// its component name, the paper and the colour box with the click's point)
+// and return at once when the hook takes it.  The first offered click clears
+// the flag; while the editor is shown it gets the control clicked and makes
+// the step's target from it; a menu command is swallowed and records
+// nothing.  The editor, made at its first use, is owned here.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "blockeditor/block_editor_dialogs.h"
+#include "tutorials/ui/teach_edit_window.h"
+
+class QWidget;
+
+namespace hlxk {
+
+class TMainDisplay;
+class TOpenDocument;
+class TWorkFolders;
+class TTutorialPlayerApi;
+
+class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOpener {
+ public:
+  // It reaches the main window's folders and paper.
+  TTeachEditRecorder(const TWorkFolders& folders, TMainDisplay& display, QWidget* mainWindow);
+  ~TTeachEditRecorder() override;
+
+  // The player the editor mirrors its steps into; the editor can be made
+  // once it is attached.
+  void AttachPlayer(TTutorialPlayerApi* player) { player_ = player; }
+  bool HasPlayer() const { return player_ != nullptr; }
+  // The editor, made when missing (nullptr without a player).
+  Tdlg_teach_edit* Editor();
+  // "编写教程(&E)": the tutor window shown without playing, then the editor.
+  void OpenEditor();
+  bool EditorShowing() const;
+  // The block editor's "编写教程" opens the same editor.
+  bool TutorialWritingOffered() override { return HasPlayer(); }
+  bool WriteTutorial() override;
+
+  // The hook.  `control` names the control offered: a component name of the
+  // main window, "<panel>.<hint>" for an element panel button.
+  bool OfferButton(const AnsiString& control);
+  bool OfferPaper(int x, int y);
+  bool OfferColourBox(int x, int y);
+  void OfferRect(int x1, int y1, int x2, int y2);
+
+  // TTeachEditHost.
+  AnsiString ProgramFolder() const override;
+  AnsiString WorkFolder() const override;
+  TTutorialWriteContext WriteContext() const override;
+  void ArmTargetCapture() override { waiting_ = true; }
+  bool WaitingForTarget() const override { return waiting_; }
+  TTargetMenuSource TargetMenuSource() const override;
+  bool SelectedElement(TSelectedElement& element) override;
+  bool PageText(AnsiString& text) override;
+  bool DocumentText(AnsiString& text) override;
+  // The main window's open document, which the step panel reads.
+  void AttachDocument(TOpenDocument* document) { document_ = document; }
+
+  // The control a component name stands for in the main window.
+  TCapturedControl DescribeControl(const AnsiString& control) const;
+
+ private:
+  bool Capture(const TCapturedControl& control);
+
+  const TWorkFolders& folders_;
+  TMainDisplay& display_;
+  QPointer<QWidget> mainWindow_;
+  TTutorialPlayerApi* player_ = nullptr;
+  TOpenDocument* document_ = nullptr;
+  QPointer<Tdlg_teach_edit> editor_;
+  bool waiting_ = false;
+};
+
+}  // namespace hlxk

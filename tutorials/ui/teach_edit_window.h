@@ -1,0 +1,180 @@
+// Tdlg_teach_edit: the tutorial editor window.  A borderless window above
+// the main window in which a teacher writes a tutorial: the numbered step
+// list with its markers (a press in a row's right fifth tries the step at
+// once), the list commands of its toolbar, bottom bar and menu, the step
+// editing panel with the target menu and the capture of a main-window
+// control as a step's target, the one-line input panel, the tutorial files
+// and the working copy "teach_edit.ini" written every 60 s while shown and
+// when the window goes.  Every change of the steps is mirrored into the
+// tutorial player (tutorials/teach_edit.h).
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "platform/gbk.h"
+#include "tutorials/teach_edit.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+
+namespace hlxk {
+
+class TTutorialPlayerApi;
+
+// What the editor reaches of the main window besides the player.
+class TTeachEditHost {
+ public:
+  virtual ~TTeachEditHost() = default;
+  virtual AnsiString ProgramFolder() const = 0;
+  virtual AnsiString WorkFolder() const = 0;
+  // The build number, the paper and the voice written with a tutorial.
+  virtual TTutorialWriteContext WriteContext() const = 0;
+  // The next click offered by the main window goes to the editor
+  // (TeachWaitTarget set); true while it waits.
+  virtual void ArmTargetCapture() = 0;
+  virtual bool WaitingForTarget() const = 0;
+  // The main window's buttons, menu titles and colour buttons for the
+  // target menu.
+  virtual TTargetMenuSource TargetMenuSource() const = 0;
+  // The current page's first selected element; false without one.
+  virtual bool SelectedElement(TSelectedElement& element) = 0;
+  // The current page's text with its voice keys, and the whole document
+  // body; false without a current page.
+  virtual bool PageText(AnsiString& text) = 0;
+  virtual bool DocumentText(AnsiString& text) = 0;
+};
+
+class Tdlg_teach_edit : public QWidget {
+ public:
+  Tdlg_teach_edit(TTeachEditHost& host, TTutorialPlayerApi& player, QWidget* parent = nullptr);
+  ~Tdlg_teach_edit() override;
+
+  TTeachEdit& Model() { return edit_; }
+  // The list drawn again from the model, the caption and status bar too.
+  void Refresh();
+
+  // Files.  AskSaveTutorial: false when the user cancels.
+  bool AskSaveTutorial();
+  void NewTutorial(bool keepSteps);
+  void OpenTutorial();
+  bool OpenTutorialFile(const AnsiString& path);
+  bool SaveTutorial();
+  bool SaveTutorialAs();
+  void AddTutorialFile();
+  // The working copy; written every 60 s while shown and at the end.
+  void WriteWorkingCopy();
+
+  // The step panel.
+  void StartStepEditor(int mode);
+  void EditStep();
+  void ConfirmStep();
+  void CancelStep();
+  bool StepEditorShown() const;
+
+  // The main window's recorder hook hands over the control clicked while
+  // TeachWaitTarget was set; CaptureRect the rectangle dragged on the paper.
+  void CaptureTarget(const TCapturedControl& control);
+  void CaptureRect(int x1, int y1, int x2, int y2);
+  // "从图标获取箭头，点一下，然后点图标": a new step (SB_Arrow) or the
+  // selected step's target (SB_ArrowB).
+  void ArmCapture(bool forSelected);
+
+  // A row pressed at x: selected; in the right fifth the step is tried.
+  void RowPressed(int row, int x);
+  void RowDoubleClicked(int row, int x);
+  // The step at the selected row executed with the tutor silent.
+  void TryStep(int row);
+  // "快速走一遍流程" / "快速走流程到选择位置".
+  void RunThrough(int last);
+
+  // The target menu ("箭头" and double-click on EdArrow), built once.
+  QMenu* TargetMenu();
+  void TargetMenuItemClick(const AnsiString& group, const AnsiString& item);
+  // A double-click on the step text.
+  void TextDoubleClicked();
+
+  // The one-line input panel and its purposes.
+  void ShowInput(int purpose, const AnsiString& preset);
+  void ConfirmInput();
+  void CancelInput();
+
+  QListWidget* ListBox1 = nullptr;
+  QLabel* PnCaption = nullptr;
+  QLabel* PnBottom = nullptr;
+  QWidget* PnEdit = nullptr;
+  QWidget* PnHint = nullptr;
+  QLineEdit* EdVoice = nullptr;
+  QLineEdit* EdArrow = nullptr;
+  QPlainTextEdit* EdTxt = nullptr;
+  QLabel* LabTxt = nullptr;
+  QLabel* LabHint = nullptr;
+  QLineEdit* EdHint = nullptr;
+  QToolButton* SB_Arrow = nullptr;
+  QToolButton* SB_ArrowB = nullptr;
+  QMenu* ListMenu = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void BuildListMenu();
+  QToolButton* Button(QWidget* parent, const char* name, const AnsiString& hint, const AnsiString& text = {});
+  void UpdateFieldButtons();
+  // "复制", "复制一行" and "粘贴" of the bottom bar enabled as they can act
+  // (every 200 ms while shown); none while the step panel is shown.
+  void UpdateBottomButtons();
+  // A selected row and steps or text on a clipboard (a clipboard that
+  // cannot be read counts as empty).
+  bool PasteOffered() const;
+  void UpdateArrowButtons();
+  void ShowStepEditor(bool shown);
+  void Tell(const AnsiString& text);
+  void TellFailure(const platform::FileResult& result, const AnsiString& path);
+  void SetArrowFromButton(const AnsiString& target, const AnsiString& sentence);
+  // The canvas target buttons that read the selected element.
+  void SelectionTargetClicked(int which);
+  void ColourStepClicked();
+  void WatchCapture();
+  void CloseClicked();
+  void CycleWindowMode();
+  void AutoHideTick();
+
+  TTeachEditHost& host_;
+  TTutorialPlayerApi& player_;
+  TTeachEdit edit_;
+  TStepFields fields_;  // the hidden fields of the step being edited
+  int inputPurpose_ = 0;
+  bool captureForSelected_ = false;
+  bool rectCaptureArmed_ = false;
+  bool keepOpen_ = false;
+  bool pointerLeft_ = false;
+  int windowMode_ = 0;
+  int listClickX_ = 0;
+  int lastPressedRow_ = -1;
+  bool swallowRelease_ = false;
+  QStackedWidget* work_ = nullptr;
+  QMenu* targetMenu_ = nullptr;
+  QTimer* saveTimer_ = nullptr;
+  QTimer* captureTimer_ = nullptr;
+  QTimer* hideTimer_ = nullptr;
+  QTimer* buttonTimer_ = nullptr;
+  QToolButton* windowModeButton_ = nullptr;
+  QToolButton *SBHint_ = nullptr, *SBHintB_ = nullptr, *SBChain_ = nullptr, *SBChainB_ = nullptr;
+  QToolButton *SBImg_ = nullptr, *SBImgB_ = nullptr, *SBFile_ = nullptr, *SBFileB_ = nullptr;
+  QToolButton* rectButton_ = nullptr;
+  QToolButton* activeArrowButton_ = nullptr;
+  std::vector<QObject*> dragBars_;  // pressing on them drags the window
+};
+
+}  // namespace hlxk
