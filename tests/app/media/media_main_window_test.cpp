@@ -48,6 +48,7 @@
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/full_screen_window.h"
 #include "media/ui/gif_windows.h"
+#include "media/ui/frame_edit_window.h"
 #include "media/ui/media_window_services.h"
 #include "media/ui/video_merge_dialog.h"
 #include "media/ui/pictures_video_dialog.h"
@@ -383,17 +384,18 @@ TEST_F(MediaMainWindowTest, BlockEditorTrimsItsVideoInThePlayer) {
     }
   }
   if (!decoded) GTEST_SKIP() << "this Qt has no video decoding";
-  AnsiString toolFile;
+  // "尺寸裁剪" hands the video to the recorded-frame editor.
+  AnsiString editedFile;
   ModalAnswers crop({[](QWidget* w) { qobject_cast<Tdlg_mp4_play*>(w)->SizeCropClick(); },
-                     [&toolFile](QWidget* w) {
-                       auto* tool = qobject_cast<Tdlg_video_cut*>(w);
-                       ASSERT_NE(tool, nullptr);
-                       toolFile = tool->Tool().CurrentFile;
-                       tool->done(2);
+                     [&editedFile](QWidget* w) {
+                       auto* editor = qobject_cast<Tdlg_scr_gif*>(w);
+                       ASSERT_NE(editor, nullptr) << w->metaObject()->className();
+                       editedFile = editor->Project().SourceVideo;
+                       editor->done(0);
                      }});
   EXPECT_FALSE(BlockEditorDialogs().TrimVideo(video).has_value());
   EXPECT_EQ(crop.answered, 2);
-  EXPECT_EQ(toolFile, video);
+  EXPECT_EQ(editedFile, video);
 }
 
 TEST_F(MediaMainWindowTest, BlockEditorRecordsAStatementSoundInTheRecorder) {
