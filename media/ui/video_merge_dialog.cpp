@@ -312,13 +312,7 @@ Tdlg_video_merge::Tdlg_video_merge(const TVideoMergeHosts& hosts, QWidget* paren
   RoundLayeredWindow(this, width(), height(), 245);
 
   model_.LoadDefaultProject();
-  EdA->setText(Q(model_.SoundLoops));
-  EdV->setText(Q(model_.VideoLoops));
-  CB->setChecked(model_.KeepEndsOut);
-  if (!model_.LastVideo.empty()) {
-    Lab_File->setText(Q("上次"_gbk));
-    Lab_File->show();
-  }
+  ShowProjectSettings();
   ShowEntries(-1);
   ShowTotals();
   UpdateTitle();
@@ -439,9 +433,13 @@ void Tdlg_video_merge::AutoVideoLoops() {
   ShowEntries(Selected());
 }
 
-void Tdlg_video_merge::OpenProject(const AnsiString& path) {
-  model_.ProjectFile = path;
-  model_.ReadProject(path);
+void Tdlg_video_merge::ReadHistoryOnce() {
+  if (historyRead_) return;
+  model_.ReadHistory();
+  historyRead_ = true;
+}
+
+void Tdlg_video_merge::ShowProjectSettings() {
   EdA->setText(Q(model_.SoundLoops));
   EdV->setText(Q(model_.VideoLoops));
   CB->setChecked(model_.KeepEndsOut);
@@ -449,10 +447,13 @@ void Tdlg_video_merge::OpenProject(const AnsiString& path) {
     Lab_File->setText(Q("上次"_gbk));
     Lab_File->show();
   }
-  if (!historyRead_) {
-    model_.ReadHistory();
-    historyRead_ = true;
-  }
+}
+
+void Tdlg_video_merge::OpenProject(const AnsiString& path) {
+  model_.ProjectFile = path;
+  model_.ReadProject(path);
+  ShowProjectSettings();
+  ReadHistoryOnce();
   model_.NoteInHistory(path);
   ShowEntries(-1);
   ShowTotals();
@@ -473,10 +474,7 @@ void Tdlg_video_merge::WriteProjectTo(const AnsiString& path) {
     platform::Ui().ShowMessage("文件保存失败："_gbk + path, "提示"_gbk, platform::kMsgOk);
     return;
   }
-  if (!historyRead_) {
-    model_.ReadHistory();
-    historyRead_ = true;
-  }
+  ReadHistoryOnce();
   model_.NoteInHistory(path);
   UpdateTitle();
 }
@@ -510,10 +508,7 @@ void Tdlg_video_merge::SaveProjectAs() {
 }
 
 void Tdlg_video_merge::FillHistoryMenu() {
-  if (!historyRead_) {
-    model_.ReadHistory();
-    historyRead_ = true;
-  }
+  ReadHistoryOnce();
   historyMenu_->clear();
   for (const AnsiString& path : model_.History) {
     if (EqualsNoCase(path, model_.ProjectFile)) continue;

@@ -93,6 +93,10 @@ class Tdlg_video_merge : public QDialog {
   void ShowEntries(int selected);
   void UpdateCommands();
   void UpdateTitle();
+  // The loop boxes and "上次" from the project just read.
+  void ShowProjectSettings();
+  // The recent projects read from their file at the first need.
+  void ReadHistoryOnce();
   void Notice(const AnsiString& text);
   int Selected() const;
   void ShowResult(const AnsiString& path, bool share);

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 
-#include "editor/ui/main_window_fixture.h"
+#include "app/tutorials/tutorial_window_fixture.h"
 #include "media/ui/media_window_services.h"
 #include "platform/qt_text.h"
 #include "tutorials/ui/folder_zip_window.h"
@@ -18,25 +18,21 @@ namespace {
 
 using namespace hlxk::literals;
 
-class FolderZipMainWindowTest : public testing_support::MainWindowFixture {
+class FolderZipMainWindowTest : public testing_support::TutorialWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    window->SkipStartChoice();
-    window->show();
-    QApplication::processEvents();
     TForm1& form = window->Form();
     media = InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
-    services = InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
+    ShowWithTutorials();
   }
   void TearDown() override {
     services.reset();
     UninstallMediaWindowServices();
     media.reset();
-    MainWindowFixture::TearDown();
+    TutorialWindowFixture::TearDown();
   }
   std::unique_ptr<TMediaWindowServices> media;
-  std::unique_ptr<TTutorialWindowServices> services;
 };
 
 TEST_F(FolderZipMainWindowTest, TheMediaMenuOpensTheWindowModeless) {

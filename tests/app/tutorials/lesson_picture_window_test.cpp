@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "document/page.h"
-#include "editor/ui/main_window_fixture.h"
+#include "app/tutorials/tutorial_window_fixture.h"
 #include "platform/file_io.h"
 #include "tutorials/ui/lesson_show_windows.h"
 #include "tutorials/ui/tutorial_window_services.h"
@@ -27,21 +27,12 @@ AnsiString StepSquare(int x, int y, int size) {
   return text;
 }
 
-class LessonPictureWindowTest : public testing_support::MainWindowFixture {
+class LessonPictureWindowTest : public testing_support::TutorialWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    window->SkipStartChoice();
-    window->show();
-    QApplication::processEvents();
-    TForm1& form = window->Form();
-    services = InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
+    ShowWithTutorials();
   }
-  void TearDown() override {
-    services.reset();
-    MainWindowFixture::TearDown();
-  }
-  std::unique_ptr<TTutorialWindowServices> services;
 };
 
 TEST_F(LessonPictureWindowTest, PageTextZoomAndClosing) {

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "editor/ui/main_window_fixture.h"
+#include "app/tutorials/tutorial_window_fixture.h"
 #include "media/local_web_service.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -27,7 +27,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-class LessonsMainWindowTest : public testing_support::MainWindowFixture {
+class LessonsMainWindowTest : public testing_support::TutorialWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
@@ -42,16 +42,8 @@ class LessonsMainWindowTest : public testing_support::MainWindowFixture {
       else res.status = 404;
     });
     ASSERT_TRUE(service.Start());
-    window->SkipStartChoice();
-    window->show();
-    QApplication::processEvents();
-    TForm1& form = window->Form();
-    services = InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
+    ShowWithTutorials();
     services->SetTutorialPlayer(&player);
-  }
-  void TearDown() override {
-    services.reset();
-    MainWindowFixture::TearDown();
   }
   QAction* MenuItem(const char* name) {
     for (QAction* top : window->menuBar()->actions())
@@ -72,7 +64,6 @@ class LessonsMainWindowTest : public testing_support::MainWindowFixture {
 
   testing_media::LocalWebService service;
   fakes::FakeLessonPlayer player;
-  std::unique_ptr<TTutorialWindowServices> services;
 };
 
 TEST_F(LessonsMainWindowTest, TheMenuOpensTheClassroomAndStartsTheChosenLesson) {

@@ -15,7 +15,7 @@
 #include <QToolButton>
 
 #include "blockeditor/block_editor_dialogs.h"
-#include "editor/ui/main_window_fixture.h"
+#include "app/tutorials/tutorial_window_fixture.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -33,21 +33,17 @@ namespace {
 
 using namespace hlxk::literals;
 
-class TutorialPlayerMainWindowTest : public testing_support::MainWindowFixture {
+class TutorialPlayerMainWindowTest : public testing_support::TutorialWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
     platform::SetUi(&fakeUi);
-    window->SkipStartChoice();
-    window->show();
-    QApplication::processEvents();
-    TForm1& form = window->Form();
-    services = InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
+    ShowWithTutorials();
   }
   void TearDown() override {
     services.reset();
     platform::SetUi(&ui);
-    MainWindowFixture::TearDown();
+    TutorialWindowFixture::TearDown();
   }
   // Events handled until the condition holds (at most a few seconds).
   static bool WaitFor(const std::function<bool()>& condition) {
@@ -63,7 +59,6 @@ class TutorialPlayerMainWindowTest : public testing_support::MainWindowFixture {
     QApplication::sendEvent(w, &release);
   }
   fakes::FakeUiServices fakeUi;
-  std::unique_ptr<TTutorialWindowServices> services;
 };
 
 TEST_F(TutorialPlayerMainWindowTest, OpenTutorialPlaysToItsEnd) {
