@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -21,6 +23,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "blockeditor/ui/block_editor_window_services.h"
+#include "blockeditor/ui/program_graph_window.h"
 #include "editor/paper_drawing.h"
 #include "editor/ui/main_window.h"
 #include "editor/work_folders.h"
@@ -290,7 +294,10 @@ Tdlg_scr_gif::Tdlg_scr_gif(const TMediaHosts& hosts, QWidget* parent)
     close();
     if (record != nullptr) record->trigger();
   });
-  tool(bar2, "关闭"_gbk, "BnClose", [this] { close(); });
+  tool(bar2, "关闭"_gbk, "BnClose", [this] {
+    close();
+    ReturnToBlockEditor();
+  });
   Lab_info = new QLabel(this);
   Lab_info->setObjectName(QStringLiteral("Lab_info"));
   Lab_info->setToolTip(Q("时长(帧频：每秒6帧)"_gbk));
@@ -537,6 +544,19 @@ void Tdlg_scr_gif::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void Tdlg_scr_gif::ReturnToBlockEditor() {
+  // The main window without its menu bar shows the block-programming
+  // layout: its editor comes back, listing the last output.
+  auto* main = qobject_cast<QMainWindow*>(parentWidget());
+  if (main == nullptr || !main->menuBar()->isHidden()) return;
+  auto* services = dynamic_cast<TBlockEditorWindowServices*>(&BlockEditorServices());
+  if (services == nullptr || services->Window().isVisible()) return;
+  Tdlg_program_graph& editor = services->Window();
+  editor.show();
+  editor.FillFileList();
+  if (!project_.LastOutputFile.empty()) editor.SelectFileInPanel(platform::ExtractFileName(project_.LastOutputFile));
 }
 
 void Tdlg_scr_gif::closeEvent(QCloseEvent* event) {

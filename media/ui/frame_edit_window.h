@@ -99,6 +99,10 @@ class Tdlg_scr_gif : public QDialog {
   QMenu* PolygonMenu = nullptr;
   QAction* ActualSize = nullptr;
 
+  // After "关闭" in the main window's block-programming layout: the block
+  // editor shown again with its work folder listed.
+  void ReturnToBlockEditor();
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,6 +12,8 @@
 #include <optional>
 
 #include "blockeditor/block_editor_dialogs.h"
+#include "blockeditor/ui/block_editor_window_services.h"
+#include "blockeditor/ui/program_graph_window.h"
 
 #include "editor/main_window_model.h"
 #include "foundation/work_files.h"
@@ -177,6 +179,24 @@ TEST_F(FrameEditorWindow, TheBlockEditorCutsAVideoThroughTheEditor) {
   EXPECT_EQ(*made, gif);
   EXPECT_NE(fake.fileQuestions.back().request.defaultPath.find("walk_B.mp4"), AnsiString::npos);
   EXPECT_TRUE(platform::FileExists(gif));
+}
+
+TEST_F(FrameEditorWindow, ClosingInTheBlockProgrammingLayoutBringsTheBlockEditorBack) {
+  auto blockEditor = InstallBlockEditorWindow();
+  Record(3);
+  for (const bool layout : {false, true}) {
+    window->ShowToolPanels(!layout);  // no menu bar: the block-programming layout
+    blockEditor->Window().hide();
+    Action("Q_ScreenReplay")->trigger();
+    Tdlg_scr_gif* editor = ExistingFrameEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->findChild<QPushButton*>(QStringLiteral("BnClose"))->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(blockEditor->Window().isVisible(), layout) << layout;
+  }
+  blockEditor->Window().hide();
+  window->ShowToolPanels(true);
+  UninstallBlockEditorWindow();
 }
 
 TEST_F(FrameEditorWindow, ADamagedFrameListOpensWithAMessage) {
