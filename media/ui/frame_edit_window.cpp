@@ -35,6 +35,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/window_drag.h"
 #include "platform/ui_services.h"
 #include "shapes/jpeg_image.h"
 #include "shapes/png_image.h"
@@ -324,6 +325,7 @@ Tdlg_scr_gif::Tdlg_scr_gif(const TMediaHosts& hosts, QWidget* parent)
   PnCrop = new QWidget(panel_);
   PnCrop->setObjectName(QStringLiteral("PnCrop"));
   PnCrop->setAutoFillBackground(true);
+  MoveWidgetByDragging(PnCrop);
   auto* crop = new QHBoxLayout(PnCrop);
   crop->setContentsMargins(4, 2, 4, 2);
   LabCropSize = new QLabel(PnCrop);

@@ -8,21 +8,28 @@ namespace hlxk {
 
 namespace {
 
-class TWindowDragger : public QObject {
+// Moves the moved widget (a window in screen pixels, a panel within its
+// parent) by the pointer's movement while the left button is held on the
+// handle; the moved widget is found when the drag starts.
+class TDragger : public QObject {
  public:
-  explicit TWindowDragger(QWidget* handle) : QObject(handle), handle_(handle) {}
+  TDragger(QWidget* handle, QWidget* moved) : QObject(handle), handle_(handle), moved_(moved) {}
   bool eventFilter(QObject*, QEvent* event) override {
-    QWidget* window = handle_->window();
     switch (event->type()) {
       case QEvent::MouseButtonPress: {
         const auto* m = static_cast<QMouseEvent*>(event);
         if (m->button() != Qt::LeftButton) break;
-        offset_ = m->globalPosition().toPoint() - window->pos();
+        last_ = m->globalPosition().toPoint();
         dragging_ = true;
         break;
       }
       case QEvent::MouseMove:
-        if (dragging_) window->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - offset_);
+        if (dragging_) {
+          const QPoint now = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+          QWidget* moved = moved_ != nullptr ? moved_ : handle_->window();
+          moved->move(moved->pos() + (now - last_));
+          last_ = now;
+        }
         break;
       case QEvent::MouseButtonRelease:
         dragging_ = false;
@@ -35,12 +42,15 @@ class TWindowDragger : public QObject {
 
  private:
   QWidget* handle_;
-  QPoint offset_;
+  QWidget* moved_;  // nullptr: the handle's window
+  QPoint last_;
   bool dragging_ = false;
 };
 
 }  // namespace
 
-void MoveWindowByDragging(QWidget* handle) { handle->installEventFilter(new TWindowDragger(handle)); }
+void MoveWindowByDragging(QWidget* handle) { handle->installEventFilter(new TDragger(handle, nullptr)); }
+
+void MoveWidgetByDragging(QWidget* widget) { widget->installEventFilter(new TDragger(widget, widget)); }
 
 }  // namespace hlxk
