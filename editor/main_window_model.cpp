@@ -251,6 +251,8 @@ bool TForm1::FirstPaint(bool teach_argument, bool tutorial_download_pending) {
   if (teach_argument || tutorial_download_pending) {
     RenderPage();
     if (teach_argument) {
+      // The lessons open over a start background.
+      Cover.ChooseCoverBackground();
       TutorialServices().OpenLessons(true);
     } else if (Settings != nullptr &&
                !TutorialServices().OpenPendingTutorial(Settings->TeachDownFile)) {

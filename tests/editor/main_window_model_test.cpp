@@ -215,6 +215,7 @@ TEST_F(MainWindowModelTest, FirstPaintRestoresEmergencySaveInsteadOfStartChoice)
   teach.SetView(&view);
   EXPECT_FALSE(teach.FirstPaint(true, false));
   EXPECT_EQ(shown(), 0) << "a tutorial start skips the start choice";
+  EXPECT_FALSE(teach.Cover.CoverBackground.empty()) << "but shows a start background";
   EXPECT_TRUE(teach.FirstPaint(false, false));
   EXPECT_EQ(shown(), 1);
 }
