@@ -92,6 +92,10 @@ class TTutorialPlayerWindows {
   virtual void ShowSmallWindowTeaching(bool on) = 0;
   // The start dialog closed when it shows.
   virtual void CloseStartDialog() = 0;
+  // The cover screen with the tutorial editor's cover text, picture and
+  // settings (when it is open); with `required` and no cover text nothing
+  // shows (false).
+  virtual bool ShowCover(bool required) = 0;
 };
 
 // Makes a sentence's sound file and plays one.

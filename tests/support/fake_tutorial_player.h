@@ -94,6 +94,10 @@ class FakeWindows : public TTutorialPlayerWindows {
   }
   bool IsWindowShowing(const AnsiString& caption) override { return caption == showing; }
   void ShowSmallWindowTeaching(bool) override {}
+  bool ShowCover(bool required) override {
+    calls.push_back(required ? "cover required" : "cover");
+    return !required;
+  }
   void CloseStartDialog() override { calls.push_back("close start"); }
   std::vector<std::string> calls;
   std::vector<AnsiString> colours, demoPages;

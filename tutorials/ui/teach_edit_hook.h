@@ -35,6 +35,8 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   bool HasPlayer() const { return player_ != nullptr; }
   // The editor, made when missing (nullptr without a player).
   Tdlg_teach_edit* Editor();
+  // The editor when it has been made.
+  Tdlg_teach_edit* ExistingEditor() const { return editor_.data(); }
   // "编写教程(&E)": the tutor window shown without playing, then the editor.
   void OpenEditor();
   bool EditorShowing() const;

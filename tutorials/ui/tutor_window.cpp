@@ -134,6 +134,7 @@ Tdlg_teacher::Tdlg_teacher(TTeachControl& control, TTutorialPlayer& player, TSte
   voiceOff_->setCheckable(true);
   QObject::connect(voiceOff_, &QAction::triggered, this, [this] { player_.SetTutorVoiceOff(!player_.TutorVoiceOff()); });
   menu_->addSeparator();
+  menu_->addAction(Q("显示封面"_gbk), this, [this] { player_.Windows().ShowCover(false); });
   menu_->addAction(Q("关闭(&C)"_gbk), this, [this] { close(); });
   QObject::connect(menu_, &QMenu::aboutToShow, this, [this] { voiceOff_->setChecked(player_.TutorVoiceOff()); });
 
@@ -167,6 +168,8 @@ Tdlg_teacher::Tdlg_teacher(TTeachControl& control, TTutorialPlayer& player, TSte
 }
 
 Tdlg_teacher::~Tdlg_teacher() = default;
+
+QImage Tdlg_teacher::StillPicture() const { return TutorPicture(104, 174, false).toImage(); }
 
 void Tdlg_teacher::ShowPicture(bool talking) {
   talkingFrame_ = talking;

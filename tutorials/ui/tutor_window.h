@@ -9,6 +9,7 @@
 // pause, chooses the voice and silences it.  Closing only hides it.
 #pragma once
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,6 +47,8 @@ class Tdlg_teacher : public QWidget {
   // Continuous mode ("连续(&S)").
   void SetContinuous(bool on);
   bool Continuous() const;
+  // The tutor's still picture, as the cover screen shows it.
+  QImage StillPicture() const;
 
   // What tests and the menu look at.
   QLabel* Label1() const { return label_; }

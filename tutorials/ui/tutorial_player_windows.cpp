@@ -10,7 +10,10 @@
 #include "tutorials/teach_control.h"
 #include "tutorials/teach_http_front.h"
 #include "tutorials/ui/reference_picture_window.h"
+#include "tutorials/ui/cover_window.h"
 #include "tutorials/ui/lesson_show_windows.h"
+#include "tutorials/ui/teach_edit_hook.h"
+#include "tutorials/ui/teach_edit_window.h"
 #include "tutorials/ui/tutor_window.h"
 #include "tutorials/ui/tutorial_window_services.h"
 
@@ -172,6 +175,16 @@ void TTutorialPlayerWindowsUi::ShowSmallWindowTeaching(bool on) {
     window->raise();
     window->SlideToRightEdge();
   }
+}
+
+bool TTutorialPlayerWindowsUi::ShowCover(bool required) {
+  // The cover is the one the tutorial editor holds for its tutorial.
+  TTutorialSettings settings;
+  if (Tdlg_teach_edit* editor = services_.TeachEditRecorder().ExistingEditor()) settings = editor->Model().Settings();
+  if (required && Trim(settings.coverText).empty()) return false;
+  ShowTutorialCover(hosts_.folders.ProgramFolder(), settings.coverConfig, settings.coverPicture, settings.coverText,
+                    Teacher().StillPicture());
+  return true;
 }
 
 void TTutorialPlayerWindowsUi::CloseStartDialog() {

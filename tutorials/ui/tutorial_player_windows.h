@@ -67,6 +67,7 @@ class TTutorialPlayerWindowsUi : public TTutorialPlayerWindows {
   bool IsWindowShowing(const AnsiString& caption) override;
   void ShowSmallWindowTeaching(bool on) override;
   void CloseStartDialog() override;
+  bool ShowCover(bool required) override;
 
  private:
   // Until the program installs its resolver and arrow, a step's target

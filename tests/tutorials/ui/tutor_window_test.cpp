@@ -57,7 +57,7 @@ TEST_F(TutorWindowTest, TheMenuInItsOrder) {
   for (QAction* a : teacher.PopupMenu1()->actions())
     if (!a->isSeparator()) captions << a->text();
   EXPECT_EQ(captions, QStringList({"重听(&R)", "从头开始(&B)", "上一句(&L)", "上三句(&T)", "上五句(&F)", "连续(&S)",
-                                   "连续间隔", "选择语音", "关闭语音(&V)", "关闭(&C)"}));
+                                   "连续间隔", "选择语音", "关闭语音(&V)", "显示封面", "关闭(&C)"}));
   QAction* delays = Item(teacher.PopupMenu1(), "连续间隔");
   ASSERT_NE(delays, nullptr);
   ASSERT_EQ(delays->menu()->actions().size(), 6);
@@ -65,6 +65,8 @@ TEST_F(TutorWindowTest, TheMenuInItsOrder) {
   EXPECT_EQ(teacher.ContinuousDelay(), 5000);
   Item(teacher.PopupMenu1(), "关闭语音(&V)")->trigger();
   EXPECT_TRUE(player.TutorVoiceOff());
+  Item(teacher.PopupMenu1(), "显示封面")->trigger();
+  EXPECT_EQ(windows.calls.back(), "cover") << "the cover shown, its text not required";
 }
 
 TEST_F(TutorWindowTest, TheNextClickAndThePollGiveTheLabelBack) {
