@@ -63,10 +63,10 @@ void BM_MergeSharedCodec(benchmark::State& state) {
       state,
       [&] {
         TVideoMerge merge(f.program);
-        merge.Probe = [](const AnsiString&) { return AnsiString("00:00:10.00"); };
         for (const AnsiString& file : f.files) merge.Entries.Add(file + "\t00:00:10.00");
-        const auto out = merge.MergeAll([](const AnsiString&) { return true; });
+        auto out = merge.MergeAll();
         if (!out.ok) state.SkipWithError("the merge made no video");
+        merge.PlaceResult(out, true);
       },
       [&] {
         if (!ConcatByList(f.clips, list, alone)) state.SkipWithError("ffmpeg alone made no video");

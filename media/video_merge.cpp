@@ -86,7 +86,7 @@ AnsiString TVideoMerge::EntryDuration(std::string_view entry) {
 }
 
 AnsiString TVideoMerge::Probed(const AnsiString& path) const {
-  if (Probe) return Probe(path);
+  if (Probe != nullptr) return Probe->DurationText(path);
   CommandLog own;
   return MediaDurationExact(ExeDir, path, Log != nullptr ? Log : &own);
 }
@@ -314,8 +314,7 @@ AnsiString TVideoMerge::TargetFor(const AnsiString& result) const {
   return target;
 }
 
-TVideoMerge::TMergeOutcome TVideoMerge::MergeAll(const std::function<bool(const AnsiString&)>& replace,
-                                                 CommandProgress* progress) {
+TVideoMerge::TMergeOutcome TVideoMerge::MergeAll(CommandProgress* progress) {
   TMergeOutcome out;
   if (Entries.Empty()) {
     out.message = "没有文件。"_gbk;
@@ -366,25 +365,33 @@ TVideoMerge::TMergeOutcome TVideoMerge::MergeAll(const std::function<bool(const 
         "没有合并成功，可能是以下原因:\r\n1、文件名太长或文件中有空格、？、，等标点符号，改名后再试试;\r\n2、文件格式不一致，转换格式后再试试。"_gbk;
     return out;
   }
+  out.ok = true;
+  out.result = result;
+  out.resultListed = resultIsListed;
+  out.target = TargetFor(result);
+  out.targetTaken = !EqualsNoCase(out.target, result) && Exists(out.target);
+  if (out.hadVideo) LastVideo = result;
+  return out;
+}
+
+void TVideoMerge::PlaceResult(TMergeOutcome& out, bool replaceTaken) {
+  if (!out.ok) return;
   // The merged file takes the folder's name; a file of that name that is
-  // not in the list is replaced only when the user says so, else the next
-  // free numbered name is taken.  A single listed file is copied, so that
-  // the user's own clip keeps its name.
-  AnsiString target = TargetFor(result);
-  if (!EqualsNoCase(target, result) && Exists(target) && !(replace && replace(target))) {
-    const AnsiString folder = platform::ExtractFileDir(result);
+  // not in the list is replaced only when the user said so, else the next
+  // free numbered name is taken.
+  AnsiString target = out.target;
+  if (out.targetTaken && !replaceTaken) {
+    const AnsiString folder = platform::ExtractFileDir(out.result);
     const AnsiString name = platform::ExtractFileName(folder);
     for (int i = 1; i <= 1000 && (Exists(target) || ListHasFile(target)); ++i)
       target = platform::JoinPath(folder, name + IntToText(i) + ".mp4");
   }
-  if (!EqualsNoCase(target, result)) {
-    const bool placed = resultIsListed ? CopyReplacing(result, target) : RenameFileReplacing(result, target);
-    if (placed) result = target;
+  if (!EqualsNoCase(target, out.result)) {
+    const bool placed =
+        out.resultListed ? CopyReplacing(out.result, target) : RenameFileReplacing(out.result, target);
+    if (placed) out.result = target;
   }
-  out.ok = true;
-  out.result = result;
-  if (out.hadVideo) LastVideo = result;
-  return out;
+  if (out.hadVideo) LastVideo = out.result;
 }
 
 bool TVideoMerge::ConvertEntry(int i, CommandProgress* progress) {

@@ -13,7 +13,6 @@
 // says so.  Runs on the user-interface thread.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "platform/gbk.h"
@@ -24,17 +23,22 @@ namespace hlxk {
 class CommandLog;
 class CommandProgress;
 
+// What the merge asks of a media file: its duration as ffmpeg reports it
+// ("00:00:10.05"; empty when it has none).  Without one given, the merge
+// asks ffmpeg itself.
+class TDurationProbe {
+ public:
+  virtual ~TDurationProbe() = default;
+  virtual AnsiString DurationText(const AnsiString& path) const = 0;
+};
+
 class TVideoMerge {
  public:
-  // The duration text of a media file; the program's probe by default
-  // (tests give their own).
-  using TProbe = std::function<AnsiString(const AnsiString& path)>;
-
   explicit TVideoMerge(AnsiString exeDir = {});
 
   AnsiString ExeDir;      // where ffmpeg runs and the state files live
   CommandLog* Log = nullptr;
-  TProbe Probe;
+  const TDurationProbe* Probe = nullptr;  // kept by the caller
 
   TStringList Entries;    // "<path>\t<duration>" in list order
   AnsiString ProjectFile;
@@ -101,16 +105,25 @@ class TVideoMerge {
   // The name the merged file gets: "<D>\<N>.mp4" with N the folder's own
   // name, or "<D>\<N><i>.mp4" while that is a listed file.
   AnsiString TargetFor(const AnsiString& result) const;
-  // What a merge says to the user, and what it makes.  `replace` is asked
-  // when the target name is taken by a file that is not in the list.
+  // What a merge says to the user, and what it makes: the merged file
+  // under its work name, the name it is to take, and whether a file that
+  // is not in the list already has that name (the user is asked before it
+  // is replaced).
   struct TMergeOutcome {
     bool ok = false;
     AnsiString result;   // the merged file
     AnsiString message;  // the refusal or failure to show ("提示")
     bool hadVideo = false;
+    AnsiString target;
+    bool targetTaken = false;
+    bool resultListed = false;  // the result is a listed file itself
   };
-  TMergeOutcome MergeAll(const std::function<bool(const AnsiString& target)>& replace,
-                         CommandProgress* progress = nullptr);
+  TMergeOutcome MergeAll(CommandProgress* progress = nullptr);
+  // The merged file given its name: the target, replacing the file there
+  // when `replaceTaken`, else the next free numbered name.  A listed file
+  // is copied, so that the user's own clip keeps its name.  The result (and
+  // LastVideo when a video took part) is the named file.
+  void PlaceResult(TMergeOutcome& outcome, bool replaceTaken);
 
   // "转换": the entry's converted file (.m4a for sounds, .mp4 for videos)
   // takes its place; false when nothing was made.

@@ -538,12 +538,12 @@ void Tdlg_video_merge::MergeAll() {
   TBarProgress bar(progress_);
   CommandLog log;
   model_.Log = &log;
-  const TVideoMerge::TMergeOutcome out = model_.MergeAll(
-      [](const AnsiString& target) {
-        return platform::Ui().ShowMessage("文件已存在，覆盖吗？"_gbk + "\r\n" + target, "提示"_gbk,
-                                          platform::kMsgYesNo) == platform::kIdYes;
-      },
-      &bar);
+  TVideoMerge::TMergeOutcome out = model_.MergeAll(&bar);
+  if (out.ok)
+    model_.PlaceResult(out, out.targetTaken &&
+                                platform::Ui().ShowMessage("文件已存在，覆盖吗？"_gbk + "\r\n" +
+                                                               platform::DisplayPath(out.target),
+                                                           "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes);
   model_.Log = nullptr;
   QApplication::restoreOverrideCursor();
   progress_->hide();

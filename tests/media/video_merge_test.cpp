@@ -25,15 +25,27 @@ namespace {
 
 using namespace hlxk::literals;
 
-// A merge whose probe answers from a table (no ffmpeg needed).
-TVideoMerge Probed(std::map<AnsiString, AnsiString> durations) {
-  TVideoMerge m("C:\\prog");
-  m.Probe = [durations](const AnsiString& path) {
-    auto it = durations.find(path);
-    return it == durations.end() ? AnsiString() : it->second;
-  };
-  return m;
-}
+// Durations from a table (no ffmpeg needed).
+class TableProbe : public TDurationProbe {
+ public:
+  explicit TableProbe(std::map<AnsiString, AnsiString> durations) : durations_(std::move(durations)) {}
+  AnsiString DurationText(const AnsiString& path) const override {
+    auto it = durations_.find(path);
+    return it == durations_.end() ? AnsiString() : it->second;
+  }
+
+ private:
+  std::map<AnsiString, AnsiString> durations_;
+};
+
+// A merge whose probe answers from the table.
+struct ProbedMerge {
+  explicit ProbedMerge(std::map<AnsiString, AnsiString> durations) : probe(std::move(durations)) {
+    m.Probe = &probe;
+  }
+  TableProbe probe;
+  TVideoMerge m{"C:\\prog"};
+};
 
 TStringList Names(const TStringList& paths) {
   TStringList out;
@@ -68,8 +80,9 @@ TEST(VideoMergeTracks, LoopsKeepTheEndsOutOnlyBeyondTwoVideos) {
 }
 
 TEST(VideoMergeTracks, AutomaticLoopCountReachesTheSoundFromBelow) {
-  TVideoMerge m = Probed({{"a.mp4", "00:00:02.00"}, {"b.mp4", "00:00:03.00"}, {"c.mp4", "00:00:01.00"},
+  ProbedMerge m_probed({{"a.mp4", "00:00:02.00"}, {"b.mp4", "00:00:03.00"}, {"c.mp4", "00:00:01.00"},
                           {"s.mp3", "00:00:20.00"}});
+  TVideoMerge& m = m_probed.m;
   for (const char* f : {"a.mp4", "b.mp4", "c.mp4", "s.mp3"}) m.AddFile(f);
   int loops = 0;
   m.KeepEndsOut = true;  // V = 6, c = 6 - 2 - 1 = 3: (20 - 6) / 3
@@ -81,12 +94,14 @@ TEST(VideoMergeTracks, AutomaticLoopCountReachesTheSoundFromBelow) {
   m.KeepEndsOut = false;  // c = V = 6: (40 - 6) / 6
   ASSERT_TRUE(m.AutoVideoLoops(loops));
   EXPECT_EQ(loops, 5);
-  TVideoMerge none = Probed({});
+  ProbedMerge none_probed(std::map<AnsiString, AnsiString>{});
+  TVideoMerge& none = none_probed.m;
   EXPECT_FALSE(none.AutoVideoLoops(loops)) << "nothing to loop";
 }
 
 TEST(VideoMergeList, CommandsFollowTheSelection) {
-  TVideoMerge m = Probed({{"a.mp4", "1"}, {"b.mp4", "2"}, {"c.wav", "3"}});
+  ProbedMerge m_probed({{"a.mp4", "1"}, {"b.mp4", "2"}, {"c.wav", "3"}});
+  TVideoMerge& m = m_probed.m;
   for (const char* f : {"a.mp4", "b.mp4", "c.wav"}) m.AddFile(f);
   EXPECT_EQ(m.MoveUp(-1), 2) << "上移 without a selection selects the last";
   EXPECT_EQ(m.MoveDown(-1), 0) << "下移 the first";
@@ -116,7 +131,8 @@ TEST(VideoMergeList, CommandsFollowTheSelection) {
 }
 
 TEST(VideoMergeTimes, TimeLinesAndTotalsCountEachKindApart) {
-  TVideoMerge m = Probed({{"a.mp4", "00:00:10.50"}, {"s.wav", "00:01:05.50"}, {"b.mp4", "00:00:02.00"}});
+  ProbedMerge m_probed({{"a.mp4", "00:00:10.50"}, {"s.wav", "00:01:05.50"}, {"b.mp4", "00:00:02.00"}});
+  TVideoMerge& m = m_probed.m;
   for (const char* f : {"a.mp4", "s.wav", "b.mp4"}) m.AddFile(f);
   m.BuildTimeInfo();
   EXPECT_EQ(m.TimeInfo.Text(), "开始00:0时长10.5\r\n开始00:0时长65.5\r\n开始00:10.5时长2\r\n"_gbk);
@@ -127,7 +143,8 @@ TEST(VideoMergeTimes, TimeLinesAndTotalsCountEachKindApart) {
   for (int i = 0; i < 9; ++i) m.AddFile("b.mp4");
   m.Totals(sounds, videos);
   EXPECT_EQ(sounds, "音频:文件数01,时长01:06"_gbk) << "counts padded to the wider";
-  TVideoMerge onlyVideo = Probed({{"a.mp4", "00:00:01.00"}});
+  ProbedMerge onlyVideo_probed(std::map<AnsiString, AnsiString>{{"a.mp4", "00:00:01.00"}});
+  TVideoMerge& onlyVideo = onlyVideo_probed.m;
   onlyVideo.AddFile("a.mp4");
   onlyVideo.Totals(sounds, videos);
   EXPECT_EQ(sounds, "");
@@ -217,9 +234,9 @@ class VideoMergeFiles : public ::testing::Test {
 };
 
 TEST_F(VideoMergeFiles, RefusedBeforeAnythingRuns) {
-  EXPECT_EQ(merge.MergeAll(nullptr).message, "没有文件。"_gbk);
+  EXPECT_EQ(merge.MergeAll().message, "没有文件。"_gbk);
   merge.Entries.Add(work + "\\gone.mp4\t");
-  const auto out = merge.MergeAll(nullptr);
+  const auto out = merge.MergeAll();
   EXPECT_FALSE(out.ok);
   EXPECT_EQ(out.message, "文件 ("_gbk + work + "\\gone.mp4) 不存在"_gbk);
 }
@@ -230,8 +247,10 @@ TEST_F(VideoMergeFiles, VideosAndSoundsJoinIntoTheFoldersNamedVideo) {
        {std::tuple{"a.mp4", 1, true}, std::tuple{"b.mp4", 2, true}, std::tuple{"s.wav", 2, false},
         std::tuple{"t.wav", 1, false}})
     merge.AddFile(Clip(name, seconds, video));
-  const auto out = merge.MergeAll(nullptr);
+  auto out = merge.MergeAll();
   ASSERT_TRUE(out.ok) << platform::GbkToUtf8(out.message) << log.Text();
+  EXPECT_FALSE(out.targetTaken);
+  merge.PlaceResult(out, false);
   EXPECT_EQ(out.result, work + "\\片子.mp4"_gbk);
   EXPECT_EQ(merge.LastVideo, out.result);
   const testing_support::TVideoFacts facts = testing_support::VideoFactsOf(platform::ModelToQPath(out.result));
@@ -247,17 +266,16 @@ TEST_F(VideoMergeFiles, OneVideoIsCopiedAndAUsersFileIsReplacedOnlyWhenAsked) {
   const AnsiString clip = Clip("only.mp4", 1, true);
   merge.AddFile(clip);
   ASSERT_TRUE(platform::WriteWholeFile(work + "\\片子.mp4"_gbk, "mine").ok);
-  AnsiString asked;
-  auto out = merge.MergeAll([&](const AnsiString& target) {
-    asked = target;
-    return false;
-  });
+  auto out = merge.MergeAll();
   ASSERT_TRUE(out.ok);
-  EXPECT_EQ(asked, work + "\\片子.mp4"_gbk);
+  EXPECT_TRUE(out.targetTaken);
+  EXPECT_EQ(out.target, work + "\\片子.mp4"_gbk);
+  merge.PlaceResult(out, false);
   EXPECT_EQ(out.result, work + "\\片子1.mp4"_gbk) << "declined: the next free name";
   EXPECT_EQ(ReadTextFile(work + "\\片子.mp4"_gbk), "mine\r\n");
   EXPECT_TRUE(platform::FileExists(clip)) << "the listed clip keeps its name";
-  out = merge.MergeAll([](const AnsiString&) { return true; });
+  out = merge.MergeAll();
+  merge.PlaceResult(out, true);
   EXPECT_EQ(out.result, work + "\\片子.mp4"_gbk);
   EXPECT_NE(ReadTextFile(out.result), "mine\r\n");
   // A listed file of the folder's name is never the target.

@@ -33,13 +33,19 @@ class NoWorkspaces : public TWorkspaceEntry {
   void EnterVideoProgramming() override {}
 };
 
+// Every file lasts two seconds.
+class TwoSeconds : public TDurationProbe {
+ public:
+  AnsiString DurationText(const AnsiString&) const override { return "00:00:02.00"; }
+};
+
 class VideoMergeWindowTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   AnsiString Path(const char* name) const { return platform::QPathToModel(dir.filePath(QString::fromUtf8(name))); }
   std::unique_ptr<Tdlg_video_merge> Window() {
     auto w = std::make_unique<Tdlg_video_merge>(TVideoMergeHosts{folders, display, workspaces});
-    w->Model().Probe = [](const AnsiString&) { return AnsiString("00:00:02.00"); };
+    w->Model().Probe = &twoSeconds;
     w->SetFileActions(&actions);
     w->show();
     return w;
@@ -58,6 +64,7 @@ class VideoMergeWindowTest : public ::testing::Test {
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
   testing_media::RecordedFileActions actions;
+  TwoSeconds twoSeconds;
 };
 
 TEST_F(VideoMergeWindowTest, MarksOfARowDeleteAndPlay) {
