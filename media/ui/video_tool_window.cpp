@@ -83,9 +83,10 @@ Tdlg_video_cut::Tdlg_video_cut(AnsiString exeDir, AnsiString tempDir, QWidget* p
   op(Pn, pn, "替换声音"_gbk, "BnReplace", [this] { return tool_.ReplaceSound(AskSound()); });
   op(Pn, pn, "加背景音"_gbk, "BnMix", [this] { return tool_.MixSound(AskSound()); });
   pn->addStretch();
-  left->addWidget(Pn, 1);
+  left->addWidget(Pn);
   connect(AddNamedButton(this, left, "视频合并"_gbk, "BnMerge"), &QPushButton::clicked, this,
           [this] { OpenMerge(); });
+  left->addStretch();
   middle->addLayout(left);
 
   Browser = new QTextBrowser(this);
@@ -277,6 +278,7 @@ bool Tdlg_video_cut::OpenOverlay(int mode) {
   Pn->hide();
   Pn1->hide();
   PnCut->hide();
+  layout()->activate();  // the browser takes the columns' room first
   PlaceOverlay();
   Overlay->Open(mode);
   return true;

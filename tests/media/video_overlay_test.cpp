@@ -123,6 +123,13 @@ TEST(VideoOverlay, SubtitleShadowAndSizes) {
   o.DrawSubtitle(plain, 0, 0);
   const platform::TSize bare = o.TextExtent;
   ASSERT_GT(bare.cx, 0);
+  {
+    TVideoOverlay chinese;
+    chinese.SubtitleText = "输入字幕"_gbk;
+    TBitmap b(200, 80);
+    chinese.DrawSubtitle(b, 0, 0);
+    EXPECT_GT(chinese.TextExtent.cx, 40) << "in the default face " << chinese.SubtitleFont;
+  }
   o.ShadowDistance = 2;
   o.DrawSubtitle(shadowed, 0, 0);
   EXPECT_EQ(o.TextExtent.cx, bare.cx + 2);
