@@ -82,7 +82,7 @@ void InstallMediaMenus(TMediaWindowServices& services) {
     screenRecord->AskScreenCapture(hide);
   });
   media->addSeparator();
-  Command(media, "组合图片生成GIF"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
+  Command(media, "组合图片生成GIF(&I)"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
   Command(media, "分离GIF每一帧(&J)"_gbk, "GIFJPGJ1", [s] { s->SplitGif(); });
   Command(media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
   Command(media, "视频音频剪辑(&V)"_gbk, "N_VideoTool", [s] {
