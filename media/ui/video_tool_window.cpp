@@ -155,10 +155,12 @@ Tdlg_video_cut::Tdlg_video_cut(AnsiString exeDir, AnsiString tempDir, QWidget* p
   progress_ = std::make_unique<TBarProgress>(PBar);
   tool_.Progress = progress_.get();
 
-  waiter_ = new QLabel(Q("正在处理，请稍候……"_gbk), this);
+  // The waiting sign over the browser: a bar that runs while ffmpeg works.
+  waiter_ = new QProgressBar(this);
   waiter_->setObjectName("Image_Waiter");
-  waiter_->setAlignment(Qt::AlignCenter);
-  waiter_->setAutoFillBackground(true);
+  waiter_->setRange(0, 0);
+  waiter_->setTextVisible(false);
+  waiter_->setFixedSize(160, 16);
   waiter_->hide();
 
   Overlay = new TVideoOverlayEditor(this);
@@ -232,7 +234,6 @@ void Tdlg_video_cut::SetMergeHosts(const TVideoMergeHosts& hosts) {
 void Tdlg_video_cut::ShowBusy() {
   PBar->setMaximum(100);
   PBar->show();
-  waiter_->adjustSize();
   const QRect area = Browser->geometry();
   waiter_->move(area.center() - QPoint(waiter_->width() / 2, waiter_->height() / 2));
   waiter_->show();

@@ -71,7 +71,7 @@ class Tdlg_video_cut : public QDialog {
   void PlaceOverlay();
   void ShowPreview(const TStringList& lines);
   QPushButton* overlayButtons_[3] = {};
-  QLabel* waiter_ = nullptr;
+  QProgressBar* waiter_ = nullptr;
   std::unique_ptr<TVideoMergeHosts> mergeHosts_;
   TVideoTool tool_;
   std::unique_ptr<TBarProgress> progress_;
