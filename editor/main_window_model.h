@@ -1721,6 +1721,7 @@ class TForm1 : public TDocumentHost,
   void N28Click();   // "放下提取页(&I)"
   void NP1Click();   // "与上N页一致(&O)"
   void A4Click();    // "上面N页一致(&U)"
+  void N11Click();   // "与上一页一致(&P)": the page made like the one before
   void U2Click();    // "下面N页一致(&D)"
   void N29Click();   // "----提取声音"
   void L3Click();    // "----放下声音"

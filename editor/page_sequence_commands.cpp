@@ -377,6 +377,11 @@ void TForm1::NP1Click() {
   CopyContentOver(*this, c - n, {c});
 }
 
+void TForm1::N11Click() {
+  if (CurrentPage() == nullptr || Doc.CurPage <= 0) return;
+  CopyContentOver(*this, Doc.CurPage - 1, {Doc.CurPage});
+}
+
 void TForm1::A4Click() {
   if (CurrentPage() == nullptr) return;
   const int c = Doc.CurPage;

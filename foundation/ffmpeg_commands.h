@@ -89,6 +89,12 @@ enum class TVideoCodec { kH264, kXvid };
 // (ffmpeg's text, "2M"; empty: the encoder's own quality).
 void AddVideoEncoding(CommandLine& c, std::string_view filters = {},
                       std::string_view bitRate = {}, TVideoCodec codec = TVideoCodec::kH264);
+// The codec, pixel format and bit rate of AddVideoEncoding without its
+// "-vf", for a command whose filters stand in a -filter_complex graph (end
+// that graph with EvenSidesFilter()).
+void AddVideoCodec(CommandLine& c, std::string_view bitRate = {},
+                   TVideoCodec codec = TVideoCodec::kH264);
+std::string_view EvenSidesFilter();
 // Appends the sound encoding (AAC).
 void AddSoundEncoding(CommandLine& c);
 // Appends the container options of the output: "-movflags +faststart" for
@@ -153,6 +159,13 @@ bool CropVideo(std::string_view folder, std::string_view in, std::string_view ou
 // A quarter turn, counter-clockwise when `left`.
 bool RotateVideo(std::string_view folder, std::string_view in, std::string_view out, bool left,
                  CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+// A picture laid over the video with its top-left corner at (x, y) in the
+// video's pixels, scaled to width x height first when both are over 0 (else
+// at its own size, its transparency kept), shown for the whole video; the
+// video's sound is kept.
+bool OverlayPictureOnVideo(std::string_view folder, std::string_view in, std::string_view picture,
+                           std::string_view out, int x, int y, int width, int height,
+                           CommandLog* log = nullptr, CommandProgress* progress = nullptr);
 bool FirstFrameToPicture(std::string_view folder, std::string_view in, std::string_view out,
                          CommandLog* log = nullptr, CommandProgress* progress = nullptr);
 bool VideoFrameAtSecond(std::string_view folder, std::string_view in, std::string_view out,

@@ -70,6 +70,12 @@ void AddVideoEncoding(CommandLine& c, std::string_view filters, std::string_view
   if (!chain.empty()) chain += ",";
   chain += kEvenSides;
   c.Arg("-vf").Arg(chain);
+  AddVideoCodec(c, bitRate, codec);
+}
+
+std::string_view EvenSidesFilter() { return kEvenSides; }
+
+void AddVideoCodec(CommandLine& c, std::string_view bitRate, TVideoCodec codec) {
   if (codec == TVideoCodec::kXvid)
     c.Args({"-c:v", "libxvid"});
   else

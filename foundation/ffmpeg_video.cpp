@@ -1,5 +1,6 @@
 // Video conversions: re-encoding, cutting, scaling, cropping, turning, single
 // pictures, frames out of a video and frames into a video.
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/ffmpeg_commands.h"
@@ -90,6 +91,26 @@ bool RotateVideo(std::string_view folder, std::string_view in, std::string_view 
                  CommandLog* log, CommandProgress* progress) {
   return EncodeVideo(folder, in, out, {}, left ? "transpose=2" : "transpose=1", {}, log,
                      progress);
+}
+
+bool OverlayPictureOnVideo(std::string_view folder, std::string_view in, std::string_view picture,
+                           std::string_view out, int x, int y, int width, int height,
+                           CommandLog* log, CommandProgress* progress) {
+  const AnsiString at = "overlay=" + IntToText(std::max(0, x)) + ":" + IntToText(std::max(0, y));
+  AnsiString graph = width > 0 && height > 0
+                         ? "[1:v]scale=" + IntToText(width) + ":" + IntToText(height) + "[s];[0:v][s]" + at
+                         : "[0:v][1:v]" + at;
+  graph += ",";
+  graph += EvenSidesFilter();
+  graph += "[v]";
+  return OneCommand(folder, log, progress, out, true, {in, picture}, [&](CommandLine& c) {
+    c.Arg("-i").Path(in).Arg("-i").Path(picture).Arg("-filter_complex").Arg(graph);
+    c.Args({"-map", "[v]", "-map", "0:a?"});
+    AddVideoCodec(c);
+    AddSoundEncoding(c);
+    AddContainerOptions(c, out);
+    c.Path(out).Arg("-y");
+  });
 }
 
 bool FirstFrameToPicture(std::string_view folder, std::string_view in, std::string_view out,

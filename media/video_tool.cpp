@@ -8,6 +8,7 @@
 #include "foundation/share_pages.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
+#include "media/video_overlay.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "shapes/bitmap_transforms.h"
@@ -291,6 +292,39 @@ AnsiString VideoPlayPageText(const AnsiString& file) {
   return VideoPageHead() + "<p><video src=\"" + PageFileName(file) +
          "\" height=\"100%\" width=\"100%\" controls=\"controls\" autoplay=\"autoplay\">"
          "不支持的视频格式</video></p>\r\n</div>\r\n</body>\r\n</html>\r\n"_gbk;
+}
+
+bool TVideoTool::TakeFirstFrame(TVideoOverlay& overlay) {
+  if (CurrentFile.empty()) return false;
+  platform::ForceDirectories(TempDir);
+  const AnsiString frame = platform::JoinPath(TempDir, "video.jpg");
+  return FirstFrameToPicture(ExeDir, CurrentFile, frame) && overlay.LoadFrame(frame);
+}
+
+AnsiString TVideoTool::RunOverlay(TVideoOverlay& overlay) {
+  if (CurrentFile.empty()) return {};
+  if (overlay.OverlayMode == TVideoOverlay::kCrop) {
+    int width = 0, height = 0;
+    if (!overlay.CropTenths(width, height)) return {};
+    const AnsiString out = OutputAsked(Base() + "_size_cut" + Ext());
+    if (!out.empty()) CropVideo(ExeDir, CurrentFile, out, 10, 10, width, height, nullptr, Progress);
+    return out;
+  }
+  const TRect place = overlay.VideoSelection();
+  if (overlay.OverlayMode == TVideoOverlay::kWatermark) {
+    if (overlay.WatermarkFile.empty()) return {};
+    const AnsiString out = OutputAsked(Base() + "_pr" + Ext());
+    if (!out.empty())
+      OverlayPictureOnVideo(ExeDir, CurrentFile, overlay.WatermarkFile, out, place.left, place.top,
+                            place.right - place.left, place.bottom - place.top, nullptr, Progress);
+    return out;
+  }
+  platform::ForceDirectories(TempDir);
+  const AnsiString text = platform::JoinPath(TempDir, "vtxt.png");
+  if (!overlay.SaveSubtitlePicture(text)) return {};
+  const AnsiString out = OutputAsked(Base() + "_pr_txt" + Ext());
+  if (!out.empty()) OverlayPictureOnVideo(ExeDir, CurrentFile, text, out, place.left, place.top, 0, 0, nullptr, Progress);
+  return out;
 }
 
 }  // namespace hlxk

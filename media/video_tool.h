@@ -15,6 +15,8 @@
 
 namespace hlxk {
 
+class TVideoOverlay;
+
 // The open dialogs' filter of media files: videos, sounds, all files.
 const AnsiString& MediaFilesFilter();
 
@@ -57,6 +59,15 @@ class TVideoTool {
   AnsiString TakeCover();
   // "视频另存为": an H.264 copy under the chosen name.
   bool SaveAs(const AnsiString& target);
+
+  // The overlay editor's frame: the first frame of the open file taken into
+  // <temp>\video.jpg and loaded.  False when ffmpeg made no frame of this
+  // file (an earlier file's frame is never shown instead).
+  bool TakeFirstFrame(TVideoOverlay& overlay);
+  // "确定" of the overlay editor, by its mode: "窗口裁剪" <base>_size_cut,
+  // "加水印" <base>_pr, "加字幕" <base>_pr_txt (the text as
+  // <temp>\vtxt.png laid over the video).
+  AnsiString RunOverlay(TVideoOverlay& overlay);
 
   AnsiString ExeDir, TempDir;
   AnsiString CurrentFile;

@@ -245,6 +245,8 @@ void Tdlg_program_graph::BuildMediaCommands() {
   const auto cut = [this] { CutSelectedVideo(); };
   item(fileMenu_, "视频剪辑"_gbk, "N_Video_Cut", cut);
   tool("LL_Cut_vedio", "剪", "视频剪辑"_gbk, cut);
+  // Publishing: the selected video on the clipboard, the video site list.
+  tool("LL_Web", "网", "所选视频文件复制到剪贴板并打开短视频网站发布"_gbk, [this] { LL_WebClick(); });
 
   item(fileMenu_, "视频转码与压缩"_gbk, "N_Video_Code", [this] { TranscodeSelectedVideo(); });
 

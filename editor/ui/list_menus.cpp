@@ -68,6 +68,7 @@ void InstallListMenus(TForm1& form, QWidget* pageList, QWidget* layerList) {
                                 TListItem{"N27", "提取N页(&Q)", &TForm1::N27Click},
                                 TListItem{"N28", "放下提取页(&I)", &TForm1::N28Click},
                                 TListItem{"NP1", "与上N页一致(&O)", &TForm1::NP1Click},
+                                TListItem{"N11", "与上一页一致(&P)", &TForm1::N11Click},
                                 TListItem{"A4", "上面N页一致(&U)", &TForm1::A4Click},
                                 TListItem{"U2", "下面N页一致(&D)", &TForm1::U2Click},
                                 TListItem{"Z3", "与上页大小一致(&Z)", &TForm1::Z3Click},

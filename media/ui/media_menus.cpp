@@ -42,6 +42,14 @@ QAction* FindAction(QMenu* menu, const char* name) {
   return nullptr;
 }
 
+// The video tool window, with what its merge list needs of the program.
+Tdlg_video_cut& VideoTool(TMediaWindowServices* s) {
+  const TMediaHosts& h = s->Hosts();
+  Tdlg_video_cut& tool = VideoToolWindow(h.folders.ProgramFolder(), h.folders.TempFolder(), s->Window());
+  tool.SetMergeHosts({h.folders, h.display, h.workspaces});
+  return tool;
+}
+
 }  // namespace
 
 void InstallMediaMenus(TMediaWindowServices& services) {
@@ -74,11 +82,11 @@ void InstallMediaMenus(TMediaWindowServices& services) {
     screenRecord->AskScreenCapture(hide);
   });
   media->addSeparator();
-  Command(media, "组合图片生成GIF"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
+  Command(media, "组合图片生成GIF(&I)"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
   Command(media, "分离GIF每一帧(&J)"_gbk, "GIFJPGJ1", [s] { s->SplitGif(); });
   Command(media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
   Command(media, "视频音频剪辑(&V)"_gbk, "N_VideoTool", [s] {
-    VideoToolWindow(s->Hosts().folders.ProgramFolder(), s->Hosts().folders.TempFolder(), s->Window()).show();
+    VideoTool(s).show();
   });
   // The recorded-frame editor: the last screen recording, the last video.
   Command(media, "抓屏画面回放(&Q)"_gbk, "Q_ScreenReplay", [s] { s->ReplayScreenRecording(); });

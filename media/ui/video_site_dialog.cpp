@@ -1,5 +1,6 @@
 #include "media/ui/video_site_dialog.h"
 
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -126,6 +127,9 @@ Tdlg_MP4_web::Tdlg_MP4_web(QWidget* parent) : QDialog(parent) {
   connect(BnOk, &QPushButton::clicked, this, [this] { done(1); });
   connect(BnCancel, &QPushButton::clicked, this, [this] { done(2); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { done(1); });
+  ListBox1->installEventFilter(this);  // Enter in the list ends with OK
+  // Enter in the address moves to the panel's OK, which Enter then presses.
+  PnOk->installEventFilter(this);
   connect(EdName, &QLineEdit::returnPressed, EdHttp, [this] { EdHttp->setFocus(); });
   connect(EdHttp, &QLineEdit::returnPressed, PnOk, [this] { PnOk->setFocus(); });
 }
@@ -206,6 +210,20 @@ void Tdlg_MP4_web::Move(int by) {
 
 void Tdlg_MP4_web::Write() {
   if (!file_.empty()) WriteVideoSites(file_, sites_);
+}
+
+bool Tdlg_MP4_web::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == ListBox1 || watched == PnOk) && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (watched == PnOk)
+        PanelOkClick();
+      else
+        done(1);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void Tdlg_MP4_web::showEvent(QShowEvent* event) {

@@ -8,9 +8,11 @@
 #include <QDialog>
 #include <memory>
 
+#include "media/ui/video_merge_dialog.h"
 #include "media/video_tool.h"
 
 class QLabel;
+class QMenuBar;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -20,6 +22,7 @@ class QWidget;
 namespace hlxk {
 
 class TBarProgress;
+class TVideoOverlayEditor;
 
 class Tdlg_video_cut : public QDialog {
   Q_OBJECT
@@ -34,7 +37,21 @@ class Tdlg_video_cut : public QDialog {
   // exists, else "遗憾，没有正确生成！".  Whether it exists.
   bool ShowResult(const AnsiString& path);
 
+  // The merge list "视频合并" opens; without them the merge window the main
+  // window made is used.
+  void SetMergeHosts(const TVideoMergeHosts& hosts);
+  // The progress bar and, over the browser, the waiting note; hidden again.
+  void ShowBusy();
+  void HideBusy();
+  // "窗口裁剪", "加水印", "加字幕": the overlay editor in its mode over the
+  // browser (nothing while it shows); false when it did not open.
+  bool OpenOverlay(int mode);
+  // "视频合并": the merge list; the merged file is previewed.
+  void OpenMerge();
+
   TVideoTool& Tool() { return tool_; }
+  TVideoOverlayEditor* Overlay = nullptr;
+  QMenuBar* Menu = nullptr;
   // The newest file an operation made (empty before any).
   AnsiString LastResult;
   QWidget* Pn = nullptr;
@@ -50,6 +67,12 @@ class Tdlg_video_cut : public QDialog {
   // The common course of an operation on its button.
   void Operate(QPushButton* button, const std::function<AnsiString()>& work);
   AnsiString AskSound();
+  void resizeEvent(QResizeEvent* event) override;
+  void PlaceOverlay();
+  void ShowPreview(const TStringList& lines);
+  QPushButton* overlayButtons_[3] = {};
+  QProgressBar* waiter_ = nullptr;
+  std::unique_ptr<TVideoMergeHosts> mergeHosts_;
   TVideoTool tool_;
   std::unique_ptr<TBarProgress> progress_;
 };

@@ -255,6 +255,15 @@ TEST_F(PageSequenceCommandsTest, CopyOverNeighboursKeepsTheirNarration) {
   form.NP1Click();
   EXPECT_EQ(Names(), "1,2,3,2,5");
 
+  NamedPages(3, 0);
+  form.N11Click();
+  EXPECT_EQ(Names(), "1,2,3") << "the first page has none before it";
+  NamedPages(3, 2);
+  Speak(2, "two");
+  form.N11Click();
+  EXPECT_EQ(Names(), "1,2,2");
+  EXPECT_EQ(Voice(2), "two") << "the page keeps its narration";
+
   NamedPages(5, 2);
   Speak(1, "one");
   Numbers({1});

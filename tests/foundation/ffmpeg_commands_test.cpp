@@ -134,6 +134,22 @@ TEST_F(FfmpegCommands, SingleCommandBuilders) {
       {"RotateVideo right",
        [&](auto& d, auto& f) { return RotateVideo(d, m(f, kIn), m(f, kOut), false); },
        [&](auto& f) { return f.Encoded({}, "transpose=1"); }},
+      {"OverlayPictureOnVideo scaled",
+       [&](auto& d, auto& f) { return OverlayPictureOnVideo(d, m(f, kIn), m(f, kSound), m(f, kOut), 7, 0, 40, 30); },
+       [&](auto& f) {
+         return f.L({"-i", "$" + kIn, "-i", "$" + kSound, "-filter_complex",
+                     "[1:v]scale=40:30[s];[0:v][s]overlay=7:0,scale=trunc(iw/2)*2:trunc(ih/2)*2[v]", "-map",
+                     "[v]", "-map", "0:a?", "-c:v", "libx264", "-pix_fmt", "yuv420p"}) +
+                kAac + kFast + f.L({"$" + kOut, "-y"});
+       }},
+      {"OverlayPictureOnVideo at its own size, a place left of the frame taken as 0",
+       [&](auto& d, auto& f) { return OverlayPictureOnVideo(d, m(f, kIn), m(f, kSound), m(f, "o.mkv"), -3, 12, 0, 0); },
+       [&](auto& f) {
+         return f.L({"-i", "$" + kIn, "-i", "$" + kSound, "-filter_complex",
+                     "[0:v][1:v]overlay=0:12,scale=trunc(iw/2)*2:trunc(ih/2)*2[v]", "-map", "[v]", "-map",
+                     "0:a?", "-c:v", "libx264", "-pix_fmt", "yuv420p"}) +
+                kAac + f.L({"$o.mkv", "-y"});
+       }},
       {"FirstFrameToPicture",
        [&](auto& d, auto& f) { return FirstFrameToPicture(d, m(f, kIn), m(f, "p & q.jpg")); },
        [&](auto& f) {

@@ -5,6 +5,12 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+
+#include <QAbstractButton>
+
+#include <QClipboard>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -162,6 +168,25 @@ TEST_F(FilePanelMediaWindowTest, VideoCutOpensTheVideoToolOnTheRowAndSelectsItsR
   EXPECT_TRUE(columns);
   EXPECT_TRUE(label.contains("v_rotate_l.mp4")) << label.toStdString();
   EXPECT_EQ(window.FilePanel().SelectedRow(), "1=v_rotate_l.mp4");
+}
+
+// The web button: the selected video on the clipboard, the site list shown.
+TEST_F(FilePanelMediaWindowTest, WebButtonPutsTheVideoOnTheClipboardAndShowsTheSites) {
+  Write("w.mp4");
+  window.SetCurrentFolder(root);
+  window.ListFile()->setCurrentRow(window.FilePanel().FindRow("1=w.mp4"));
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* sites = QApplication::activeModalWidget()) {
+      shown = sites->windowTitle();
+      qobject_cast<QDialog*>(sites)->reject();
+    }
+  });
+  auto* web = window.findChild<QAbstractButton*>("LL_Web");
+  ASSERT_NE(web, nullptr);
+  web->click();
+  EXPECT_EQ(shown, Q("视频网站"_gbk));
+  EXPECT_EQ(QApplication::clipboard()->text(), Q(platform::DisplayPath(root + "\\w.mp4")));
 }
 
 // The slicing panel: shown by the menu, the tool and the share dialog's

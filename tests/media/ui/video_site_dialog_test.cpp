@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -79,6 +80,28 @@ TEST_F(VideoSiteDialogTest, EditsAreWrittenAndMovesToo) {
   dialog.DeleteClick();
   EXPECT_EQ(Names(), (std::vector<AnsiString>{"A"}));
   EXPECT_EQ(dialog.GetSelectedAddress(), "http://a.com");
+}
+
+TEST_F(VideoSiteDialogTest, EnterInTheListIsOkAndOnThePanelsOkAddsTheSite) {
+  dialog.show();
+  dialog.AddClick();
+  dialog.EdName->setText("");
+  dialog.EdHttp->setText("v.cn");
+  QKeyEvent inName(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(dialog.EdName, &inName);
+  EXPECT_TRUE(Names().empty()) << "Enter in the name only moves on";
+  EXPECT_FALSE(dialog.Pn->isHidden());
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(dialog.PnOk, &press);
+  EXPECT_EQ(Names(), (std::vector<AnsiString>{"v.cn"}));
+  EXPECT_TRUE(dialog.Pn->isHidden());
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    dialog.show();
+    QKeyEvent enter(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(dialog.ListBox1, &enter);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 1);
+  }
 }
 
 TEST_F(VideoSiteDialogTest, PublishingPutsTheVideoOnTheClipboardAndOpensTheSite) {
