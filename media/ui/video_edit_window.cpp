@@ -177,7 +177,7 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
   connect(poly, &QToolButton::clicked, this, [polyMenu] { polyMenu->popup(QCursor::pos() + QPoint(2, 2)); });
   QToolButton* picture = ToolButton(panel, grid, at++, "图片"_gbk, QString::fromUtf8("▨"));
   connect(picture, &QToolButton::clicked, this, [this] { AddPicture(); });
-  SB_Voice = ToolButton(panel, grid, at++, "语音"_gbk, QString::fromUtf8("🔊"));
+  SB_Voice = ToolButton(panel, grid, at++, "语音"_gbk, Q("语音"_gbk));
   SB_Voice->setObjectName("SB_Voice");
   connect(SB_Voice, &QToolButton::clicked, this, [this] { EditVoiceOfSecond(); });
   SB_Play = ToolButton(panel, grid, at, "播放"_gbk, QString::fromUtf8("▶"));
@@ -196,9 +196,9 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
   connect(left, &QToolButton::clicked, this, [this] { Turn(true); });
   QToolButton* right = ToolButton(panel, grid, at++, "图片右旋90"_gbk, QString::fromUtf8("↻"));
   connect(right, &QToolButton::clicked, this, [this] { Turn(false); });
-  QToolButton* open = ToolButton(panel, grid, at++, "打开文件"_gbk, QString::fromUtf8("📂"));
+  QToolButton* open = ToolButton(panel, grid, at++, "打开文件"_gbk, Q("打开"_gbk));
   connect(open, &QToolButton::clicked, this, [this] { AskAndOpen(); });
-  QToolButton* save = ToolButton(panel, grid, at++, "保存文件"_gbk, QString::fromUtf8("💾"));
+  QToolButton* save = ToolButton(panel, grid, at++, "保存文件"_gbk, Q("保存"_gbk));
   connect(save, &QToolButton::clicked, this, [this] { Save(); });
 
   // The colour box: a press picks the cell's colour for the selection.
@@ -874,8 +874,8 @@ void Tdlg_video_edit::ShowResult(const AnsiString& message, const AnsiString& pa
   PnInfo->show();
   PnInfo->raise();
   if (!path.empty()) {
-    LabPath->setToolTip(Q(path));
-    LabPath->setText("<a href=\"#\">" + Q(path).toHtmlEscaped() + "</a>");
+    LabPath->setToolTip(Q(platform::DisplayPath(path)));
+    LabPath->setText("<a href=\"#\">" + Q(platform::DisplayPath(path)).toHtmlEscaped() + "</a>");
     LabPath->setTextFormat(Qt::RichText);
     const QString folder = platform::ModelToQPath(platform::ExtractFileDir(path));
     connect(LabPath, &QLabel::linkActivated, this,
