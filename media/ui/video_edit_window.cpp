@@ -33,6 +33,7 @@
 #include "media/platform_speech.h"
 #include "media/ui/video_size_dialog.h"
 #include "media/ui/voice_dialog.h"
+#include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -216,6 +217,65 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
       ApplyToSelection("Color", IntToText(colour));
     });
   }
+  auto* more = new QPushButton(Q("更多颜色..."_gbk), panel);
+  more->setToolTip(Q("选择颜色"_gbk));
+  side->addWidget(more);
+  connect(more, &QPushButton::clicked, this, [this] {
+    mixColour_ = CurColour;
+    PnColor->show();
+    ShowMix();
+  });
+  // The colour-mixing panel: holding the left button on a channel's disc
+  // adds to it, the right button takes away; the mixed disc applies it.
+  PnColor = new QWidget(panel);
+  PnColor->setObjectName("PnColor");
+  auto* mix = new QGridLayout(PnColor);
+  auto* note = new QLabel(Q("下面色块处按住鼠标，左键加颜色，右键减颜色。"_gbk), PnColor);
+  note->setWordWrap(true);
+  mix->addWidget(note, 0, 0, 1, 3);
+  colourTimer_ = new QTimer(this);
+  colourTimer_->setInterval(20);
+  connect(colourTimer_, &QTimer::timeout, this, [this] { StepChannel(); });
+  for (int ch = 0; ch < 3; ++ch) {
+    auto* disc = new TPaintBox(PnColor);
+    disc->setFixedSize(26, 26);
+    const QColor face = ch == 0 ? Qt::red : ch == 1 ? Qt::green : Qt::blue;
+    disc->paint = [disc, face](QPainter& p) {
+      p.setBrush(face);
+      p.drawEllipse(disc->rect().adjusted(1, 1, -2, -2));
+    };
+    disc->press = [this, ch](QMouseEvent* e) {
+      channel_ = ch;
+      channelStep_ = e->button() == Qt::RightButton ? -1 : 1;
+      colourTimer_->start();
+    };
+    disc->release = [this](QMouseEvent*) {
+      colourTimer_->stop();
+      StepChannel();
+    };
+    mix->addWidget(disc, 1, ch);
+    LabChannel[ch] = new QLabel(PnColor);
+    mix->addWidget(LabChannel[ch], 2, ch);
+  }
+  auto* mixed = new TPaintBox(PnColor);
+  MixDisc = mixed;
+  mixed->setToolTip(Q("右键边框"_gbk));
+  mixed->setFixedSize(40, 40);
+  mixed->paint = [this, mixed](QPainter& p) {
+    p.setBrush(QColourOf(mixColour_));
+    p.drawEllipse(mixed->rect().adjusted(1, 1, -2, -2));
+  };
+  mixed->press = [this](QMouseEvent*) {
+    CurColour = mixColour_;
+    ApplyToSelection("Color", IntToText(mixColour_), false);
+  };
+  mix->addWidget(mixed, 3, 0);
+  auto* closeMix = new QToolButton(PnColor);
+  closeMix->setText("x");
+  connect(closeMix, &QToolButton::clicked, PnColor, &QWidget::hide);
+  mix->addWidget(closeMix, 3, 2);
+  side->addWidget(PnColor);
+  PnColor->hide();
   auto* make = new QPushButton(Q("制作"_gbk), panel);
   make->setObjectName("BnMake");
   side->addWidget(make);
@@ -349,15 +409,15 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
     redraw();
     DrawStrip();
   });
-  editMenu->addAction(Q("剪切(&X)"_gbk), QKeySequence("Ctrl+X"), this, [this, redraw] {
+  cutAction_ = editMenu->addAction(Q("剪切(&X)"_gbk), QKeySequence("Ctrl+X"), this, [this, redraw] {
     QApplication::clipboard()->setText(Q(edit_.SelectedItemsText()));
     edit_.DeleteSelected();
     redraw();
   });
-  editMenu->addAction(Q("复制(&C)"_gbk), QKeySequence("Ctrl+C"), this,
+  copyAction_ = editMenu->addAction(Q("复制(&C)"_gbk), QKeySequence("Ctrl+C"), this,
                       [this] { QApplication::clipboard()->setText(Q(edit_.SelectedItemsText())); });
-  editMenu->addAction(Q("粘贴(&V)"_gbk), QKeySequence("Ctrl+V"), this, [this] { Paste(); });
-  editMenu->addAction(Q("删除(&D)"_gbk), QKeySequence("Ctrl+D"), this, [this, redraw] {
+  pasteAction_ = editMenu->addAction(Q("粘贴(&V)"_gbk), QKeySequence("Ctrl+V"), this, [this] { Paste(); });
+  deleteAction_ = editMenu->addAction(Q("删除(&D)"_gbk), QKeySequence("Ctrl+D"), this, [this, redraw] {
     edit_.DeleteSelected();
     redraw();
   });
@@ -505,6 +565,22 @@ Tdlg_video_edit::~Tdlg_video_edit() {
 }
 
 int Tdlg_video_edit::RowHeight() const { return thumbH_ + 5; }
+
+void Tdlg_video_edit::StepChannel() {
+  const int shift = channel_ * 8;
+  const int value = std::clamp(((mixColour_ >> shift) & 0xFF) + channelStep_, 0, 255);
+  mixColour_ = (mixColour_ & ~(0xFF << shift)) | (value << shift);
+  CurColour = mixColour_;
+  ShowMix();
+}
+
+void Tdlg_video_edit::ShowMix() {
+  for (int ch = 0; ch < 3; ++ch) {
+    const int v = (mixColour_ >> (ch * 8)) & 0xFF;
+    LabChannel[ch]->setText(v == 255 ? Q("已满"_gbk) : v == 0 ? Q("已空"_gbk) : QString::number(v));
+  }
+  MixDisc->update();
+}
 
 void Tdlg_video_edit::Changed() {
   edit_.Modified = true;
@@ -690,6 +766,10 @@ void Tdlg_video_edit::PreviewRelease() {
 
 void Tdlg_video_edit::UpdatePanels() {
   const int cur = edit_.CurItem;
+  const bool chosen = edit_.SelectedCount() > 0 || cur >= 0;
+  for (QAction* a : {cutAction_, copyAction_, deleteAction_}) a->setEnabled(chosen);
+  const QMimeData* clip = QApplication::clipboard()->mimeData();
+  pasteAction_->setEnabled(clip != nullptr && (clip->hasImage() || clip->hasText()));
   if (cur < 0 || cur >= static_cast<int>(edit_.Items.size())) {
     PnEd->hide();
     PnTxt->hide();
@@ -727,10 +807,8 @@ void Tdlg_video_edit::Paste() {
     TBitmap b;
     b.SetImage(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32));
     jpeg.Assign(b);
-    const TSize s = ShrinkToFit(jpeg.Width(), jpeg.Height(), std::min(preview_->Width(), 200),
-                                std::min(preview_->Height(), 200));
-    edit_.AddItem((preview_->Width() - s.cx) / 2, (preview_->Height() - s.cy) / 2, kVItemPicture, s.cy, s.cx, {},
-                  &jpeg);
+    PlacePicture(jpeg);
+    return;
   } else if (data != nullptr && data->hasText()) {
     edit_.PasteItems(platform::QStringToGbk(data->text()));
   }
@@ -743,18 +821,20 @@ void Tdlg_video_edit::AddPicture() {
   request.filter = "图形文件(*.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif|所有文件(*.*)|*.*"_gbk;
   const AnsiString file = platform::Ui().AskOpenFileName(request);
   if (file.empty()) return;
-  QImage image(platform::ModelToQPath(file));
-  if (image.isNull()) {
-    platform::Ui().ShowMessage("图片打开不正确"_gbk, "提示"_gbk, platform::kMsgOk);
-    return;
-  }
-  // The picture fits the frame.
-  if (image.width() > edit_.FrameWidth || image.height() > edit_.FrameHeight)
-    image = image.scaled(edit_.FrameWidth, edit_.FrameHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  TBitmap b;
-  b.SetImage(image.convertToFormat(QImage::Format_RGB32));
+  // The picture dialog lets the user take a part of it; a file it cannot
+  // take it refuses with its own message.
+  Tdlg_jpg& crop = PictureZoomCropDialog(this);
+  if (!crop.OpenPictureFile(file) || crop.exec() != 1) return;
+  TBitmap part;
+  crop.Model().GetCroppedJpeg(part, edit_.FrameWidth, edit_.FrameHeight);
+  if (part.Empty()) return;
   TJpegImage jpeg;
-  jpeg.Assign(b);
+  jpeg.Assign(part);
+  PlacePicture(jpeg);
+}
+
+void Tdlg_video_edit::PlacePicture(const TJpegImage& jpeg) {
+  // Shrunk into 200 x 200 display pixels (or the preview), in its centre.
   const TSize s = ShrinkToFit(jpeg.Width(), jpeg.Height(), std::min(preview_->Width(), 200),
                               std::min(preview_->Height(), 200));
   edit_.AddItem((preview_->Width() - s.cx) / 2, (preview_->Height() - s.cy) / 2, kVItemPicture, s.cy, s.cx, {},

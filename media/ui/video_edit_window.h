@@ -10,6 +10,7 @@
 #include "media/video_edit.h"
 #include "platform/gbk.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -27,6 +28,7 @@ namespace hlxk {
 namespace platform {
 class TBitmap;
 }
+class TJpegImage;
 
 class Tdlg_video_edit : public QWidget {
  public:
@@ -65,6 +67,9 @@ class Tdlg_video_edit : public QWidget {
   QWidget* PnTxt = nullptr;
   QWidget* PnRound = nullptr;
   QWidget* PnInfo = nullptr;
+  QWidget* PnColor = nullptr;
+  QWidget* MixDisc = nullptr;
+  QLabel* LabChannel[3] = {};
   QLabel* LabInfo = nullptr;
   QLabel* LabPath = nullptr;
   QSpinBox* EdTime = nullptr;
@@ -99,7 +104,12 @@ class Tdlg_video_edit : public QWidget {
   void PlayTick();
   void StopPlay();
   void AddPicture();
+  void PlacePicture(const TJpegImage& jpeg);
   void Turn(bool left);
+  // One step of the held channel of the mixing colour (0 red, 1 green,
+  // 2 blue), kept within 0 … 255.
+  void StepChannel();
+  void ShowMix();
 
   AnsiString exeDir_, tempDir_;
   TVideoEdit edit_;
@@ -113,6 +123,9 @@ class Tdlg_video_edit : public QWidget {
   int playFrame_ = 0;
   bool stopRender_ = false;
   QTimer* playTimer_ = nullptr;
+  QTimer* colourTimer_ = nullptr;
+  QAction *cutAction_ = nullptr, *copyAction_ = nullptr, *pasteAction_ = nullptr, *deleteAction_ = nullptr;
+  int mixColour_ = 255, channel_ = 0, channelStep_ = 1;
 };
 
 // The editor, made on first use.
