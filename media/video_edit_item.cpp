@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "shapes/hex_picture_text.h"
 #include "shapes/jpeg_image.h"
+#include "shapes/path_piece.h"
 #include "shapes/shape_text_draw.h"
 
 namespace hlxk {
@@ -115,25 +116,7 @@ int TV::ToFrameStep(int n) const {
   return std::max(r, 1);
 }
 
-std::vector<TPoint> TV::PointsOfText(std::string_view text) {
-  std::vector<TPoint> pts;
-  AnsiString number;
-  TPoint p;
-  for (char ch : text) {
-    if (ch == ',') {
-      p.x = TextToInt(number);
-      number.clear();
-    } else if (ch == ';') {
-      p.y = TextToInt(number);
-      number.clear();
-      pts.push_back(p);
-      p = {};
-    } else {
-      number += ch;
-    }
-  }
-  return pts;
-}
+std::vector<TPoint> TV::PointsOfText(std::string_view text) { return PolygonTextPoints(text); }
 
 void TV::ParsePoints(std::string_view text) { Points = PointsOfText(text); }
 
