@@ -13,6 +13,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "platform/canvas.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "shapes/bitmap_transforms.h"
 #include "shapes/jpeg_image.h"
@@ -188,10 +189,18 @@ bool TVideoEdit::OpenVideo(std::string_view exeDir, const AnsiString& video, con
   return OpenFrameFolder(video, sound, kFramesPerSecond, folder);
 }
 
-bool TVideoEdit::SaveItemFile() {
-  if (FrameFolder.empty()) return false;
-  return SaveTextFile(platform::JoinPath(FrameFolder, "vedit.dat"), ItemsText());
+int TVideoEdit::ClampStripOffset(int offset, int count, int row, int stripHeight) {
+  if (count * row + offset < row) return row - count * row;
+  if (stripHeight < row + offset) return stripHeight - row;
+  return offset;
 }
+
+platform::FileResult TVideoEdit::SaveItemFile() {
+  if (FrameFolder.empty()) return platform::FileResult::Failed("没有打开视频"_gbk);
+  return platform::WriteWholeFile(ItemFilePath(), ItemsText());
+}
+
+AnsiString TVideoEdit::ItemFilePath() const { return platform::JoinPath(FrameFolder, "vedit.dat"); }
 
 void TVideoEdit::LoadItemFile(const AnsiString& path) {
   if (!Exists(path)) return;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "media/video_edit_item.h"
+#include "platform/file_io.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
@@ -78,10 +79,15 @@ class TVideoEdit {
   bool OpenVideo(std::string_view exeDir, const AnsiString& video, const AnsiString& folder,
                  CommandLog* log = nullptr, CommandProgress* progress = nullptr);
   int SecondCount() const { return Thumbs.Count(); }
+  // The strip's scroll offset (0 or negative) kept so that the last row
+  // can come no higher than the top and the first no lower than the
+  // strip's last row.
+  static int ClampStripOffset(int offset, int count, int row, int stripHeight);
   AnsiString FramePath(int frame) const;
   AnsiString ThumbPath(int second) const;
-  // Writes "vedit.dat"; false when it could not be written.
-  bool SaveItemFile();
+  // Writes "vedit.dat" whole, or leaves the old one as it was.
+  platform::FileResult SaveItemFile();
+  AnsiString ItemFilePath() const;
   void LoadItemFile(const AnsiString& path);
 
   // --- Items -----------------------------------------------------------------------

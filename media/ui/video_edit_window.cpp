@@ -499,24 +499,48 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
       StripMenu->popup(e->globalPosition().toPoint());
       return;
     }
+    // A press while the strip scrolls only stops it.
+    stripHeld_ = !scrollTimer_->isActive();
+    scrollTimer_->stop();
     lastY_ = pressY_ = e->position().toPoint().y();
   };
   strip->move = [this](QMouseEvent* e) {
-    if (!(e->buttons() & Qt::LeftButton)) return;
+    if (!(e->buttons() & Qt::LeftButton) || !stripHeld_) return;
     const int y = e->position().toPoint().y();
     stripOffset_ += y - lastY_;
     lastY_ = y;
     PaperList->update();
   };
   strip->release = [this](QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) SelectSecondAt(e->position().toPoint().y());
+    if (e->button() == Qt::LeftButton && stripHeld_) SelectSecondAt(e->position().toPoint().y());
+    stripHeld_ = false;
   };
+  // A wheel step speeds the strip up by 10 pixels a tick in its direction;
+  // a step the other way stops it.
   strip->wheel = [this](QWheelEvent* e) {
-    const int row = RowHeight();
-    stripOffset_ += e->angleDelta().y() > 0 ? row : -row;
-    stripOffset_ = std::min(0, std::max(stripOffset_, PaperList->height() - row * edit_.SecondCount()));
-    PaperList->update();
+    const int dir = e->angleDelta().y() < 0 ? -1 : 1;
+    if (scrollSpeed_ * dir >= 0) {
+      scrollSpeed_ += 10 * dir;
+      scrollTicks_ = 0;
+      scrollTimer_->start();
+    } else {
+      scrollTimer_->stop();
+      scrollSpeed_ = 0;
+    }
   };
+  scrollTimer_ = new QTimer(this);
+  scrollTimer_->setInterval(50);
+  connect(scrollTimer_, &QTimer::timeout, this, [this] {
+    const int before = stripOffset_;
+    if (scrollTicks_++ < 60)
+      stripOffset_ = TVideoEdit::ClampStripOffset(stripOffset_ + scrollSpeed_, edit_.SecondCount(), RowHeight(),
+                                                  PaperList->height());
+    if (stripOffset_ == before) {
+      scrollTimer_->stop();
+      return;
+    }
+    DrawStrip();
+  });
 
   paper->paint = [this](QPainter& p) { p.drawImage(0, 0, preview_->Image()); };
   paper->press = [this](QMouseEvent* e) {
@@ -561,7 +585,7 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
 }
 
 Tdlg_video_edit::~Tdlg_video_edit() {
-  if (edit_.Modified) edit_.SaveItemFile();
+  if (edit_.Modified) (void)edit_.SaveItemFile();
 }
 
 int Tdlg_video_edit::RowHeight() const { return thumbH_ + 5; }
@@ -617,10 +641,9 @@ void Tdlg_video_edit::closeEvent(QCloseEvent* event) {
 
 void Tdlg_video_edit::Save() {
   if (edit_.FrameFolder.empty()) return;
-  if (!edit_.SaveItemFile()) {
-    platform::Ui().ShowMessage("保存文件失败，原来的文件没有改动："_gbk + "\r\n" +
-                                   platform::JoinPath(edit_.FrameFolder, "vedit.dat"),
-                               "提示"_gbk, platform::kMsgOk);
+  if (const platform::FileResult saved = edit_.SaveItemFile(); !saved) {
+    platform::Ui().ShowMessage(platform::SaveFailedMessage(saved, edit_.ItemFilePath()), "提示"_gbk,
+                               platform::kMsgOk);
     return;
   }
   edit_.Modified = false;

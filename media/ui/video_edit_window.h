@@ -124,6 +124,9 @@ class Tdlg_video_edit : public QWidget {
   bool stopRender_ = false;
   QTimer* playTimer_ = nullptr;
   QTimer* colourTimer_ = nullptr;
+  QTimer* scrollTimer_ = nullptr;
+  int scrollSpeed_ = 0, scrollTicks_ = 0;
+  bool stripHeld_ = false;
   QAction *cutAction_ = nullptr, *copyAction_ = nullptr, *pasteAction_ = nullptr, *deleteAction_ = nullptr;
   int mixColour_ = 255, channel_ = 0, channelStep_ = 1;
 };

@@ -15,6 +15,7 @@
 #include "foundation/work_files.h"
 #include "platform/canvas.h"
 #include "platform/data_folder.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "shapes/jpeg_image.h"
 #include "support/video_facts.h"
@@ -200,6 +201,42 @@ TEST(VideoEditProject, SelectionUndoAndPaste) {
   EXPECT_EQ(undo.Items.size(), 29u);
 }
 
+TEST(VideoEditProject, StripOffsetBounds) {
+  struct Case {
+    int offset, count, expected;
+  } cases[] = {
+      {0, 10, 0},       // the top
+      {-900, 10, -900}, // the last row still shows
+      {-950, 10, -900}, // no further: the last row at the top
+      {450, 10, 300},   // the first row no lower than the strip's last row
+      {-100, 0, 100},   // an empty strip
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TVideoEdit::ClampStripOffset(c.offset, c.count, 100, 400), c.expected) << c.offset << " " << c.count;
+}
+
+TEST(VideoEditItem, TextSizeFollowsTheTextAndItsShadow) {
+  platform::TBitmap frame(200, 100);
+  TV v;
+  v.Shape = kVItemText;
+  v.PaintAtFrame(frame, 0, 1.0);
+  const int w = v.Width, h = v.Height;
+  EXPECT_GT(w, 10);
+  EXPECT_GT(h, 10);
+  v.Text = "文字文字"_gbk;
+  v.PaintAtFrame(frame, 0, 1.0);
+  EXPECT_GT(v.Width, w + w / 2);
+  v.Text = "文字"_gbk;
+  v.FontShade = true;
+  v.PaintAtFrame(frame, 0, 1.0);
+  EXPECT_EQ(v.Width, w + 3);
+  EXPECT_EQ(v.Height, h + 3);
+  v.FontV = true;
+  v.FontShade = false;
+  v.PaintAtFrame(frame, 0, 1.0);
+  EXPECT_GT(v.Height, v.Width) << "one character a line";
+}
+
 // A project from a generated clip (64 x 48, 2 s, with sound).
 class VideoEditFiles : public ::testing::Test {
  protected:
@@ -248,6 +285,13 @@ TEST_F(VideoEditFiles, FramesFolderAndItemsFileRoundTrip) {
   edit.SelectSecond(3);
   EXPECT_FALSE(platform::FileExists(thumb));
   EXPECT_EQ(edit.CurSecond, 3);
+
+  // A full disk keeps the saved items as they were.
+  edit.AddItem(0, 0, kVItemRect);
+  {
+    platform::ScopedWriteBudget full(0);
+    EXPECT_FALSE(edit.SaveItemFile());
+  }
 
   TVideoEdit again;
   ASSERT_TRUE(again.OpenFrameFolder(clip, folder + "\\audio.mp3", 29, folder));
