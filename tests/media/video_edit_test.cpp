@@ -353,6 +353,30 @@ TEST_F(VideoEditFiles, RenderWithOverlayAndVoice) {
   EXPECT_GT(outside.blue(), 180);
 }
 
+TEST_F(VideoEditFiles, SoundTrackPutsEachVoiceAtItsSecond) {
+  if (!testing_ffmpeg::HaveFfmpeg() || !testing_support::HaveFfprobe()) GTEST_SKIP() << "ffmpeg is not installed";
+  TVideoEdit edit;
+  EXPECT_EQ(edit.MakeSoundTrack(program), "") << "no voice and no original sound: no track";
+  edit.CurSecond = 2;
+  edit.AddVoiceItem("", "说两句"_gbk, 0, 0);  // spoken
+  edit.AddVoiceItem("", "again", 0, 0);      // a second voice at that second
+  EXPECT_EQ(edit.VoiceAtSecond(2), 0);
+  EXPECT_TRUE(edit.Items[1]->Deleted) << "one voice a second";
+  int spoken = 0;
+  edit.SpeakToWav = [&](const TV& v, const AnsiString& wav) {
+    ++spoken;
+    EXPECT_EQ(v.voice_txt, "说两句"_gbk);
+    return testing_ffmpeg::MakeClip(program, wav, {"-f", "lavfi", "-i", "sine=frequency=660", "-t", "0.5"}).empty();
+  };
+  const AnsiString track = edit.MakeSoundTrack(program, &log);
+  ASSERT_FALSE(track.empty()) << log.Text();
+  EXPECT_EQ(spoken, 1);
+  // Two silences of 1.024 s, then the half second of speech laid over a
+  // third one.
+  const auto facts = testing_support::VideoFactsOf(platform::ModelToQPath(track));
+  EXPECT_NEAR(facts.seconds, 3 * 1.024, 0.1) << facts;
+}
+
 TEST_F(VideoEditFiles, StoppedRenderAndMissingClipsLeaveNoFile) {
   if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
   const AnsiString clip = MakeClip("clip.mp4", 2.0);
