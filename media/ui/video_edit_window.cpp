@@ -652,10 +652,17 @@ void Tdlg_video_edit::Save() {
 bool Tdlg_video_edit::OpenVideo(const AnsiString& video, const AnsiString& folder) {
   CommandLog log;
   PBar->show();
+  PnInfo->hide();
   TBarProgress progress(PBar);
+  const AnsiString lastVideo = edit_.VideoFile, lastSound = edit_.SoundFile, lastFolder = edit_.FrameFolder;
   const bool ok = edit_.OpenVideo(exeDir_, video, folder, &log, &progress);
   PBar->hide();
   if (!ok) {
+    // The project that was open stays open (its items were saved first).
+    if (!lastFolder.empty() && !EqualsNoCase(lastFolder, folder))
+      edit_.OpenFrameFolder(lastVideo, lastSound, TVideoEdit::kFramesPerSecond, lastFolder);
+    DrawStrip();
+    RedrawPreview();
     platform::Ui().ShowMessageWithDetails("文件打开不正确"_gbk, log.Text(), "提示"_gbk, platform::kMsgOk);
     return false;
   }

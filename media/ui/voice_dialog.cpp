@@ -80,6 +80,8 @@ Tdlg_voice::Tdlg_voice(QWidget* parent) : QDialog(parent) {
   });
   const TStringList voices(PlatformSpeech().ListVoices());
   for (const AnsiString& v : voices) CB_Voice->addItem(Q(v));
+  // No voice chosen: the speech picks one for the text's language.
+  CB_Voice->setCurrentIndex(-1);
   ShowKind();
 }
 

@@ -1,7 +1,8 @@
 // The video editor window: opened the main window's way on a generated
 // clip, a text placed with its tool and dragged, its panels filled, the
-// strip's release choosing a second; a video ffmpeg cannot read is
-// reported with the log behind the details.
+// strip's release choosing a second, closing saving; a video ffmpeg cannot
+// read is reported with the log behind the details and leaves the open
+// project as it was.
 #include "media/ui/video_edit_window.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,16 @@ TEST_F(VideoEditWindowTest, TextPlacedDraggedAndItsSecondChosen) {
   w.close();
   EXPECT_FALSE(e.Modified) << "closing saves";
   EXPECT_TRUE(platform::FileExists(temp + "\\vedit\\vedit.dat"));
+  // A video ffmpeg cannot read leaves the open project as it was.
+  const AnsiString bad = program + "\\bad.mp4";
+  ASSERT_TRUE(SaveTextFile(bad, "no video"));
+  ui.fileNames.push_back(bad);
+  w.AskAndOpen();
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "文件打开不正确"_gbk);
+  EXPECT_EQ(e.SecondCount(), 3);
+  EXPECT_EQ(e.Items.size(), 1u);
+  EXPECT_EQ(e.FrameFolder, temp + "\\vedit");
 }
 
 TEST_F(VideoEditWindowTest, UnreadableVideoShowsTheLog) {
