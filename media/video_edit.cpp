@@ -603,8 +603,8 @@ TVideoEdit::TRenderOutcome TVideoEdit::RenderVideo(std::string_view exeDir, int 
   AnsiString target = OutputPath();
   if (Exists(target) && !(replace && replace(target))) target = FreeNumberedName(target);
   // Made under a work name beside the target, which it takes only whole.
-  const AnsiString work = PathWithoutExtension(target) + "_work.mp4";
-  RemoveFile(work);
+  AnsiString work = PathWithoutExtension(target) + "_work.mp4";
+  if (Exists(work)) work = FreeNumberedName(work);  // never a file of the user's
   TEditedFrames frames(*this, OnFrame);
   const bool made = RawFramesToVideo(exeDir, frames, work, track, FramesPerSecond, w >= 1 && h >= 1 ? w : 0,
                                      w >= 1 && h >= 1 ? h : 0, 0, log, progress);

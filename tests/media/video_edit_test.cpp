@@ -382,12 +382,15 @@ TEST_F(VideoEditFiles, StoppedRenderAndMissingClipsLeaveNoFile) {
   const AnsiString clip = MakeClip("clip.mp4", 2.0);
   TVideoEdit edit;
   ASSERT_TRUE(edit.OpenVideo(program, clip, TVideoEdit::FolderFor(clip), &log)) << log.Text();
+  // A file of the user's under the work name is left alone.
+  ASSERT_TRUE(SaveTextFile(work + "\\clip_vedit_work.mp4", "mine"));
   edit.OnFrame = [](int frame, int) { return frame < 10; };
   auto out = edit.RenderVideo(program, 0, 0, nullptr, &log);
   EXPECT_FALSE(out.ok);
   EXPECT_EQ(out.message, "已停止制作"_gbk);
   EXPECT_FALSE(platform::FileExists(edit.OutputPath()));
-  EXPECT_FALSE(platform::FileExists(work + "\\clip_vedit_work.mp4"));
+  EXPECT_EQ(ReadTextFile(work + "\\clip_vedit_work.mp4"), "mine\r\n");
+  EXPECT_FALSE(platform::FileExists(work + "\\clip_vedit_work1.mp4"));
 
   edit.OnFrame = nullptr;
   edit.AddVoiceItem("", work + "\\gone.wav", 0, 1);
