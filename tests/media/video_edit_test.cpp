@@ -293,6 +293,17 @@ TEST_F(VideoEditFiles, FramesFolderAndItemsFileRoundTrip) {
     EXPECT_FALSE(edit.SaveItemFile());
   }
 
+  // Turning the frames swaps the picture's sides and drops every thumbnail.
+  const AnsiString first = edit.Thumbnail(0, 40, 30);
+  ASSERT_TRUE(platform::FileExists(first));
+  edit.TurnFrames(true);
+  EXPECT_EQ(edit.FrameWidth, 48);
+  EXPECT_EQ(edit.FrameHeight, 64);
+  EXPECT_FALSE(platform::FileExists(first));
+  TJpegImage turned;
+  ASSERT_TRUE(turned.LoadFromFile(edit.FramePath(edit.Frames.Count() - 1)));
+  EXPECT_EQ(turned.Width(), 48);
+
   TVideoEdit again;
   ASSERT_TRUE(again.OpenFrameFolder(clip, folder + "\\audio.mp3", 29, folder));
   EXPECT_EQ(again.ItemsText(), saved);

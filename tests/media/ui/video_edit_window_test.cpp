@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include "editor/scoped_data_folder.h"
 #include "foundation/ffmpeg_test_support.h"
@@ -80,6 +81,11 @@ TEST_F(VideoEditWindowTest, TextPlacedDraggedAndItsSecondChosen) {
   QTest::mouseRelease(w.PaperList, Qt::LeftButton, {}, QPoint(20, 2 * row + 10));
   EXPECT_EQ(e.CurSecond, 2);
   EXPECT_FALSE(e.Items[0]->Changed) << "the thumbnails it touched were refreshed";
+
+  // Playback shows the first frame of every second, then stops by itself.
+  QTest::mouseClick(w.SB_Play, Qt::LeftButton);
+  EXPECT_TRUE(w.SB_Stop->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.SB_Play->isVisible(); }, 5000));
 
   // Opened again from the main window while it holds a project: shown as it is.
   w.OpenFromMainWindow();
