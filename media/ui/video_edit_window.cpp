@@ -151,6 +151,47 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
   auto* side = new QVBoxLayout(panel);
   auto* grid = new QGridLayout;
   side->addLayout(grid);
+  BuildTools(panel, side, grid);
+  BuildColours(panel, side);
+  BuildItemPanels(panel, side);
+
+  // The bar under the preview: the render's progress and its stop.
+  auto* bar = new QHBoxLayout;
+  PBar = new QProgressBar(this);
+  PBar->setObjectName("PBar");
+  PBar->hide();
+  BnStopRender = new QPushButton(Q("停止"_gbk), this);
+  BnStopRender->setObjectName("BnStopRender");
+  BnStopRender->hide();
+  connect(BnStopRender, &QPushButton::clicked, this, [this] { stopRender_ = true; });
+  bar->addWidget(PBar, 1);
+  bar->addWidget(BnStopRender);
+  outer->addLayout(bar);
+
+  // The result panel.
+  PnInfo = new QWidget(this);
+  PnInfo->setObjectName("PnInfo");
+  PnInfo->setStyleSheet("background:#ffffe0");
+  auto* info = new QHBoxLayout(PnInfo);
+  LabInfo = new QLabel(PnInfo);
+  LabPath = new QLabel(PnInfo);
+  LabPath->setObjectName("LabPath");
+  LabPath->setTextFormat(Qt::PlainText);
+  LabPath->setCursor(Qt::PointingHandCursor);
+  auto* hide = new QToolButton(PnInfo);
+  hide->setText("x");
+  info->addWidget(LabInfo);
+  info->addWidget(LabPath);
+  info->addWidget(hide);
+  connect(hide, &QToolButton::clicked, PnInfo, &QWidget::hide);
+  PnInfo->hide();
+
+  BuildMenus();
+  BuildStripAndPaper();
+  BuildKeys();
+}
+
+void Tdlg_video_edit::BuildTools(QWidget* panel, QVBoxLayout* side, QGridLayout* grid) {
   struct ToolDef {
     const char* hint;
     int shape;
@@ -201,7 +242,9 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
   connect(open, &QToolButton::clicked, this, [this] { AskAndOpen(); });
   QToolButton* save = ToolButton(panel, grid, at++, "保存文件"_gbk, Q("保存"_gbk));
   connect(save, &QToolButton::clicked, this, [this] { Save(); });
+}
 
+void Tdlg_video_edit::BuildColours(QWidget* panel, QVBoxLayout* side) {
   // The colour box: a press picks the cell's colour for the selection.
   auto* colours = new QGridLayout;
   side->addLayout(colours);
@@ -280,7 +323,9 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
   make->setObjectName("BnMake");
   side->addWidget(make);
   connect(make, &QPushButton::clicked, this, [this] { MakeVideo(); });
+}
 
+void Tdlg_video_edit::BuildItemPanels(QWidget* panel, QVBoxLayout* side) {
   // The duration panel and the text panel of the current item.
   PnEd = new QWidget(panel);
   PnEd->setObjectName("PnEd");
@@ -358,38 +403,9 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
   connect(CbVertical, &QCheckBox::toggled, this, [this](bool on) {
     if (PnTxt->isVisible() && !filling_) ApplyToSelection("FontV", on ? "1" : "0");
   });
+}
 
-  // The bar under the preview: the render's progress and its stop.
-  auto* bar = new QHBoxLayout;
-  PBar = new QProgressBar(this);
-  PBar->setObjectName("PBar");
-  PBar->hide();
-  BnStopRender = new QPushButton(Q("停止"_gbk), this);
-  BnStopRender->setObjectName("BnStopRender");
-  BnStopRender->hide();
-  connect(BnStopRender, &QPushButton::clicked, this, [this] { stopRender_ = true; });
-  bar->addWidget(PBar, 1);
-  bar->addWidget(BnStopRender);
-  outer->addLayout(bar);
-
-  // The result panel.
-  PnInfo = new QWidget(this);
-  PnInfo->setObjectName("PnInfo");
-  PnInfo->setStyleSheet("background:#ffffe0");
-  auto* info = new QHBoxLayout(PnInfo);
-  LabInfo = new QLabel(PnInfo);
-  LabPath = new QLabel(PnInfo);
-  LabPath->setObjectName("LabPath");
-  LabPath->setTextFormat(Qt::PlainText);
-  LabPath->setCursor(Qt::PointingHandCursor);
-  auto* hide = new QToolButton(PnInfo);
-  hide->setText("x");
-  info->addWidget(LabInfo);
-  info->addWidget(LabPath);
-  info->addWidget(hide);
-  connect(hide, &QToolButton::clicked, PnInfo, &QWidget::hide);
-  PnInfo->hide();
-
+void Tdlg_video_edit::BuildMenus() {
   // Menus.
   QMenu* file = Menu->addMenu(Q("文件(&F)"_gbk));
   file->addAction(Q("打开(&O)"_gbk), this, [this] { AskAndOpen(); });
@@ -475,7 +491,11 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
     pickedVoice_ = pickedSecond_ = -1;
     DrawStrip();
   });
+}
 
+void Tdlg_video_edit::BuildStripAndPaper() {
+  auto* strip = static_cast<TPaintBox*>(PaperList);
+  auto* paper = static_cast<TPaintBox*>(Paper);
   // The strip: thumbnails, a drag scrolls it, a release picks the second.
   strip->paint = [this](QPainter& p) {
     p.fillRect(PaperList->rect(), palette().window());
@@ -556,7 +576,9 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
   playTimer_ = new QTimer(this);
   playTimer_->setInterval(20);
   connect(playTimer_, &QTimer::timeout, this, [this] { PlayTick(); });
+}
 
+void Tdlg_video_edit::BuildKeys() {
   // Delete and the arrow keys act on the selection.
   auto* del = new QAction(this);
   del->setShortcut(QKeySequence::Delete);

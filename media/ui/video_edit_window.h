@@ -13,6 +13,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -21,6 +22,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTimer;
+class QVBoxLayout;
 class QToolButton;
 
 namespace hlxk {
@@ -94,6 +96,13 @@ class Tdlg_video_edit : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The parts of the window, made once by the constructor.
+  void BuildTools(QWidget* panel, QVBoxLayout* side, QGridLayout* grid);
+  void BuildColours(QWidget* panel, QVBoxLayout* side);
+  void BuildItemPanels(QWidget* panel, QVBoxLayout* side);
+  void BuildMenus();
+  void BuildStripAndPaper();
+  void BuildKeys();
   void FitPaper();
   void Changed();
   void ApplyToSelection(std::string_view name, std::string_view value, bool redraw = true);
