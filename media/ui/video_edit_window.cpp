@@ -579,7 +579,8 @@ void Tdlg_video_edit::BuildStripAndPaper() {
 }
 
 void Tdlg_video_edit::BuildKeys() {
-  // Delete and the arrow keys act on the selection.
+  // Delete and the arrow keys act on the selection while the preview has
+  // the keys (a press there gives them to it).
   auto* del = new QAction(this);
   del->setShortcut(QKeySequence::Delete);
   del->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -587,7 +588,7 @@ void Tdlg_video_edit::BuildKeys() {
     edit_.DeleteSelected();
     RedrawPreview();
   });
-  addAction(del);
+  Paper->addAction(del);  // not while a text field has the keys
   struct Arrow {
     Qt::Key key;
     const char* move;
