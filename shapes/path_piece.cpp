@@ -113,14 +113,12 @@ void TGP::ParseAttributes(std::string_view attributes) {
   }
 }
 
-void TGP::ParsePoints(std::string_view text) {
-  const auto n = static_cast<size_t>(std::count(text.begin(), text.end(), ';'));
+TmyPo PolygonTextPoints(std::string_view text) {
   TmyPo all;
-  all.reserve(n);
+  all.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ';')));
   std::string number;
   TPoint p;
   for (char ch : text) {
-    if (all.size() >= n) break;
     if (ch == ',') {
       p.x = TextToInt(number);
       number.clear();
@@ -133,6 +131,11 @@ void TGP::ParsePoints(std::string_view text) {
       number += ch;
     }
   }
+  return all;
+}
+
+void TGP::ParsePoints(std::string_view text) {
+  const TmyPo all = PolygonTextPoints(text);
   if (all.empty()) return;
   origin = all.front();
   points.assign(all.begin() + 1, all.end());

@@ -27,6 +27,11 @@ using platform::TBitmap;
 // v times the factor rounded down (limited to +-2^28).
 int ScaleCoordinate(int v, double factor);
 
+// The points of a polygon text: x and y decimal numbers joined by ",",
+// each point ended by ";"; a number that does not parse gives 0 and text
+// after the last ";" is ignored.
+TmyPo PolygonTextPoints(std::string_view text);
+
 class TGP {
  public:
   // Piece kinds with a drawing of their own; any other code is a polyline.

@@ -19,6 +19,7 @@
 #include "media/ui/share_windows.h"
 #include "media/ui/sound_clipper_window.h"
 #include "media/ui/video_convert_dialogs.h"
+#include "media/ui/video_edit_window.h"
 #include "media/ui/video_tool_window.h"
 #include "media/ui/voice_menu.h"
 #include "platform/qt_text.h"
@@ -87,6 +88,11 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   Command(media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
   Command(media, "视频音频剪辑(&V)"_gbk, "N_VideoTool", [s] {
     VideoTool(s).show();
+  });
+  // The video editor: frames of a video with overlays and voices.
+  Command(media, "视频编辑(&E)"_gbk, "E3", [s] {
+    VideoEditWindow(s->Hosts().folders.ProgramFolder(), s->Hosts().folders.TempFolder(), s->Window())
+        .OpenFromMainWindow();
   });
   // The recorded-frame editor: the last screen recording, the last video.
   Command(media, "抓屏画面回放(&Q)"_gbk, "Q_ScreenReplay", [s] { s->ReplayScreenRecording(); });

@@ -15,6 +15,7 @@
 #include "media/ui/named_button.h"
 #include "media/ui/video_overlay_editor.h"
 #include "media/video_overlay.h"
+#include "media/ui/video_edit_window.h"
 #include "media/ui/video_size_dialog.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -82,6 +83,17 @@ Tdlg_video_cut::Tdlg_video_cut(AnsiString exeDir, AnsiString tempDir, QWidget* p
   overlayButton(Pn, pn, "窗口裁剪"_gbk, "BnCrop", TVideoOverlay::kCrop);
   op(Pn, pn, "替换声音"_gbk, "BnReplace", [this] { return tool_.ReplaceSound(AskSound()); });
   op(Pn, pn, "加背景音"_gbk, "BnMix", [this] { return tool_.MixSound(AskSound()); });
+  // The video editor on the open video's frames, beside it in <base>_vedit.
+  connect(AddNamedButton(Pn, pn, "视频编辑"_gbk, "BnVideoEdit"), &QPushButton::clicked, this, [this] {
+    if (tool_.CurrentFile.empty()) return;
+    const AnsiString folder = platform::ChangeFileExt(tool_.CurrentFile, "") + "_vedit";
+    platform::ForceDirectories(folder);
+    Tdlg_video_edit& editor = VideoEditWindow(tool_.ExeDir, tool_.TempDir, parentWidget());
+    ShowBusy();
+    const bool opened = editor.OpenVideo(tool_.CurrentFile, folder);
+    HideBusy();
+    if (opened) editor.show();
+  });
   pn->addStretch();
   left->addWidget(Pn);
   connect(AddNamedButton(this, left, "视频合并"_gbk, "BnMerge"), &QPushButton::clicked, this,

@@ -310,6 +310,8 @@ Tdlg_voice& VoiceDialog(const TWorkFolders& folders) {
   return *dialog;
 }
 
+Tdlg_voice& VoiceDialog() { return *FindOrCreateForm<Tdlg_voice>("Tdlg_voice"); }
+
 Tdlg_voice* VoiceDialogIfMade() {
   return IsFormCreated("tdlg_voice") ? FindOrCreateForm<Tdlg_voice>("Tdlg_voice") : nullptr;
 }

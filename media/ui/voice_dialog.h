@@ -102,8 +102,10 @@ class Tdlg_voice : public QDialog {
   bool infoIsLink_ = false;
 };
 
-// The dialog made on first use and kept, pointed at the folders.
+// The dialog made on first use and kept, pointed at the folders; without
+// them, at the folders it was last given (the program folder before any).
 Tdlg_voice& VoiceDialog(const TWorkFolders& folders);
+Tdlg_voice& VoiceDialog();
 // The dialog once made (nullptr before).
 Tdlg_voice* VoiceDialogIfMade();
 

@@ -2,6 +2,7 @@
 // entry buttons open the editor over the browser in place of the operation
 // columns, "确定" runs the mode's command and reports its file, "取消" only
 // closes; the file menu's "关闭(&X)" closes the window.
+#include "media/ui/video_edit_window.h"
 #include "media/ui/video_tool_window.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,15 @@ TEST_F(VideoToolWindowTest, FileMenuClosesWithItsShortcut) {
   ASSERT_NE(window->Menu->findChild<QAction*>("N_Open"), nullptr);
   close->trigger();
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(VideoToolWindowTest, VideoEditOpensTheEditorOnTheVideosFrames) {
+  Button("BnVideoEdit")->click();
+  Tdlg_video_edit& editor = VideoEditWindow(program, program + "\\temp");
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_TRUE(platform::DirectoryExists(program + "\\clip_vedit")) << "the frames go beside the video";
+  EXPECT_FALSE(editor.Edit().Frames.Empty());
+  editor.close();
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+// The video editor window: opened the main window's way on a generated
+// clip, a text placed with its tool and dragged, its panels filled, the
+// strip's release choosing a second, closing saving; a video ffmpeg cannot
+// read is reported with the log behind the details and leaves the open
+// project as it was.
+#include "media/ui/video_edit_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "editor/scoped_data_folder.h"
+#include "foundation/ffmpeg_test_support.h"
+#include "foundation/work_files.h"
+#include "platform/data_folder.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class VideoEditWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.Valid());
+    program = platform::ProgramFolderModelPath();
+    temp = program + "\\temp";
+    platform::ForceDirectories(temp);
+  }
+  testing_support::ScopedDataFolder home;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi scoped{ui};
+  AnsiString program, temp;
+};
+
+TEST_F(VideoEditWindowTest, TextPlacedDraggedAndItsSecondChosen) {
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  const AnsiString clip = program + "\\clip.mp4";
+  ASSERT_EQ(testing_ffmpeg::MakeClip(program, clip,
+                                     {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=29", "-t", "3", "-c:v",
+                                      "libx264", "-pix_fmt", "yuv420p"}),
+            "");
+  Tdlg_video_edit w(program, temp);
+  w.resize(900, 600);
+  w.show();
+  ui.fileNames.push_back(clip);
+  w.OpenFromMainWindow();
+  TVideoEdit& e = w.Edit();
+  ASSERT_EQ(e.SecondCount(), 3);
+  EXPECT_EQ(e.FrameFolder, temp + "\\vedit");
+  const double scale = e.DisplayScale;
+  ASSERT_GT(scale, 0);
+
+  w.ArmTool(kVItemText);
+  QTest::mouseClick(w.Paper, Qt::LeftButton, {}, QPoint(20, 20));
+  ASSERT_EQ(e.Items.size(), 1u);
+  EXPECT_EQ(e.Items[0]->Shape, kVItemText);
+  EXPECT_EQ(e.Items[0]->Left, static_cast<int>(20 / scale));
+  EXPECT_TRUE(w.PnTxt->isVisible());
+  EXPECT_EQ(w.EdText->text(), Q("文字"_gbk));
+  EXPECT_EQ(w.Tool, 0) << "the tool is disarmed";
+
+  // A drag from inside the text moves it.
+  const int left = e.Items[0]->Left;
+  w.PreviewPress(22, 22, false);
+  w.PreviewMove(42, 22, true);
+  w.PreviewRelease();
+  EXPECT_GT(e.Items[0]->Left, left);
+  EXPECT_TRUE(e.Modified);
+
+  // A release on the strip chooses the second under it (rows of the
+  // thumbnail's height and a gap of 5).
+  const int row = static_cast<int>(120 / (160.0 / 151)) + 5;
+  QTest::mousePress(w.PaperList, Qt::LeftButton, {}, QPoint(20, 2 * row + 10));
+  QTest::mouseRelease(w.PaperList, Qt::LeftButton, {}, QPoint(20, 2 * row + 10));
+  EXPECT_EQ(e.CurSecond, 2);
+  EXPECT_FALSE(e.Items[0]->Changed) << "the thumbnails it touched were refreshed";
+
+  // Playback shows the first frame of every second, then stops by itself.
+  QTest::mouseClick(w.SB_Play, Qt::LeftButton);
+  EXPECT_TRUE(w.SB_Stop->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.SB_Play->isVisible(); }, 5000));
+
+  // Opened again from the main window while it holds a project: shown as it is.
+  w.OpenFromMainWindow();
+  EXPECT_EQ(ui.fileQuestions.size(), 1u);
+
+  w.close();
+  EXPECT_FALSE(e.Modified) << "closing saves";
+  EXPECT_TRUE(platform::FileExists(temp + "\\vedit\\vedit.dat"));
+  // A video ffmpeg cannot read leaves the open project as it was.
+  const AnsiString bad = program + "\\bad.mp4";
+  ASSERT_TRUE(SaveTextFile(bad, "no video"));
+  ui.fileNames.push_back(bad);
+  w.AskAndOpen();
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "文件打开不正确"_gbk);
+  EXPECT_EQ(e.SecondCount(), 3);
+  EXPECT_EQ(e.Items.size(), 1u);
+  EXPECT_EQ(e.FrameFolder, temp + "\\vedit");
+}
+
+TEST_F(VideoEditWindowTest, UnreadableVideoShowsTheLog) {
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  const AnsiString bad = program + "\\bad.mp4";
+  ASSERT_TRUE(SaveTextFile(bad, "no video"));
+  Tdlg_video_edit w(program, temp);
+  ui.fileNames.push_back(bad);
+  w.AskAndOpen();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "文件打开不正确"_gbk);
+  EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
+  EXPECT_NE(ui.messages[0].details.find("bad.mp4"), std::string::npos);
+  EXPECT_EQ(w.Edit().SecondCount(), 0);
+}
+
+}  // namespace
+}  // namespace hlxk
