@@ -976,7 +976,8 @@ bool Tdlg_teach_edit::eventFilter(QObject* watched, QEvent* event) {
   if (hideTimer_ == nullptr) return false;  // still being built
   const QEvent::Type type = event->type();
   if (watched == ListBox1->viewport()) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (mouse == nullptr) return false;
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
       listClickX_ = mouse->position().toPoint().x();
       lastPressedRow_ = ListBox1->indexAt(mouse->position().toPoint()).row();
