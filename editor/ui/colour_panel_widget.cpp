@@ -69,7 +69,7 @@ void ModelPictureBox::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void ModelPictureBox::mouseMoveEvent(QMouseEvent* event) {
-  if (onHover) onHover();
+  Q_EMIT hovered();
   QWidget::mouseMoveEvent(event);
 }
 
@@ -229,9 +229,9 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
   ColorBox_->setToolTip(Q("右键边框"_gbk));
   // Over the palette the colour sucker keeps its own cursor.
   ColorBox_->setMouseTracking(true);
-  ColorBox_->onHover = [this] {
+  connect(ColorBox_, &ModelPictureBox::hovered, this, [this] {
     ColorBox_->setCursor(form_.ToolMode == kToolColourSucker ? MainWindow::ToolCursor(109) : QCursor());
-  };
+  });
   column->addWidget(ColorBox_, 1);
 
   const auto button = [this, column](const char* name, const AnsiString& caption,

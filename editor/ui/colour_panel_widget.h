@@ -36,12 +36,13 @@ class ModelPictureBox : public QWidget {
   Press onPress;
   Release onRelease;
   Resized onResize;
-  // The pointer moved over the box (tracked once this is set).
-  std::function<void()> onHover;
 
  Q_SIGNALS:
   // A double click; without a receiver it counts as a second press.
   void doubleClicked();
+  // The pointer moved over the box (with mouse tracking on, also without a
+  // button held).
+  void hovered();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
