@@ -20,7 +20,15 @@ namespace {
 
 using namespace hlxk;
 
+// Replaces the last render's output; the box and text speak nothing.
+class ReplacingHost : public TVideoEditRenderHost {
+ public:
+  bool SpeakToWav(const TV&, const AnsiString&) override { return false; }
+  bool MayReplace(const AnsiString&) override { return true; }
+};
+
 struct Fixture {
+  ReplacingHost host;
   QTemporaryDir dir;
   AnsiString program, clip, folder;
   bool ok = true;
@@ -55,7 +63,7 @@ void BM_RenderEditedVideo(benchmark::State& state) {
   bench::TimeBeside(
       state,
       [&] {
-        const auto out = edit.RenderVideo(f.program, 0, 0, [](const AnsiString&) { return true; });
+        const auto out = edit.RenderVideo(f.program, 0, 0, &f.host);
         if (!out.ok) state.SkipWithError("the editor made no video");
       },
       [&] {

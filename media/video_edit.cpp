@@ -34,13 +34,12 @@ AnsiString WithExt(std::string_view name, std::string_view ext) { return platfor
 // drawn with its items, at the frame size.
 class TEditedFrames final : public TRawFrameSource {
  public:
-  TEditedFrames(TVideoEdit& edit, const std::function<bool(int, int)>& onFrame)
-      : edit_(edit), onFrame_(onFrame) {}
+  TEditedFrames(TVideoEdit& edit, TVideoEditRenderHost* host) : edit_(edit), host_(host) {}
   int FrameWidth() const override { return edit_.FrameWidth; }
   int FrameHeight() const override { return edit_.FrameHeight; }
   int FrameCount() const override { return edit_.Frames.Count(); }
   QByteArray Frame(int index) override {
-    if (onFrame_ && !onFrame_(index, FrameCount())) {
+    if (host_ != nullptr && !host_->GoOn(index, FrameCount())) {
       stopped = true;
       return {};
     }
@@ -52,7 +51,7 @@ class TEditedFrames final : public TRawFrameSource {
 
  private:
   TVideoEdit& edit_;
-  const std::function<bool(int, int)>& onFrame_;
+  TVideoEditRenderHost* host_;
   TBitmap bitmap_;
 };
 
@@ -538,7 +537,8 @@ bool TVideoEdit::HasVoices() const {
 
 bool TVideoEdit::HasOriginalSound() const { return !SoundFile.empty() && Exists(SoundFile); }
 
-AnsiString TVideoEdit::MakeSoundTrack(std::string_view exeDir, CommandLog* log, CommandProgress* progress) {
+AnsiString TVideoEdit::MakeSoundTrack(std::string_view exeDir, TVideoEditRenderHost* host, CommandLog* log,
+                                      CommandProgress* progress) {
   AnsiString result;
   const bool voices = HasVoices();
   if (!voices && !HasOriginalSound()) return result;
@@ -557,7 +557,7 @@ AnsiString TVideoEdit::MakeSoundTrack(std::string_view exeDir, CommandLog* log, 
       if (v.voice_type == 0) {
         source = platform::JoinPath(folder, "voice_b_" + IntToText(i) + ".wav");
         RemoveFile(source);
-        if (!SpeakToWav || !SpeakToWav(v, source)) continue;
+        if (host == nullptr || !host->SpeakToWav(v, source)) continue;
       }
       const AnsiString delayed = platform::JoinPath(folder, "voice_" + IntToText(i) + ".m4a");
       if (DelaySoundBySilence(exeDir, source, delayed, v.bg_time, log, progress)) parts.Add(delayed);
@@ -578,8 +578,7 @@ AnsiString TVideoEdit::MakeSoundTrack(std::string_view exeDir, CommandLog* log, 
 
 AnsiString TVideoEdit::OutputPath() const { return PathWithoutExtension(VideoFile) + "_vedit.mp4"; }
 
-TVideoEdit::TRenderOutcome TVideoEdit::RenderVideo(std::string_view exeDir, int w, int h,
-                                                   const std::function<bool(const AnsiString&)>& replace,
+TVideoEdit::TRenderOutcome TVideoEdit::RenderVideo(std::string_view exeDir, int w, int h, TVideoEditRenderHost* host,
                                                    CommandLog* log, CommandProgress* progress) {
   TRenderOutcome out;
   if (Frames.Empty() || FrameWidth <= 0) {
@@ -598,14 +597,14 @@ TVideoEdit::TRenderOutcome TVideoEdit::RenderVideo(std::string_view exeDir, int 
       return out;
     }
   if (w == FrameWidth && h == FrameHeight) w = h = 0;
-  AnsiString track = MakeSoundTrack(exeDir, log, progress);
+  AnsiString track = MakeSoundTrack(exeDir, host, log, progress);
   if (!track.empty() && !Exists(track)) track.clear();
   AnsiString target = OutputPath();
-  if (Exists(target) && !(replace && replace(target))) target = FreeNumberedName(target);
+  if (Exists(target) && !(host != nullptr && host->MayReplace(target))) target = FreeNumberedName(target);
   // Made under a work name beside the target, which it takes only whole.
   AnsiString work = PathWithoutExtension(target) + "_work.mp4";
   if (Exists(work)) work = FreeNumberedName(work);  // never a file of the user's
-  TEditedFrames frames(*this, OnFrame);
+  TEditedFrames frames(*this, host);
   const bool made = RawFramesToVideo(exeDir, frames, work, track, FramesPerSecond, w >= 1 && h >= 1 ? w : 0,
                                      w >= 1 && h >= 1 ? h : 0, 0, log, progress);
   if (frames.stopped) {

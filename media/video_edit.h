@@ -47,6 +47,19 @@ const std::vector<TOutlineTemplate>& OutlineTemplates();
 // unknown.
 AnsiString OutlineTemplateText(std::string_view key);
 
+// What a render asks of its window: a text voice spoken into a WAV file,
+// before each frame whether to go on (the window shows how far it is), and
+// whether an output name already taken may be replaced.  The editor's
+// window is the one implementation; tests give their own.
+class TVideoEditRenderHost {
+ public:
+  virtual ~TVideoEditRenderHost() = default;
+  // True when the file was made.
+  virtual bool SpeakToWav(const TV& voice, const AnsiString& wav) = 0;
+  virtual bool GoOn(int /*frame*/, int /*count*/) { return true; }
+  virtual bool MayReplace(const AnsiString& /*output*/) { return false; }
+};
+
 class TVideoEdit {
  public:
   TVideoEdit();
@@ -144,16 +157,11 @@ class TVideoEdit {
   TV& AddVoiceItem(std::string_view name, std::string_view text, int rate, int type);
   bool HasVoices() const;
   bool HasOriginalSound() const;
-  // Speaks a text voice into a WAV file; the editor's window installs the
-  // program's speech.  Returns whether the file was made.
-  std::function<bool(const TV& voice, const AnsiString& wav)> SpeakToWav;
   // The sound track of the render (original sound and the voices, each at
-  // its second) in "<exeDir>\voice"; empty when there is none.
-  AnsiString MakeSoundTrack(std::string_view exeDir, CommandLog* log = nullptr,
+  // its second) in "<exeDir>\voice"; empty when there is none.  Text voices
+  // are spoken by the host (none: they are left out).
+  AnsiString MakeSoundTrack(std::string_view exeDir, TVideoEditRenderHost* host, CommandLog* log = nullptr,
                             CommandProgress* progress = nullptr);
-  // Called before each frame of a render is made (frame, count); false
-  // stops the render.
-  std::function<bool(int frame, int count)> OnFrame;
   // "<video without extension>_vedit.mp4".
   AnsiString OutputPath() const;
   struct TRenderOutcome {
@@ -161,11 +169,11 @@ class TVideoEdit {
     AnsiString result;   // the finished video
     AnsiString message;  // "制作完毕", or why not
   };
-  // The edited video (w, h: 0 keeps the frame size).  `replace` is asked
-  // when the output's name is taken; without a yes the next free numbered
-  // name is used.  A failed or stopped run leaves no file under the name.
-  TRenderOutcome RenderVideo(std::string_view exeDir, int w, int h,
-                             const std::function<bool(const AnsiString&)>& replace,
+  // The edited video (w, h: 0 keeps the frame size).  The host is asked
+  // whether a taken output name may be replaced (without a yes the next
+  // free numbered name is used) and, before each frame, whether to go on.
+  // A failed or stopped run leaves no file under the name.
+  TRenderOutcome RenderVideo(std::string_view exeDir, int w, int h, TVideoEditRenderHost* host,
                              CommandLog* log = nullptr, CommandProgress* progress = nullptr);
 
  private:

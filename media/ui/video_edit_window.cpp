@@ -111,16 +111,6 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
     c.Polygon({{2, 5}, {6, 5}, {11, 1}, {11, 14}, {6, 10}, {2, 10}});
   }
   edit_.VoiceGlyph = glyph_.get();
-  edit_.SpeakToWav = [](const TV& v, const AnsiString& wav) {
-    PlatformSpeech().SpeakToWavFile(v.voice_name, v.voice_txt, v.voice_rate, wav);
-    return platform::FileExists(wav);
-  };
-  edit_.OnFrame = [this](int frame, int count) {
-    PBar->setMaximum(count);
-    PBar->setValue(frame);
-    QApplication::processEvents();
-    return !stopRender_;
-  };
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -969,6 +959,23 @@ void Tdlg_video_edit::EditVoiceOfSecond() {
   DrawStrip();
 }
 
+bool Tdlg_video_edit::SpeakToWav(const TV& voice, const AnsiString& wav) {
+  PlatformSpeech().SpeakToWavFile(voice.voice_name, voice.voice_txt, voice.voice_rate, wav);
+  return platform::FileExists(wav);
+}
+
+bool Tdlg_video_edit::GoOn(int frame, int count) {
+  PBar->setMaximum(count);
+  PBar->setValue(frame);
+  QApplication::processEvents();
+  return !stopRender_;
+}
+
+bool Tdlg_video_edit::MayReplace(const AnsiString& output) {
+  return platform::Ui().ShowMessage("文件已存在，要替换吗?"_gbk + "\r\n" + platform::DisplayPath(output), "提示"_gbk,
+                                    platform::kMsgYesNo) == platform::kIdYes;
+}
+
 void Tdlg_video_edit::MakeVideo() {
   if (edit_.Frames.Empty()) return;
   Tdlg_video_size& size = VideoSizeDialog(this);
@@ -981,13 +988,7 @@ void Tdlg_video_edit::MakeVideo() {
   BnStopRender->show();
   PnInfo->hide();
   TBarProgress progress(PBar);
-  const auto outcome = edit_.RenderVideo(
-      exeDir_, w, h,
-      [this](const AnsiString& target) {
-        return platform::Ui().ShowMessage("文件已存在，要替换吗?"_gbk + "\r\n" + target, "提示"_gbk,
-                                          platform::kMsgYesNo) == platform::kIdYes;
-      },
-      &log, &progress);
+  const auto outcome = edit_.RenderVideo(exeDir_, w, h, this, &log, &progress);
   PBar->hide();
   BnStopRender->hide();
   if (outcome.ok) {

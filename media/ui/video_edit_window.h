@@ -32,7 +32,7 @@ class TBitmap;
 }
 class TJpegImage;
 
-class Tdlg_video_edit : public QWidget {
+class Tdlg_video_edit : public QWidget, public TVideoEditRenderHost {
  public:
   Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget* parent = nullptr);
   ~Tdlg_video_edit() override;
@@ -90,6 +90,12 @@ class Tdlg_video_edit : public QWidget {
   QMenu* StripMenu = nullptr;
   int Tool = 0;
   int CurColour = 255;
+
+  // TVideoEditRenderHost: the program's speech, the progress bar with its
+  // stop, and the question before a file is replaced.
+  bool SpeakToWav(const TV& voice, const AnsiString& wav) override;
+  bool GoOn(int frame, int count) override;
+  bool MayReplace(const AnsiString& output) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -237,6 +237,23 @@ TEST(VideoEditItem, TextSizeFollowsTheTextAndItsShadow) {
   EXPECT_GT(v.Height, v.Width) << "one character a line";
 }
 
+// A render's host that "speaks" a half-second tone, stops after a number of
+// frames when asked to, and never replaces a file.
+class ToneHost : public TVideoEditRenderHost {
+ public:
+  explicit ToneHost(AnsiString program) : program_(std::move(program)) {}
+  bool SpeakToWav(const TV& voice, const AnsiString& wav) override {
+    spoken.push_back(voice.voice_txt);
+    return testing_ffmpeg::MakeClip(program_, wav, {"-f", "lavfi", "-i", "sine=frequency=660", "-t", "0.5"}).empty();
+  }
+  bool GoOn(int frame, int) override { return framesToGo < 0 || frame < framesToGo; }
+  std::vector<AnsiString> spoken;
+  int framesToGo = -1;  // -1: every frame
+
+ private:
+  AnsiString program_;
+};
+
 // A project from a generated clip (64 x 48, 2 s, with sound).
 class VideoEditFiles : public ::testing::Test {
  protected:
@@ -340,7 +357,8 @@ TEST_F(VideoEditFiles, RenderWithOverlayAndVoice) {
 
   // A user's file under the output's name stays when the answer is no.
   ASSERT_TRUE(SaveTextFile(edit.OutputPath(), "mine"));
-  const auto made = edit.RenderVideo(program, 0, 0, [](const AnsiString&) { return false; }, &log);
+  ToneHost host(program);  // says No to replacing
+  const auto made = edit.RenderVideo(program, 0, 0, &host, &log);
   ASSERT_TRUE(made.ok) << platform::GbkToUtf8(made.message) << log.Text();
   EXPECT_EQ(ReadTextFile(edit.OutputPath()), "mine\r\n");
   EXPECT_EQ(made.result, work + "\\clip_vedit1.mp4");
@@ -367,21 +385,16 @@ TEST_F(VideoEditFiles, RenderWithOverlayAndVoice) {
 TEST_F(VideoEditFiles, SoundTrackPutsEachVoiceAtItsSecond) {
   if (!testing_ffmpeg::HaveFfmpeg() || !testing_support::HaveFfprobe()) GTEST_SKIP() << "ffmpeg is not installed";
   TVideoEdit edit;
-  EXPECT_EQ(edit.MakeSoundTrack(program), "") << "no voice and no original sound: no track";
+  EXPECT_EQ(edit.MakeSoundTrack(program, nullptr), "") << "no voice and no original sound: no track";
   edit.CurSecond = 2;
   edit.AddVoiceItem("", "说两句"_gbk, 0, 0);  // spoken
   edit.AddVoiceItem("", "again", 0, 0);      // a second voice at that second
   EXPECT_EQ(edit.VoiceAtSecond(2), 0);
   EXPECT_TRUE(edit.Items[1]->Deleted) << "one voice a second";
-  int spoken = 0;
-  edit.SpeakToWav = [&](const TV& v, const AnsiString& wav) {
-    ++spoken;
-    EXPECT_EQ(v.voice_txt, "说两句"_gbk);
-    return testing_ffmpeg::MakeClip(program, wav, {"-f", "lavfi", "-i", "sine=frequency=660", "-t", "0.5"}).empty();
-  };
-  const AnsiString track = edit.MakeSoundTrack(program, &log);
+  ToneHost host(program);
+  const AnsiString track = edit.MakeSoundTrack(program, &host, &log);
   ASSERT_FALSE(track.empty()) << log.Text();
-  EXPECT_EQ(spoken, 1);
+  EXPECT_EQ(host.spoken, std::vector<AnsiString>{"说两句"_gbk});
   // Two silences of 1.024 s, then the half second of speech laid over a
   // third one.
   const auto facts = testing_support::VideoFactsOf(platform::ModelToQPath(track));
@@ -395,15 +408,15 @@ TEST_F(VideoEditFiles, StoppedRenderAndMissingClipsLeaveNoFile) {
   ASSERT_TRUE(edit.OpenVideo(program, clip, TVideoEdit::FolderFor(clip), &log)) << log.Text();
   // A file of the user's under the work name is left alone.
   ASSERT_TRUE(SaveTextFile(work + "\\clip_vedit_work.mp4", "mine"));
-  edit.OnFrame = [](int frame, int) { return frame < 10; };
-  auto out = edit.RenderVideo(program, 0, 0, nullptr, &log);
+  ToneHost stopping(program);
+  stopping.framesToGo = 10;
+  auto out = edit.RenderVideo(program, 0, 0, &stopping, &log);
   EXPECT_FALSE(out.ok);
   EXPECT_EQ(out.message, "已停止制作"_gbk);
   EXPECT_FALSE(platform::FileExists(edit.OutputPath()));
   EXPECT_EQ(ReadTextFile(work + "\\clip_vedit_work.mp4"), "mine\r\n");
   EXPECT_FALSE(platform::FileExists(work + "\\clip_vedit_work1.mp4"));
 
-  edit.OnFrame = nullptr;
   edit.AddVoiceItem("", work + "\\gone.wav", 0, 1);
   out = edit.RenderVideo(program, 0, 0, nullptr, &log);
   EXPECT_EQ(out.message, "声音文件 ("_gbk + work + "\\gone.wav) 不存在"_gbk);
