@@ -71,6 +71,11 @@ class CommandLog {
 
 // Activity indicator of a running command: stepped once per chunk of output
 // (it does not measure real progress), finished when the command has ended.
+// A long job's check between two of its steps (a frame, a picture): false
+// stops the job.  The caller shows how far it is and whether the user asked
+// to stop.
+using TJobStep = std::function<bool()>;
+
 class CommandProgress {
  public:
   virtual ~CommandProgress() = default;

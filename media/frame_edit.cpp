@@ -156,7 +156,7 @@ int TFrameProject::ExtractVideo(CommandLog* log, CommandProgress* progress) {
   return LoadProject();
 }
 
-int TFrameProject::LoadProject(const TFrameStep& step) {
+int TFrameProject::LoadProject(const TJobStep& step) {
   FrameList.Clear();
   problem_.clear();
   int bad = 0;

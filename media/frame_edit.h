@@ -49,9 +49,6 @@ inline constexpr int kExtractedVideosDropped = 21;
 // Seconds of a video that are extracted.
 inline constexpr int kExtractSeconds = 600;
 
-// Called once a frame by the long loops; false cancels the loop.
-using TFrameStep = std::function<bool()>;
-
 // The marker the timeline drags: none, start, end, the part between.
 enum TFrameMarker : int { kMarkerNone = 0, kMarkerStart = 1, kMarkerEnd = 2, kMarkerBetween = 3 };
 
@@ -97,7 +94,7 @@ class TFrameProject {
 
   // Reads the project folder: the list (or the frame files found), the
   // markers and the transparent frames.  The number of frames.
-  int LoadProject(const TFrameStep& step = {});
+  int LoadProject(const TJobStep& step = {});
   // A fresh screen recording of `frames` frames 0 … frames - 1.
   void SetRecording(const AnsiString& folder, int frames, int soundCount);
   bool SaveFrameList() const;
@@ -162,19 +159,19 @@ TRect SelectionInPicture(const TRect& view, int paperW, int paperH, int imgW, in
 TSize EvenCropSize(const TRect& picture);
 // Crops every listed frame whose file exists to the rectangle (in picture
 // pixels) at the even size, rewriting the files; the frames cropped.
-int CropFrames(TFrameProject& project, const TRect& picture, const TFrameStep& step = {});
+int CropFrames(TFrameProject& project, const TRect& picture, const TJobStep& step = {});
 // Makes the outside (or the inside) of the polygon (picture pixels) of every
 // listed frame transparent: black there, the frame's own pure black lifted
 // to (0, 0, 1) first unless it is already transparent; marks each.
 int PolygonCutFrames(TFrameProject& project, const std::vector<TPoint>& polygon, bool outside,
-                     const TFrameStep& step = {});
+                     const TJobStep& step = {});
 // A frame's pixels of the key colour (its dominant channel within 100 per
 // cent) made black; pure black lifted first unless already transparent.
 void KeyOutFrame(TBitmap& frame, TColor key, bool alreadyTransparent);
 // KeyOutFrame over the frames of the indexes, rewritten and marked; the
 // frames changed (frames whose files are missing are passed over).
 int KeyOutFrames(TFrameProject& project, const std::vector<int>& indexes, TColor key,
-                 const TFrameStep& step = {});
+                 const TJobStep& step = {});
 // Frame i's picture keyed on black when the frame is a transparent one
 // (its transparent switch on, black its colour), else opaque.
 void KeyFrameOnBlack(const TFrameProject& project, int i, TBitmap& frame);
@@ -218,13 +215,13 @@ struct TFrameOutputResult {
 // replaces the output only when whole.
 TFrameOutputResult SaveRangeAsVideo(const TFrameProject& project, const AnsiString& programFolder,
                                     const AnsiString& path, int first, int last, bool forward,
-                                    CommandLog* log = nullptr, const TFrameStep& step = {});
+                                    CommandLog* log = nullptr, const TJobStep& step = {});
 // An endless animated GIF at 6 frames a second, and the current frame as a
 // JPEG beside it (<path>.jpg).
 TFrameOutputResult SaveRangeAsGif(const TFrameProject& project, const AnsiString& path, int first,
-                                  int last, const TBitmap* current, const TFrameStep& step = {});
+                                  int last, const TBitmap* current, const TJobStep& step = {});
 // A frame-sequence file of PNG frames (transparent frames keyed on black).
 TFrameOutputResult SaveRangeAsGsc(const TFrameProject& project, const AnsiString& path, int first,
-                                  int last, const TFrameStep& step = {});
+                                  int last, const TJobStep& step = {});
 
 }  // namespace hlxk

@@ -56,7 +56,7 @@ AnsiString NoFramesReason() { return "选择的部分没有可用的帧。"_gbk;
 // frame's size; a cancel ends the input, which fails the run.
 class TListedFrames final : public TRawFrameSource {
  public:
-  TListedFrames(const TFrameProject& project, std::vector<int> indexes, const TFrameStep& step)
+  TListedFrames(const TFrameProject& project, std::vector<int> indexes, const TJobStep& step)
       : project_(project), indexes_(std::move(indexes)), step_(step) {
     TBitmap first;
     if (!indexes_.empty() && project_.LoadFrame(indexes_.front(), first)) {
@@ -93,7 +93,7 @@ class TListedFrames final : public TRawFrameSource {
  private:
   const TFrameProject& project_;
   std::vector<int> indexes_;
-  const TFrameStep& step_;
+  const TJobStep& step_;
   int width_ = 0, height_ = 0;
   bool cancelled_ = false;
 };
@@ -129,7 +129,7 @@ AnsiString MergeSoundFiles(const TFrameProject& project) {
 
 TFrameOutputResult SaveRangeAsVideo(const TFrameProject& project, const AnsiString& programFolder,
                                     const AnsiString& path, int first, int last, bool forward, CommandLog* log,
-                                    const TFrameStep& step) {
+                                    const TJobStep& step) {
   TListedFrames frames(project, ExistingFrames(project, first, last, forward), step);
   if (frames.FrameCount() == 0 || frames.FrameWidth() <= 0) return Failed(NoFramesReason());
   const AnsiString temp = ScratchFolder(project);
@@ -151,7 +151,7 @@ TFrameOutputResult SaveRangeAsVideo(const TFrameProject& project, const AnsiStri
 }
 
 TFrameOutputResult SaveRangeAsGif(const TFrameProject& project, const AnsiString& path, int first, int last,
-                                  const TBitmap* current, const TFrameStep& step) {
+                                  const TBitmap* current, const TJobStep& step) {
   const std::vector<int> indexes = ExistingFrames(project, first, last, true);
   if (indexes.empty()) return Failed(NoFramesReason());
   TGifImage gif;
@@ -174,7 +174,7 @@ TFrameOutputResult SaveRangeAsGif(const TFrameProject& project, const AnsiString
 }
 
 TFrameOutputResult SaveRangeAsGsc(const TFrameProject& project, const AnsiString& path, int first, int last,
-                                  const TFrameStep& step) {
+                                  const TJobStep& step) {
   const std::vector<int> indexes = ExistingFrames(project, first, last, true);
   if (indexes.empty()) return Failed(NoFramesReason());
   const AnsiString temp = ScratchFolder(project);

@@ -19,7 +19,7 @@ namespace {
 // file; the frames rewritten.  A frame whose file is missing or unreadable
 // is passed over.
 template <typename Edit>
-int RewriteFrames(TFrameProject& project, const std::vector<int>& indexes, const TFrameStep& step, Edit edit) {
+int RewriteFrames(TFrameProject& project, const std::vector<int>& indexes, const TJobStep& step, Edit edit) {
   int done = 0;
   for (const int i : indexes) {
     if (step && !step()) break;
@@ -58,7 +58,7 @@ TSize EvenCropSize(const TRect& r) {
   return {std::max(0, (r.right - r.left) / 2 * 2), std::max(0, (r.bottom - r.top) / 2 * 2)};
 }
 
-int CropFrames(TFrameProject& project, const TRect& picture, const TFrameStep& step) {
+int CropFrames(TFrameProject& project, const TRect& picture, const TJobStep& step) {
   const TSize size = EvenCropSize(picture);
   if (size.cx <= 0 || size.cy <= 0) return 0;
   return RewriteFrames(project, AllIndexes(project), step, [&](int, TBitmap& frame) {
@@ -70,7 +70,7 @@ int CropFrames(TFrameProject& project, const TRect& picture, const TFrameStep& s
 }
 
 int PolygonCutFrames(TFrameProject& project, const std::vector<TPoint>& polygon, bool outside,
-                     const TFrameStep& step) {
+                     const TJobStep& step) {
   if (polygon.size() < 3) return 0;
   return RewriteFrames(project, AllIndexes(project), step, [&](int i, TBitmap& frame) {
     const AnsiString number = project.FrameList[i];
@@ -98,7 +98,7 @@ void KeyOutFrame(TBitmap& frame, TColor key, bool alreadyTransparent) {
   ReplaceDominantColour(frame, key, platform::clBlack, 100);
 }
 
-int KeyOutFrames(TFrameProject& project, const std::vector<int>& indexes, TColor key, const TFrameStep& step) {
+int KeyOutFrames(TFrameProject& project, const std::vector<int>& indexes, TColor key, const TJobStep& step) {
   return RewriteFrames(project, indexes, step, [&](int i, TBitmap& frame) {
     const AnsiString number = project.FrameList[i];
     KeyOutFrame(frame, key, project.IsTransparentFrame(number));

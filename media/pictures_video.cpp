@@ -88,7 +88,7 @@ namespace {
 // Writes the frames one after the other into the folder.
 class TFrameWriter {
  public:
-  TFrameWriter(const AnsiString& folder, const TSlideStep& step) : folder_(folder), step_(step) {}
+  TFrameWriter(const AnsiString& folder, const TJobStep& step) : folder_(folder), step_(step) {}
   // Writes the picture `times` times; false when the run is to stop.
   bool Write(const TBitmap& frame, int times) {
     TJpegImage jpeg;
@@ -113,13 +113,13 @@ class TFrameWriter {
 
  private:
   AnsiString folder_;
-  const TSlideStep& step_;
+  const TJobStep& step_;
 };
 
 }  // namespace
 
 TSlideFrames RenderSlideFrames(const std::vector<AnsiString>& entries, const TSlideShowOptions& options,
-                               const AnsiString& folder, int& transitionKind, const TSlideStep& step) {
+                               const AnsiString& folder, int& transitionKind, const TJobStep& step) {
   TSlideFrames result;
   if (platform::DirectoryExists(folder))
     DeleteFolderFiles(folder);
@@ -178,7 +178,7 @@ AnsiString BuildSlideSoundTrack(const TWorkFolders& folders, const TSlideSound& 
 
 TSlideVideoResult MakeSlideVideo(const TWorkFolders& folders, const std::vector<AnsiString>& list,
                                  const TSlideShowOptions& options, const TSlideSound& sound,
-                                 const AnsiString& out, int& transitionKind, const TSlideStep& step,
+                                 const AnsiString& out, int& transitionKind, const TJobStep& step,
                                  CommandLog* log) {
   TSlideVideoResult result;
   const AnsiString program = folders.ProgramFolder(), temp = folders.TempFolder();

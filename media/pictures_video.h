@@ -62,9 +62,6 @@ int CaptionSizeForWidth(int width, int startSize);
 // frame untouched) when the file cannot be read as a picture.
 bool RenderSlideFrame(const AnsiString& file, const TSlideShowOptions& options, TBitmap& frame);
 
-// Progress of a run: called once a frame; false cancels.
-using TSlideStep = std::function<bool()>;
-
 struct TSlideFrames {
   int frames = 0;
   bool cancelled = false;
@@ -74,7 +71,7 @@ struct TSlideFrames {
 // folder made), numbered from 00001.  `transitionKind` (0 … 9) is the kind
 // of the next transition and advances after each.
 TSlideFrames RenderSlideFrames(const std::vector<AnsiString>& entries, const TSlideShowOptions& options,
-                               const AnsiString& folder, int& transitionKind, const TSlideStep& step = {});
+                               const AnsiString& folder, int& transitionKind, const TJobStep& step = {});
 
 // The text and sounds of a track.
 struct TSlideSound {
@@ -102,7 +99,7 @@ struct TSlideVideoResult {
 // a cancel pressed while it ran still leaves `out` as it was.
 TSlideVideoResult MakeSlideVideo(const TWorkFolders& folders, const std::vector<AnsiString>& list,
                                  const TSlideShowOptions& options, const TSlideSound& sound,
-                                 const AnsiString& out, int& transitionKind, const TSlideStep& step = {},
+                                 const AnsiString& out, int& transitionKind, const TJobStep& step = {},
                                  CommandLog* log = nullptr);
 
 }  // namespace hlxk
