@@ -81,7 +81,7 @@ AnsiString TData_Http::ReplyValue(std::string_view reply, std::string_view key) 
 
 bool TData_Http::Request(Client client, const std::string& method, const AnsiString& address,
                          const std::string& body, const std::string& contentType, AnsiString& reply,
-                         const TUploadProgress& progress) {
+                         TUploadProgress* progress) {
   reply.clear();
   WebAddress where;
   if (!ParseWebAddress(address, where)) {
@@ -116,16 +116,16 @@ bool TData_Http::Request(Client client, const std::string& method, const AnsiStr
         data.append(bytes, n);
         return true;
       });
-    if (!progress) return http.Post(where.path, headers, body, contentType);
+    if (progress == nullptr) return http.Post(where.path, headers, body, contentType);
     // The body in pieces, each reported as it has gone out.
     const auto total = static_cast<std::int64_t>(body.size());
-    progress(0, total);
+    progress->Sent(0, total);
     return http.Post(
         where.path, headers, body.size(),
         [&](size_t offset, size_t length, httplib::DataSink& sink) {
           const size_t n = std::min<size_t>(length, 64 * 1024);
           if (!sink.write(body.data() + offset, n)) return false;
-          progress(static_cast<std::int64_t>(offset + n), total);
+          progress->Sent(static_cast<std::int64_t>(offset + n), total);
           return true;
         },
         contentType);
@@ -168,7 +168,7 @@ AnsiString TData_Http::PostForm(const AnsiString& address, const std::vector<Ans
 }
 
 AnsiString TData_Http::UploadFile(const AnsiString& address, const AnsiString& path, bool* ok,
-                                  const TUploadProgress& progress) {
+                                  TUploadProgress* progress) {
   if (ok != nullptr) *ok = false;
   if (path.empty()) return {};
   std::string content;

@@ -38,12 +38,17 @@ class TData_Http {
   // through.
   AnsiString PostForm(const AnsiString& address, const std::vector<AnsiString>& lines,
                       bool* ok = nullptr);
+  // How far an upload is: the bytes sent of the whole body, as they go.
+  class TUploadProgress {
+   public:
+    virtual ~TUploadProgress() = default;
+    virtual void Sent(std::int64_t sent, std::int64_t total) = 0;
+  };
   // POST of the file as the multipart part "upfile"; "" (no request) for an
-  // empty path.  `ok` tells whether the request went through.  A progress
-  // function, when given, hears the bytes sent of the whole body as they go.
-  using TUploadProgress = std::function<void(std::int64_t sent, std::int64_t total)>;
+  // empty path.  `ok` tells whether the request went through; the progress,
+  // when given, hears the bytes sent.
   AnsiString UploadFile(const AnsiString& address, const AnsiString& path, bool* ok = nullptr,
-                        const TUploadProgress& progress = {});
+                        TUploadProgress* progress = nullptr);
 
   AnsiString UploadUserFile(const AnsiString& userId, const AnsiString& path, bool* ok = nullptr);
   // The value of the reply's last line whose key is "Path".
@@ -68,7 +73,7 @@ class TData_Http {
   enum class Client { kQuery, kUpload };
   bool Request(Client client, const std::string& method, const AnsiString& address,
                const std::string& body, const std::string& contentType, AnsiString& reply,
-               const TUploadProgress& progress = {});
+               TUploadProgress* progress = nullptr);
   // name -> value, per client.
   std::map<std::string, std::string> cookies_[2];
 };

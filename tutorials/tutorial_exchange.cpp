@@ -37,7 +37,7 @@ AnsiString ReceivedFilePath(std::string_view tempFolder, std::string_view name) 
 }
 
 AnsiString TTutorialExchange::PostFile(std::string_view receiver, const AnsiString& file,
-                                       const TData_Http::TUploadProgress& progress) {
+                                       TData_Http::TUploadProgress* progress) {
   if (Trim(file).empty()) return {};
   http_.LastError.clear();
   return http_.UploadFile(http_.UserBase() + "uploadfile_t.php?id=" + TData_Http::EncodeQueryValue(Trim(receiver)),

@@ -37,9 +37,9 @@ class TTutorialExchange {
  public:
   explicit TTutorialExchange(TData_Http& http) : http_(http) {}
   // The reply text of the upload; empty (nothing posted) for an empty path.
-  // The progress function hears the bytes sent.
+  // The progress hears the bytes sent.
   AnsiString PostFile(std::string_view receiver, const AnsiString& file,
-                      const TData_Http::TUploadProgress& progress = {});
+                      TData_Http::TUploadProgress* progress = nullptr);
   TIncomingTutorial AskIncoming(std::string_view ownId);
   // The file's bytes written to `path` (folders made); false when the
   // request failed.

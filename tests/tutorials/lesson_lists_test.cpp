@@ -199,15 +199,17 @@ TEST_F(ExchangeService, SendsTheFileToTheTrimmedNumber) {
   const AnsiString file = temp + "\\a.tzp";
   ASSERT_TRUE(platform::WriteWholeFile(file, "steps").ok);
   bool sent = false;
-  std::vector<std::int64_t> progress;
-  std::int64_t total = 0;
-  EXPECT_EQ(SendReplyMessage(exchange.PostFile("  42 ", file,
-                                               [&](std::int64_t n, std::int64_t all) {
-                                                 progress.push_back(n);
-                                                 total = all;
-                                               }),
-                             &sent),
-            "发送成功"_gbk);
+  struct Noted final : TData_Http::TUploadProgress {
+    void Sent(std::int64_t n, std::int64_t all) override {
+      sent.push_back(n);
+      total = all;
+    }
+    std::vector<std::int64_t> sent;
+    std::int64_t total = 0;
+  } noted;
+  EXPECT_EQ(SendReplyMessage(exchange.PostFile("  42 ", file, &noted), &sent), "发送成功"_gbk);
+  const std::vector<std::int64_t>& progress = noted.sent;
+  const std::int64_t total = noted.total;
   ASSERT_GE(progress.size(), 2u);
   EXPECT_EQ(progress.front(), 0);
   EXPECT_EQ(progress.back(), total) << "the whole body reported";

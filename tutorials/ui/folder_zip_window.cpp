@@ -224,8 +224,10 @@ void Tdlg_folder_zip::PackRow(const AnsiString& name) {
   const AnsiString source = folder_ + "\\" + name;
   const AnsiString target = FreePackageName(source);
   // The archive tells the user itself what it could not pack.
-  RunAsked("压缩文件夹["_gbk + Shown(source) + "]到文件["_gbk + Shown(target) + "]吗?"_gbk,
-           [&] { return PackFolder(source, target) == 1; }, "已压缩到文件["_gbk + Shown(target) + "]中！"_gbk);
+  if (!Ask("压缩文件夹["_gbk + Shown(source) + "]到文件["_gbk + Shown(target) + "]吗?"_gbk)) return;
+  const bool packed = PackFolder(source, target) == 1;
+  FillList();
+  if (packed) Tell("已压缩到文件["_gbk + Shown(target) + "]中！"_gbk);
 }
 
 void Tdlg_folder_zip::ExpandRow(const AnsiString& name) {
@@ -233,16 +235,10 @@ void Tdlg_folder_zip::ExpandRow(const AnsiString& name) {
   const AnsiString target = FreeExpansionFolder(package);
   // Records that would lead outside the folder are skipped and told by the
   // archive; nothing is written outside it.
-  RunAsked("解压文件["_gbk + Shown(package) + "]到文件夹["_gbk + Shown(target) + "]吗?"_gbk,
-           [&] { return UnpackFolder(target, package) == 0; }, "文件已解压到["_gbk + Shown(target) + "]中！"_gbk);
-}
-
-void Tdlg_folder_zip::RunAsked(const AnsiString& question, const std::function<bool()>& job,
-                               const AnsiString& done) {
-  if (!Ask(question)) return;
-  const bool ok = job();
+  if (!Ask("解压文件["_gbk + Shown(package) + "]到文件夹["_gbk + Shown(target) + "]吗?"_gbk)) return;
+  const bool expanded = UnpackFolder(target, package) == 0;
   FillList();
-  if (ok) Tell(done);
+  if (expanded) Tell("文件已解压到["_gbk + Shown(target) + "]中！"_gbk);
 }
 
 void Tdlg_folder_zip::PrepareMenu() {

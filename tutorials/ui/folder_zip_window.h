@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -77,9 +76,6 @@ class Tdlg_folder_zip : public QDialog {
   void ShowFolderInTree();
   void PackRow(const AnsiString& name);
   void ExpandRow(const AnsiString& name);
-  // Asks the question; on Yes runs the job, refills the list and, when the
-  // job went well, tells what it made.
-  void RunAsked(const AnsiString& question, const std::function<bool()>& job, const AnsiString& done);
   void OpenRowFolder();
 
   AnsiString programFolder_;

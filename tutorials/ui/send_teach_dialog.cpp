@@ -122,14 +122,22 @@ bool Tdlg_send_teach::Send() {
   }
   Bn_Send->setEnabled(false);
   // The bar in KiB, so that any file's size fits it.
-  const AnsiString reply = exchange_.PostFile(receiver, file, [this](std::int64_t sent, std::int64_t total) {
-    if (!PBar->isVisible()) {
-      PBar->setMaximum(static_cast<int>(std::max<std::int64_t>(1, total / 1024)));
-      PBar->show();
+  class BarInKiB final : public TData_Http::TUploadProgress {
+   public:
+    explicit BarInKiB(QProgressBar* bar) : bar_(bar) {}
+    void Sent(std::int64_t sent, std::int64_t total) override {
+      if (!bar_->isVisible()) {
+        bar_->setMaximum(static_cast<int>(std::max<std::int64_t>(1, total / 1024)));
+        bar_->show();
+      }
+      bar_->setValue(static_cast<int>(std::min<std::int64_t>(sent / 1024, bar_->maximum())));
+      bar_->repaint();
     }
-    PBar->setValue(static_cast<int>(std::min<std::int64_t>(sent / 1024, PBar->maximum())));
-    PBar->repaint();
-  });
+
+   private:
+    QProgressBar* bar_;
+  } bar(PBar);
+  const AnsiString reply = exchange_.PostFile(receiver, file, &bar);
   PBar->hide();
   Bn_Send->setEnabled(true);
   bool sent = false;
