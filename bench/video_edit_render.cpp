@@ -13,6 +13,7 @@
 #include "bench/bench_support.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
+#include "foundation/ffmpeg_test_support.h"
 #include "media/video_edit.h"
 #include "platform/paths.h"
 
@@ -37,12 +38,11 @@ struct Fixture {
     setenv("HLXK_HOME", dir.path().toUtf8().constData(), 1);
     program = platform::QPathToModel(dir.path());
     clip = platform::JoinPath(program, "clip.mp4");
-    CommandLine c;
-    c.Args({"-f", "lavfi", "-i", "testsrc=size=640x360:rate=29", "-f", "lavfi", "-i",
-            "sine=frequency=440:sample_rate=44100", "-t", "10", "-vcodec", "libx264", "-pix_fmt", "yuv420p",
-            "-acodec", "aac"});
-    c.Path(clip).Arg("-y");
-    ok = RunFfmpegCommand(program, c);
+    ok = testing_ffmpeg::MakeClip(program, clip,
+                                  {"-f", "lavfi", "-i", "testsrc=size=640x360:rate=29", "-f", "lavfi", "-i",
+                                   "sine=frequency=440:sample_rate=44100", "-t", "10", "-vcodec", "libx264",
+                                   "-pix_fmt", "yuv420p", "-acodec", "aac"})
+             .empty();
     folder = TVideoEdit::FolderFor(clip);
   }
 };

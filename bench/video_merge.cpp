@@ -14,6 +14,7 @@
 #include "bench/bench_support.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
+#include "foundation/ffmpeg_test_support.h"
 #include "foundation/text_helpers.h"
 #include "media/video_merge.h"
 #include "platform/paths.h"
@@ -37,12 +38,11 @@ struct Fixture {
     platform::ForceDirectories(clips);
     for (int i = 0; i < kClips && ok; ++i) {
       const AnsiString out = platform::JoinPath(clips, "c" + IntToText(i) + ".mp4");
-      CommandLine c;
-      c.Args({"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25", "-f", "lavfi", "-i",
-              "sine=frequency=440:sample_rate=44100", "-t", "10", "-vcodec", "libx264", "-pix_fmt", "yuv420p",
-              "-acodec", "aac"});
-      c.Path(out).Arg("-y");
-      ok = RunFfmpegCommand(program, c);
+      ok = testing_ffmpeg::MakeClip(program, out,
+                                    {"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25", "-f", "lavfi", "-i",
+                                     "sine=frequency=440:sample_rate=44100", "-t", "10", "-vcodec", "libx264",
+                                     "-pix_fmt", "yuv420p", "-acodec", "aac"})
+               .empty();
       files.Add(out);
     }
   }
