@@ -259,6 +259,7 @@ class TG {
   TPoint FrameSize();
   static void SetHidePositionBlocks(bool on);
   void TogglePositionBlockLock();
+  bool HasPositionBlock() const;
 
   // --- Locate points -----------------------------------------------------------
   void SetLocatePoints(TPoint p1, TPoint p2);

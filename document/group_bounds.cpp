@@ -237,6 +237,12 @@ void TG::TogglePositionBlockLock() {
     if (Unit(i)->Shape == kPositionBlockKind) Unit(i)->locked = !Unit(i)->locked;
 }
 
+bool TG::HasPositionBlock() const {
+  for (int i = 0; i < UnitCount; ++i)
+    if (Unit(i)->Shape == kPositionBlockKind) return true;
+  return false;
+}
+
 // --- Locate points ----------------------------------------------------------------------------
 
 void TG::SetLocatePoints(TPoint p1, TPoint p2) {

@@ -52,6 +52,16 @@ struct TPaintOrderEntry {
   bool operator==(const TPaintOrderEntry&) const = default;
 };
 
+// What a layer holds, for the commands offered only while they can act.
+struct TLayerContents {
+  bool elements = false;        // a live group
+  bool several = false;         // more than one live group
+  bool locked = false;          // a locked shape
+  bool hidden = false;          // a hidden group
+  bool positionBlocks = false;  // a position block
+  bool curves = false;          // a line shape that RemoveCurves deletes
+};
+
 // The bounds a layer or page answers when nothing counted.
 inline constexpr TRectD kEmptyUnionBounds{100000, 100000, -100000, -100000};
 
@@ -402,6 +412,7 @@ class TL {
   // The line shapes of every group (kind 81 drawn by 直线, 281 by 曲线)
   // deleted; the number deleted.
   int RemoveCurves();
+  TLayerContents Contents() const;
   // The light waves: every live shape of every group takes one step of its
   // wave (light_per, light or shadow) for the frame; true when any shape
   // answered true.  The steps belong to the figures (layer_light_waves).

@@ -61,13 +61,17 @@ void SelectPicked(TG& g, int select_mode) {
 
 // Whether the group counts as selected for the selection queries.
 bool GroupOrShapeSelected(const TG& g) {
-  if (g.G_select > 0) return true;
+  // A deleted group, or one whose shapes were all deleted, keeps its
+  // selection mark but is no longer there to act on.
   if (g.Deleted) return false;
+  bool live = g.UnitCount == 0;
   for (int i = 0; i < g.UnitCount; ++i) {
     const TU* u = g.Unit(i);
-    if (!u->deleted && u->select > 0) return true;
+    if (u->deleted) continue;
+    live = true;
+    if (u->select > 0) return true;
   }
-  return false;
+  return live && g.G_select > 0;
 }
 
 }  // namespace

@@ -501,18 +501,41 @@ void TL::SplitLightCurves(int paper_width, int paper_height) {
     group_services::ConvertLightCurves(*Group(i), paper_width, paper_height);
 }
 
+namespace {
+bool IsLineShape(const TU& u) { return !u.deleted && (u.Shape == 81 || u.Shape == 281); }
+}  // namespace
+
 int TL::RemoveCurves() {
   int removed = 0;
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
     for (int k = 0; k < g.UnitCount; ++k) {
       TU& u = *g.Unit(k);
-      if (u.deleted || (u.Shape != 81 && u.Shape != 281)) continue;
+      if (!IsLineShape(u)) continue;
       u.MarkDeleted(nullptr);
       ++removed;
     }
   }
   return removed;
+}
+
+TLayerContents TL::Contents() const {
+  TLayerContents c;
+  for (int i = 0; i < GroupCount; ++i) {
+    const TG& g = *Group(i);
+    if (g.Deleted) continue;
+    c.several = c.elements;
+    c.elements = true;
+    c.hidden = c.hidden || g.G_Hide;
+    c.positionBlocks = c.positionBlocks || g.HasPositionBlock();
+    for (int k = 0; k < g.UnitCount; ++k) {
+      const TU& u = *g.Unit(k);
+      if (u.deleted) continue;
+      c.locked = c.locked || u.locked;
+      c.curves = c.curves || IsLineShape(u);
+    }
+  }
+  return c;
 }
 
 // --- Light waves -------------------------------------------------------------------------

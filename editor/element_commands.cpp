@@ -353,6 +353,14 @@ bool TForm1::MergeLayerUp() {
 
 // --- Lock and visibility -------------------------------------------------------------------------
 
+TLayerContents TForm1::CurrentLayerContents() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return {};
+  page->ParseRawText();
+  const TL* layer = page->Current();
+  return layer != nullptr ? layer->Contents() : TLayerContents{};
+}
+
 void TForm1::N_LockClick() {
   TL* layer = CurrentLayerOf(*this);
   if (layer == nullptr) return;

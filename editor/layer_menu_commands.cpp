@@ -209,17 +209,25 @@ void TLayerMenuCommands::B5Click() {
   if (Doc().PageCount > 0) display_.ShowPage(Doc().PageCount - 1);
 }
 
+bool TLayerMenuCommands::CanScrollToFirstLayer() const { return list_.top != 2; }
+
+bool TLayerMenuCommands::CanScrollToLastLayer() {
+  TP* page = CurrentPage();
+  const int layers = page != nullptr ? page->LayerCount : 0;
+  const int rows = layers * (list_.thumbHeight + 6);
+  return rows > list_.height && list_.top != list_.height - rows - 10;
+}
+
 void TLayerMenuCommands::E6Click() {
-  if (list_.top == 2) return;
+  if (!CanScrollToFirstLayer()) return;
   list_.top = 2;
   display_.RefreshLayerList();
 }
 
 void TLayerMenuCommands::F5Click() {
+  if (!CanScrollToLastLayer()) return;
   TP* page = CurrentPage();
-  const int layers = page != nullptr ? page->LayerCount : 0;
-  const int rows = layers * (list_.thumbHeight + 6);
-  if (rows <= list_.height) return;
+  const int rows = page->LayerCount * (list_.thumbHeight + 6);
   list_.top = list_.height - rows - 10;
   display_.RefreshLayerList();
 }

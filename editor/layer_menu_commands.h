@@ -64,6 +64,9 @@ class TLayerMenuCommands {
   void B5Click();
   void E6Click();
   void F5Click();
+  // Whether the layer list can scroll to its first / last rows.
+  bool CanScrollToFirstLayer() const;
+  bool CanScrollToLastLayer();
 
  private:
   TDocument& Doc() const;

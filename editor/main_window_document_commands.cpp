@@ -506,7 +506,10 @@ int TForm1::ChooseFromList(const AnsiString& caption, const std::vector<AnsiStri
   return View().ChooseFromList(caption, items, selected);
 }
 
-void TForm1::N_UrgertClick() { Doc.EmergencySave(); }
+void TForm1::N_UrgertClick() {
+  // A failed save says why itself.
+  if (Doc.EmergencySave()) Messages.ShowFootMessage("紧急保存完毕"_gbk);
+}
 
 void TForm1::Z2Click() { Doc.RepairLastFile(); }
 

@@ -2054,6 +2054,8 @@ class TForm1 : public TDocumentHost,
   void BringToFrontOnAllPages();
   void SendToBackOnAllPages();
   bool MergeLayerUp();
+  // What the current layer holds (nothing without a page), for the menus.
+  TLayerContents CurrentLayerContents();
   void N_LockClick();
   void SB_LockClick();
   void U_LockClick();

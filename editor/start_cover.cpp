@@ -78,6 +78,10 @@ void TStartCover::T11Click() {
 
 void TStartCover::E17Click() { QFile::remove(platform::ModelToQPath(CoverTextFile())); }
 
+bool TStartCover::HasBackgroundVoice() const { return settings_ != nullptr && !settings_->StartBkVoice.empty(); }
+bool TStartCover::HasBackgroundPicture() const { return settings_ != nullptr && !settings_->StartBkJpg.empty(); }
+bool TStartCover::HasText() const { return platform::FileExists(CoverTextFile()); }
+
 void TStartCover::N254Click() {
   startIdx_ = -1;
   if (settings_ != nullptr) {

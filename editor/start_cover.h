@@ -68,6 +68,10 @@ class TStartCover {
   void D14Click();
   void C18Click();
   void E17Click();
+  // What the three clearing items would clear.
+  bool HasBackgroundVoice() const;
+  bool HasBackgroundPicture() const;
+  bool HasText() const;
   // "启动开机动画(&S)": the save question (false on Cancel), the start
   // texts, the background and the timed run.
   bool S14Click();

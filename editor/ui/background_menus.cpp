@@ -117,7 +117,8 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
     smoothing->setChecked(!EdgeSmoothing);
   });
   view->addAction(Q("显示速度测试(&S)"_gbk), w, [&form] { form.S7Click(); });
-  view->addAction(Q("清除定位线(&D)"_gbk), w, [&form] { form.D2Click(); });
+  EnableWhileOpen(view, view->addAction(Q("清除定位线(&D)"_gbk), w, [&form] { form.D2Click(); }),
+                  [&form] { return !form.Doc.LocateLinesX.empty() || !form.Doc.LocateLinesY.empty(); });
 
   // The mixer's channel labels open the RGB input, and the page picture
   // joins the edit menu (the colour panel and the edit menu are made after

@@ -107,9 +107,14 @@ void InstallMenus(MainWindow& window, TForm1& form) {
   dots("Skeleton_Menu1", true, "光点(&A)", "A11", "亮纹(&B)", "B19");
   dots("Skeleton_Menu2", false, "暗点(&A)", "A15", "暗纹(&B)", "B20");
 
-  MenuBarMenu(window, "图层(&L)"_gbk)
-      ->addAction(Q("素材显示顺序重排(&W)"_gbk), &window, [f] { f->I_PaintOrder_ClearClick(); })
-      ->setObjectName(QStringLiteral("I_PaintOrder_Clear"));
+  QMenu* layers = MenuBarMenu(window, "图层(&L)"_gbk);
+  QAction* reorder = layers->addAction(Q("素材显示顺序重排(&W)"_gbk), &window, [f] { f->I_PaintOrder_ClearClick(); });
+  reorder->setObjectName(QStringLiteral("I_PaintOrder_Clear"));
+  // Offered while the layer has a paint order of its own to clear.
+  EnableWhileOpen(layers, reorder, [f] {
+    const TL* layer = f->CharacterPanelLayer();
+    return layer != nullptr && !layer->PaintOrder.empty();
+  });
 }
 
 // The standing person in the panel's picture and a body-part button over

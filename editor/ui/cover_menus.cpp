@@ -58,9 +58,13 @@ void InstallCoverMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   cover->addAction(Q("背景音(&V)"_gbk), w, [&form] { form.Cover.V9Click(); });
   cover->addAction(Q("文字(&T)"_gbk), w, [&form] { form.Cover.T11Click(); });
   cover->addSeparator();
-  cover->addAction(Q("清除背景音(&D)"_gbk), w, [&form] { form.Cover.D14Click(); });
-  cover->addAction(Q("清除背景(&C)"_gbk), w, [&form] { form.Cover.C18Click(); });
-  cover->addAction(Q("清除文字(&E)"_gbk), w, [&form] { form.Cover.E17Click(); });
+  // Each clearing item is offered while there is something to clear.
+  EnableWhileOpen(cover, cover->addAction(Q("清除背景音(&D)"_gbk), w, [&form] { form.Cover.D14Click(); }),
+                  [&form] { return form.Cover.HasBackgroundVoice(); });
+  EnableWhileOpen(cover, cover->addAction(Q("清除背景(&C)"_gbk), w, [&form] { form.Cover.C18Click(); }),
+                  [&form] { return form.Cover.HasBackgroundPicture(); });
+  EnableWhileOpen(cover, cover->addAction(Q("清除文字(&E)"_gbk), w, [&form] { form.Cover.E17Click(); }),
+                  [&form] { return form.Cover.HasText(); });
   cover->addSeparator();
   cover->addAction(Q("启动开机动画(&S)"_gbk), w, [w, &form] {
     form.Cover.S14Click();

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "editor/main_window_model.h"
+#include "editor/ui/menu_bar_menu.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/dialog_buttons.h"
@@ -61,8 +62,11 @@ void InstallDocumentMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   file_menu->addSeparator();
   file_menu->addAction(Q("故障时紧急保存(&Z)"_gbk), w, [&form] { form.N_UrgertClick(); });
   file_menu->addAction(Q("上次文件修复(&K)"_gbk), w, [&form] { form.Z2Click(); });
-  file_menu->addAction(Q("寻找自动备份文件(&O)"_gbk), w, shown([&form] { form.O4Click(); }));
-  file_menu->addAction(Q("打开文件夹"_gbk), w, [&form] { form.N255Click(); });
+  // Backups and the document's folder belong to a saved document.
+  const auto titled = [&form] { return !form.Doc.DocFileName.empty(); };
+  EnableWhileOpen(file_menu,
+                  file_menu->addAction(Q("寻找自动备份文件(&O)"_gbk), w, shown([&form] { form.O4Click(); })), titled);
+  EnableWhileOpen(file_menu, file_menu->addAction(Q("打开文件夹"_gbk), w, [&form] { form.N255Click(); }), titled);
   file_menu->addAction(Q("项目(&P)"_gbk), w, [&form] { form.M_ProjectClick(); });
 
   // The file tool buttons; each button's hint is its command key.
@@ -115,14 +119,8 @@ void InstallDocumentMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
           if (first != nullptr) menu->insertSeparator(first);
           // The open menu shows whether there is anything to undo or redo;
           // the keys stay active (with nothing to undo they do nothing).
-          QObject::connect(menu, &QMenu::aboutToShow, undo, [undo, redo, &form] {
-            undo->setEnabled(form.CanUndo());
-            redo->setEnabled(form.CanRedo());
-          });
-          QObject::connect(menu, &QMenu::aboutToHide, undo, [undo, redo] {
-            undo->setEnabled(true);
-            redo->setEnabled(true);
-          });
+          EnableWhileOpen(menu, undo, [&form] { return form.CanUndo(); });
+          EnableWhileOpen(menu, redo, [&form] { return form.CanRedo(); });
           break;
         }
       },

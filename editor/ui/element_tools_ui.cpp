@@ -32,6 +32,7 @@
 #include "editor/main_window_view.h"
 #include "platform/gbk.h"
 #include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
 #include "platform/input_events.h"
 #include "platform/ui/dialog_buttons.h"
 
@@ -50,7 +51,19 @@ struct MenuItem {
   const char* caption;  // UTF-8
   QKeySequence keys;
   std::function<void(TForm1&)> run;
+  bool (*can)(TForm1&) = nullptr;  // offered only while it holds (always without)
 };
+
+// When the element commands can act.
+bool Selected(TForm1& f) { return f.HasSelection(); }
+bool LayerHasElements(TForm1& f) { return f.CurrentLayerContents().elements; }
+bool LayerHasSeveral(TForm1& f) { return f.CurrentLayerContents().several; }
+// The order changes between groups, or between the parts of a figure.
+bool Reorderable(TForm1& f) { return f.HasSelection() && (LayerHasSeveral(f) || f.SelectedShapeKind() == 2222); }
+bool LayerHasLocked(TForm1& f) { return f.CurrentLayerContents().locked; }
+bool LayerHasHidden(TForm1& f) { return f.CurrentLayerContents().hidden; }
+bool LayerHasPositionBlocks(TForm1& f) { return f.CurrentLayerContents().positionBlocks; }
+bool ClipboardHasText(TForm1&) { return !ClipboardText().empty(); }
 
 QMenu* AddMenu(QMainWindow& window, TForm1& form, const char* name, const char* caption,
                const std::vector<MenuItem>& items) {
@@ -68,6 +81,7 @@ QMenu* AddMenu(QMainWindow& window, TForm1& form, const char* name, const char* 
     if (!item.keys.isEmpty()) action->setShortcut(item.keys);
     const auto run = item.run;
     QObject::connect(action, &QAction::triggered, menu, [f, run] { run(*f); });
+    if (item.can != nullptr) EnableWhileOpen(menu, action, [f, can = item.can] { return can(*f); });
   }
   return menu;
 }
@@ -141,32 +155,32 @@ QMenu* BuildDecorationMenu(QWidget* parent, TForm1& form) {
 void InstallElementTools(QMainWindow& window, TForm1& form) {
   AddMenu(window, form, "ElementMenu", "元素(&O)",
           {
-              {"N_ToLayer", "放到下一图层(&N)", QKeySequence(Qt::Key_F4), [](TForm1& f) { f.LayerMenu.N_ToLayerClick(); }},
+              {"N_ToLayer", "放到下一图层(&N)", QKeySequence(Qt::Key_F4), [](TForm1& f) { f.LayerMenu.N_ToLayerClick(); }, Selected},
               {"N_ToLayerUp", "放到上一图层(&H)", QKeySequence(Qt::Key_F5),
-               [](TForm1& f) { f.LayerMenu.N_ToLayerUpClick(); }},
+               [](TForm1& f) { f.LayerMenu.N_ToLayerUpClick(); }, Selected},
               {"N_NewLayer", "放到新的图层(&I)", QKeySequence(Qt::Key_F6),
-               [](TForm1& f) { f.LayerMenu.N_NewLayerClick(); }},
+               [](TForm1& f) { f.LayerMenu.N_NewLayerClick(); }, Selected},
               {"I_CopyOne_To_NextPage", "复制到下一页(&Q)", QKeySequence(Qt::Key_F2),
-               [](TForm1& f) { f.LayerMenu.I_CopyOne_To_NextPageClick(); }},
+               [](TForm1& f) { f.LayerMenu.I_CopyOne_To_NextPageClick(); }, Selected},
               {nullptr, nullptr, {}, {}},
-              {"Y_Get", "提取与放下", QKeySequence(Qt::CTRL | Qt::Key_G), &TForm1::Y_GetClick},
-              {"S_Get", "提取-放下一片", {}, &TForm1::S_GetClick},
+              {"Y_Get", "提取与放下", QKeySequence(Qt::CTRL | Qt::Key_G), &TForm1::Y_GetClick, Selected},
+              {"S_Get", "提取-放下一片", {}, &TForm1::S_GetClick, Selected},
               {"T_Dot", "作为点缀元素(&T)", QKeySequence(Qt::Key_F3), &TForm1::Z_DotDrawClick},
               {nullptr, nullptr, {}, {}},
               {"MI_position_Before", "放在前面", {},
-               [](TForm1& f) { f.MoveForwardOrToFront(false); }},
-              {"MI_place_Before", "放在最前面", {}, [](TForm1& f) { f.MoveForwardOrToFront(true); }},
+               [](TForm1& f) { f.MoveForwardOrToFront(false); }, Reorderable},
+              {"MI_place_Before", "放在最前面", {}, [](TForm1& f) { f.MoveForwardOrToFront(true); }, Reorderable},
               {"MI_position_Behind", "放在后面", {},
-               [](TForm1& f) { f.MoveBackwardOrToBack(false); }},
-              {"MI_place_Behind", "放在最后面", {}, [](TForm1& f) { f.MoveBackwardOrToBack(true); }},
+               [](TForm1& f) { f.MoveBackwardOrToBack(false); }, Reorderable},
+              {"MI_place_Behind", "放在最后面", {}, [](TForm1& f) { f.MoveBackwardOrToBack(true); }, Reorderable},
               {nullptr, nullptr, {}, {}},
-              {"N_Lock", "锁住素材", {}, &TForm1::N_LockClick},
-              {"N_Lock_no", "解锁素材", {}, &TForm1::SB_LockClick},
-              {"U_Lock", "定位块锁住与解锁(&U)", {}, &TForm1::U_LockClick},
-              {"D18", "解除隐藏(&D)", {}, &TForm1::SB_HideClick},
-              {"S16", "选择相似的(&E)", {}, &TForm1::S16Click},
+              {"N_Lock", "锁住素材", {}, &TForm1::N_LockClick, Selected},
+              {"N_Lock_no", "解锁素材", {}, &TForm1::SB_LockClick, LayerHasLocked},
+              {"U_Lock", "定位块锁住与解锁(&U)", {}, &TForm1::U_LockClick, LayerHasPositionBlocks},
+              {"D18", "解除隐藏(&D)", {}, &TForm1::SB_HideClick, LayerHasHidden},
+              {"S16", "选择相似的(&E)", {}, &TForm1::S16Click, Selected},
               {nullptr, nullptr, {}, {}},
-              {"SB_Group", "粘贴一组", {}, &TForm1::SB_GroupClick},
+              {"SB_Group", "粘贴一组", {}, &TForm1::SB_GroupClick, ClipboardHasText},
               {"S3", "从屏幕剪切图形(&S)", {}, &TForm1::S3Click},
               {"B3", "从屏幕抓取颜色(&B)", {}, &TForm1::B3Click},
           });
@@ -178,6 +192,7 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
     QAction* action = share->addAction(QString::number(p) + QStringLiteral("%(&") +
                                        QString::number(p / 10) + QStringLiteral(")"));
     QObject::connect(action, &QAction::triggered, share, [f, p] { f->I_Sel_PerClick(p); });
+    EnableWhileOpen(share, action, [f] { return LayerHasSeveral(*f); });
   }
 
   QMenu* layer_menu = AddMenu(window, form, "LayerMenu", "图层(&L)",
@@ -192,8 +207,10 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
               {nullptr, nullptr, {}, {}},
               {"N76", "第一页(&A)", {}, [](TForm1& f) { f.LayerMenu.N76Click(); }},
               {"B5", "最后一页(&B)", {}, [](TForm1& f) { f.LayerMenu.B5Click(); }},
-              {"E6", "第一层(&E)", {}, [](TForm1& f) { f.LayerMenu.E6Click(); }},
-              {"F5", "最后一层(&F)", {}, [](TForm1& f) { f.LayerMenu.F5Click(); }},
+              {"E6", "第一层(&E)", {}, [](TForm1& f) { f.LayerMenu.E6Click(); },
+               [](TForm1& f) { return f.LayerMenu.CanScrollToFirstLayer(); }},
+              {"F5", "最后一层(&F)", {}, [](TForm1& f) { f.LayerMenu.F5Click(); },
+               [](TForm1& f) { return f.LayerMenu.CanScrollToLastLayer(); }},
           });
   // The two layer flags are shown checked as the current layer has them.
   QAction* tracing = layer_menu->findChild<QAction*>(QStringLiteral("N_TraceLayer"));

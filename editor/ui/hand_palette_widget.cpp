@@ -11,6 +11,7 @@
 
 #include "document/group.h"
 #include "editor/main_window_model.h"
+#include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/sided_button.h"
 #include "foundation/material_lookup.h"
@@ -355,9 +356,15 @@ void InstallPersonMenu(MainWindow& window, TForm1& form) {
   menu->addAction(Q("生成正常人(&N)"_gbk), &window, [f] { f->GeneratePerson(true); })
       ->setObjectName(QStringLiteral("N248"));
   // File, New: the motion documents' person back to the standard one.
-  if (QMenu* fresh = window.findChild<QMenu*>(QStringLiteral("NewMenu")))
-    fresh->addAction(Q("更换人物(&H)"_gbk), &window, [f] { f->MotionPersonName = StandardPersonName(); })
-        ->setObjectName(QStringLiteral("H11"));
+  // Offered while another person is in use (none named is the standard one).
+  if (QMenu* fresh = window.findChild<QMenu*>(QStringLiteral("NewMenu"))) {
+    QAction* standard =
+        fresh->addAction(Q("更换人物(&H)"_gbk), &window, [f] { f->MotionPersonName = StandardPersonName(); });
+    standard->setObjectName(QStringLiteral("H11"));
+    EnableWhileOpen(fresh, standard, [f] {
+      return !f->MotionPersonName.empty() && f->MotionPersonName != StandardPersonName();
+    });
+  }
   QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("Pn1"));
   if (bar == nullptr) return;
   auto* b = new QToolButton(bar);

@@ -16,8 +16,10 @@
 #include "editor/program_event_router.h"
 #include "editor/ui/colour_panel_widget.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/mouse_state.h"
 #include "foundation/program_switches.h"
+#include "foundation/work_files.h"
 #include "platform/gbk.h"
 #include "platform/qt_text.h"
 
@@ -176,22 +178,35 @@ void EditorInput::BuildEditMenu() {
   };
   item("Clip_Cut", "剪切(&X)      Ctrl+X"_gbk, QKeySequence(Qt::CTRL | Qt::Key_X),
        [](TForm1& f) { f.Clip_CutClick(); });
-  item("Clip_Copy", "复制(&C)      Ctrl+C"_gbk, QKeySequence(Qt::CTRL | Qt::Key_C),
-       [](TForm1& f) { f.Clip_CopyClick(); });
-  item("Clip_Paste", "粘贴(&P)      Ctrl+V"_gbk, QKeySequence(Qt::CTRL | Qt::Key_V),
-       [](TForm1& f) { f.Clip_PasteClick(); });
-  item("M_SelectAll", "全选(&A)      Ctrl+A"_gbk, QKeySequence(Qt::CTRL | Qt::Key_A),
-       [](TForm1& f) { f.M_SelectAllClick(); });
+  // Each item is offered while it can act.
+  const auto selected = [this] { return form_.HasSelection(); };
+  EnableWhileOpen(edit,
+                  item("Clip_Copy", "复制(&C)      Ctrl+C"_gbk, QKeySequence(Qt::CTRL | Qt::Key_C),
+                       [](TForm1& f) { f.Clip_CopyClick(); }),
+                  selected);
+  EnableWhileOpen(edit,
+                  item("Clip_Paste", "粘贴(&P)      Ctrl+V"_gbk, QKeySequence(Qt::CTRL | Qt::Key_V),
+                       [](TForm1& f) { f.Clip_PasteClick(); }),
+                  [] { return !ClipboardText().empty() || ClipboardHasPicture() || !ClipboardFiles(false).empty(); });
+  EnableWhileOpen(edit,
+                  item("M_SelectAll", "全选(&A)      Ctrl+A"_gbk, QKeySequence(Qt::CTRL | Qt::Key_A),
+                       [](TForm1& f) { f.M_SelectAllClick(); }),
+                  [this] { return form_.CurrentLayerContents().elements; });
   edit->addSeparator();
-  item("N_placeBehind", "放到后面(&B)"_gbk, QKeySequence(),
-       [](TForm1& f) { f.N_placeBehindClick(); });
-  item("N_placeBefore", "放到前面(&F)"_gbk, QKeySequence(),
-       [](TForm1& f) { f.N_placeBeforeClick(); });
+  // The order changes between groups, or between the parts of a figure.
+  const auto reorderable = [this] {
+    return form_.HasSelection() && (form_.CurrentLayerContents().several || form_.SelectedShapeKind() == 2222);
+  };
+  EnableWhileOpen(edit, item("N_placeBehind", "放到后面(&B)"_gbk, QKeySequence(), [](TForm1& f) { f.N_placeBehindClick(); }),
+                  reorderable);
+  EnableWhileOpen(edit, item("N_placeBefore", "放到前面(&F)"_gbk, QKeySequence(), [](TForm1& f) { f.N_placeBeforeClick(); }),
+                  reorderable);
   // Enabled with a selection only (the selection panels say so).
   item("M_ShowXY", "显示与隐藏元素中位线(&C)"_gbk, QKeySequence(),
        [](TForm1& f) { f.M_ShowXYClick(); })
       ->setEnabled(false);
-  item("N120", "去掉元素中的曲线(&L)"_gbk, QKeySequence(), [](TForm1& f) { f.RemoveCurvesClick(); });
+  EnableWhileOpen(edit, item("N120", "去掉元素中的曲线(&L)"_gbk, QKeySequence(), [](TForm1& f) { f.RemoveCurvesClick(); }),
+                  [this] { return form_.CurrentLayerContents().curves; });
 }
 
 bool EditorInput::IsKeyReceiver(QObject* watched) const {

@@ -626,8 +626,11 @@ void MainWindow::BuildMenus() {
   QMenu* page = menuBar()->addMenu(Q("页面(&P)"_gbk));
   page->addAction(Q("新增页(&N)"_gbk), this, [this] { NewPageCommand(); });
   page->addAction(Q("新增图层(&L)"_gbk), this, [this] { NewLayerCommand(); });
-  page->addAction(Q("与上页一致(&E)"_gbk), this, [this] { form_.N1Click(); });
-  page->addAction(Q("与下页一致(&F)"_gbk), this, [this] { form_.NE1Click(); });
+  // The layer is copied from the page above or below: there must be one.
+  EnableWhileOpen(page, page->addAction(Q("与上页一致(&E)"_gbk), this, [this] { form_.N1Click(); }),
+                  [this] { return form_.Doc.CurPage > 0; });
+  EnableWhileOpen(page, page->addAction(Q("与下页一致(&F)"_gbk), this, [this] { form_.NE1Click(); }),
+                  [this] { return form_.Doc.CurPage >= 0 && form_.Doc.CurPage + 1 < form_.Doc.PageCount; });
 
   QMenu* view = menuBar()->addMenu(Q("查看(&V)"_gbk));
   N_CmpLast = view->addAction(Q("上一张图自动垫底比较(&J)"_gbk));

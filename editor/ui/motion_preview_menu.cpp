@@ -8,6 +8,7 @@
 
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "editor/ui/menu_bar_menu.h"
 #include "platform/qt_text.h"
 
 namespace hlxk {
@@ -68,6 +69,7 @@ void InstallMotionPreviewMenu(QMainWindow& window, TForm1& form) {
   QAction* stop = menu->addAction(Q("停止动作"_gbk));
   stop->setObjectName(QStringLiteral("MotionPreviewStop"));
   QObject::connect(stop, &QAction::triggered, player, [player] { player->Stop(); });
+  EnableWhileOpen(menu, stop, [player] { return player->Preview().Playing(); });
 }
 
 }  // namespace hlxk

@@ -38,6 +38,9 @@ void InstallPaintLayerMenus(QMainWindow& window, TForm1& form) {
   QAction* dark = element->addAction(Q("涂一暗层(&K)"_gbk), &window, [f] { f->N_add_darkClick(); });
   dark->setObjectName(QStringLiteral("M_add_dark"));
   dark->setShortcut(QKeySequence(Qt::Key_F10));
+  // Both paint over the selected shapes.
+  EnableWhileOpen(element, light, [f] { return f->HasSelection(); });
+  EnableWhileOpen(element, dark, [f] { return f->HasSelection(); });
 
   // The page copy of the paper's copy commands.
   QAction* page = MenuBarMenu(window, "页面(&P)"_gbk)

@@ -1,0 +1,273 @@
+// Every menu item of the main window reacts: each is triggered, once with
+// nothing selected and once with a shape selected on the page, in the
+// program's windows as the program installs them, and must change the
+// document, the window or the clipboard, or show a message, a dialog or a
+// window; an item that cannot act is greyed while its menu is open (and so
+// not triggered).  Message boxes and file questions are answered "cancel" as
+// they come; dialogs and windows that open are closed again before the next
+// item.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QDialog>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/layer.h"
+#include "document/page.h"
+#include "foundation/ui/qt_ui_services.h"
+#include "media/phone_shares.h"
+#include "platform/paths.h"
+#include "ui_walk/program_windows.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+// The windowed services with every question answered "cancel" and noted.
+class AnsweringUi : public platform::QtUiServices {
+ public:
+  int ShowMessage(const AnsiString& text, const AnsiString&, int type) override {
+    Note("message " + text);
+    return Cancel(type);
+  }
+  int ShowMessageWithDetails(const AnsiString& text, const AnsiString&, const AnsiString&, int type) override {
+    Note("message " + text);
+    return Cancel(type);
+  }
+  void ShowStatusHint(const AnsiString& text) override {
+    if (!text.empty()) Note("hint " + text);
+    QtUiServices::ShowStatusHint(text);
+  }
+  AnsiString AskOpenFileName(platform::FileDialogRequest&) override {
+    Note("open-file question");
+    return {};
+  }
+  std::vector<AnsiString> AskOpenFileNames(platform::FileDialogRequest&) override {
+    Note("open-files question");
+    return {};
+  }
+  AnsiString AskSaveFileName(platform::FileDialogRequest&) override {
+    Note("save-file question");
+    return {};
+  }
+  AnsiString AskFolderName(const AnsiString&) override {
+    Note("folder question");
+    return {};
+  }
+  void ProgressStart(const AnsiString& caption, int steps) override {
+    Note("progress " + caption);
+    QtUiServices::ProgressStart(caption, steps);
+  }
+  std::string Take() { return std::exchange(noted_, {}); }
+
+ private:
+  static int Cancel(int type) {
+    switch (type) {
+      case platform::kMsgYesNo: return platform::kIdNo;
+      case platform::kMsgOk: return platform::kIdOk;
+      default: return platform::kIdCancel;
+    }
+  }
+  void Note(const AnsiString& what) {
+    if (noted_.empty()) noted_ = platform::GbkToUtf8(what);
+  }
+  std::string noted_;
+};
+
+// What a user could see of the program: the document, the page and layer
+// in use, the windows that show and the main window's picture.
+struct TSeen {
+  std::string document;
+  int page = -1, layer = -1, pages = 0;
+  QSet<QWidget*> windows;
+  QImage picture;
+  QString title;
+  QStringList clipboard;  // the formats and the text
+  int tool = 0;           // the armed tool, with its cursor
+};
+
+class MenuWalkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPhoneShareAddressSource([] { return AnsiString("127.0.0.1"); });
+    SetPhoneSharePort(0);
+    program = std::make_unique<testing_support::ProgramWindows>(&ui);
+    window = program->window.get();
+    window->SkipStartChoice();
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1366, 768);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    // Dialogs that open modally are closed at once, popups too.
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [this] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        NoteShown("popup", popup);
+        popup->close();
+      }
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        NoteShown("dialog", modal);
+        if (auto* d = qobject_cast<QDialog*>(modal))
+          d->reject();
+        else
+          modal->close();
+      }
+    });
+    closer.start();
+  }
+  void TearDown() override {
+    closer.stop();
+    program.reset();
+    SetPhoneShareAddressSource(nullptr);
+    SetPhoneSharePort(kPhonePort);
+  }
+
+  void NoteShown(const char* kind, QWidget* w) {
+    if (shown.empty())
+      shown = std::string(kind) + " " + w->metaObject()->className() + " " + w->windowTitle().toStdString();
+  }
+
+  TSeen See() {
+    TForm1& f = window->Form();
+    TSeen s;
+    s.document = f.Doc.DocumentFileBytes(f.Doc.WriteAllPages());
+    s.page = f.Doc.CurPage;
+    s.pages = f.Doc.PageCount;
+    if (TP* p = f.CurrentPage()) s.layer = p->CurrentLayer;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w != window) s.windows.insert(w);
+    s.picture = window->grab().toImage();
+    s.title = window->windowTitle();
+    s.tool = f.ToolMode;
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
+      s.clipboard = data->formats();
+      s.clipboard << data->text();
+      if (data->hasImage()) s.clipboard << QString::number(qvariant_cast<QImage>(data->imageData()).cacheKey());
+    }
+    return s;
+  }
+
+  // How the program reacted to the item; empty when it did not.
+  std::string Trigger(QAction* action) {
+    TForm1& f = window->Form();
+    f.Messages.PnFloat.caption.clear();
+    f.Messages.PnFootHint.caption.clear();
+    ui.Take();
+    shown.clear();
+    const bool checked = action->isChecked();
+    // Choosing the chosen one of a set of choices is no change to see.
+    if (checked && action->actionGroup() != nullptr && action->actionGroup()->isExclusive()) return "chosen";
+    const TSeen before = See();
+    action->trigger();
+    QTest::qWait(150);
+    std::string said = ui.Take();
+    if (said.empty() && !shown.empty()) said = shown;
+    if (said.empty() && !f.Messages.PnFloat.caption.empty())
+      said = "float " + platform::GbkToUtf8(f.Messages.PnFloat.caption);
+    if (said.empty() && !f.Messages.PnFootHint.caption.empty())
+      said = "foot " + platform::GbkToUtf8(f.Messages.PnFootHint.caption);
+    const TSeen after = See();
+    // New windows are closed again.
+    for (QWidget* w : after.windows) {
+      if (before.windows.contains(w)) continue;
+      if (said.empty()) said = std::string("window ") + w->metaObject()->className();
+      w->close();
+    }
+    QApplication::processEvents();
+    if (!window->isVisible()) {
+      window->show();
+      if (said.empty()) said = "closed";
+    }
+    if (!said.empty()) return said;
+    if (action->isChecked() != checked) return "checked";
+    if (after.document != before.document) return "document";
+    if (after.page != before.page || after.layer != before.layer || after.pages != before.pages) return "page";
+    if (after.title != before.title) return "title";
+    if (after.picture != before.picture) return "picture";
+    if (after.clipboard != before.clipboard) return "clipboard";
+    if (after.tool != before.tool) return "tool";
+    return {};
+  }
+
+  // Every item of the menu and its submenus, with its path.
+  void Collect(QMenu* menu, const QString& path, std::vector<std::pair<QString, QPointer<QAction>>>& out) {
+    Q_EMIT menu->aboutToShow();  // menus filled as they open
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      const QString here = path + " / " + a->text();
+      if (a->menu() != nullptr)
+        Collect(a->menu(), here, out);
+      else if (a->isEnabled())
+        out.emplace_back(here, a);
+    }
+  }
+
+  AnsweringUi ui;
+  std::unique_ptr<testing_support::ProgramWindows> program;
+  MainWindow* window = nullptr;
+  QTimer closer;
+  std::string shown;
+
+  // Walks every item of the main window's menu bar; with `selected`, a
+  // shape is placed and selected on the page before each item when none is.
+  // Returns the items that did not react.
+  std::vector<std::string> Walk(bool selected) {
+    TForm1& f = window->Form();
+    const auto select = [&] {
+      if (selected && !f.HasSelection()) f.AddElement(300, 300, 60, 60, 2, {}, {}, true, true);
+    };
+    select();
+    std::vector<std::pair<QString, QPointer<QAction>>> items;
+    for (QAction* top : window->menuBar()->actions())
+      if (top->menu() != nullptr && top->isVisible()) Collect(top->menu(), top->text(), items);
+    EXPECT_GT(items.size(), 100u);
+    std::vector<std::string> silent;
+    QString menu;
+    for (auto& [path, action] : items) {
+      if (action.isNull()) continue;
+      // With a selection each menu starts on a new document, so what the
+      // items of one menu did does not hide what the next one does.
+      if (const QString top = path.section(QStringLiteral(" / "), 0, 0); selected && top != menu) {
+        menu = top;
+        f.Doc.DocModified = false;
+        f.NewDocument();
+        QApplication::processEvents();
+      }
+      select();
+      const std::string how = Trigger(action);
+      if (std::getenv("HLXK_MENU_WALK_LOG") != nullptr)
+        std::printf("%-70s %s\n", path.toStdString().c_str(), how.empty() ? "-- NOTHING" : how.c_str());
+      if (how.empty()) silent.push_back(path.toStdString());
+    }
+    return silent;
+  }
+};
+
+TEST_F(MenuWalkTest, EveryMainWindowItemReactsWithoutASelection) {
+  EXPECT_THAT(Walk(false), ::testing::IsEmpty());
+}
+
+TEST_F(MenuWalkTest, EveryMainWindowItemReactsWithASelection) {
+  EXPECT_THAT(Walk(true), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace hlxk
