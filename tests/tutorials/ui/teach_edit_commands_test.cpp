@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -287,6 +288,26 @@ TEST_F(TeachEditCommandsTest, FocusDecidesTheReadySentencesTheTransferAndTheEdit
   clear->trigger();
   EXPECT_EQ(Boxes().voice, "");
   EXPECT_EQ(Boxes().text, U("文本图标-圆"));
+}
+
+TEST_F(TeachEditCommandsTest, ADoubleClickInTheSentenceOrInABlankTextOpensTheMenu) {
+  QLineEdit* voice = editor().EdVoice;
+  const QPoint at(5, 5);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, voice->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(voice, &twice);
+  QApplication::processEvents();
+  EXPECT_TRUE(EditMenu()->isVisible());
+  EditMenu()->hide();
+
+  // A text box with text names its line as the target instead.
+  Fill("", "", "第一行\n第二行");
+  editor().TextDoubleClicked();
+  EXPECT_FALSE(EditMenu()->isVisible());
+  EXPECT_EQ(Boxes().arrow, U("窗口-提示窗-行数-1"));
+  Fill("", "", "  ");
+  editor().TextDoubleClicked();
+  EXPECT_TRUE(EditMenu()->isVisible());
+  EditMenu()->hide();
 }
 
 TEST_F(TeachEditCommandsTest, PanelButtonsWriteTheirCommands) {
