@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
@@ -115,12 +114,6 @@ std::span<const TCommandItem> CommandButtons() {
   return buttons;
 }
 
-const TCommandItem* FindCommandItem(std::string_view menu, std::string_view submenu, std::string_view caption) {
-  for (const TCommandItem& item : CommandItems())
-    if (item.menu == menu && item.submenu == submenu && item.caption == caption) return &item;
-  return nullptr;
-}
-
 void ApplyCommand(const TCommandItem& item, TStepBoxes& boxes) {
   const auto fill = [](const TBoxFill& how, AnsiString& box) {
     switch (how.mode) {
@@ -175,7 +168,5 @@ std::span<const TFlowShapeItem> FlowShapeItems() {
   }();
   return items;
 }
-
-AnsiString ToolElementText(std::string_view resource) { return ReadExeResourceText(resource); }
 
 }  // namespace hlxk

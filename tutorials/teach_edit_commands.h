@@ -46,9 +46,6 @@ std::span<const TCommandItem> CommandItems();
 // The command buttons of the step panel ("点击箭头图标", "清屏",
 // "老师小窗口", "手机编程打开小黑板"); their caption is their hint.
 std::span<const TCommandItem> CommandButtons();
-// The item of a menu path (menu, submenu or empty, caption); null when
-// there is none.
-const TCommandItem* FindCommandItem(std::string_view menu, std::string_view submenu, std::string_view caption);
 // The boxes after the item.  A "when blank" box is written only when its
 // trimmed text is empty.
 void ApplyCommand(const TCommandItem& item, TStepBoxes& boxes);
@@ -76,10 +73,6 @@ struct TFlowShapeItem {
   int shape;
 };
 std::span<const TFlowShapeItem> FlowShapeItems();
-
-// The element text of a tool drawing; empty when the program holds none by
-// that name.
-AnsiString ToolElementText(std::string_view resource);
 
 // Where "移入程序框(&T)" sends the text box's text: the program editors
 // (the tutorial editor's PutProgramText).

@@ -12,6 +12,7 @@
 
 #include "editor/block_editor_services.h"
 #include "editor/paper_drawing.h"
+#include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -235,7 +236,7 @@ QToolButton* TTeachEditCommands::AddToolButton(QWidget& bar) {
 bool TTeachEditCommands::InsertToolElement(const char* resource) {
   TPaperDrawing* drawing = host_.Drawing();
   if (drawing == nullptr) return false;
-  const AnsiString text = ToolElementText(resource);
+  const AnsiString text = ReadExeResourceText(resource);
   if (text.empty()) {
     Tell("程序里没有这个绘图: "_gbk + resource);
     return false;
