@@ -60,6 +60,9 @@ class TBlockEditorServices {
   // and the editor leaves tutor mode with its statement panel enabled;
   // false (nothing done) when it does not show.
   virtual bool RunIfShowing() { return false; }
+  // The program as the block-program text it is saved as (header first,
+  // breaks CR LF); empty without a window.
+  virtual AnsiString ProgramText() { return {}; }
   // The picker's cached lists (materials, actions, expressions,
   // backgrounds) are read again at their next use.
   virtual void ClearPickCaches() {}

@@ -49,6 +49,12 @@ void FlowItem(TForm1& form, int kind, const char* command, int tag) {
 
 }  // namespace
 
+bool TForm1::PlaceElementText(const AnsiString& text) {
+  if (!InsertChosenText(*this, text)) return false;
+  ShowInserted(*this);
+  return true;
+}
+
 void TForm1::SB_ShapeClick() {
   if (!InsertChosenText(*this, PageServices().ChooseShapeText())) return;
   TP& page = *CurrentPage();

@@ -1355,6 +1355,13 @@ class TForm1 : public TDocumentHost,
   int PenColour() const override { return CurColour; }
   void PickColour(int colour, bool border) override;
   bool InsertPicture(const QImage& picture, bool select) override;
+  // --- the tutorial editor's drawing tools (editor/paper_drawing.h)
+  bool PlaceElementText(const AnsiString& text) override;
+  void ArmTextTool() override { SpeedButton16Click(); }
+  void TableCommand() override { H1Click(); }
+  void FlowBoxCommand(int shape) override { N_Flow_Box_AClick(shape); }
+  void FlowArrowCommand(int shape) override { N_Flow_Arow_AClick(shape); }
+  // --- end of the tutorial editor's drawing tools
   AnsiString WebUserId() const override;
   AnsiString WebUserName() const override;
   void EnterVideoProgramming() override;

@@ -5,6 +5,7 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/block_editor_setup.h"
+#include "blocklang/block_program_file.h"
 #include "editor/block_editor_folders.h"
 #include "foundation/caches.h"
 #include "foundation/program_switches.h"
@@ -133,6 +134,12 @@ bool TBlockEditorWindowServices::RunIfShowing() {
   Window().SetTeacherMode(false);
   Window().EnableStatementPanel(true);
   return true;
+}
+
+bool TBlockEditorWindowServices::EditorShowing() { return window_ && window_->isVisible(); }
+
+AnsiString TBlockEditorWindowServices::ProgramText() {
+  return window_ ? BlockProgramText(window_->Model.ProgramForFiles()) : AnsiString();
 }
 
 void TBlockEditorWindowServices::ClearPickCaches() {

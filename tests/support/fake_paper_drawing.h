@@ -1,9 +1,12 @@
 // A stand-in for drawing on the main window's paper (TPaperDrawing): the
 // stroke and the pen's colour are fields a test sets; the colours picked,
-// the pictures placed and the text lines written are recorded.
+// the pictures placed, the text lines written, the element texts placed
+// and the drawing commands run ("text tool", "table", "flow box 3",
+// "flow arrow 9" …) are recorded.
 #pragma once
 
 #include <QImage>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,12 +32,22 @@ class FakePaperDrawing : public TPaperDrawing {
     texts.push_back({x, y, text});
     return linesPlaced;
   }
+  bool PlaceElementText(const AnsiString& text) override {
+    elements.push_back(text);
+    return !text.empty();
+  }
+  void ArmTextTool() override { commands.emplace_back("text tool"); }
+  void TableCommand() override { commands.emplace_back("table"); }
+  void FlowBoxCommand(int shape) override { commands.push_back("flow box " + std::to_string(shape)); }
+  void FlowArrowCommand(int shape) override { commands.push_back("flow arrow " + std::to_string(shape)); }
 
   std::vector<TPoint> stroke;
   int penColour = 0;
   std::vector<std::pair<int, bool>> picked;
   std::vector<std::pair<QImage, bool>> pictures;
   std::vector<TextLines> texts;
+  std::vector<AnsiString> elements;
+  std::vector<std::string> commands;
   int linesPlaced = 1;  // AddTextLines' answer
 };
 

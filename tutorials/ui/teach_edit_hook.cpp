@@ -11,6 +11,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_display.h"
+#include "editor/main_window_view.h"
 #include "editor/open_document.h"
 #include "editor/tutorial_services.h"
 #include "editor/work_folders.h"
@@ -194,6 +195,8 @@ bool TTeachEditRecorder::PageText(AnsiString& text) {
   text = page->GetTextWithVoice();
   return true;
 }
+
+AnsiString TTeachEditRecorder::AskPictureFile() { return display_.View().OpenPictureFile(); }
 
 bool TTeachEditRecorder::DocumentText(AnsiString& text) {
   if (document_ == nullptr || document_->Document().Current() == nullptr) return false;

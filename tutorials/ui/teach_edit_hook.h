@@ -20,6 +20,7 @@ namespace hlxk {
 
 class TMainDisplay;
 class TOpenDocument;
+class TPaperDrawing;
 class TWorkFolders;
 class TTutorialPlayerApi;
 
@@ -63,6 +64,11 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   bool DocumentText(AnsiString& text) override;
   // The main window's open document, which the step panel reads.
   void AttachDocument(TOpenDocument* document) { document_ = document; }
+  // The drawing on the main window's paper, which the drawing tools hand
+  // over to.
+  void AttachDrawing(TPaperDrawing* drawing) { drawing_ = drawing; }
+  TPaperDrawing* Drawing() override { return drawing_; }
+  AnsiString AskPictureFile() override;
 
   // The control a component name stands for in the main window.
   TCapturedControl DescribeControl(const AnsiString& control) const;
@@ -75,6 +81,7 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   QPointer<QWidget> mainWindow_;
   TTutorialPlayerApi* player_ = nullptr;
   TOpenDocument* document_ = nullptr;
+  TPaperDrawing* drawing_ = nullptr;
   QPointer<Tdlg_teach_edit> editor_;
   bool waiting_ = false;
 };

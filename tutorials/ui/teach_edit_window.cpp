@@ -34,6 +34,7 @@
 #include "platform/ui_services.h"
 #include "tutorials/folder_packages.h"
 #include "tutorials/tutorial_player_api.h"
+#include "tutorials/ui/teach_edit_commands.h"
 #include "tutorials/ui/win_select_dialog.h"
 
 namespace hlxk {
@@ -390,6 +391,11 @@ void Tdlg_teach_edit::BuildWindow() {
   QToolButton* colour = selection("SB_T_Colour", "换颜色"_gbk, "颜色"_gbk, 3);
   colour->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(colour, &QToolButton::customContextMenuRequested, this, [this] { SelectionTargetClicked(4); });
+  // --- command-insert menus and drawing tools: EditMenu over the panel, its
+  // command buttons, and ToolMenu from the bottom bar below.
+  commands_ = new TTeachEditCommands(*this, {EdVoice, EdArrow, EdTxt}, host_, *this, keepOpen_);
+  commands_->AddPanelButtons(*canvasRow);
+  // --- end of command-insert menus and drawing tools
   canvasLayout->addStretch(1);
   editLayout->addWidget(canvasRow);
   fieldsLayout->addStretch(1);
@@ -426,6 +432,7 @@ void Tdlg_teach_edit::BuildWindow() {
     else if (edit_.FindNext())
       Refresh();
   });
+  commands_->AddToolButton(*bottom);  // "动画绘图工具": command-insert menus and drawing tools
   layout->addWidget(bottom);
 
   BuildListMenu();
@@ -824,7 +831,11 @@ void Tdlg_teach_edit::TargetMenuItemClick(const AnsiString& group, const AnsiStr
 }
 
 void Tdlg_teach_edit::TextDoubleClicked() {
-  if (Trim(Gbk(EdTxt->toPlainText())).empty()) return;
+  // A blank text box offers the ready commands (command-insert menus).
+  if (Trim(Gbk(EdTxt->toPlainText())).empty()) {
+    commands_->PopupEditMenu(QCursor::pos());
+    return;
+  }
   const int line = EdTxt->textCursor().blockNumber();
   EdArrow->setText(Q(TextLineTarget(Trim(Gbk(EdArrow->text())), line)));
 }

@@ -15,6 +15,7 @@
 
 #include "platform/gbk.h"
 #include "tutorials/teach_edit.h"
+#include "tutorials/teach_edit_commands.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,8 @@ class QToolButton;
 
 namespace hlxk {
 
+class TPaperDrawing;
+class TTeachEditCommands;  // command-insert menus and drawing tools
 class TTutorialPlayerApi;
 
 // What the editor reaches of the main window besides the player.
@@ -50,9 +53,16 @@ class TTeachEditHost {
   // body; false without a current page.
   virtual bool PageText(AnsiString& text) = 0;
   virtual bool DocumentText(AnsiString& text) = 0;
+  // --- command-insert menus and drawing tools
+  // The main window's drawing on the paper that the tool menu hands over
+  // to; null when none is attached.
+  virtual TPaperDrawing* Drawing() = 0;
+  // The main window's picture dialog: the file chosen, empty when cancelled.
+  virtual AnsiString AskPictureFile() = 0;
+  // --- end of command-insert menus and drawing tools
 };
 
-class Tdlg_teach_edit : public QWidget {
+class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
  public:
   Tdlg_teach_edit(TTeachEditHost& host, TTutorialPlayerApi& player, QWidget* parent = nullptr);
   ~Tdlg_teach_edit() override;
@@ -100,6 +110,12 @@ class Tdlg_teach_edit : public QWidget {
   void TargetMenuItemClick(const AnsiString& group, const AnsiString& item);
   // A double-click on the step text.
   void TextDoubleClicked();
+
+  // --- command-insert menus and drawing tools: EditMenu, ToolMenu and the
+  // panel's command buttons; "移入程序框(&T)" hands the text to PutProgramText.
+  TTeachEditCommands& Commands() { return *commands_; }
+  void PutProgramText(const AnsiString& text) override;
+  // --- end of command-insert menus and drawing tools
 
   // The one-line input panel and its purposes.
   void ShowInput(int purpose, const AnsiString& preset);
@@ -175,6 +191,7 @@ class Tdlg_teach_edit : public QWidget {
   QToolButton* rectButton_ = nullptr;
   QToolButton* activeArrowButton_ = nullptr;
   std::vector<QObject*> dragBars_;  // pressing on them drags the window
+  TTeachEditCommands* commands_ = nullptr;  // command-insert menus and drawing tools
 };
 
 }  // namespace hlxk

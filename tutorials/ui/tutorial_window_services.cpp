@@ -202,6 +202,7 @@ std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTu
   auto services = std::make_unique<TTutorialWindowServices>(hosts, owner);
   SetTutorialServices(services.get());
   services->AttachTutorialPlayer(&services->Player());
+  services->TeachEditRecorder().AttachDrawing(&hosts.drawing);  // the tutorial editor's drawing tools
   SetTutorialWriterOpener(&services->TeachEditRecorder());  // the block editor's "编写教程"
   if (QMenu* media = owner != nullptr ? owner->findChild<QMenu*>(QStringLiteral("MediaMenu")) : nullptr) {
     using namespace hlxk::literals;

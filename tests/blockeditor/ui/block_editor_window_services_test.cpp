@@ -56,6 +56,8 @@ TEST(BlockEditorWindowServicesLazy, WindowIsBuiltAtItsFirstUse) {
     EXPECT_FALSE(BlockEditorServices().Running());
     EXPECT_FALSE(BlockEditorServices().RunIfShowing());
     EXPECT_FALSE(BlockEditorServices().StopVideoPreview());
+    EXPECT_FALSE(BlockEditorServices().EditorShowing());
+    EXPECT_TRUE(BlockEditorServices().ProgramText().empty());
     BlockEditorServices().SyncFromCanvas(10, 10);
     BlockEditorServices().TakePaperPoint(10, 10);
     EXPECT_EQ(editors(), before);
@@ -74,8 +76,14 @@ TEST_F(BlockEditorWindowServicesTest, TutorialStepsReadLockAndRunTheEditorsProgr
   EXPECT_EQ(StatementKeyword(editor.Model.ProgramLines[1]), "位置"_gbk);
   EXPECT_FALSE(editor.Run->Running());
 
+  EXPECT_FALSE(BlockEditorServices().EditorShowing());
   editor.show();
   QApplication::processEvents();
+  // Shown, its program is offered as the text it is saved as.
+  EXPECT_TRUE(BlockEditorServices().EditorShowing());
+  const AnsiString text = BlockEditorServices().ProgramText();
+  EXPECT_EQ(text.find("页面="_gbk), 0u) << "the header first";
+  EXPECT_NE(text.find("\r\n位置=x:3,y:4\r\n"_gbk), AnsiString::npos);
   LockBlockEditorForTutorial();
   EXPECT_TRUE(editor.Model.TeacherMode);
   EXPECT_FALSE(editor.PnB()->isEnabled());
@@ -89,6 +97,7 @@ TEST_F(BlockEditorWindowServicesTest, TutorialStepsReadLockAndRunTheEditorsProgr
   editor.SB_StopClick();
   editor.hide();
   EXPECT_FALSE(RunActiveProgram(false)) << "no program window shows";
+  EXPECT_FALSE(BlockEditorServices().EditorShowing());
 }
 
 TEST_F(BlockEditorWindowServicesTest, PickerListsAreForgottenAndASaveEmptiesTheFrameCache) {
