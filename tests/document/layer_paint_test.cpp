@@ -166,6 +166,26 @@ TEST_F(LayerPaintTest, SelectionByNameAndQueries) {
   EXPECT_FALSE(layer.HasSelection());
 }
 
+// A cut deletes the selected group, or in vertex editing its selected
+// shapes: what is left is no selection to copy or act on.
+TEST_F(LayerPaintTest, DeletedSelectionIsNoSelection) {
+  const int whole = AddBox(0, 0, 10, 10);
+  layer.Group(whole)->G_select = 1;
+  EXPECT_TRUE(layer.HasSelection());
+  EXPECT_TRUE(layer.DeleteSelectedShapes(nullptr));
+  EXPECT_FALSE(layer.HasSelection());
+  EXPECT_EQ(layer.SelectedGroupCount(), 0);
+
+  const int shapes = AddBox(20, 0, 30, 10);
+  TG& g = *layer.Group(shapes);
+  g.G_select = 2;
+  for (int i = 0; i < g.UnitCount; ++i) g.Unit(i)->select = 2;
+  EXPECT_TRUE(layer.HasSelection());
+  EXPECT_TRUE(layer.DeleteSelectedShapes(nullptr));
+  EXPECT_FALSE(g.Deleted);
+  EXPECT_FALSE(layer.HasSelection());
+}
+
 TEST_F(LayerPaintTest, ToggleSelectAt) {
   const int a = AddBox(0, 0, 20, 20);
   EXPECT_FALSE(layer.ToggleSelectAt(90, 90));
