@@ -28,14 +28,6 @@ TDemoListDialog& DemoList() {
 }
 }  // namespace
 
-namespace {
-// A tool of another subsystem that is not built yet: the user is told
-// rather than left with nothing.
-bool SayMissing(const AnsiString& text) {
-  platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
-  return false;
-}
-}  // namespace
 
 bool TBlockEditorDialogs::PersonMaterialOffered() { return FaceBuilderWindow() != nullptr; }
 // Screen recording: the media subsystem's dialogs record; without them
@@ -86,10 +78,7 @@ AnsiString MaterialEntryForProgram(const AnsiString& entry) {
   }
   return stem;
 }
-std::optional<AnsiString> TBlockEditorDialogs::EditVideoFrames(const AnsiString&) {
-  SayMissing("视频剪辑功能暂未提供"_gbk);
-  return std::nullopt;
-}
+std::optional<AnsiString> TBlockEditorDialogs::EditVideoFrames(const AnsiString&) { return std::nullopt; }
 bool TBlockEditorDialogs::TutorialWritingOffered() {
   return TutorialWriterOpener() != nullptr && TutorialWriterOpener()->TutorialWritingOffered();
 }
@@ -111,9 +100,7 @@ bool TBlockEditorDialogs::TakeTutorialSteps(const TStringList& steps, const Ansi
 }
 std::optional<AnsiString> TBlockEditorDialogs::MergeProjects(const AnsiString&) { return std::nullopt; }
 TBlockEditorDialogs::TDemoChoice TBlockEditorDialogs::ChooseDemo(int left, int top) {
-  if (DemoList()) return DemoList()(left, top);
-  SayMissing("示例列表功能暂未提供"_gbk);
-  return {};
+  return DemoList() ? DemoList()(left, top) : TDemoChoice{};
 }
 
 namespace {

@@ -1,12 +1,12 @@
 // The windows of other subsystems that the block editor's buttons and
 // menus open: the sound chooser, the sound recorder, the text dialog and
-// the sound clipper answer "cancelled" until their
-// subsystems install their own with SetBlockEditorDialogs, so the statement
-// stays as it is.  The commands that hand work to the main window's tools
-// (new persons, actions and expressions, the material browser, the video trimmer, the tutorial writer, the track-line tools)
-// say by default that the tool is not there yet and answer
-// false; true means the tool took over (the editor then closes where the
-// command says so).  Opening actions and expressions for editing is asked
+// the sound clipper.  The program installs them at start-up with
+// SetBlockEditorDialogs; the defaults, for tests that leave them out,
+// answer "cancelled", so the statement stays as it is.  The commands that
+// hand work to the main window's tools (new persons, actions and
+// expressions, the material browser, the video trimmer, the tutorial
+// writer, the track-line tools) answer false by default; true means the
+// tool took over (the editor then closes where the command says so).  Opening actions and expressions for editing is asked
 // first (MotionEditingOffered), since the editor closes before the main
 // window takes them.
 #pragma once
@@ -167,8 +167,8 @@ TTutorialWriterOpener* TutorialWriterOpener();
 void SetTutorialWriterOpener(TTutorialWriterOpener* opener);
 
 // The demo list belongs to the tutorials and is installed on its own, so it
-// stands beside whichever dialogs are installed: ChooseDemo asks it (empty
-// puts the "not there yet" message back).
+// stands beside whichever dialogs are installed: ChooseDemo asks it (none
+// installed: no demo is chosen).
 using TDemoListDialog = std::function<TBlockEditorDialogs::TDemoChoice(int left, int top)>;
 void SetDemoListDialog(TDemoListDialog dialog);
 

@@ -1,8 +1,8 @@
 // What the main window hands to the block-program editor (the points it
 // takes from the paper, its track-line editing, its run and stop, its
 // workspaces).  The block editor installs its own services with
-// SetBlockEditorServices; until then the defaults below take nothing, run
-// nothing and say that the workspaces are not there yet.
+// SetBlockEditorServices at start-up; the defaults, for tests that leave it
+// out, take nothing, run nothing and open nothing.
 #pragma once
 
 #include "platform/gbk.h"

@@ -100,11 +100,6 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     case Op::kAddLightLayer: f_.N_add_lightClick(); break;
     case Op::kAddDarkLayer: f_.N_add_darkClick(); break;
     case Op::kShowLightSetPanel: f_.ShowLightSetPanel(); break;
-    default:
-      // The repair list and its editor belong to a tool of the window that
-      // is not there yet.
-      f_.Messages.ShowFootMessage("此功能暂未提供"_gbk);
-      break;
   }
 }
 

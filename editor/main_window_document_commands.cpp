@@ -239,15 +239,8 @@ namespace {
 
 // The common part of the dialogue documents: a new document with a
 // character; false when the question or the placing was cancelled.
-bool StartDialogueDocument(TForm1& form, bool speech) {
+bool StartDialogueDocument(TForm1& form) {
   form.StopPlayback();
-  // Without the material choice (or the speech synthesis) there is no
-  // dialogue to make: the user is told, and the open document stays.
-  if (!PageServices().MaterialChoiceAvailable() ||
-      (speech && !MediaServices().SpeechSynthesisAvailable())) {
-    platform::Ui().ShowMessage("语音对白功能暂未提供"_gbk, "提示"_gbk, platform::kMsgOk);
-    return false;
-  }
   if (!form.AskSaveChanges()) return false;
   form.NewDocument();
   form.BuildHistoryMenus();
@@ -264,7 +257,7 @@ void TakeDialogueSound(TForm1& form, const AnsiString& path) {
 }  // namespace
 
 bool TForm1::T4Click() {
-  if (!StartDialogueDocument(*this, true)) return false;
+  if (!StartDialogueDocument(*this)) return false;
   const AnsiString sound = MediaServices().SynthesizeSpeech();
   if (sound.empty()) return false;
   TakeDialogueSound(*this, sound);
@@ -272,7 +265,7 @@ bool TForm1::T4Click() {
 }
 
 bool TForm1::V7Click() {
-  if (!StartDialogueDocument(*this, false)) return false;
+  if (!StartDialogueDocument(*this)) return false;
   platform::FileDialogRequest request;
   request.filter = "语音文件( *.wav;*.mp3;*.m4a )|*.wav;*.mp3;*.m4a|视频文件( *.mp4 )|*.mp4|所有文件( *.* )|*.*"_gbk;
   const AnsiString sound = platform::Ui().AskOpenFileName(request);

@@ -2,9 +2,9 @@
 // the full-screen window, speech synthesis, dropped media files, the start
 // cover's sound, the drawing recorder, the temporary media files and the
 // workspaces of video and sound merging and of the phone transfers.  The
-// media subsystem installs its own services with SetMediaServices; until
-// then the defaults play and record nothing and say that the workspaces are
-// not there yet.  The File menu's video export goes through ExportMp4.
+// media subsystem installs its own services with SetMediaServices at
+// start-up; the defaults, for tests that leave it out, play, record and open
+// nothing.  The File menu's video export goes through ExportMp4.
 #pragma once
 
 #include "platform/gbk.h"
@@ -33,9 +33,8 @@ class TMediaServices {
   virtual TBitmap* FullScreenPicture() { return nullptr; }
   virtual void FullScreenPaint() {}
   // The speech-synthesis dialog: the sound file it made, empty when
-  // cancelled; and whether it is there at all.
+  // cancelled.
   virtual AnsiString SynthesizeSpeech() { return {}; }
-  virtual bool SpeechSynthesisAvailable() { return false; }
   // A dropped sound file: the sound clipping dialog with it loaded and
   // playing.
   virtual void OpenDroppedFile(const AnsiString& /*path*/) {}
@@ -53,7 +52,7 @@ class TMediaServices {
   // and speak folders of the program folder and the temporary folder.
   virtual double TempFilesSizeGB(const AnsiString& exe_dir, const AnsiString& temp_dir);
   // "生成视频(&MP4)": the open document as an MP4 video, then offered to a
-  // phone (the default says the export is not there yet).
+  // phone.
   virtual void ExportMp4();
   // The picture exports of the File menu: the current page as a picture
   // ("保存为静态图片(JP&G,PNG格式)"), every page as an animated GIF
@@ -69,8 +68,8 @@ class TMediaServices {
   // folder (empty: the remembered one; the file name is not used) and, with
   // videoTools, offers "视频剪辑" and "提取声音" for a video that arrives.
   // Its answer (1, 2, 6 cut the video, 7 extract its sound) and the path of
-  // the last file received (empty when none came).  The default says the
-  // window is not there yet and answers 2.
+  // the last file received (empty when none came).  The default receives
+  // nothing and answers 2.
   struct TPhoneReceipt {
     int result = 2;
     AnsiString file;

@@ -76,7 +76,7 @@ void TForm1::ShowReferencePictureButton() {
 }
 
 void TForm1::SBJPGClick() {
-  if (!TutorialServices().ShowReferencePicture()) Messages.ShowFloatMessage("此功能暂未提供"_gbk);
+  TutorialServices().ShowReferencePicture();
 }
 
 void TForm1::BN_PasteMouseDown(TMouseButton button) {
@@ -86,10 +86,7 @@ void TForm1::BN_PasteMouseDown(TMouseButton button) {
     return;
   }
   // The window shows, and its button with it, with or without a bitmap.
-  if (!TutorialServices().PasteReferencePicture()) {
-    Messages.ShowFloatMessage("此功能暂未提供"_gbk);
-    return;
-  }
+  if (!TutorialServices().PasteReferencePicture()) return;
   ShowReferencePictureButton();
 }
 

@@ -1,5 +1,7 @@
 // The installed services of the subsystems that the main window hands work
-// to, and their defaults that say what is not there yet.
+// to, and their defaults.  The program installs every subsystem at start-up
+// (app/main.cpp), so the defaults only stand in where a test leaves a
+// subsystem out: they take no work and answer "nothing done".
 #include <cmath>
 
 #include "editor/main_window_files.h"
@@ -34,20 +36,14 @@ Services& InstalledOrDefault() {
   return installed != nullptr ? *installed : defaults;
 }
 
-// A workspace of the start choice that belongs to a subsystem not built yet:
-// the user is told rather than left with nothing.
-void SayMissing(const AnsiString& text) {
-  platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
-}
-
 }  // namespace
 
 TBlockEditorServices& BlockEditorServices() { return InstalledOrDefault<TBlockEditorServices>(); }
 void SetBlockEditorServices(TBlockEditorServices* services) {
   Installed<TBlockEditorServices>() = services;
 }
-void TBlockEditorServices::OpenVideoCreation() { SayMissing("视频创作功能暂未提供"_gbk); }
-void TBlockEditorServices::OpenProgramming() { SayMissing("少儿编程功能暂未提供"_gbk); }
+void TBlockEditorServices::OpenVideoCreation() {}
+void TBlockEditorServices::OpenProgramming() {}
 
 TCharacterToolServices& CharacterToolServices() {
   return InstalledOrDefault<TCharacterToolServices>();
@@ -68,16 +64,13 @@ void SetMediaServices(TMediaServices* services) { Installed<TMediaServices>() = 
 double TMediaServices::TempFilesSizeGB(const AnsiString& exe_dir, const AnsiString& temp_dir) {
   return hlxk::TempFilesSizeGB(exe_dir, temp_dir);
 }
-void TMediaServices::ExportMp4() { SayMissing("生成视频功能暂未提供"_gbk); }
-void TMediaServices::SavePagePicture() { SayMissing("保存图片功能暂未提供"_gbk); }
-void TMediaServices::ExportGif() { SayMissing("生成动态图片功能暂未提供"_gbk); }
-void TMediaServices::ExportPhoneComic() { SayMissing("手机预览漫画功能暂未提供"_gbk); }
-void TMediaServices::OpenProject() { SayMissing("项目(视频和声音合成)功能暂未提供"_gbk); }
-TMediaServices::TPhoneReceipt TMediaServices::ReceiveFromPhone(const AnsiString&, const AnsiString&, bool) {
-  SayMissing("从手机上传文件功能暂未提供"_gbk);
-  return {};
-}
-void TMediaServices::PhoneDownload() { SayMissing("从电脑下载文件到手机功能暂未提供"_gbk); }
+void TMediaServices::ExportMp4() {}
+void TMediaServices::SavePagePicture() {}
+void TMediaServices::ExportGif() {}
+void TMediaServices::ExportPhoneComic() {}
+void TMediaServices::OpenProject() {}
+TMediaServices::TPhoneReceipt TMediaServices::ReceiveFromPhone(const AnsiString&, const AnsiString&, bool) { return {}; }
+void TMediaServices::PhoneDownload() {}
 
 TPageServices& PageServices() { return InstalledOrDefault<TPageServices>(); }
 void SetPageServices(TPageServices* services) { Installed<TPageServices>() = services; }

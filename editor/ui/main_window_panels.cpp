@@ -96,7 +96,8 @@ void MainWindow::PanelMenu(const AnsiString& menu, int tag) {
   QString name = Q(menu);
   QMenu* popup = panelMenus_.count(name) ? panelMenus_[name] : findChild<QMenu*>(name);
   if (popup == nullptr) {
-    form_.Messages.ShowFootMessage("此功能暂未提供"_gbk);
+    // Every panel menu the model asks for is made with the window.
+    qWarning("no panel menu %s", qPrintable(name));
     return;
   }
   popup->setProperty("tag", tag);

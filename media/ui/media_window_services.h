@@ -79,7 +79,6 @@ class TMediaWindowServices : public TMediaServices {
   void HideMainWindow() override;
   void RestoreMainWindow() override;
   bool ScreenCut(int mode, const TBitmap& screen, TRect& chosen, int& colour) override;
-  bool SpeechSynthesisAvailable() override { return true; }
   // The recorded-frame editor (Tdlg_scr_gif) behind the main window's
   // show-and-hide button.
   int TracingWindowState() override;

@@ -129,7 +129,7 @@ TEST_F(FormDocumentCommandsTest, RecentFileOpenAsksTheSaveQuestionFirst) {
   const AnsiString other = folder.Path("other.hl");
   ASSERT_TRUE(form.Doc.SaveDocument(other, true));
   AddPages(1);  // two pages, modified
-  ui.answers = {kIdCancel};
+  ui.answers = {platform::kIdCancel};
   form.HistoryMenuClick(other + "& ", 0);
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(form.Doc.PageCount, 2);
@@ -401,7 +401,7 @@ TEST_F(FormDocumentCommandsTest, DroppedFilesOpenByTheirExtension) {
   fakes::ScopedMedia use_media(media);
   const std::vector<AnsiString>& others = media.others;
   form.Doc.DocModified = true;
-  ui.answers = {kIdCancel};
+  ui.answers = {platform::kIdCancel};
   form.DropFiles({other, folder.Path("clip.mp4"), folder.Path("old.AVI"), folder.Path("talk.Mp3"),
                   folder.Path("notes"), folder.Path("a.txt"), folder.Root()});
   EXPECT_EQ(ui.messages.size(), 1u);
@@ -446,9 +446,9 @@ TEST_F(FormDocumentCommandsTest, DialogueFromSoundFileSetsTheDocumentSound) {
   EXPECT_TRUE(form.Doc.MainWavFile.empty());
 }
 
-// Without the material choice and the speech synthesis the dialogue
-// documents say so and the open document stays as it was.
-TEST_F(FormDocumentCommandsTest, DialoguesThatCannotBeMadeSaySoAndKeepTheDocument) {
+// A dialogue starts a new document: when the question about the unsaved
+// one is cancelled, the open document stays as it was.
+TEST_F(FormDocumentCommandsTest, DialoguesKeepTheDocumentWhenTheSaveQuestionIsCancelled) {
   form.SetView(&view);
   TP& page = *form.CurrentPage();
   page.ParseRawText();
@@ -457,9 +457,9 @@ TEST_F(FormDocumentCommandsTest, DialoguesThatCannotBeMadeSaySoAndKeepTheDocumen
   const AnsiString before = page.GetTextWithVoice();
   for (bool (TForm1::*command)() : {&TForm1::T4Click, &TForm1::V7Click}) {
     ui.messages.clear();
+    ui.answers = {platform::kIdCancel};
     EXPECT_FALSE((form.*command)());
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "语音对白功能暂未提供"_gbk);
+    ASSERT_EQ(ui.messages.size(), 1u) << "only the save question";
     EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), before);
     EXPECT_TRUE(form.Doc.DocModified);
   }

@@ -106,10 +106,9 @@ TEST_F(SideWindowsTest, TheTracingButtonRestoresClosesOrShowsTheWindow) {
 }
 
 TEST_F(SideWindowsTest, TheRightButtonOnPasteShowsTheReferencePictureWindow) {
-  // Without the window: said so, and no panel appears.
+  // Without the window (the tutorials left out): no panel appears.
   form.BN_PasteMouseDown(TMouseButton::kRight);
   EXPECT_FALSE(form.PnJpg.visible);
-  ASSERT_EQ(view.floatMessages.size(), 1u);
 
   struct Tutorials : TTutorialServices {
     int pastes = 0, shows = 0;

@@ -1,8 +1,10 @@
-// The services of the subsystems the main window hands work to: without
-// them the start choice's workspaces say that they are not there yet and
-// leave the document as it was; an installed implementation takes the work,
-// and removing it puts the defaults back.
+// The services of the subsystems the main window hands work to: each start
+// choice's workspace goes to its subsystem; an installed implementation
+// takes the work, and removing it puts the defaults back.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "editor/block_editor_services.h"
 #include "editor/main_window_model.h"
@@ -36,31 +38,63 @@ class SubsystemServicesTest : public fakes::SwitchesReset {
   TMainSettings settings;
 };
 
-TEST_F(SubsystemServicesTest, MissingWorkspacesSayTheyAreNotThereYet) {
-  const std::pair<int, const char*> cases[] = {
-      {kStartDemo, "没有发现示例文件"},
-      {kStartProject, "项目(视频和声音合成)功能暂未提供"},
-      {kStartVideo, "视频创作功能暂未提供"},
-      {kStartProgramming, "少儿编程功能暂未提供"},
-      {kStartPhoneUpload, "从手机上传文件功能暂未提供"},
-      {kStartPhoneDownload, "从电脑下载文件到手机功能暂未提供"},
+// The workspaces that the media tools and the block editor own are handed
+// to them; the demo choice without demo files says so.
+TEST_F(SubsystemServicesTest, StartChoicesHandTheirWorkspacesToTheirSubsystems) {
+  struct Media : TMediaServices {
+    std::vector<std::string> calls;
+    void OpenProject() override { calls.push_back("project"); }
+    void PhoneDownload() override { calls.push_back("download"); }
+    TPhoneReceipt ReceiveFromPhone(const AnsiString&, const AnsiString&, bool tools) override {
+      calls.push_back(tools ? "upload+tools" : "upload");
+      return {};
+    }
+  } media;
+  struct Block : TBlockEditorServices {
+    std::vector<std::string> calls;
+    void OpenVideoCreation() override { calls.push_back("video"); }
+    void OpenProgramming() override { calls.push_back("programming"); }
+  } block;
+  fakes::ScopedMedia use_media(media);
+  fakes::ScopedBlockEditor use_block(block);
+  const struct {
+    int choice;
+    const char* media;
+    const char* block;
+  } cases[] = {
+      {kStartProject, "project", nullptr},
+      {kStartVideo, nullptr, "video"},
+      {kStartProgramming, nullptr, "programming"},
+      {kStartPhoneUpload, "upload", nullptr},
+      {kStartPhoneDownload, "download", nullptr},
   };
-  for (const auto& [choice, text] : cases) {
-    SCOPED_TRACE(choice);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    media.calls.clear();
+    block.calls.clear();
     fakes::FakeMainWindowView view;
-    view.startChoices = {choice};
+    view.startChoices = {c.choice};
     TForm1 form;
     form.FormCreate(settings);
     form.SetView(&view);
     ui.messages.clear();
-    EXPECT_EQ(form.RunStartChoice(), choice);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, platform::Utf8ToGbk(text));
-    EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
-    EXPECT_EQ(ui.messages[0].type, platform::kMsgOk);
-    EXPECT_EQ(form.Doc.PageCount, 1) << "the empty first page stays";
-    EXPECT_TRUE(form.IsDocumentEmpty());
+    EXPECT_EQ(form.RunStartChoice(), c.choice);
+    EXPECT_EQ(media.calls, c.media ? std::vector<std::string>{c.media} : std::vector<std::string>{});
+    EXPECT_EQ(block.calls, c.block ? std::vector<std::string>{c.block} : std::vector<std::string>{});
+    EXPECT_TRUE(ui.messages.empty());
   }
+
+  fakes::FakeMainWindowView view;
+  view.startChoices = {kStartDemo};
+  TForm1 form;
+  form.FormCreate(settings);
+  form.SetView(&view);
+  ui.messages.clear();
+  EXPECT_EQ(form.RunStartChoice(), kStartDemo);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "没有发现示例文件"_gbk);
+  EXPECT_EQ(form.Doc.PageCount, 1) << "the empty first page stays";
+  EXPECT_TRUE(form.IsDocumentEmpty());
 }
 
 // The defaults hold nothing back: no point is taken, no picture dialog

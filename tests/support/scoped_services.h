@@ -78,7 +78,7 @@ class FakeFaceBuilder final : public TFaceBuilderWindow, public TFaceBuilderChoi
 // While it lives, the workspaces of the start choice (classroom, demo
 // download, project, video creation, programming, phone upload and
 // download) are recorded by their start choice (TStartChoice) instead of
-// saying that they are not there yet.
+// going to the defaults.
 class RecordedWorkspaces {
  public:
   std::vector<int> choices;

@@ -438,7 +438,7 @@ TEST_F(FilePanelWindowTest, DemoListOpensAPackageFileOrAKeptDemoForEditing) {
   EXPECT_TRUE(window.PnB()->isEnabled());
 }
 
-TEST_F(FilePanelWindowTest, DemoModeLeavesThePanelInertAndTheDemoListSaysItIsMissing) {
+TEST_F(FilePanelWindowTest, DemoModeLeavesThePanelInert) {
   window.SetCurrentFolder(root);
   window.Model.DemoMode = true;
   window.FilePanel().Selected = 1;
@@ -453,9 +453,6 @@ TEST_F(FilePanelWindowTest, DemoModeLeavesThePanelInertAndTheDemoListSaysItIsMis
   ASSERT_NE(window.SB_Demo(), nullptr);
   ASSERT_NE(window.Timer_Play(), nullptr);
   EXPECT_EQ(window.Timer_Play()->interval(), 1000);
-  window.SB_Demo()->click();
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "示例列表功能暂未提供"_gbk);
 }
 
 TEST_F(FilePanelWindowTest, DebugPanelShowsRefreshesAndHidesOnEsc) {

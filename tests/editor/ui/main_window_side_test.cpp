@@ -1,5 +1,5 @@
 // The window side of the main window (offscreen): the start pad and its
-// choices, the workspaces that say they are not there yet, the history
+// choices, the demo choice without demo files, the history
 // popup, the tool feedback over the paper, the paper's cursors, the message
 // boxes in the scheme colour and the questions at close.
 #include <gtest/gtest.h>
@@ -61,30 +61,18 @@ class MainWindowSideUiTest : public fakes::SwitchesReset {
   std::unique_ptr<MainWindow> window;
 };
 
-// A remembered workspace that this build does not have says so in the
-// program's message box instead of leaving the user with nothing.
-TEST_F(MainWindowSideUiTest, WorkspaceChoicesSayWhenTheWorkspaceIsMissing) {
-  const std::pair<int, const char*> cases[] = {
-      {kStartDemo, "没有发现示例文件"},
-      {kStartProject, "项目(视频和声音合成)功能暂未提供"},
-      {kStartVideo, "视频创作功能暂未提供"},
-      {kStartProgramming, "少儿编程功能暂未提供"},
-      {kStartPhoneUpload, "从手机上传文件功能暂未提供"},
-      {kStartPhoneDownload, "从电脑下载文件到手机功能暂未提供"},
-  };
-  for (const auto& [choice, text] : cases) {
-    SCOPED_TRACE(choice);
-    settings.StartIdx = choice;
-    Open();
-    ui.messages.clear();
-    EXPECT_EQ(window->Form().RunStartChoice(), choice);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, platform::Utf8ToGbk(text));
-    EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
-    EXPECT_EQ(ui.messages[0].type, platform::kMsgOk);
-    EXPECT_EQ(window->Form().Doc.PageCount, 1);
-    window.reset();
-  }
+// A remembered demo choice without demo files says so in the program's
+// message box instead of leaving the user with nothing.
+TEST_F(MainWindowSideUiTest, DemoChoiceWithoutDemoFilesSaysSo) {
+  settings.StartIdx = kStartDemo;
+  Open();
+  ui.messages.clear();
+  EXPECT_EQ(window->Form().RunStartChoice(), kStartDemo);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "没有发现示例文件"_gbk);
+  EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
+  EXPECT_EQ(ui.messages[0].type, platform::kMsgOk);
+  EXPECT_EQ(window->Form().Doc.PageCount, 1);
 }
 
 TEST_F(MainWindowSideUiTest, DrawingChoicePopsUpTheHistoryMenu) {
@@ -121,7 +109,7 @@ TEST_F(MainWindowSideUiTest, StartPadChoiceIsRunAndRemembered) {
   read.ReadSettings();
   EXPECT_EQ(read.StartIdx, kStartVideo);
   EXPECT_EQ(window->Form().CurrentStartChoice, kStartVideo);
-  ASSERT_EQ(ui.messages.size(), 1u) << "the workspace is not there yet";
+  EXPECT_TRUE(ui.messages.empty()) << "the block editor is left out here: its default opens nothing";
 }
 
 TEST(StartPad, OutlineIsParsedUpTo57Points) {
