@@ -9,6 +9,7 @@
 #include "editor/ui/main_window.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/sided_button.h"
+#include "foundation/ui/camera_window.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/media_window_services.h"
 #include "media/ui/offered_command.h"
@@ -97,7 +98,11 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   // The recorded-frame editor: the last screen recording, the last video.
   Command(media, "抓屏画面回放(&Q)"_gbk, "Q_ScreenReplay", [s] { s->ReplayScreenRecording(); });
   Command(media, "打开视频动作临摹窗口"_gbk, "N217", [s] { s->OpenLastTracedVideo(); });
-  Command(media, "视频音频合并(&M)"_gbk, "M_Vedio_Merge", [s] { s->OpenProject(); });
+  // media56: the merge list first stops the start cover's stepped program.
+  Command(media, "视频音频合并(&M)"_gbk, "M_Vedio_Merge", [s] {
+    s->Hosts().display.StopTimedGraphRun();
+    s->OpenProject();
+  });
   Command(media, "视频合并音频(&A)"_gbk, "A2", [s] { VideoSoundMergeDialog(s->Hosts().folders.ProgramFolder(), s->Window()).exec(); });
   Command(media, "视频转码(&C)"_gbk, "C15", [s] { VideoTranscodeDialog(s->Hosts().folders.ProgramFolder(), s->Window()).exec(); });
   Command(media, "视频等分切割"_gbk, "N193", [s] { AskAndSplitVideo(s->Hosts().folders.ProgramFolder(), s->Window()); });
@@ -114,6 +119,9 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   });
   Command(media, "歌曲配字幕与动画(&S)"_gbk, "N124", [s] { OpenSoundClipper(s->Hosts().folders, s->Hosts().workspaces, {}, 0, true); });
   Command(media, "二维码产生器(&H)"_gbk, "N190", [window] { ShowQrCodeMaker(window); });
+  // media56: the webcam window, opened or closed as it shows.
+  media->addSeparator();
+  Command(media, "打开/关闭摄像头"_gbk, "N208", [] { ToggleCameraPreview(); });
   Command(MenuBarMenu(*window, "工具(&T)"_gbk), "组合图片生成视频(&P)"_gbk, "M_V_Jpg",
           [s] { ShowPicturesToVideo(s->Hosts().folders, s->Window()); });
 
