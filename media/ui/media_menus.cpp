@@ -84,10 +84,10 @@ void InstallMediaMenus(TMediaWindowServices& services) {
     screenRecord->AskScreenCapture(hide);
   });
   media->addSeparator();
-  Command(media, "组合图片生成GIF(&I)"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
+  Command(media, "组合图片生成GIF(&I)"_gbk, "GIFI1", [s] { s->PicturesToGif(); });
   Command(media, "分离GIF每一帧(&J)"_gbk, "GIFJPGJ1", [s] { s->SplitGif(); });
   Command(media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
-  Command(media, "视频音频剪辑(&V)"_gbk, "N_VideoTool", [s] {
+  Command(media, "视频音频剪辑(&V)"_gbk, "M_V_Cut", [s] {
     VideoTool(s).show();
   });
   // The video editor: frames of a video with overlays and voices.

@@ -116,7 +116,7 @@ TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
   EXPECT_EQ(entries[b11 + 1]->text(), QString::fromUtf8("组合文件生成动态图片(G&IF格式)"));
   auto* media = window->findChild<QMenu*>("MediaMenu");
   ASSERT_NE(media, nullptr);
-  for (const char* name : {"G_Slides", "D7", "MergeToGif", "D8", "S15", "T10", "N190", "GIFJPGJ1", "JPGV1",
+  for (const char* name : {"G_Slides", "D7", "GIFI1", "M_V_Cut", "D8", "S15", "T10", "N190", "GIFJPGJ1", "JPGV1",
                            "MM_Record", "MM_TTS", "N124", "M_Vedio_Merge", "A2", "C15", "N193", "N208"})
     EXPECT_NE(Action(name), nullptr) << name;
   auto* bar = window->findChild<TPageTrackBar*>("PnP");
