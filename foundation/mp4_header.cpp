@@ -262,7 +262,7 @@ bool Reader::WalkMoov(const Box& moov) {
       if (f.bad || scale == 0) return false;
       seconds_ = static_cast<double>(duration) / static_cast<double>(scale);
       haveMvhd_ = true;
-    } else if (box.type == "udta" && !videoDone_) {
+    } else if ((box.type == "udta" || box.type == "meta") && !videoDone_) {
       // A cover picture listed before the tracks would be ffmpeg's first
       // video stream.
       return false;
