@@ -98,11 +98,7 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   // The recorded-frame editor: the last screen recording, the last video.
   Command(media, "抓屏画面回放(&Q)"_gbk, "Q_ScreenReplay", [s] { s->ReplayScreenRecording(); });
   Command(media, "打开视频动作临摹窗口"_gbk, "N217", [s] { s->OpenLastTracedVideo(); });
-  // media56: the merge list first stops the start cover's stepped program.
-  Command(media, "视频音频合并(&M)"_gbk, "M_Vedio_Merge", [s] {
-    s->Hosts().display.StopTimedGraphRun();
-    s->OpenProject();
-  });
+  Command(media, "视频音频合并(&M)"_gbk, "M_Vedio_Merge", [s] { s->OpenProject(); });
   Command(media, "视频合并音频(&A)"_gbk, "A2", [s] { VideoSoundMergeDialog(s->Hosts().folders.ProgramFolder(), s->Window()).exec(); });
   Command(media, "视频转码(&C)"_gbk, "C15", [s] { VideoTranscodeDialog(s->Hosts().folders.ProgramFolder(), s->Window()).exec(); });
   Command(media, "视频等分切割"_gbk, "N193", [s] { AskAndSplitVideo(s->Hosts().folders.ProgramFolder(), s->Window()); });

@@ -333,17 +333,24 @@ TEST_F(MediaMainWindowTest, ProjectAndMergeItemsOpenTheMergeListWhoseVideoOpensI
   }
 }
 
-TEST_F(MediaMainWindowTest, MergeItemFirstStopsTheCoversSteppedProgram) {
-  Form().Cover.StartTimedGraphRun();
-  ASSERT_TRUE(Form().Cover.StartCoverPlaying);
-  bool stoppedBeforeTheList = false;
-  ModalAnswers answers({[&](QWidget* w) {
-    stoppedBeforeTheList = !Form().Cover.StartCoverPlaying && !Form().Cover.Timer_Start.Enabled;
-    if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-  }});
-  Action("M_Vedio_Merge")->trigger();
-  ASSERT_EQ(answers.answered, 1);
-  EXPECT_TRUE(stoppedBeforeTheList);
+TEST_F(MediaMainWindowTest, MergeItemsFirstStopTheCoversSteppedProgram) {
+  QAction* project = nullptr;
+  for (QAction* a : window->menuBar()->actions().first()->menu()->actions())
+    if (a->text() == QString::fromUtf8("项目(&P)")) project = a;
+  for (QAction* item : {Action("M_Vedio_Merge"), project}) {
+    ASSERT_NE(item, nullptr);
+    SCOPED_TRACE(item->text().toStdString());
+    Form().Cover.StartTimedGraphRun();
+    ASSERT_TRUE(Form().Cover.StartCoverPlaying);
+    bool stoppedBeforeTheList = false;
+    ModalAnswers answers({[&](QWidget* w) {
+      stoppedBeforeTheList = !Form().Cover.StartCoverPlaying && !Form().Cover.Timer_Start.Enabled;
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    }});
+    item->trigger();
+    ASSERT_EQ(answers.answered, 1);
+    EXPECT_TRUE(stoppedBeforeTheList);
+  }
 }
 
 TEST_F(MediaMainWindowTest, WebcamItemOpensAndClosesTheWebcamWindow) {
