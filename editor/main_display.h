@@ -49,6 +49,9 @@ class TMainDisplay {
   // The pages play: once from the first page, or looping from the current
   // one.
   virtual void StartPagePlayback(bool loop) = 0;
+  // A block program the main window steps frame by frame (the start
+  // cover's animation) stops; nothing while none runs.
+  virtual void StopTimedGraphRun() = 0;
   virtual TMainWindowView& View() const = 0;
 };
 

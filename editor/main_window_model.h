@@ -235,6 +235,7 @@ class TForm1 : public TDocumentHost,
   // call first, and the footer's "播放".
   void StopPlayback() override { PagePlaying.Stop(); }
   void StartPagePlayback(bool loop) override { PagePlaying.Start(loop); }
+  void StopTimedGraphRun() override { Cover.StopTimedGraphRun(); }
   TPagePlaying PagePlaying{*this, *this, *this};
   void PutToolsAway() override;
 

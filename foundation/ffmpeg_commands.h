@@ -111,7 +111,10 @@ struct TMediaStreams {
   AnsiString pixelFormat;
   int width = 0;
   int height = 0;
+  double frameRate = 0;  // frames per second to 1/100 ("25 fps"); 0 when not known
   AnsiString soundCodec;
+  int soundRate = 0;      // Hz; 0 when not known
+  int soundChannels = 0;  // 0 when not known
 };
 TMediaStreams ParseMediaStreams(const TStringList& report);
 // The report of `ffmpeg -i <file>` read that way (nothing known when the
@@ -123,6 +126,17 @@ TMediaStreams ProbeMediaStreams(std::string_view folder, std::string_view file);
 std::vector<TMediaStreams> ProbeMediaStreamsOf(std::string_view folder, const TStringList& files);
 // The video stream is already in the program's format and may be copied.
 bool IsProgramVideoStream(const TMediaStreams& streams);
+// Videos joined into an MP4 by stream copy rather than by encoding: every
+// one in the program's format with one picture size and frame rate, and
+// all without sound or all with AAC sound of one sample rate and channel
+// count.  A join of clips that differ in any of these by copy makes a
+// file that plays wrongly after the first clip.
+bool JoinsByCopy(const std::vector<TMediaStreams>& inputs);
+// The streams of the files to join: read from their MP4/MOV headers inside
+// the program (foundation/mp4_header.h), or, when any one cannot be read
+// that way, by one ffmpeg run over them all (ProbeMediaStreamsOf), so that
+// the files are always compared as read by one reader.
+std::vector<TMediaStreams> JoinInputStreams(std::string_view folder, const TStringList& files);
 // Appends "-c:v copy" when the input's video is in the program's format,
 // else its encoding (AddVideoEncoding); likewise "-c:a copy" for AAC sound,
 // else AddSoundEncoding.

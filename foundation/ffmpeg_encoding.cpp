@@ -3,10 +3,12 @@
 // tells whether its video may be copied as it is.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ffmpeg_internal.h"
+#include "foundation/mp4_header.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 
@@ -54,12 +56,36 @@ void ReadVideoItems(const std::vector<AnsiString>& items, TMediaStreams& s) {
     if (x == AnsiString::npos) continue;
     const int w = TextToInt(word.substr(0, x));
     const int h = TextToInt(word.substr(x + 1));
-    if (w > 0 && h > 0) {
+    if (w > 0 && h > 0 && s.width == 0) {
       s.width = w;
       s.height = h;
-      return;
     }
   }
+  for (size_t i = 1; i < items.size(); ++i) {
+    const AnsiString item = Trim(items[i]);
+    if (item.size() > 4 && item.compare(item.size() - 4, 4, " fps") == 0) {
+      s.frameRate = std::round(TextToReal(Trim(item.substr(0, item.size() - 4))) * 100.0) / 100.0;
+      break;
+    }
+  }
+}
+
+// "aac (LC) (mp4a / …), 44100 Hz, stereo, fltp, 128 kb/s": the sample rate
+// and the channel count of the layout ("mono", "stereo", "5.1(side)",
+// "3 channels" …; 0 for a layout not named here).
+void ReadSoundItems(const std::vector<AnsiString>& items, TMediaStreams& s) {
+  s.soundCodec = LeadingName(items[0]);
+  if (items.size() > 1 && items[1].size() > 3 && items[1].compare(items[1].size() - 3, 3, " Hz") == 0)
+    s.soundRate = TextToInt(Trim(items[1].substr(0, items[1].size() - 3)));
+  if (items.size() < 3) return;
+  static constexpr std::pair<std::string_view, int> kLayouts[] = {
+      {"mono", 1}, {"stereo", 2}, {"2.1", 3}, {"3.0", 3}, {"4.0", 4}, {"quad", 4}, {"5.0", 5},
+      {"5.1", 6},  {"6.0", 6},    {"6.1", 7}, {"7.0", 7}, {"7.1", 8}};
+  const AnsiString layout = LeadingName(items[2]);
+  for (const auto& [name, channels] : kLayouts)
+    if (layout == name) s.soundChannels = channels;
+  if (items[2].size() > 9 && items[2].compare(items[2].size() - 9, 9, " channels") == 0)
+    s.soundChannels = TextToInt(Trim(items[2].substr(0, items[2].size() - 9)));
 }
 
 }  // namespace
@@ -117,7 +143,7 @@ TMediaStreams ParseMediaStreams(const TStringList& report) {
       ReadVideoItems(items, s);
     } else if (kind == "Audio" && !sound && !items.empty()) {
       sound = true;
-      s.soundCodec = LeadingName(items[0]);
+      ReadSoundItems(items, s);
     }
   }
   return s;
@@ -166,6 +192,33 @@ std::vector<TMediaStreams> ProbeMediaStreamsOf(std::string_view folder, const TS
 bool IsProgramVideoStream(const TMediaStreams& s) {
   return s.videoCodec == "h264" && s.pixelFormat == "yuv420p" && s.width > 0 && s.height > 0 &&
          s.width % 2 == 0 && s.height % 2 == 0;
+}
+
+bool JoinsByCopy(const std::vector<TMediaStreams>& inputs) {
+  if (inputs.empty()) return false;
+  const TMediaStreams& first = inputs.front();
+  for (const TMediaStreams& s : inputs) {
+    if (!IsProgramVideoStream(s) || s.width != first.width || s.height != first.height ||
+        std::abs(s.frameRate - first.frameRate) > 0.005)
+      return false;
+    if (s.soundCodec != first.soundCodec || s.soundRate != first.soundRate || s.soundChannels != first.soundChannels)
+      return false;
+    if (!s.soundCodec.empty() && s.soundCodec != "aac") return false;
+  }
+  return true;
+}
+
+std::vector<TMediaStreams> JoinInputStreams(std::string_view folder, const TStringList& files) {
+  ffmpeg_detail::Job job(folder, nullptr, nullptr);
+  std::vector<TMediaStreams> streams;
+  streams.reserve(static_cast<size_t>(files.Count()));
+  for (const AnsiString& file : files) {
+    std::optional<TMediaStreams> read;
+    if (IsMp4Video(file)) read = ReadMp4Streams(job.Fs(file));
+    if (!read) return ProbeMediaStreamsOf(folder, files);
+    streams.push_back(*read);
+  }
+  return streams;
 }
 
 void AddVideoStreamFrom(CommandLine& c, const TMediaStreams& input) {

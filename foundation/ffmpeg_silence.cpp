@@ -116,13 +116,10 @@ bool ConcatMediaFiles(std::string_view folder, const TStringList& files, std::st
   Job job(folder, log, progress);
   if (job.Refused()) return false;
   EnsureFfmpeg(folder);
-  // Videos are joined by stream copy when every one is in the program's
-  // format (with AAC sound or none), else encoded into it; sounds and other
-  // files are copied.
-  bool copy = true;
-  if (IsMp4Video(out))
-    for (const TMediaStreams& s : ProbeMediaStreamsOf(folder, files))
-      if (!IsProgramVideoStream(s) || (!s.soundCodec.empty() && s.soundCodec != "aac")) copy = false;
+  // Videos are joined by stream copy when they share the program's format,
+  // size, frame rate and sound (JoinsByCopy), else encoded into it; sounds
+  // and other files are copied.
+  const bool copy = !IsMp4Video(out) || JoinsByCopy(JoinInputStreams(folder, files));
   const TStringList copies = NumberedCopies(job, files);
   auto result = job.Out(out, true);
   CommandLine c = job.Ffmpeg();

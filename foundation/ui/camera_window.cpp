@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 
@@ -34,6 +35,15 @@ TFrmCamera::TFrmCamera(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   VideoWindow1->setAutoFillBackground(true);
   VideoWindow1->setGeometry(rect());
 
+  LabNoCamera = new QLabel(platform::GbkToQString("没有找到摄像头。"_gbk), VideoWindow1);
+  LabNoCamera->setObjectName(QStringLiteral("LabNoCamera"));
+  LabNoCamera->setAlignment(Qt::AlignCenter);
+  QPalette note = LabNoCamera->palette();
+  note.setColor(QPalette::WindowText, Qt::white);
+  LabNoCamera->setPalette(note);
+  LabNoCamera->setGeometry(VideoWindow1->rect());
+  LabNoCamera->hide();
+
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   PopupMenu1->addAction(platform::GbkToQString("显示格式(&F)"_gbk));  // no action
@@ -52,7 +62,9 @@ TFrmCamera::~TFrmCamera() = default;
 void TFrmCamera::StartPreview() {
   playing_ = false;
   active_ = false;
-  if (deviceIndex_ < 0 || deviceIndex_ >= static_cast<int>(devices_.size())) return;
+  const bool chosen = deviceIndex_ >= 0 && deviceIndex_ < static_cast<int>(devices_.size());
+  LabNoCamera->setVisible(!chosen);
+  if (!chosen) return;
   // A chosen device would be rendered into VideoWindow1 here; this build
   // lists none, so the preview stays black.
   active_ = true;
@@ -72,6 +84,7 @@ void TFrmCamera::closeEvent(QCloseEvent* event) {
 void TFrmCamera::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   VideoWindow1->setGeometry(rect());
+  LabNoCamera->setGeometry(VideoWindow1->rect());
 }
 
 void TFrmCamera::contextMenuEvent(QContextMenuEvent* event) {
@@ -89,6 +102,15 @@ void OpenCameraPreview() {
   TFrmCamera* camera = CameraWindowInstance();
   camera->show();
   camera->StartPreview();
+}
+
+bool CameraPreviewShown() { return IsFormCreated(kClass) && CameraWindowInstance()->isVisible(); }
+
+void ToggleCameraPreview() {
+  if (CameraPreviewShown())
+    CameraWindowInstance()->close();
+  else
+    OpenCameraPreview();
 }
 
 void CloseCameraPreview() {

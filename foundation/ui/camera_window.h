@@ -3,7 +3,7 @@
 // device's preview.
 //
 // This build has no camera support: the device list is empty, so the
-// window opens, stays black and reports nothing as wrong.  The preview
+// window opens black and says in its video area that no camera was found.  The preview
 // "graph" is kept as a small state (cleared, active, playing) so that the
 // start and stop sequence stays the same once a capture back end is added.
 #pragma once
@@ -13,6 +13,7 @@
 
 #include "platform/gbk.h"
 
+class QLabel;
 class QMenu;
 
 namespace hlxk {
@@ -41,6 +42,8 @@ class TFrmCamera : public QWidget {
 
   QWidget* VideoWindow1 = nullptr;  // black video area
   QMenu* PopupMenu1 = nullptr;      // "显示格式(&F)"
+  // The note in the video area while no device is chosen.
+  QLabel* LabNoCamera = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -62,5 +65,10 @@ TFrmCamera* CameraWindowInstance();
 void OpenCameraPreview();
 // When the webcam window exists, stops its preview; nothing else.
 void CloseCameraPreview();
+// Whether the webcam window is open on the screen.
+bool CameraPreviewShown();
+// "打开/关闭摄像头": closes the webcam window when it is open (which stops
+// its preview), else opens it (OpenCameraPreview).
+void ToggleCameraPreview();
 
 }  // namespace hlxk

@@ -9,6 +9,7 @@
 #include "editor/ui/main_window.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/sided_button.h"
+#include "foundation/ui/camera_window.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/media_window_services.h"
 #include "media/ui/offered_command.h"
@@ -83,10 +84,10 @@ void InstallMediaMenus(TMediaWindowServices& services) {
     screenRecord->AskScreenCapture(hide);
   });
   media->addSeparator();
-  Command(media, "组合图片生成GIF(&I)"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
+  Command(media, "组合图片生成GIF(&I)"_gbk, "GIFI1", [s] { s->PicturesToGif(); });
   Command(media, "分离GIF每一帧(&J)"_gbk, "GIFJPGJ1", [s] { s->SplitGif(); });
   Command(media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
-  Command(media, "视频音频剪辑(&V)"_gbk, "N_VideoTool", [s] {
+  Command(media, "视频音频剪辑(&V)"_gbk, "M_V_Cut", [s] {
     VideoTool(s).show();
   });
   // The video editor: frames of a video with overlays and voices.
@@ -114,6 +115,9 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   });
   Command(media, "歌曲配字幕与动画(&S)"_gbk, "N124", [s] { OpenSoundClipper(s->Hosts().folders, s->Hosts().workspaces, {}, 0, true); });
   Command(media, "二维码产生器(&H)"_gbk, "N190", [window] { ShowQrCodeMaker(window); });
+  // media56: the webcam window, opened or closed as it shows.
+  media->addSeparator();
+  Command(media, "打开/关闭摄像头"_gbk, "N208", [] { ToggleCameraPreview(); });
   Command(MenuBarMenu(*window, "工具(&T)"_gbk), "组合图片生成视频(&P)"_gbk, "M_V_Jpg",
           [s] { ShowPicturesToVideo(s->Hosts().folders, s->Window()); });
 

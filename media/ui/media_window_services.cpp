@@ -269,6 +269,8 @@ void TMediaWindowServices::ProgramText() {
 AnsiString TMediaWindowServices::SynthesizeSpeech() { return AskSynthesizedSound(hosts_.folders); }
 
 void TMediaWindowServices::OpenProject() {
+  // media56: a program the window steps (the start cover's) stops first.
+  hosts_.display.StopTimedGraphRun();
   Tdlg_video_merge& merge = VideoMergeWindow({hosts_.folders, hosts_.display, hosts_.workspaces}, window_);
   merge.ClearTime();
   merge.SetMode("main");

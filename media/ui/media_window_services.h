@@ -86,9 +86,10 @@ class TMediaWindowServices : public TMediaServices {
   void CloseTracingWindow() override;
   void ShowTracingWindow() override;
 
-  // "项目(&P)" and "视频音频合并(&M)": the merge project window in its main
-  // window mode; after an OK close (a double click on a video) the video's
-  // document is opened, after the save question.
+  // "项目(&P)" and "视频音频合并(&M)": a block program the main window steps
+  // stops, then the merge project window in its main window mode; after an
+  // OK close (a double click on a video) the video's document is opened,
+  // after the save question.
   void OpenProject() override;
 
   // Commands of the media menus.

@@ -440,7 +440,34 @@ TEST_F(FfmpegCommands, SoundChangesCopyOnlyTheProgramsFormat) {
   EXPECT_EQ(s.width, 97);
   EXPECT_EQ(s.height, 65);
   EXPECT_EQ(s.soundCodec, "pcm_u8");
+  EXPECT_EQ(s.soundRate, 8000);
+  EXPECT_EQ(s.soundChannels, 1);
+  EXPECT_EQ(s.frameRate, 0) << "a rate of the container (tbr) is not the stream's";
   EXPECT_FALSE(IsProgramVideoStream(s));
+
+  // The frame rate and the sound's layout as ffmpeg words them.
+  const struct {
+    const char* video;
+    const char* audio;
+    double fps;
+    int rate, channels;
+  } lines[] = {
+      {"h264 (High) (avc1 / 0x31637661), yuv420p(progressive), 64x48 [SAR 1:1 DAR 4:3], 10 kb/s, 29.97 fps, "
+       "29.97 tbr, 30k tbn",
+       "aac (LC) (mp4a / 0x6134706D), 48000 Hz, 5.1(side), fltp, 69 kb/s", 29.97, 48000, 6},
+      {"h264, yuv420p, 1280x720, 25 fps, 25 tbr", "aac, 44100 Hz, stereo, fltp", 25, 44100, 2},
+      {"h264, yuv420p, 1280x720, 23.98 fps", "opus, 48000 Hz, 3 channels, fltp", 23.98, 48000, 3},
+      {"h264, yuv420p, 1280x720", "aac, 22050 Hz, hexadecagonal, fltp", 0, 22050, 0},
+  };
+  for (const auto& l : lines) {
+    TStringList r;
+    r.Add(std::string("  Stream #0:0: Video: ") + l.video);
+    r.Add(std::string("  Stream #0:1: Audio: ") + l.audio);
+    const TMediaStreams m = ParseMediaStreams(r);
+    EXPECT_DOUBLE_EQ(m.frameRate, l.fps) << l.video;
+    EXPECT_EQ(m.soundRate, l.rate) << l.audio;
+    EXPECT_EQ(m.soundChannels, l.channels) << l.audio;
+  }
 }
 
 TEST_F(FfmpegCommands, DelaySoundBySilenceWritesTheBlockList) {

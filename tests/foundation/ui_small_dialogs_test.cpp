@@ -386,8 +386,16 @@ TEST(CameraWindow, OpensAndStaysBlackWithoutACamera) {
   const QImage video = camera->VideoWindow1->grab().toImage();
   ASSERT_FALSE(video.isNull());
   EXPECT_EQ(camera->VideoWindow1->size(), camera->size());
-  for (const QPoint p : {QPoint(0, 0), QPoint(200, 160), QPoint(video.width() - 1, video.height() - 1)})
+  for (const QPoint p : {QPoint(0, 0), QPoint(200, 20), QPoint(video.width() - 1, video.height() - 1)})
     EXPECT_EQ(video.pixelColor(p), QColor(Qt::black));
+  // The note in light letters across the middle of the black area.
+  int light = 0;
+  for (int x = 0; x < video.width(); ++x)
+    for (int y = video.height() / 2 - 10; y < video.height() / 2 + 10; ++y)
+      if (video.pixelColor(x, y).lightness() > 128) ++light;
+  EXPECT_GT(light, 20);
+  EXPECT_TRUE(camera->LabNoCamera->isVisible()) << "the window says why it stays black";
+  EXPECT_EQ(camera->LabNoCamera->text(), U("没有找到摄像头。"));
   ASSERT_EQ(camera->PopupMenu1->actions().size(), 1);
   EXPECT_EQ(camera->PopupMenu1->actions()[0]->text(), U("显示格式(&F)"));
 
@@ -398,6 +406,19 @@ TEST(CameraWindow, OpensAndStaysBlackWithoutACamera) {
   EXPECT_EQ(CameraWindowInstance(), camera) << "created once";
   EXPECT_TRUE(camera->isVisible());
   CloseCameraPreview();
+  camera->hide();
+
+  // "打开/关闭摄像头" follows what the window shows.
+  EXPECT_FALSE(CameraPreviewShown());
+  ToggleCameraPreview();
+  EXPECT_TRUE(camera->isVisible());
+  EXPECT_TRUE(CameraPreviewShown());
+  ToggleCameraPreview();
+  EXPECT_FALSE(camera->isVisible());
+  OpenCameraPreview();
+  camera->close();  // closed by its own frame
+  ToggleCameraPreview();
+  EXPECT_TRUE(camera->isVisible()) << "opened again, not closed twice";
   camera->hide();
 }
 

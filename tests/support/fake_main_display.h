@@ -49,6 +49,7 @@ class FakeMainDisplay : public TMainDisplay {
     suitHigh = high;
   }
   void StartPagePlayback(bool loop) override { calls.push_back(loop ? "StartPagePlayback loop" : "StartPagePlayback"); }
+  void StopTimedGraphRun() override { calls.emplace_back("StopTimedGraphRun"); }
   TMainWindowView& View() const override { return view; }
 
   std::vector<std::string> calls;

@@ -38,6 +38,7 @@
 #include "foundation/ffmpeg_test_support.h"
 #include "foundation/material_lookup.h"
 #include "foundation/sound_files.h"
+#include "foundation/ui/camera_window.h"
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/message_box.h"
 #include "foundation/ui/qt_ui_services.h"
@@ -115,8 +116,8 @@ TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
   EXPECT_EQ(entries[b11 + 1]->text(), QString::fromUtf8("组合文件生成动态图片(G&IF格式)"));
   auto* media = window->findChild<QMenu*>("MediaMenu");
   ASSERT_NE(media, nullptr);
-  for (const char* name : {"G_Slides", "D7", "MergeToGif", "D8", "S15", "T10", "N190", "GIFJPGJ1", "JPGV1",
-                           "MM_Record", "MM_TTS", "N124", "M_Vedio_Merge", "A2", "C15", "N193"})
+  for (const char* name : {"G_Slides", "D7", "GIFI1", "M_V_Cut", "D8", "S15", "T10", "N190", "GIFJPGJ1", "JPGV1",
+                           "MM_Record", "MM_TTS", "N124", "M_Vedio_Merge", "A2", "C15", "N193", "N208"})
     EXPECT_NE(Action(name), nullptr) << name;
   auto* bar = window->findChild<TPageTrackBar*>("PnP");
   ASSERT_NE(bar, nullptr);
@@ -330,6 +331,43 @@ TEST_F(MediaMainWindowTest, ProjectAndMergeItemsOpenTheMergeListWhoseVideoOpensI
     EXPECT_EQ(Form().Doc.DocFileName, document) << item;
     EXPECT_EQ(Form().Doc.PageCount, 2);
   }
+}
+
+TEST_F(MediaMainWindowTest, MergeItemsFirstStopTheCoversSteppedProgram) {
+  QAction* project = nullptr;
+  for (QAction* a : window->menuBar()->actions().first()->menu()->actions())
+    if (a->text() == QString::fromUtf8("项目(&P)")) project = a;
+  for (QAction* item : {Action("M_Vedio_Merge"), project}) {
+    ASSERT_NE(item, nullptr);
+    SCOPED_TRACE(item->text().toStdString());
+    Form().Cover.StartTimedGraphRun();
+    ASSERT_TRUE(Form().Cover.StartCoverPlaying);
+    bool stoppedBeforeTheList = false;
+    ModalAnswers answers({[&](QWidget* w) {
+      stoppedBeforeTheList = !Form().Cover.StartCoverPlaying && !Form().Cover.Timer_Start.Enabled;
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    }});
+    item->trigger();
+    ASSERT_EQ(answers.answered, 1);
+    EXPECT_TRUE(stoppedBeforeTheList);
+  }
+}
+
+TEST_F(MediaMainWindowTest, WebcamItemOpensAndClosesTheWebcamWindow) {
+  QAction* item = Action("N208");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), QString::fromUtf8("打开/关闭摄像头"));
+  EXPECT_EQ(item->parent(), window->findChild<QMenu*>("MediaMenu"));
+  item->trigger();
+  ASSERT_TRUE(IsFormCreated("tfrmcamera"));
+  TFrmCamera* camera = CameraWindowInstance();
+  EXPECT_TRUE(camera->isVisible());
+  EXPECT_TRUE(camera->LabNoCamera->isVisible()) << "no camera here: the window says so";
+  item->trigger();
+  EXPECT_FALSE(camera->isVisible());
+  item->trigger();
+  EXPECT_TRUE(camera->isVisible());
+  camera->close();
 }
 
 TEST_F(MediaMainWindowTest, BlockEditorCutsItsBackgroundSoundInTheClipper) {
