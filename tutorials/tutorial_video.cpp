@@ -126,6 +126,8 @@ void TTutorialVideoRecorder::ResetFrames() {
 }
 
 void TTutorialVideoRecorder::CapturePlainFrames(int frames) {
+  // What shows now is still: the screen is brought up to date once.
+  WaitPumping(10);
   for (int i = 0; i < frames; ++i) CaptureTutorialFrame(false);
 }
 
@@ -243,7 +245,13 @@ void TTutorialVideoRecorder::RecordOneStep() {
     stepSound_.clear();
     stepDuration_ = settings_.stepTime;
   }
-  CaptureTutorialFramesFor(stepDuration_ - (TutorialFrameNumber - 1) * kTutorialVideoFrameMs);
+  // The rest of the step's time in blinking frames, one every 100 ms: the
+  // screen follows what the step changed, and the arrow's glide (on its own
+  // timer, filming its own frames) counts towards the time.
+  while (Recording() && (TutorialFrameNumber - 1) * kTutorialVideoFrameMs < stepDuration_) {
+    WaitPumping(kTutorialVideoFrameMs);
+    CaptureTutorialFrameBlink();
+  }
   player_.SetTeachStep(step + 1);
 }
 

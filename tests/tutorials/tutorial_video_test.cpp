@@ -78,6 +78,7 @@ class TutorialVideoTest : public ::testing::Test {
     ASSERT_TRUE(home.Valid());
     platform::ForceDirectories(folders.temp);
     video.settings.tutorialFile = platform::JoinPath(folders.program, "第一课.tch"_gbk);
+    video.settings.stepTime = 500;  // the steps are filmed in real time
     Steps({"voice=看画笔\tarrow=图标-画笔\ttxt=画一笔", "voice=很好\thint=画好了"});
   }
   void TearDown() override { EndTutorialRecording(); }
@@ -140,13 +141,13 @@ class TutorialVideoTest : public ::testing::Test {
 
 TEST_F(TutorialVideoTest, ASilentTutorialBecomesOneVideo) {
   ASSERT_TRUE(RecordWhole(true));
-  // Cover twice (2 s), two steps of the silent step time (2 × 1 s), the
+  // Cover twice (2 s), two steps of the silent step time (2 × 0.5 s), the
   // placard three times (3 s); no sound at all.
   const TVideoFacts facts = Facts(VideoFile());
   EXPECT_TRUE(testing_support::IsProgramFormat(facts)) << facts;
-  EXPECT_NEAR(facts.seconds, 7.0, 0.35) << facts;
+  EXPECT_NEAR(facts.seconds, 6.0, 0.35) << facts;
   EXPECT_EQ(facts.soundStreams, 0);
-  EXPECT_NEAR(Facts(Capture("1.mp4")).seconds, 1.0, 0.15) << "a silent step lasts the step time";
+  EXPECT_NEAR(Facts(Capture("1.mp4")).seconds, 0.5, 0.15) << "a silent step lasts the step time";
 
   // The clips stay for the next recording; the pieces, sounds and frames go.
   EXPECT_EQ(CaptureFiles(), (std::vector<AnsiString>{"1.mp4", "2.mp4", "count.txt", "cover.mp4", "show_url.mp4"}));
@@ -172,7 +173,7 @@ TEST_F(TutorialVideoTest, ClipsThatExistAreOnlyExecutedAgain) {
   EXPECT_EQ(Written(Capture("2.mp4")), second);
   EXPECT_EQ(std::count(windows.calls.begin(), windows.calls.end(), "text"), static_cast<long>(texts + 1))
       << "the first step was executed again, bringing the document into its state";
-  EXPECT_NEAR(Facts(VideoFile()).seconds, 7.0, 0.35) << "the old video is replaced by the new one";
+  EXPECT_NEAR(Facts(VideoFile()).seconds, 6.0, 0.35) << "the old video is replaced by the new one";
 
   // Yes empties the capture folder: everything is recorded again.
   ui.answers.push_back(platform::kIdYes);
@@ -182,7 +183,6 @@ TEST_F(TutorialVideoTest, ClipsThatExistAreOnlyExecutedAgain) {
 
 TEST_F(TutorialVideoTest, DeletingFromARowRecordsOnlyThoseStepsAgain) {
   Steps({"voice=一", "voice=二", "voice=三", "voice=四"});
-  video.settings.stepTime = 500;
   video.cover = false;
   video.settings.addressAtEnd = false;
   ASSERT_TRUE(RecordWhole(true));
@@ -230,7 +230,7 @@ TEST_F(TutorialVideoTest, TheCountFileNamesTheClipsJoined) {
   // Joining takes the clips up to the count that exist.
   ui.answers.push_back(platform::kIdNo);
   ASSERT_TRUE(recorder.JoinAgain(true));
-  EXPECT_NEAR(Facts(VideoFile()).seconds, 2.0, 0.3);
+  EXPECT_NEAR(Facts(VideoFile()).seconds, 1.0, 0.25);
   // Without a positive number nothing is joined, and the old video stays.
   for (const char* count : {"0", "abc", ""}) {
     SCOPED_TRACE(count);
@@ -239,7 +239,7 @@ TEST_F(TutorialVideoTest, TheCountFileNamesTheClipsJoined) {
     EXPECT_FALSE(recorder.JoinAgain(true));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "遗憾，没有正确生成！"_gbk);
-    EXPECT_NEAR(Facts(VideoFile()).seconds, 2.0, 0.3);
+    EXPECT_NEAR(Facts(VideoFile()).seconds, 1.0, 0.25);
   }
   EXPECT_EQ(RecordedStepCount(platform::ExtractFileDir(Capture("x"))), 0);
 }
@@ -260,7 +260,6 @@ TEST_F(TutorialVideoTest, SpokenStepsCarryTheirSentencesAndAPause) {
 }
 
 TEST_F(TutorialVideoTest, ASilentVideoGetsTheBackgroundMusic) {
-  Steps({"voice=一"});
   video.cover = false;
   video.settings.addressAtEnd = false;
   video.settings.music = platform::JoinPath(folders.program, "music.m4a");
@@ -270,7 +269,7 @@ TEST_F(TutorialVideoTest, ASilentVideoGetsTheBackgroundMusic) {
   ASSERT_TRUE(RecordWhole(true));
   const TVideoFacts facts = Facts(VideoFile());
   ASSERT_EQ(facts.soundStreams, 1) << facts;
-  EXPECT_NEAR(facts.soundSeconds, 1.0, 0.3) << "the music is cut to the video's length";
+  EXPECT_NEAR(facts.soundSeconds, 1.0, 0.2) << "the music is cut to the video's length";
   EXPECT_FALSE(platform::FileExists(platform::JoinPath(folders.program, "第一课v.mp4"_gbk)));
 }
 
