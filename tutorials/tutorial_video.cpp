@@ -120,6 +120,11 @@ bool TTutorialVideoRecorder::StartCapture(bool full) {
   return true;
 }
 
+void TTutorialVideoRecorder::EndRecording() {
+  EndTutorialRecording();
+  host_.ShowTutorPicture(false);  // the blinking may have left the tutor talking
+}
+
 void TTutorialVideoRecorder::ResetFrames() {
   DeleteFolderFiles(TutorialFrameFolder);
   TutorialFrameNumber = 1;
@@ -187,14 +192,14 @@ void TTutorialVideoRecorder::CaptureTick() {
     return;
   }
   const bool made = AssembleTutorialVideo();
-  EndTutorialRecording();
+  EndRecording();
   Finished(made);
 }
 
 void TTutorialVideoRecorder::Stop() {
   timer_.stop();
   if (!Recording()) return;
-  EndTutorialRecording();
+  EndRecording();
   host_.ShowNextLabel(true);
   host_.ShowEditor(true);
 }
@@ -303,7 +308,7 @@ bool TTutorialVideoRecorder::RecordOneRow(bool silent, int row) {
   RecordOneStep();
   FinishStepVideo(row);
   const bool made = platform::FileExists(StepClipFile(captureFolder_, row));
-  EndTutorialRecording();
+  EndRecording();
   host_.ShowNextLabel(true);
   host_.ShowEditor(true);
   if (!made) JoinFailed();
@@ -388,7 +393,7 @@ bool TTutorialVideoRecorder::JoinAgain(bool silent) {
   host_.ShowEditor(false);
   host_.ShowNextLabel(false);
   const bool made = AssembleTutorialVideo();
-  EndTutorialRecording();
+  EndRecording();
   Finished(made);
   return made;
 }

@@ -168,6 +168,8 @@ class TTutorialVideoRecorder {
   // Frames of `frames` frames, no blinking.
   void CapturePlainFrames(int frames);
   void ResetFrames();
+  // Recording off, the tutor's still picture back.
+  void EndRecording();
   // A clip of the frames so far; the sound (when not empty) made 22050 Hz
   // mono first, so that every clip's sound can be joined by stream copy.
   bool FramesToClip(const AnsiString& clip, const AnsiString& sound);

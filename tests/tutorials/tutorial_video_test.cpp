@@ -45,7 +45,10 @@ class FakeVideoHost : public TTutorialVideoHost {
   }
   void ShowEditor(bool shown) override { editorShown = shown; }
   void ShowNextLabel(bool shown) override { labelShown = shown; }
-  void ShowTutorPicture(bool) override { ++pictureSwaps; }
+  void ShowTutorPicture(bool t) override {
+    ++pictureSwaps;
+    talking = t;
+  }
   bool ShowCover() override {
     if (cover) calls.push_back("cover");
     return cover;
@@ -57,7 +60,7 @@ class FakeVideoHost : public TTutorialVideoHost {
 
   TTutorialVideoSettings settings;
   bool editor = true, cover = true;
-  bool editorShown = true, labelShown = true;
+  bool editorShown = true, labelShown = true, talking = false;
   int pictureSwaps = 0;
   std::vector<std::string> calls;
 };
@@ -156,6 +159,7 @@ TEST_F(TutorialVideoTest, ASilentTutorialBecomesOneVideo) {
   EXPECT_TRUE(voice.spoken.empty()) << "a silent video makes no sentence";
   EXPECT_EQ(pointer.results.front(), "120,40") << "the step's arrow is shown while it is filmed";
   EXPECT_GT(video.pictureSwaps, 0) << "the tutor seems to speak";
+  EXPECT_FALSE(video.talking) << "and is still again afterwards";
   EXPECT_EQ(video.calls, (std::vector<std::string>{"cover", "cover closed", "placard", "placard closed"}));
   EXPECT_EQ(ui.messages.back().text, "生成完毕,压缩码？"_gbk);
 }
