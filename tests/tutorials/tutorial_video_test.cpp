@@ -231,10 +231,12 @@ TEST_F(TutorialVideoTest, TheCountFileNamesTheClipsJoined) {
   ASSERT_TRUE(recorder.RecordOneRow(true, 0));
   EXPECT_EQ(CountText(), "5");
 
-  // Joining takes the clips up to the count that exist.
-  ui.answers.push_back(platform::kIdNo);
+  // Joining takes the clips up to the count that exist; Yes to "压缩码？"
+  // also makes the small copy.
+  ui.answers.push_back(platform::kIdYes);
   ASSERT_TRUE(recorder.JoinAgain(true));
   EXPECT_NEAR(Facts(VideoFile()).seconds, 1.0, 0.25);
+  EXPECT_NEAR(Facts(platform::JoinPath(folders.program, "第一课b.mp4"_gbk)).seconds, 1.0, 0.25);
   // Without a positive number nothing is joined, and the old video stays.
   for (const char* count : {"0", "abc", ""}) {
     SCOPED_TRACE(count);

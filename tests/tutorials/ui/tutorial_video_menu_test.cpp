@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include "foundation/program_switches.h"
+#include "foundation/ui/desktop_opener.h"
+#include "foundation/work_files.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -144,6 +149,17 @@ TEST_F(TutorialVideoMenuTest, TheSettingsItemsWriteTheEditorsTutorial) {
   Item(Menu(), "背景音乐-无语音")->trigger();
   EXPECT_TRUE(settings.backgroundMusic.empty());
   EXPECT_FALSE(Item(Menu(), "背景音乐-无语音")->isChecked());
+
+  // "粘贴背景音乐-无语音" shows while the clipboard holds a file, and takes it.
+  const AnsiString copied = platform::JoinPath(folders.program, "copied.m4a");
+  ASSERT_TRUE(platform::WriteWholeFile(copied, "x").ok);
+  QGuiApplication::clipboard()->setText("no file");
+  EXPECT_FALSE(Item(Menu(), "粘贴背景音乐-无语音")->isVisible());
+  ASSERT_TRUE(SetClipboardFile(copied));
+  ASSERT_TRUE(Item(Menu(), "粘贴背景音乐-无语音")->isVisible());
+  Item(Menu(), "粘贴背景音乐-无语音")->trigger();
+  EXPECT_EQ(settings.backgroundMusic, copied);
+  QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(TutorialVideoMenuTest, TheDeleteItemsTakeTheSelectedRowsClips) {
@@ -160,6 +176,17 @@ TEST_F(TutorialVideoMenuTest, TheDeleteItemsTakeTheSelectedRowsClips) {
   EXPECT_TRUE(platform::FileExists(Capture("2.mp4")));
   EXPECT_FALSE(platform::FileExists(Capture("3.mp4")) || platform::FileExists(Capture("4.mp4")));
   EXPECT_EQ(RecordedStepCount(platform::ExtractFileDir(Capture("x"))), 3);
+
+  // "打开视频临时文件夹" hands the capture folder to the file manager.
+  std::vector<QUrl> opened;
+  SetDesktopOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  Item(Menu(), "打开视频临时文件夹")->trigger();
+  SetDesktopOpener({});
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(platform::ModelToQPath(platform::ExtractFileDir(Capture("x")))));
 }
 
 TEST_F(TutorialVideoMenuTest, AWholeRecordingFromTheMenuAndTheDoubleClickThatStopsOne) {
