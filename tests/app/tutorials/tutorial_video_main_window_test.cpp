@@ -74,9 +74,14 @@ TEST_F(TutorialVideoMainWindowTest, TheTutorsMenuFilmsTheEditorsTutorial) {
   EXPECT_TRUE(editor.isVisible());
   ASSERT_FALSE(fakeUi.messages.empty());
   EXPECT_EQ(fakeUi.messages.back().text, "生成完毕,压缩码？"_gbk);
-  for (QObject* form : ApplicationForms()) {
-    if (HasClassName(form, "Tdlg_cover")) EXPECT_FALSE(qobject_cast<QWidget*>(form)->isVisible());
-  }
+  bool coverShown = false, coverMade = false;
+  for (QObject* form : ApplicationForms())
+    if (HasClassName(form, "Tdlg_cover")) {
+      coverMade = true;
+      coverShown = qobject_cast<QWidget*>(form)->isVisible();
+    }
+  EXPECT_TRUE(coverMade);
+  EXPECT_FALSE(coverShown) << "the cover closes after its clip";
 
   // The cover (2 s), two steps of half a second, the placard (3 s).
   const testing_support::TVideoFacts facts = testing_support::VideoFactsOf(
