@@ -250,6 +250,25 @@ TEST_F(TutorialVideoTest, TheCountFileNamesTheClipsJoined) {
   EXPECT_EQ(RecordedStepCount(platform::ExtractFileDir(Capture("x"))), 0);
 }
 
+TEST_F(TutorialVideoTest, AFullDiskLeavesTheOldVideoAsItWas) {
+  video.cover = false;
+  video.settings.addressAtEnd = false;
+  ASSERT_TRUE(recorder.RecordOneRow(true, 0));
+  ASSERT_TRUE(platform::WriteWholeFile(VideoFile(), "the old video").ok);
+  ui.messages.clear();
+  {
+    platform::ScopedWriteBudget full(0);
+    EXPECT_FALSE(recorder.JoinAgain(true));
+  }
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(VideoFile(), bytes).ok);
+  EXPECT_EQ(bytes, "the old video");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "遗憾，没有正确生成！"_gbk);
+  EXPECT_FALSE(ui.messages[0].details.empty()) << "the log behind the message";
+  EXPECT_TRUE(CaptureFiles() == (std::vector<AnsiString>{"1.mp4", "count.txt"})) << "nothing half-made is left";
+}
+
 TEST_F(TutorialVideoTest, SpokenStepsCarryTheirSentencesAndAPause) {
   video.cover = false;
   video.settings.addressAtEnd = false;
