@@ -139,7 +139,11 @@ Tdlg_teacher::Tdlg_teacher(TTeachControl& control, TTutorialPlayer& player, TSte
   closeItem_ = menu_->addAction(Q("关闭(&C)"_gbk), this, [this] { close(); });
   QObject::connect(menu_, &QMenu::aboutToShow, this, [this] {
     voiceOff_->setChecked(player_.TutorVoiceOff());
-    if (video_) video_->UpdateItems();  // tutorial video recording
+    // --- tutorial video recording: while a tutorial is filmed the recording
+    // runs the steps; the menu only closes the window.
+    for (QAction* item : menu_->actions()) item->setEnabled(!TutorialRecording || item == closeItem_);
+    if (video_) video_->UpdateItems();
+    // --- end of tutorial video recording
   });
 
   show_.setSingleShot(true);

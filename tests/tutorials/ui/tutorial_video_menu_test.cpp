@@ -199,10 +199,13 @@ TEST_F(TutorialVideoMenuTest, AWholeRecordingFromTheMenuAndTheDoubleClickThatSto
   EXPECT_TRUE(editor.isHidden()) << "the editor makes way";
   EXPECT_TRUE(teacher.Label1()->isHidden());
   EXPECT_FALSE(Item(Menu(), "全部生成视频-有语音")->isEnabled()) << "nothing else starts meanwhile";
+  EXPECT_FALSE(Item(Menu(), "重听(&R)")->isEnabled()) << "the recording runs the steps";
+  EXPECT_TRUE(Item(Menu(), "关闭(&C)")->isEnabled());
   for (int ticks = 0; Recorder().Recording() && ticks < 10; ++ticks) Recorder().CaptureTick();
   EXPECT_FALSE(Recorder().Recording());
   EXPECT_FALSE(editor.isHidden());
   EXPECT_FALSE(teacher.Label1()->isHidden());
+  EXPECT_TRUE(Item(Menu(), "重听(&R)")->isEnabled());
   EXPECT_TRUE(teacher.VideoMenu()->PBar()->isHidden());
   const testing_support::TVideoFacts facts =
       testing_support::VideoFactsOf(platform::ModelToQPath(platform::JoinPath(folders.program, "lesson.mp4")));
