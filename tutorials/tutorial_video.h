@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "foundation/command_runner.h"
+#include "foundation/program_switches.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
@@ -52,15 +53,16 @@ struct TCaptionColours {
   int outline;
 };
 inline constexpr TCaptionColours kCaptionColourChoices[] = {
-    {"黑色", 0x000000, 0xFFFFFF}, {"白色", 0xFFFFFF, 0x000000}, {"蓝色", 0xFF0000, 0xFFFFFF},
+    {"黑色", 0x000000, 0xFFFFFF}, {"白色", 0xFFFFFF, 0x000000},
+    {"蓝色", kTutorialCaptionColourDefault, kTutorialShadowColourDefault},
     {"绿色", 0x008000, 0xFFFFFF}, {"黄色", 0x00FFFF, 0x000000}};
 
 // What a recording takes from the tutorial editor.
 struct TTutorialVideoSettings {
   AnsiString tutorialFile;  // the editor's file name; empty before it was saved
   int stepTime = 1000;      // ms per step without speech ("voice_speed")
-  int captionColour = 0xFF0000;
-  int outlineColour = 0xFFFFFF;
+  int captionColour = kTutorialCaptionColourDefault;
+  int outlineColour = kTutorialShadowColourDefault;
   AnsiString music;         // background music of a silent video ("bk_music")
   bool addressAtEnd = true; // "最后自动出现网址(&U)": the closing placard clip
 };

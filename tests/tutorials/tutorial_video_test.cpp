@@ -298,6 +298,24 @@ TEST_F(TutorialVideoTest, ASilentVideoGetsTheBackgroundMusic) {
   EXPECT_FALSE(platform::FileExists(platform::JoinPath(folders.program, "第一课v.mp4"_gbk)));
 }
 
+TEST_F(TutorialVideoTest, PreparingTakesTheEditorsCaptionColoursAndStartsAtTheFirstStep) {
+  video.settings.captionColour = 0x008000;
+  video.settings.outlineColour = 0xFFFFFF;
+  player.SetTeachStep(1);
+  // Frames an earlier run left never get into a new clip.
+  platform::ForceDirectories(Capture("bmp"));
+  ASSERT_TRUE(platform::WriteWholeFile(Capture("bmp\\00001.bmp"), "stale").ok);
+  ASSERT_TRUE(recorder.StartCapture(false));
+  EXPECT_TRUE(recorder.Recording());
+  EXPECT_EQ(TutorialCaptionColour, 0x008000);
+  EXPECT_EQ(TutorialShadowColour, 0xFFFFFF);
+  EXPECT_EQ(TutorialCaptionSize, 40);
+  EXPECT_EQ(TutorialFrameInterval, 100);
+  EXPECT_EQ(player.TeachStep(), 0);
+  EXPECT_TRUE(platform::ListFolder(Capture("bmp"), "*.bmp").empty());
+  EXPECT_TRUE(ui.messages.empty()) << "only a whole recording asks about the old clips";
+}
+
 TEST_F(TutorialVideoTest, ATutorialWithoutANameIsNotRecorded) {
   video.settings.tutorialFile.clear();
   EXPECT_FALSE(recorder.RecordWholeTutorial(true));
