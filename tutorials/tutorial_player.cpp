@@ -498,6 +498,7 @@ void TTutorialPlayer::ShowDownloadPlacard() {
 }
 
 bool TTutorialPlayer::SpeakTutorText(const AnsiString& text, int number) {
+  if (TutorialRecording && videoSilent) return false;  // tutorial video recording
   const AnsiString speak = SpeakFolder();
   platform::ForceDirectories(speak);
   const AnsiString file = TutorSentenceFile(speak, number);
@@ -506,6 +507,12 @@ bool TTutorialPlayer::SpeakTutorText(const AnsiString& text, int number) {
   if (!platform::FileExists(file))
     voice_.MakeSentence(text, file, host_.TutorPlatformVoice(), host_.TutorVoice());
   if (!platform::FileExists(file)) return false;
+  // --- tutorial video recording: the sentence becomes the clip's sound.
+  if (TutorialRecording) {
+    videoStepSound = file;
+    return true;
+  }
+  // --- end of tutorial video recording
   if (voice_.PlaySentence(file)) windows_.StartTalking();
   return true;
 }

@@ -181,6 +181,12 @@ class TTutorialPlayer : public TTutorialPlayerApi {
   bool tutorShortGreeting = false;
   bool teachDirectRun = false;
   int pendingLayer = -1;
+  // --- tutorial video recording: while a video is recorded
+  // (TutorialRecording) a sentence is made but not played, and its file is
+  // kept for the step's clip; a silent video makes none.
+  bool videoSilent = false;
+  AnsiString videoStepSound;
+  // --- end of tutorial video recording
   // The web address the placard names.
   AnsiString placardAddress = "hlxk.example.org";
 

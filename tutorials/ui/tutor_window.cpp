@@ -22,6 +22,7 @@
 #include "tutorials/step_targets.h"
 #include "tutorials/teach_control.h"
 #include "tutorials/tutorial_player.h"
+#include "tutorials/ui/tutorial_video_menu.h"  // tutorial video recording
 
 namespace hlxk {
 
@@ -135,8 +136,15 @@ Tdlg_teacher::Tdlg_teacher(TTeachControl& control, TTutorialPlayer& player, TSte
   QObject::connect(voiceOff_, &QAction::triggered, this, [this] { player_.SetTutorVoiceOff(!player_.TutorVoiceOff()); });
   menu_->addSeparator();
   menu_->addAction(Q("显示封面"_gbk), this, [this] { player_.Windows().ShowCover(false); });
-  menu_->addAction(Q("关闭(&C)"_gbk), this, [this] { close(); });
-  QObject::connect(menu_, &QMenu::aboutToShow, this, [this] { voiceOff_->setChecked(player_.TutorVoiceOff()); });
+  closeItem_ = menu_->addAction(Q("关闭(&C)"_gbk), this, [this] { close(); });
+  QObject::connect(menu_, &QMenu::aboutToShow, this, [this] {
+    voiceOff_->setChecked(player_.TutorVoiceOff());
+    // --- tutorial video recording: while a tutorial is filmed the recording
+    // runs the steps; the menu only closes the window.
+    for (QAction* item : menu_->actions()) item->setEnabled(!TutorialRecording || item == closeItem_);
+    if (video_) video_->UpdateItems();
+    // --- end of tutorial video recording
+  });
 
   show_.setSingleShot(true);
   show_.setInterval(100);
@@ -168,6 +176,19 @@ Tdlg_teacher::Tdlg_teacher(TTeachControl& control, TTutorialPlayer& player, TSte
 }
 
 Tdlg_teacher::~Tdlg_teacher() = default;
+
+// --- tutorial video recording ----------------------------------------------------
+
+void Tdlg_teacher::AttachVideoRecording(TTeachEditRecorder& editors, TMainDisplay& display,
+                                        const TWorkFolders& folders) {
+  video_.reset();
+  video_ = std::make_unique<TTutorialVideoMenu>(*this, *menu_, closeItem_, control_, player_, pointer_, editors,
+                                                display, folders);
+}
+
+bool Tdlg_teacher::RecordSelectedStepVideo() { return video_ && video_->RecordSelectedRow(false); }
+
+// --- end of tutorial video recording
 
 QImage Tdlg_teacher::StillPicture() const { return TutorPicture(104, 174, false).toImage(); }
 
@@ -240,6 +261,7 @@ void Tdlg_teacher::PollTick() {
 }
 
 void Tdlg_teacher::NextClick() {
+  if (TutorialRecording) return;  // the recording runs the steps itself
   if (continuous_->isChecked()) {
     auto_.start();
     return;
@@ -336,7 +358,11 @@ void Tdlg_teacher::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Tdlg_teacher::mouseDoubleClickEvent(QMouseEvent*) {
-  if (TutorialRecording) return;
+  // A recording stops between two steps.
+  if (TutorialRecording) {
+    if (video_) video_->Recorder().Stop();
+    return;
+  }
   const bool on = !continuous_->isChecked();
   SetContinuous(on);
   if (on) NextIfReady();

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "platform/gbk.h"
 
@@ -25,6 +26,12 @@ namespace hlxk {
 class TStepPointer;
 class TTeachControl;
 class TTutorialPlayer;
+// --- tutorial video recording
+class TMainDisplay;
+class TTeachEditRecorder;
+class TTutorialVideoMenu;
+class TWorkFolders;
+// --- end of tutorial video recording
 
 class Tdlg_teacher : public QWidget {
  public:
@@ -49,6 +56,18 @@ class Tdlg_teacher : public QWidget {
   bool Continuous() const;
   // The tutor's still picture, as the cover screen shows it.
   QImage StillPicture() const;
+
+  // --- tutorial video recording: the menu's video items, attached by the
+  // program (they need the tutorial editor's settings; shown while the
+  // editor exists).
+  void AttachVideoRecording(TTeachEditRecorder& editors, TMainDisplay& display, const TWorkFolders& folders);
+  TTutorialVideoMenu* VideoMenu() const { return video_.get(); }
+  // "单行生成视频-有语音": the tutorial editor's selected step recorded as
+  // its clip; false when it was not recorded.
+  bool RecordSelectedStepVideo();
+  // The still or the talking picture, as a video's blinking frames show it.
+  void ShowTutorPicture(bool talking) { ShowPicture(talking); }
+  // --- end of tutorial video recording
 
   // What tests and the menu look at.
   QLabel* Label1() const { return label_; }
@@ -89,6 +108,8 @@ class Tdlg_teacher : public QWidget {
   QMenu* voices_ = nullptr;
   QAction* continuous_ = nullptr;
   QAction* voiceOff_ = nullptr;
+  QAction* closeItem_ = nullptr;              // "关闭(&C)"
+  std::unique_ptr<TTutorialVideoMenu> video_;  // tutorial video recording
   QTimer show_, auto_, poll_, say_, sayStart_;
   int pollTicks_ = 0;
   int delayMs_ = 2000;

@@ -46,6 +46,8 @@ Tdlg_teacher& TTutorialPlayerWindowsUi::Teacher() {
   if (teacher_ == nullptr) {
     teacher_ = new Tdlg_teacher(*control_, *player_, pointer_, owner_);
     RegisterForm(teacher_);
+    // tutorial video recording: the tutor's video items read the editor.
+    teacher_->AttachVideoRecording(services_.TeachEditRecorder(), hosts_.display, hosts_.folders);
   }
   return *teacher_;
 }
