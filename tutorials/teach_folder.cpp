@@ -193,17 +193,37 @@ AnsiString FreeFileCopyName(std::string_view folder, std::string_view name) {
   }
 }
 
+bool RenameFolderFile(std::string_view folder, std::string_view oldName, std::string_view newName) {
+  const AnsiString from = platform::JoinPath(folder, oldName);
+  const AnsiString to = platform::JoinPath(folder, newName);
+  if (!IsPlainFileName(newName) || platform::FileExists(to) || !RenamePath(from, to)) return false;
+  const AnsiString side = platform::ChangeFileExt(from, ".hlt");
+  if (EqualsNoCase(platform::ExtractFileExt(oldName), ".hl") && platform::FileExists(side)) {
+    const AnsiString newSide = EqualsNoCase(platform::ExtractFileExt(newName), ".hl")
+                                   ? platform::ChangeFileExt(to, ".hlt")
+                                   : to + ".hlt";
+    if (!platform::FileExists(newSide)) RenamePath(side, newSide);
+  }
+  return true;
+}
+
 AnsiString MoveToEnd(std::string_view folder, const TStringList& files, std::string_view name) {
   if (!IsStepMaterialFile(name)) return {};
   const AnsiString target = NumberedDocumentPath(folder, files, platform::ExtractFileExt(name));
-  if (target.empty() || !RenamePath(platform::JoinPath(folder, name), target)) return {};
-  return platform::ExtractFileName(target);
+  if (target.empty()) return {};
+  const AnsiString moved = platform::ExtractFileName(target);
+  return RenameFolderFile(folder, name, moved) ? moved : AnsiString();
 }
 
 AnsiString CopyIntoFolder(std::string_view file, std::string_view folder) {
   if (!platform::FileExists(file) || !platform::DirectoryExists(folder)) return {};
   const AnsiString name = FreeFileCopyName(folder, platform::ExtractFileName(file));
-  return platform::CopyWholeFile(file, platform::JoinPath(folder, name)).ok ? name : AnsiString();
+  const AnsiString target = platform::JoinPath(folder, name);
+  if (!platform::CopyWholeFile(file, target).ok) return {};
+  const AnsiString side = platform::ChangeFileExt(file, ".hlt");
+  if (EqualsNoCase(platform::ExtractFileExt(file), ".hl") && platform::FileExists(side))
+    platform::CopyWholeFile(side, platform::ChangeFileExt(target, ".hlt"));
+  return name;
 }
 
 AnsiString NewFolderName(std::string_view parent, const TStringList& folders) {

@@ -78,12 +78,17 @@ AnsiString RenamedName(std::string_view oldName, std::string_view typed);
 // The name a file copied into the folder gets: its own, else with "_复制"
 // before the extension, then "_复制2", "_复制3" … (the first free).
 AnsiString FreeFileCopyName(std::string_view folder, std::string_view name);
+// A file of the folder renamed (an existing name is not replaced); a
+// document's picture side file (".hlt") goes along.  False when the file
+// could not be renamed.
+bool RenameFolderFile(std::string_view folder, std::string_view oldName, std::string_view newName);
 // "放到后面": the ".hl" or ".sc" file renamed to the first free three-digit
 // number from NextFileNumber with its own extension; the new name, empty
 // when it is no such file or the rename failed.
 AnsiString MoveToEnd(std::string_view folder, const TStringList& files, std::string_view name);
-// Copies the file into the folder under FreeFileCopyName; the name it got,
-// empty when it could not be copied.
+// Copies the file into the folder under FreeFileCopyName (a document's side
+// file along under the same base name); the name it got, empty when it could
+// not be copied.  The source is never changed.
 AnsiString CopyIntoFolder(std::string_view file, std::string_view folder);
 // "新建文件夹": the first of n, n + 1, … (at most 10001 tries) that is no
 // existing "<parent>\<n>", where n is the last listed folder's name as a

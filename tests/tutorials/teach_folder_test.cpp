@@ -160,6 +160,27 @@ TEST(TeachFolderFiles, MoveToEndTakesTheNextNumber) {
   EXPECT_TRUE(f.Has("a.mp4"));
 }
 
+TEST(TeachFolderFiles, SideFilesGoAlongWithTheirDocuments) {
+  Folder f;
+  f.Put("002.hl", "doc");
+  f.Put("002.hlt", "pictures");
+  f.Put("005.sc");
+  EXPECT_EQ(MoveToEnd(f.path, WorkFolderFiles(f.path), "002.hl"), "006.hl");
+  EXPECT_TRUE(f.Has("006.hlt"));
+  EXPECT_FALSE(f.Has("002.hlt"));
+  ASSERT_TRUE(RenameFolderFile(f.path, "006.hl", "猫.hl"_gbk));
+  EXPECT_TRUE(f.Has("猫.hlt"_gbk));
+  // An existing name is never replaced.
+  EXPECT_FALSE(RenameFolderFile(f.path, "猫.hl"_gbk, "005.sc"));
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(platform::JoinPath(f.path, "005.sc"), bytes).ok);
+  EXPECT_EQ(bytes, "x");
+  Folder other;
+  EXPECT_EQ(CopyIntoFolder(platform::JoinPath(f.path, "猫.hl"_gbk), other.path), "猫.hl"_gbk);
+  EXPECT_TRUE(other.Has("猫.hlt"_gbk));
+  EXPECT_TRUE(f.Has("猫.hlt"_gbk));
+}
+
 TEST(TeachFolderFiles, NewFolderNumbers) {
   Folder f;
   EXPECT_EQ(NewFolderName(f.path, Lines({})), "0");
