@@ -836,7 +836,9 @@ void TTeachFolderPane::PackWorkFolder() {
     Tell("文件不在文件夹中"_gbk);
     return;
   }
-  if (edit.Modified() && !editor_.SaveTutorial()) return;
+  // Unsaved steps (also those of a folder's untitled tutorial) are saved first.
+  const bool unsaved = edit.Modified() || (edit.Count() > 0 && !platform::FileExists(edit.TutorialFile()));
+  if (unsaved && !editor_.SaveTutorial()) return;
   if (PackFolderOf(folder_)) Tell(platform::DisplayPath(TutorialPackagePath(folder_)) + "  已保存！"_gbk);
 }
 
