@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QUrl>
@@ -23,7 +24,7 @@
 #include "foundation/list_helpers.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
-#include "media/ui/dialog_parts.h"
+#include "foundation/ui/desktop_opener.h"
 #include "media/ui/phone_windows.h"
 #include "media/ui/video_convert_dialogs.h"
 #include "media/ui/video_player.h"
@@ -72,6 +73,19 @@ class PaneRowDelegate : public QStyledItemDelegate {
  private:
   Look look_;
 };
+
+QMenu* NewMenu(QWidget* parent, const char* name) {
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+template <class Run>
+QAction* AddItem(QObject* owner, QMenu* menu, const AnsiString& text, Run run) {
+  QAction* a = menu->addAction(Q(text));
+  QObject::connect(a, &QAction::triggered, owner, run);
+  return a;
+}
 
 // The local files of a drop or of the clipboard's file list.
 TStringList LocalFiles(const QList<QUrl>& urls) {
@@ -166,7 +180,7 @@ void TTeachFolderPane::BuildLists() {
   connect(ListPath, &QListWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PathMenu->popup(ListPath->viewport()->mapToGlobal(at)); });
   folderLayout->addWidget(ListPath, 1);
-  PnLL->setFixedWidth(60);
+  PnLL->setMinimumWidth(40);
   PnLL->hide();
 
   // The file list with the label under it.
@@ -273,13 +287,8 @@ void TTeachFolderPane::AddBottomButtons(QWidget* bottom) {
 }
 
 void TTeachFolderPane::BuildFileMenu() {
-  FileMenu = new QMenu(&editor_);
-  FileMenu->setObjectName(QStringLiteral("FileMenu"));
-  const auto item = [this](const AnsiString& text, auto run) {
-    QAction* a = FileMenu->addAction(Q(text));
-    connect(a, &QAction::triggered, this, run);
-    return a;
-  };
+  FileMenu = NewMenu(&editor_, "FileMenu");
+  const auto item = [this](const AnsiString& text, auto run) { return AddItem(this, FileMenu, text, run); };
   item("刷新(&R)"_gbk, [this] {
     const int row = ListFiles->currentRow();
     FillFiles();
@@ -320,11 +329,10 @@ void TTeachFolderPane::BuildFileMenu() {
   FileMenu->addSeparator();
   item("打开文件夹(&F)"_gbk, [this] { ChooseFolder(); });
   item("外部打开文件夹(&L)"_gbk, [this] {
+    // The desktop's file manager on the work folder (the selected file lies there).
     if (folder_.empty()) return;
-    if (SelectedFile().empty())
-      OpenInShell(folder_);
-    else
-      ShowInItsFolder(FilePath(SelectedFile()));
+    if (!OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder_))))
+      Tell("没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(folder_));
   });
   item("打开临摹图片(&B)"_gbk, [] { TutorialServices().ShowReferencePicture(); });
   connect(FileMenu, &QMenu::aboutToShow, this, [=, this] {
@@ -340,13 +348,8 @@ void TTeachFolderPane::BuildFileMenu() {
 }
 
 void TTeachFolderPane::BuildPathMenu() {
-  PathMenu = new QMenu(&editor_);
-  PathMenu->setObjectName(QStringLiteral("PathMenu"));
-  const auto item = [this](const AnsiString& text, auto run) {
-    QAction* a = PathMenu->addAction(Q(text));
-    connect(a, &QAction::triggered, this, run);
-    return a;
-  };
+  PathMenu = NewMenu(&editor_, "PathMenu");
+  const auto item = [this](const AnsiString& text, auto run) { return AddItem(this, PathMenu, text, run); };
   item("刷新(&R)"_gbk, [this] { FillFolders(); });
   item("检索(&I)"_gbk, [this] { editor_.ShowInput(Tdlg_teach_edit::kInputSearchFolders, {}); });
   item("打包生成教程(&P)"_gbk, [this] { PackSelectedFolder(); });
@@ -498,7 +501,7 @@ void TTeachFolderPane::PlaceRowDelete() {
     RowDelete->move(r.right() - RowDelete->width() - 2, r.top() + 4);
   }
   RowDelete->setVisible(offer);
-  SB_sc_to != nullptr ? SB_sc_to->setVisible(IsStepMaterialFile(name)) : void();
+  if (SB_sc_to != nullptr) SB_sc_to->setVisible(IsStepMaterialFile(name));
 }
 
 void TTeachFolderPane::ShowLabel(const AnsiString& name) {
@@ -768,7 +771,20 @@ void TTeachFolderPane::PasteFolder() {
 void TTeachFolderPane::ToggleFolderList() {
   const bool show = PnLL->isHidden();
   PnLL->setVisible(show);
-  if (show && ListPath->count() == 0) FillFolders();
+  if (!show) return;
+  if (!folderListShown_) {
+    // 60 pixels at its first showing, taken from the steps.
+    folderListShown_ = true;
+    if (auto* splitter = qobject_cast<QSplitter*>(PnLL->parentWidget())) {
+      QList<int> sizes = splitter->sizes();
+      if (sizes.size() == 3) {
+        sizes[2] = std::max(sizes[2] - (60 - sizes[0]), 100);
+        sizes[0] = 60;
+        splitter->setSizes(sizes);
+      }
+    }
+  }
+  if (ListPath->count() == 0) FillFolders();
 }
 
 void TTeachFolderPane::FillFolders() {

@@ -163,7 +163,7 @@ class TTeachFolderPane : public QObject {
   QToolButton* openEffect_ = nullptr;
   QToolButton* openLast_ = nullptr;
   QToolButton* packButton_ = nullptr;
-  QWidget* folderSplitter_ = nullptr;
+  bool folderListShown_ = false;
 };
 
 }  // namespace hlxk

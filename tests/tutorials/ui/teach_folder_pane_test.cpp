@@ -6,7 +6,11 @@
 // asks at the end of a tutorial.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -228,6 +232,36 @@ TEST_F(TeachFolderPaneTest, PackingTheWorkFolderAndASiblingFolder) {
   EXPECT_TRUE(platform::FileExists(Lesson("2.tzf")));
   ASSERT_FALSE(display.floatMessages.empty());
   EXPECT_EQ(display.floatMessages.back(), "2  OK");
+}
+
+TEST_F(TeachFolderPaneTest, FilesDroppedOnAFolderAreCopiedUnderAFreeName) {
+  ChooseFolder(Lesson("1"));
+  platform::ForceDirectories(Lesson("2"));
+  Put(Lesson("2", "a.png"), "old");
+  const AnsiString outside = platform::JoinPath(folders.program, "a.png");
+  Put(outside, "new");
+  Editor().show();
+  Pane().ToggleFolderList();
+  QApplication::processEvents();
+  Pane().SelectFolder("2");
+  ASSERT_EQ(Pane().SelectedFolder(), "2");
+  const QRect row = Pane().ListPath->visualItemRect(Pane().ListPath->currentItem());
+  ASSERT_FALSE(row.isEmpty());
+  ASSERT_EQ(Pane().ListPath->itemAt(row.center()), Pane().ListPath->currentItem());
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(platform::ModelToQPath(outside))});
+  QDragEnterEvent enter(row.center(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Pane().ListPath->viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(row.center()), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Pane().ListPath->viewport(), &drop);
+  EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Lesson("2", "a_复制.png"_gbk), bytes).ok);
+  EXPECT_EQ(bytes, "new");
+  ASSERT_TRUE(platform::ReadWholeFile(Lesson("2", "a.png"), bytes).ok);
+  EXPECT_EQ(bytes, "old");
+  EXPECT_TRUE(platform::FileExists(outside)) << "never moved";
 }
 
 TEST_F(TeachFolderPaneTest, TheAutomaticListOpensOneFolderAfterTheOther) {
