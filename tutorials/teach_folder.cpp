@@ -26,7 +26,9 @@ bool LessNoCase(const AnsiString& a, const AnsiString& b) { return LowerAscii(a)
 TStringList SortedEntries(std::string_view folder, bool folders) {
   TStringList names;
   for (const platform::FolderEntry& e : platform::ListFolder(folder)) {
-    if (e.isFolder != folders) continue;
+    // Hidden entries (the open documents' locks, writers' temporaries) are
+    // the program's own.
+    if (e.isFolder != folders || e.hidden) continue;
     if (!folders && EqualsNoCase(platform::ExtractFileExt(e.name), ".hlt")) continue;
     names.Add(e.name);
   }
@@ -238,7 +240,13 @@ AnsiString NewFolderName(std::string_view parent, const TStringList& folders) {
 
 // --- Packing ------------------------------------------------------------------------
 
-AnsiString TutorialPackExclusions(std::string_view folder) { return ListTutorialVideos(folder); }
+AnsiString TutorialPackExclusions(std::string_view folder) {
+  AnsiString names = ListTutorialVideos(folder);
+  // The locks beside documents open at the time (".<name>.lock").
+  for (const platform::FolderEntry& e : platform::ListFolder(folder, ".*.lock"))
+    if (!e.isFolder) names += e.name + "\r\n";
+  return names;
+}
 
 AnsiString TutorialPackagePath(std::string_view folder) {
   AnsiString path(folder);

@@ -22,8 +22,8 @@ inline constexpr const char* kTeachAutoList = "teach_auto.ini";
 
 // --- The work folder's files ---------------------------------------------------
 
-// The plain files of the folder except the picture side files (".hlt"),
-// sorted by name (ASCII letter case ignored).
+// The plain files of the folder except the picture side files (".hlt") and
+// hidden files, sorted by name (ASCII letter case ignored).
 TStringList WorkFolderFiles(std::string_view folder);
 // The sub-folders of the folder, sorted likewise.
 TStringList SubFolders(std::string_view folder);
@@ -98,8 +98,8 @@ AnsiString NewFolderName(std::string_view parent, const TStringList& folders);
 // --- Packing ------------------------------------------------------------------------
 
 // The files packing a tutorial folder leaves out beside the ".hlt" side
-// files: every ".mp4" sharing its base name with a ".tzp" there, one name
-// per line.
+// files: every ".mp4" sharing its base name with a ".tzp" there, and the
+// locks of documents open there (".<name>.lock"), one name per line.
 AnsiString TutorialPackExclusions(std::string_view folder);
 // "<folder>.tzf" beside the folder.
 AnsiString TutorialPackagePath(std::string_view folder);

@@ -83,6 +83,7 @@ TEST(TeachFolderFiles, ListLeavesOutSideFilesAndFolders) {
   f.Put("b.hl");
   f.Put("b.hlt");
   f.Put("A.sc");
+  f.Put(".b.hl.lock");
   ASSERT_TRUE(platform::ForceDirectories(platform::JoinPath(f.path, "sub")));
   EXPECT_EQ(WorkFolderFiles(f.path), Lines({"A.sc", "b.hl"}));
   EXPECT_EQ(SubFolders(f.path), Lines({"sub"}));
@@ -194,7 +195,7 @@ TEST(TeachFolderPacking, LeavesOutSideFilesAndTheTutorialsVideosOnly) {
   const AnsiString parent = platform::QPathToModel(root.path());
   const AnsiString folder = platform::JoinPath(parent, "lesson");
   ASSERT_TRUE(platform::ForceDirectories(platform::JoinPath(folder, "sub")));
-  for (const char* name : {"a.tzp", "a.mp4", "b.tzp", "b.mp4", "c.mp4", "001.hl", "001.hlt", "sub\\a.mp4"})
+  for (const char* name : {"a.tzp", "a.mp4", "b.tzp", "b.mp4", "c.mp4", "001.hl", "001.hlt", ".001.hl.lock", "sub\\a.mp4"})
     ASSERT_TRUE(platform::WriteWholeFile(platform::JoinPath(folder, name), "data").ok);
   ASSERT_EQ(PackTutorialFolder(folder), 1);
   const AnsiString package = platform::JoinPath(parent, "lesson.tzf");
