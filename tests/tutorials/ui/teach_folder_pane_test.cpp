@@ -6,7 +6,9 @@
 // asks at the end of a tutorial.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -284,6 +286,36 @@ TEST_F(TeachFolderPaneTest, TheAutomaticListOpensOneFolderAfterTheOther) {
   // A new round starts from the list.
   ASSERT_TRUE(recorder.OpenNextAutoTutorial());
   EXPECT_EQ(Pane().WorkFolder(), Lesson("2"));
+
+  // "启动自动教学(&A)" only with a tutor window: the next tutorial, then the
+  // tutor's continuous mode.
+  Pane().FillFolders();
+  QAction* start = nullptr;
+  for (QAction* a : Pane().PathMenu->actions())
+    if (platform::QStringToGbk(a->text()) == "启动自动教学(&A)"_gbk) start = a;
+  ASSERT_NE(start, nullptr);
+  player.tutorShown.clear();
+  start->trigger();
+  EXPECT_TRUE(player.continuous.empty());
+  player.tutorShown.push_back(false);
+  start->trigger();
+  EXPECT_EQ(Pane().WorkFolder(), Lesson("1"));
+  EXPECT_EQ(player.continuous, std::vector<bool>{true});
+}
+
+TEST_F(TeachFolderPaneTest, DocumentsOpenInTheMainWindowAfterItsSaveQuestion) {
+  Put(Lesson("1", "001.hl"));
+  Put(Lesson("1", "002.sc"));
+  ChooseFolder(Lesson("1"));
+  Pane().SelectFile("001.hl");
+  Pane().FileDoubleClicked("001.hl");
+  Pane().FileDoubleClicked("002.sc");
+  // The label's file opens the same way; a file not listed does nothing.
+  Pane().SelectFile("001.hl");
+  Pane().AttachSelected(false);  // no step selected: nothing attached
+  EXPECT_EQ(document.opened, (std::vector<AnsiString>{Lesson("1", "001.hl"), Lesson("1", "002.sc")}));
+  EXPECT_EQ(Pane().LastDocument(), "001.hl");
+  EXPECT_TRUE(Pane().Label().empty());  // a material empties the label
 }
 
 }  // namespace
