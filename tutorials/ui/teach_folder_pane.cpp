@@ -74,6 +74,27 @@ class PaneRowDelegate : public QStyledItemDelegate {
   Look look_;
 };
 
+// A column of widgets without margins, and a row of buttons at its top.
+QWidget* Panel(QWidget* parent, const char* name) {
+  auto* panel = new QWidget(parent);
+  panel->setObjectName(QString::fromLatin1(name));
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  return panel;
+}
+
+QWidget* Strip(QWidget* panel, const char* name) {
+  auto* strip = new QWidget(panel);
+  strip->setObjectName(QString::fromLatin1(name));
+  auto* layout = new QHBoxLayout(strip);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setAlignment(Qt::AlignLeft);
+  panel->layout()->addWidget(strip);
+  return strip;
+}
+
 QMenu* NewMenu(QWidget* parent, const char* name) {
   auto* menu = new QMenu(parent);
   menu->setObjectName(QString::fromLatin1(name));
@@ -140,19 +161,11 @@ AnsiString TTeachFolderPane::FilePath(const AnsiString& name) const { return pla
 
 void TTeachFolderPane::BuildLists() {
   // The folder list, hidden at first.
-  PnLL = new QWidget(&editor_);
-  PnLL->setObjectName(QStringLiteral("PnLL"));
-  auto* folderLayout = new QVBoxLayout(PnLL);
-  folderLayout->setContentsMargins(0, 0, 0, 0);
-  folderLayout->setSpacing(0);
-  auto* folderBar = new QWidget(PnLL);
-  auto* folderBarLayout = new QHBoxLayout(folderBar);
-  folderBarLayout->setContentsMargins(0, 0, 0, 0);
-  folderBarLayout->setSpacing(0);
+  PnLL = Panel(&editor_, "PnLL");
+  QWidget* folderBar = Strip(PnLL, "PnFolderBar");
   connect(Button(folderBar, "SB_NewFolder", "新建文件夹"_gbk, "+"), &QToolButton::clicked, this, [this] { NewFolder(); });
   packButton_ = Button(folderBar, "SB_PackFolder", "打包生成教程(&P)"_gbk, "包"_gbk);
   connect(packButton_, &QToolButton::clicked, this, [this] { PackSelectedFolder(); });
-  folderLayout->addWidget(folderBar);
   ListPath = new QListWidget(PnLL);
   ListPath->setObjectName(QStringLiteral("ListPath"));
   ListPath->setItemDelegate(new PaneRowDelegate(ListPath, [this](int row, bool selected, QString& text, QColor& c) {
@@ -179,24 +192,13 @@ void TTeachFolderPane::BuildLists() {
   });
   connect(ListPath, &QListWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PathMenu->popup(ListPath->viewport()->mapToGlobal(at)); });
-  folderLayout->addWidget(ListPath, 1);
+  PnLL->layout()->addWidget(ListPath);
   PnLL->setMinimumWidth(40);
   PnLL->hide();
 
   // The file list with the label under it.
-  PnL = new QWidget(&editor_);
-  PnL->setObjectName(QStringLiteral("PnL"));
-  auto* fileLayout = new QVBoxLayout(PnL);
-  fileLayout->setContentsMargins(0, 0, 0, 0);
-  fileLayout->setSpacing(0);
-  auto* fileBar = new QWidget(PnL);
-  fileBar->setObjectName(QStringLiteral("PnFileBar"));
-  auto* fileBarLayout = new QHBoxLayout(fileBar);
-  fileBarLayout->setContentsMargins(0, 0, 0, 0);
-  fileBarLayout->setSpacing(0);
-  BuildFileBar(fileBar);
-  fileBarLayout->addStretch(1);
-  fileLayout->addWidget(fileBar);
+  PnL = Panel(&editor_, "PnL");
+  BuildFileBar(Strip(PnL, "PnFileBar"));
   ListFiles = new QListWidget(PnL);
   ListFiles->setObjectName(QStringLiteral("ListFiles"));
   ListFiles->setItemDelegate(new PaneRowDelegate(ListFiles, [this](int row, bool selected, QString& text, QColor& c) {
@@ -214,12 +216,12 @@ void TTeachFolderPane::BuildLists() {
   connect(ListFiles, &QListWidget::currentRowChanged, this, [this] { PlaceRowDelete(); });
   connect(ListFiles, &QListWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { FileMenu->popup(ListFiles->viewport()->mapToGlobal(at)); });
-  fileLayout->addWidget(ListFiles, 1);
+  PnL->layout()->addWidget(ListFiles);
   Lab_sc = new QLabel(PnL);
   Lab_sc->setObjectName(QStringLiteral("Lab_sc"));
   Lab_sc->setCursor(Qt::PointingHandCursor);
   Lab_sc->installEventFilter(this);
-  fileLayout->addWidget(Lab_sc);
+  PnL->layout()->addWidget(Lab_sc);
   PnL->setMinimumWidth(100);
   PnL->resize(130, PnL->height());
 
