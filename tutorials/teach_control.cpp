@@ -41,7 +41,10 @@ TTeachControl::TTeachControl(TTutorialPlayer& player, TStepTargets& targets) : p
   QObject::connect(&timer_, &QTimer::timeout, [this] { CarryOut(); });
 }
 
-void TTeachControl::SetContinuous(bool on) { player_.notDraggedWarnings = on ? 10 : 0; }
+void TTeachControl::SetContinuous(bool on) {
+  player_.notDraggedWarnings = on ? 10 : 0;
+  player_.continuous = on;
+}
 
 void TTeachControl::Schedule(int code) {
   code_ = code;

@@ -524,6 +524,19 @@ void TTeachEdit::New(bool keepSteps) {
   SyncStepsToMain();
 }
 
+// --- tutorial folder pane
+void TTeachEdit::ReplaceSelected(const AnsiString& line) {
+  if (selected_ < 0 || selected_ >= Count()) return;
+  steps_[selected_] = line;
+  Changed(true, true);
+}
+
+void TTeachEdit::SetUntitledFile(const AnsiString& path) {
+  file_ = path;
+  modified_ = false;
+}
+// --- end of tutorial folder pane
+
 platform::FileResult TTeachEdit::WriteWorkingCopy(const AnsiString& programFolder,
                                                   const TTutorialWriteContext& context) {
   const AnsiString path = platform::JoinPath(programFolder, kTeachEditWorkingCopy);

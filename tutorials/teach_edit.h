@@ -181,6 +181,15 @@ class TTeachEdit {
   bool Find(std::string_view text);
   bool FindNext();
 
+  // --- tutorial folder pane
+  // The selected step replaced (marked changed and mirrored); nothing
+  // without a selected row.
+  void ReplaceSelected(const AnsiString& line);
+  // A folder without a tutorial: the steps stay under the folder's untitled
+  // name, not modified.
+  void SetUntitledFile(const AnsiString& path);
+  // --- end of tutorial folder pane
+
   // The step editor.
   int EditMode() const { return editMode_; }
   void StartStepEditor(int mode) { editMode_ = mode; }

@@ -467,7 +467,10 @@ bool TTutorialPlayer::LoadStepMaterial() {
 }
 
 void TTutorialPlayer::FinishIfEnded() {
-  if (step_ < steps_.Count() || TutorialServices().TutorialEditorShowing()) return;
+  if (step_ < steps_.Count()) return;
+  // Taught continuously: the next tutorial of the automatic teaching list.
+  if (continuous && autoTutorials_ != nullptr && autoTutorials_->OpenNextAutoTutorial()) return;
+  if (TutorialServices().TutorialEditorShowing()) return;
   windows_.CloseImageWindow();
   windows_.CloseTextWindow();
   if (showAddressAtEnd_) {

@@ -59,6 +59,11 @@ class TTutorialPlayerWindows {
   virtual void MakeTutorSmall() = 0;
   // The tutor's "next" click (RequestNextStep of the tutor window).
   virtual void RequestNextStep(bool voiceOff) = 0;
+  // --- automatic teaching: whether the tutor window was made, and its
+  // continuous mode switched (false without a tutor window).
+  virtual bool TutorWindowExists() const = 0;
+  virtual bool SetTutorContinuous(bool on) = 0;
+  // --- end of automatic teaching
   // The step text window: shown with a text (scrolled to its end), closed
   // (emptied, its colour back to black; true when it showed), its text,
   // whether it exists, its font size, lines first … last (1-based) red and
@@ -140,6 +145,11 @@ class TTutorialPlayer : public TTutorialPlayerApi {
   void SetShowAddressAtEnd(bool show) override { showAddressAtEnd_ = show; }
   void ShowTutorWindow(bool playFirst) override { windows_.ShowTutorWindow(playFirst); }
   void RequestNextStep(bool voiceOff) override { windows_.RequestNextStep(voiceOff); }
+  // --- automatic teaching
+  void SetAutoTutorials(TAutoTutorials* list) override { autoTutorials_ = list; }
+  bool TutorWindowExists() const override { return windows_.TutorWindowExists(); }
+  bool SetTutorContinuous(bool on) override { return windows_.SetTutorContinuous(on); }
+  // --- end of automatic teaching
 
   // Why the last OpenTutorial failed (empty when it opened).
   const AnsiString& OpenProblem() const { return openProblem_; }
@@ -149,8 +159,9 @@ class TTutorialPlayer : public TTutorialPlayerApi {
   // Back over n sentences (1, 3 or 5) and that step executed; the index is
   // not advanced afterwards.
   void StepBackAndExecute(int n);
-  // After a requested step: past the last step without a tutorial editor
-  // the side windows close and the placard is drawn (ShowAddressAtEnd) or
+  // After a requested step: past the last step in continuous mode the
+  // automatic teaching list opens its next tutorial when it has one; else
+  // without a tutorial editor the side windows close and the placard is drawn (ShowAddressAtEnd) or
   // the lesson list opens.
   void FinishIfEnded();
   // The end placard drawn on the paper.
@@ -176,6 +187,7 @@ class TTutorialPlayer : public TTutorialPlayerApi {
   bool stepMaterialLoaded = false;
   bool blockNotDragged = false;
   int notDraggedWarnings = 0;
+  bool continuous = false;  // the tutor window's "连续(&S)"
   bool smallWindowTeaching = false;
   bool tutorGreeted = false;
   bool tutorShortGreeting = false;
@@ -221,6 +233,7 @@ class TTutorialPlayer : public TTutorialPlayerApi {
   bool showAddressAtEnd_ = true;
   AnsiString openProblem_;
   AnsiString runText_;
+  TAutoTutorials* autoTutorials_ = nullptr;  // automatic teaching
   QTimer runTimer_;  // Timer_Teach_run
   int runMode_ = 0;
 };

@@ -11,6 +11,16 @@
 
 namespace hlxk {
 
+// The tutorial editor's automatic teaching list: at the end of a tutorial
+// taught continuously the player asks it for the next one.
+class TAutoTutorials {
+ public:
+  virtual ~TAutoTutorials() = default;
+  // The next tutorial of the list opened and mirrored into the player, its
+  // first step next; false when there is nothing to teach.
+  virtual bool OpenNextAutoTutorial() = 0;
+};
+
 class TTutorialPlayerApi {
  public:
   virtual ~TTutorialPlayerApi() = default;
@@ -43,6 +53,14 @@ class TTutorialPlayerApi {
   // The tutor's "next" click, as the tutor window sends it; with voiceOff
   // the tutor stays silent for that one request.
   virtual void RequestNextStep(bool voiceOff) = 0;
+
+  // --- automatic teaching: the list asked at the end of a tutorial in
+  // continuous mode (nullptr: none), whether the tutor window was made, and
+  // its continuous mode ("连续(&S)") switched; false without a tutor window.
+  virtual void SetAutoTutorials(TAutoTutorials* list) = 0;
+  virtual bool TutorWindowExists() const = 0;
+  virtual bool SetTutorContinuous(bool on) = 0;
+  // --- end of automatic teaching
 
   // --- lessons: what the lesson window needs of the player.
   // A lesson is about to be chosen: lesson mode on, the reminder for a block

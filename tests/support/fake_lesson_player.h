@@ -46,8 +46,16 @@ class FakeLessonPlayer : public TTutorialPlayerApi {
     return true;
   }
   void SetTutorIntroduced() override { introduced = true; }
+  void SetAutoTutorials(TAutoTutorials* list) override { autoTutorials = list; }
+  bool TutorWindowExists() const override { return !tutorShown.empty(); }
+  bool SetTutorContinuous(bool on) override {
+    continuous.push_back(on);
+    return TutorWindowExists();
+  }
 
   bool needsNewer = false;
+  TAutoTutorials* autoTutorials = nullptr;
+  std::vector<bool> continuous;
   std::vector<AnsiString> opened;
   std::vector<std::string> openedBytes;
   std::vector<AnsiString> spoken;

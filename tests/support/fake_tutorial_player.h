@@ -58,6 +58,11 @@ class FakeWindows : public TTutorialPlayerWindows {
   void ShowTutorWindow(bool playFirst) override { calls.push_back(playFirst ? "tutor play" : "tutor"); }
   void StartTalking() override { ++talks; }
   void MakeTutorSmall() override { calls.push_back("tutor small"); }
+  bool TutorWindowExists() const override { return tutorMade; }
+  bool SetTutorContinuous(bool on) override {
+    calls.push_back(on ? "continuous on" : "continuous off");
+    return tutorMade;
+  }
   void RequestNextStep(bool) override {}
   void ShowStepText(const AnsiString& t) override {
     text = t;
@@ -103,6 +108,7 @@ class FakeWindows : public TTutorialPlayerWindows {
   std::vector<AnsiString> colours, demoPages;
   AnsiString text, imageText, example, showing;
   bool textExists = false;
+  bool tutorMade = false;
   int fontSize = 0, talks = 0;
 };
 

@@ -357,6 +357,34 @@ TEST_F(TutorialPlayerTest, SkippedStepsAndTheEndOfTheLesson) {
   EXPECT_EQ(lessons.lessons, 1) << "not before the end";
 }
 
+TEST_F(TutorialPlayerTest, TaughtContinuouslyTheEndOpensTheNextAutomaticTutorial) {
+  struct AutoList : TAutoTutorials {
+    int asked = 0;
+    bool more = true;
+    bool OpenNextAutoTutorial() override {
+      ++asked;
+      return more;
+    }
+  } list;
+  player.SetAutoTutorials(&list);
+  player.SetShowAddressAtEnd(false);
+  player.SetTeachSteps(Steps({"voice=a"}), 1);
+  // Not in continuous mode: the lesson list, the automatic list not asked.
+  player.FinishIfEnded();
+  EXPECT_EQ(list.asked, 0);
+  EXPECT_EQ(lessons.lessons, 1);
+  control.SetContinuous(true);
+  player.FinishIfEnded();
+  EXPECT_EQ(list.asked, 1);
+  EXPECT_EQ(lessons.lessons, 1) << "the next tutorial plays instead";
+  // Nothing left to teach: the usual end.
+  list.more = false;
+  player.FinishIfEnded();
+  EXPECT_EQ(lessons.lessons, 2);
+  control.SetContinuous(false);
+  player.SetAutoTutorials(nullptr);
+}
+
 // --- The dispatcher -------------------------------------------------------------------
 
 TEST_F(TutorialPlayerTest, DispatcherRepliesAndLeavesTheWorkToItsTimer) {

@@ -1,6 +1,8 @@
 #include "tutorials/ui/teach_edit_hook.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
@@ -16,6 +18,8 @@
 #include "editor/tutorial_services.h"
 #include "editor/work_folders.h"
 #include "foundation/build_number.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
 #include "platform/qt_text.h"
@@ -203,5 +207,74 @@ bool TTeachEditRecorder::DocumentText(AnsiString& text) {
   text = document_->Document().WriteAllPages();
   return true;
 }
+
+// --- Tutorial folder pane ---------------------------------------------------------
+
+using namespace hlxk::literals;
+
+bool TTeachEditRecorder::OpenNextAutoTutorial() { return editor_ != nullptr && editor_->OpenNextAutoTutorial(); }
+
+AnsiString TTeachEditRecorder::TempFolder() const { return folders_.TempFolder(); }
+
+bool TTeachEditRecorder::OpenInMainWindow(const AnsiString& path) {
+  if (document_ == nullptr || !document_->OpenDocumentAsked(path)) return false;
+  display_.UpdateSelectionPanels();
+  return true;
+}
+
+bool TTeachEditRecorder::SaveDocumentInto(const AnsiString& path) {
+  if (document_ == nullptr) return false;
+  TDocument& doc = document_->Document();
+  if (EqualsNoCase(platform::ExtractFileExt(path), ".hl")) {
+    // Under the new name, its side file along, as Save As does.
+    if (!doc.SaveUnderNewName(path)) return false;
+    doc.Host().AddRecentFile(path);
+    doc.Host().UpdateCaption(path);
+    return true;
+  }
+  return doc.SaveByExtension(path);
+}
+
+void TTeachEditRecorder::ReleaseSideFileOf(const AnsiString& path) {
+  if (document_ != nullptr && EqualsNoCase(document_->Document().DocFileName, path))
+    document_->Document().CloseSideFile();
+}
+
+namespace {
+
+// A command of the main window's own buttons or menus, by its name or text.
+bool RunMainCommand(QWidget* mainWindow, const QString& button, const QString& menuText) {
+  if (mainWindow == nullptr) return false;
+  if (!button.isEmpty())
+    for (QAbstractButton* b : mainWindow->findChildren<QAbstractButton*>(button))
+      if (b->window() == mainWindow) {
+        b->click();
+        return true;
+      }
+  if (!menuText.isEmpty())
+    for (QAction* a : mainWindow->findChildren<QAction*>())
+      if (a->text() == menuText) {
+        a->trigger();
+        return true;
+      }
+  return false;
+}
+
+}  // namespace
+
+void TTeachEditRecorder::NewMainDocument() {
+  RunMainCommand(mainWindow_, QStringLiteral("SB_New"), Q("新建文件"_gbk));
+}
+
+void TTeachEditRecorder::RunStartupAnimation() { RunMainCommand(mainWindow_, {}, Q("启动开机动画(&S)"_gbk)); }
+
+bool TTeachEditRecorder::PaperPicture(QImage& picture) {
+  const platform::TBitmap* paper = display_.PaperBitmap();
+  if (paper == nullptr || paper->Empty()) return false;
+  picture = paper->Image();
+  return true;
+}
+
+void TTeachEditRecorder::ShowFloatMessage(const AnsiString& text) { display_.ShowFloatMessage(text); }
 
 }  // namespace hlxk

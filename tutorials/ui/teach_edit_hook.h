@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "blockeditor/block_editor_dialogs.h"
+#include "tutorials/tutorial_player_api.h"
 #include "tutorials/ui/teach_edit_window.h"
 
 class QWidget;
@@ -24,7 +25,7 @@ class TPaperDrawing;
 class TWorkFolders;
 class TTutorialPlayerApi;
 
-class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOpener {
+class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOpener, public TAutoTutorials {
  public:
   // It reaches the main window's folders and paper.
   TTeachEditRecorder(const TWorkFolders& folders, TMainDisplay& display, QWidget* mainWindow);
@@ -32,7 +33,10 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
 
   // The player the editor mirrors its steps into; the editor can be made
   // once it is attached.
-  void AttachPlayer(TTutorialPlayerApi* player) { player_ = player; }
+  void AttachPlayer(TTutorialPlayerApi* player) {
+    player_ = player;
+    if (player_ != nullptr) player_->SetAutoTutorials(this);  // automatic teaching
+  }
   bool HasPlayer() const { return player_ != nullptr; }
   // The editor, made when missing (nullptr without a player).
   Tdlg_teach_edit* Editor();
@@ -62,6 +66,17 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   bool SelectedElement(TSelectedElement& element) override;
   bool PageText(AnsiString& text) override;
   bool DocumentText(AnsiString& text) override;
+  // Tutorial folder pane: the editor's automatic teaching list, while the
+  // editor exists.
+  bool OpenNextAutoTutorial() override;
+  AnsiString TempFolder() const override;
+  bool OpenInMainWindow(const AnsiString& path) override;
+  bool SaveDocumentInto(const AnsiString& path) override;
+  void ReleaseSideFileOf(const AnsiString& path) override;
+  void NewMainDocument() override;
+  void RunStartupAnimation() override;
+  bool PaperPicture(QImage& picture) override;
+  void ShowFloatMessage(const AnsiString& text) override;
   // The main window's open document, which the step panel reads.
   void AttachDocument(TOpenDocument* document) { document_ = document; }
   // The drawing on the main window's paper, which the drawing tools hand

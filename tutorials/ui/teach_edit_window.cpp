@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
@@ -35,6 +36,7 @@
 #include "tutorials/folder_packages.h"
 #include "tutorials/tutorial_player_api.h"
 #include "tutorials/ui/teach_edit_commands.h"
+#include "tutorials/ui/teach_folder_pane.h"
 #include "tutorials/ui/win_select_dialog.h"
 
 namespace hlxk {
@@ -163,6 +165,7 @@ Tdlg_teach_edit::Tdlg_teach_edit(TTeachEditHost& host, TTutorialPlayerApi& playe
     Tell(read.reason + (kept ? "\r\n"_gbk + "原来的文件改名为: "_gbk + platform::DisplayPath(aside) : AnsiString()));
   }
   Refresh();
+  folderPane_->ShowFileFolder(edit_.TutorialFile());  // tutorial folder pane
 }
 
 Tdlg_teach_edit::~Tdlg_teach_edit() { WriteWorkingCopy(); }
@@ -179,6 +182,7 @@ QToolButton* Tdlg_teach_edit::Button(QWidget* parent, const char* name, const An
 }
 
 void Tdlg_teach_edit::BuildWindow() {
+  folderPane_ = new TTeachFolderPane(*this, host_, player_);  // tutorial folder pane
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(1, 1, 1, 1);
   layout->setSpacing(0);
@@ -193,6 +197,7 @@ void Tdlg_teach_edit::BuildWindow() {
   PnCaption = new QLabel(caption);
   PnCaption->setObjectName(QStringLiteral("PnCaption"));
   captionLayout->addWidget(PnCaption, 1);
+  folderPane_->AddCaptionButtons(caption);  // tutorial folder pane
   windowModeButton_ = Button(caption, "SB_Hide", "窗口自动隐藏"_gbk, "_");
   connect(windowModeButton_, &QToolButton::clicked, this, [this] { CycleWindowMode(); });
   connect(Button(caption, "SB_Close", "关闭"_gbk, "X"), &QToolButton::clicked, this, [this] { CloseClicked(); });
@@ -273,7 +278,16 @@ void Tdlg_teach_edit::BuildWindow() {
   ListBox1->viewport()->installEventFilter(this);
   ListBox1->viewport()->setMouseTracking(true);
   ListBox1->installEventFilter(this);
-  work_->addWidget(ListBox1);
+  // Tutorial folder pane: the folder list and the file list left of the steps.
+  auto* steps = new QSplitter(Qt::Horizontal, work_);
+  steps->setObjectName(QStringLiteral("StepSplitter"));
+  steps->setChildrenCollapsible(false);
+  steps->addWidget(folderPane_->FolderPanel());
+  steps->addWidget(folderPane_->FilePanel());
+  steps->addWidget(ListBox1);
+  steps->setStretchFactor(2, 1);
+  steps->setSizes({60, 130, kWidth - 190});
+  work_->addWidget(steps);
 
   PnEdit = new QWidget(work_);
   PnEdit->setObjectName(QStringLiteral("PnEdit"));
@@ -415,6 +429,7 @@ void Tdlg_teach_edit::BuildWindow() {
   PnBottom = new QLabel(bottom);
   PnBottom->setObjectName(QStringLiteral("PnBottom"));
   bottomLayout->addWidget(PnBottom, 1);
+  folderPane_->AddBottomButtons(bottom);  // tutorial folder pane
   connect(Button(bottom, "SB_Copy", "复制"_gbk), &QToolButton::clicked, this, [this] { edit_.CopySelected(); });
   connect(Button(bottom, "SB_Paste", "粘贴"_gbk), &QToolButton::clicked, this, [this] {
     edit_.Paste(Gbk(QGuiApplication::clipboard()->text()));
@@ -543,6 +558,7 @@ void Tdlg_teach_edit::Refresh() {
                      (edit_.Modified() ? QStringLiteral(" *") : QString()));
   PnBottom->setText(Q(edit_.LineCountText()));
   UpdateArrowButtons();
+  folderPane_->StepsChanged();  // tutorial folder pane: the used files
 }
 
 // --- Files ------------------------------------------------------------------
@@ -595,25 +611,26 @@ void Tdlg_teach_edit::OpenTutorial() {
   keepOpen_ = true;
   const AnsiString path = platform::Ui().AskOpenFileName(request);
   if (path.empty()) return;
-  if (!EqualsNoCase(platform::ExtractFileExt(path), ".tzf")) {
-    OpenTutorialFile(path);
-    return;
-  }
+  OpenTutorialPath(path);
+}
+
+bool Tdlg_teach_edit::OpenTutorialPath(const AnsiString& path) {
+  if (!EqualsNoCase(platform::ExtractFileExt(path), ".tzf")) return OpenTutorialFile(path);
   // A tutorial folder package: unpacked into the folder of its name.
   const AnsiString folder = platform::ChangeFileExt(path, "");
   if (platform::DirectoryExists(folder))
     DeleteFolderFiles(folder);
   else if (!platform::ForceDirectories(folder)) {
     Tell("不能建立文件夹: "_gbk + platform::DisplayPath(folder));
-    return;
+    return false;
   }
-  if (UnpackFolder(folder, path) < 0) return;  // the unpacking told the user
+  if (UnpackFolder(folder, path) < 0) return false;  // the unpacking told the user
   const AnsiString tutorial = TutorialOfFolder(folder);
   if (tutorial.empty()) {
     Tell("教程包里没有教程文件: "_gbk + platform::DisplayPath(path));
-    return;
+    return false;
   }
-  OpenTutorialFile(tutorial);
+  return OpenTutorialFile(tutorial);
 }
 
 bool Tdlg_teach_edit::OpenTutorialFile(const AnsiString& path) {
@@ -624,14 +641,18 @@ bool Tdlg_teach_edit::OpenTutorialFile(const AnsiString& path) {
   }
   player_.SetShowAddressAtEnd(edit_.Settings().showUrlAtEnd);
   Refresh();
+  folderPane_->ShowFileFolder(path);  // tutorial folder pane
   return true;
 }
 
 bool Tdlg_teach_edit::SaveTutorial() {
   if (edit_.TutorialFile().empty()) return SaveTutorialAs();
+  const bool existed = platform::FileExists(edit_.TutorialFile());
   const platform::FileResult written = edit_.Save(edit_.TutorialFile(), host_.WriteContext());
   if (!written.ok) TellFailure(written, edit_.TutorialFile());
   Refresh();
+  // Tutorial folder pane: a new file is listed.
+  if (written.ok && !existed) folderPane_->FillFiles(platform::ExtractFileName(edit_.TutorialFile()));
   return written.ok;
 }
 
@@ -646,6 +667,7 @@ bool Tdlg_teach_edit::SaveTutorialAs() {
   const platform::FileResult written = edit_.Save(path, host_.WriteContext());
   if (!written.ok) TellFailure(written, path);
   Refresh();
+  if (written.ok) folderPane_->ShowFileFolder(path);  // tutorial folder pane
   return written.ok;
 }
 
@@ -679,6 +701,7 @@ void Tdlg_teach_edit::RowPressed(int row, int x) {
   else
     activeArrowButton_ = SB_Arrow;
   Refresh();
+  folderPane_->StepRowSelected(sameRow);  // tutorial folder pane: the attached-file label
   if (row >= 0 && x > ListBox1->viewport()->width() * 4 / 5) TryStep(row);
 }
 
@@ -718,7 +741,7 @@ void Tdlg_teach_edit::UpdateArrowButtons() {
 bool Tdlg_teach_edit::StepEditorShown() const { return work_->currentWidget() == PnEdit; }
 
 void Tdlg_teach_edit::ShowStepEditor(bool shown) {
-  work_->setCurrentWidget(shown ? PnEdit : static_cast<QWidget*>(ListBox1));
+  work_->setCurrentWidget(shown ? PnEdit : work_->widget(0));
   if (shown)
     EdVoice->setFocus();
   else
@@ -879,7 +902,8 @@ void Tdlg_teach_edit::CaptureRect(int x1, int y1, int x2, int y2) {
 
 void Tdlg_teach_edit::ShowInput(int purpose, const AnsiString& preset) {
   inputPurpose_ = purpose;
-  LabHint->setText(Q(purpose == kInputHint ? "校正文字"_gbk : "查找文字"_gbk));
+  const bool search = purpose == kInputSearchFiles || purpose == kInputSearchFolders;  // tutorial folder pane
+  LabHint->setText(Q(purpose == kInputHint ? "校正文字"_gbk : search ? "检索文字"_gbk : "查找文字"_gbk));
   EdHint->setText(Q(preset));
   PnHint->show();
   EdHint->setFocus();
@@ -892,6 +916,11 @@ void Tdlg_teach_edit::ConfirmInput() {
   if (inputPurpose_ == kInputHint) {
     fields_.hint = text;
     UpdateFieldButtons();
+    return;
+  }
+  // Tutorial folder pane: searching the files or the folders.
+  if (inputPurpose_ == kInputSearchFiles || inputPurpose_ == kInputSearchFolders) {
+    folderPane_->Search(inputPurpose_ == kInputSearchFiles, text);
     return;
   }
   if (inputPurpose_ == kInputFind) edit_.Find(text);
@@ -968,7 +997,14 @@ void Tdlg_teach_edit::UpdateBottomButtons() {
   for (const char* name : {"SB_Copy", "SB_Copy_Line"})
     if (auto* b = findChild<QToolButton*>(QString::fromLatin1(name))) b->setEnabled(free && row);
   if (auto* b = findChild<QToolButton*>(QStringLiteral("SB_Paste"))) b->setEnabled(free && PasteOffered());
+  folderPane_->UpdateButtons();  // tutorial folder pane
 }
+
+// --- Tutorial folder pane -----------------------------------------------------
+
+bool Tdlg_teach_edit::OpenNextAutoTutorial() { return folderPane_->OpenNextAutoTutorial(); }
+
+AnsiString Tdlg_teach_edit::SaveDocumentNumbered() { return folderPane_->SaveDocumentNumbered(); }
 
 void Tdlg_teach_edit::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

@@ -17,6 +17,7 @@
 #include "tutorials/teach_edit.h"
 #include "tutorials/teach_edit_commands.h"
 
+class QImage;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,6 +31,7 @@ namespace hlxk {
 
 class TPaperDrawing;
 class TTeachEditCommands;  // command-insert menus and drawing tools
+class TTeachFolderPane;
 class TTutorialPlayerApi;
 
 // What the editor reaches of the main window besides the player.
@@ -60,6 +62,28 @@ class TTeachEditHost {
   // The main window's picture dialog: the file chosen, empty when cancelled.
   virtual AnsiString AskPictureFile() = 0;
   // --- end of command-insert menus and drawing tools
+
+  // --- tutorial folder pane: the main window's document and paper.
+  virtual AnsiString TempFolder() const = 0;
+  // The file opened in place of the document (a ".hl" document, a ".sc"
+  // material as the document) after the save question; false when
+  // cancelled or not readable.
+  virtual bool OpenInMainWindow(const AnsiString& path) = 0;
+  // The document saved as that file by its extension: a ".hl" under the new
+  // name with its picture side file copied along, a ".sc" as material (with
+  // its ".hl" beside it); false when nothing was written (the user told).
+  virtual bool SaveDocumentInto(const AnsiString& path) = 0;
+  // The main window lets go of its side file when it is the one of the
+  // document at `path` (before that side file is deleted).
+  virtual void ReleaseSideFileOf(const AnsiString& path) = 0;
+  // "新建动画" and "启动开机动画(&S)": the main window's own commands
+  // "新建文件" and "启动开机动画(&S)", each asking before unsaved changes go.
+  virtual void NewMainDocument() = 0;
+  virtual void RunStartupAnimation() = 0;
+  // The paper's picture; false before the main window has one.
+  virtual bool PaperPicture(QImage& picture) = 0;
+  virtual void ShowFloatMessage(const AnsiString& text) = 0;
+  // --- end of tutorial folder pane
 };
 
 class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
@@ -121,6 +145,18 @@ class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
   void ShowInput(int purpose, const AnsiString& preset);
   void ConfirmInput();
   void CancelInput();
+
+  // --- tutorial folder pane: the work folder's files and sibling folders
+  // beside the steps; the input panel's search purposes; a tutorial file
+  // opened by its path (a ".tzf" through its folder archive); the next
+  // tutorial of the automatic teaching list; a new numbered document.
+  static constexpr int kInputSearchFiles = 10;
+  static constexpr int kInputSearchFolders = 11;
+  TTeachFolderPane& FolderPane() { return *folderPane_; }
+  bool OpenTutorialPath(const AnsiString& path);
+  bool OpenNextAutoTutorial();
+  AnsiString SaveDocumentNumbered();
+  // --- end of tutorial folder pane
 
   QListWidget* ListBox1 = nullptr;
   QLabel* PnCaption = nullptr;
@@ -192,6 +228,7 @@ class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
   QToolButton* activeArrowButton_ = nullptr;
   std::vector<QObject*> dragBars_;  // pressing on them drags the window
   TTeachEditCommands* commands_ = nullptr;  // command-insert menus and drawing tools
+  TTeachFolderPane* folderPane_ = nullptr;  // tutorial folder pane (a child)
 };
 
 }  // namespace hlxk

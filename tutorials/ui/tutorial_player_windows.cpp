@@ -89,6 +89,14 @@ void TTutorialPlayerWindowsUi::ShowTutorWindow(bool playFirst) {
   if (playFirst) teacher.StartDelayed();
 }
 
+bool TTutorialPlayerWindowsUi::TutorWindowExists() const { return teacher_ != nullptr; }
+
+bool TTutorialPlayerWindowsUi::SetTutorContinuous(bool on) {
+  if (teacher_ == nullptr) return false;
+  teacher_->SetContinuous(on);
+  return true;
+}
+
 void TTutorialPlayerWindowsUi::StartTalking() {
   if (teacher_ != nullptr) teacher_->StartTalking();
 }

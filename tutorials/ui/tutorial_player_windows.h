@@ -50,6 +50,8 @@ class TTutorialPlayerWindowsUi : public TTutorialPlayerWindows {
   void StartTalking() override;
   void MakeTutorSmall() override;
   void RequestNextStep(bool voiceOff) override;
+  bool TutorWindowExists() const override;
+  bool SetTutorContinuous(bool on) override;
   void ShowStepText(const AnsiString& text) override;
   bool CloseTextWindow() override;
   AnsiString StepWindowText() const override;
