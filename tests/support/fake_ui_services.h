@@ -41,9 +41,11 @@ class FakeUiServices : public platform::UiServices {
   // gets its default button and a file question no file.
   std::deque<int> answers;
   std::deque<AnsiString> fileNames;
-  // Answers of AskFolderName, and the start folders it was asked with.
+  // Answers of AskFolderName, and the start folders and captions it was
+  // asked with.
   std::deque<AnsiString> folderNames;
   std::vector<AnsiString> folderQuestions;
+  std::vector<AnsiString> folderCaptions;
   // Called on every PumpEvents(), e.g. to let time pass on a fake clock.
   std::function<void()> onPump;
 
@@ -73,8 +75,9 @@ class FakeUiServices : public platform::UiServices {
   AnsiString AskSaveFileName(platform::FileDialogRequest& request) override {
     return Ask(request, true);
   }
-  AnsiString AskFolderName(const AnsiString& start) override {
+  AnsiString AskFolderName(const AnsiString& start, const AnsiString& caption = {}) override {
     folderQuestions.push_back(start);
+    folderCaptions.push_back(caption);
     if (folderNames.empty()) return {};
     AnsiString name = folderNames.front();
     folderNames.pop_front();

@@ -22,6 +22,7 @@ class TMainDisplay;
 class TOpenDocument;
 class TWorkFolders;
 class TTutorialPlayerApi;
+class TTutorialPlayerHost;
 
 class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOpener {
  public:
@@ -63,6 +64,13 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   bool DocumentText(AnsiString& text) override;
   // The main window's open document, which the step panel reads.
   void AttachDocument(TOpenDocument* document) { document_ = document; }
+  // --- step voices: the tutor's voice and the program language come from
+  // the player's host (none: the settings' default voice, no language set).
+  void AttachPlayerHost(TTutorialPlayerHost* host) { playerHost_ = host; }
+  AnsiString TutorVoice() const override;
+  AnsiString ProgramLanguage() const override;
+  void SetProgramLanguage(const AnsiString& letter) override;
+  // --- end of step voices
 
   // The control a component name stands for in the main window.
   TCapturedControl DescribeControl(const AnsiString& control) const;
@@ -75,6 +83,7 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   QPointer<QWidget> mainWindow_;
   TTutorialPlayerApi* player_ = nullptr;
   TOpenDocument* document_ = nullptr;
+  TTutorialPlayerHost* playerHost_ = nullptr;  // step voices
   QPointer<Tdlg_teach_edit> editor_;
   bool waiting_ = false;
 };

@@ -34,6 +34,7 @@
 #include "platform/ui_services.h"
 #include "tutorials/folder_packages.h"
 #include "tutorials/tutorial_player_api.h"
+#include "tutorials/ui/teach_edit_voices.h"  // step voices
 #include "tutorials/ui/win_select_dialog.h"
 
 namespace hlxk {
@@ -129,7 +130,8 @@ Tdlg_teach_edit::Tdlg_teach_edit(TTeachEditHost& host, TTutorialPlayerApi& playe
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       host_(host),
       player_(player),
-      edit_(player) {
+      edit_(player),
+      voices_(std::make_unique<TTeachEditVoices>(*this, host, player)) {  // step voices
   setObjectName(QStringLiteral("Tdlg_teach_edit"));
   setFont(QFont(Q("宋体"_gbk)));
   resize(kWidth, kHeight);
@@ -165,6 +167,14 @@ Tdlg_teach_edit::Tdlg_teach_edit(TTeachEditHost& host, TTutorialPlayerApi& playe
 }
 
 Tdlg_teach_edit::~Tdlg_teach_edit() { WriteWorkingCopy(); }
+
+// --- step voices, phone tutorials and generated tutorials
+bool Tdlg_teach_edit::GeneratePhoneSteps(const AnsiString& programName) {
+  return voices_->GeneratePhoneSteps(programName);
+}
+void Tdlg_teach_edit::PutProgramText(const AnsiString& text) { hlxk::PutProgramText(text); }
+void Tdlg_teach_edit::SetSingleStepVideo(TSingleStepVideo* video) { voices_->SetSingleStepVideo(video); }
+// --- end of step voices
 
 QToolButton* Tdlg_teach_edit::Button(QWidget* parent, const char* name, const AnsiString& hint,
                                      const AnsiString& text) {
@@ -243,6 +253,7 @@ void Tdlg_teach_edit::BuildWindow() {
     edit_.MoveSelected(-1);
     Refresh();
   });
+  voices_->AddToolButtons(bar);  // step voices and phone tutorials
   barLayout->addStretch(1);
   layout->addWidget(bar);
 
@@ -426,6 +437,7 @@ void Tdlg_teach_edit::BuildWindow() {
     else if (edit_.FindNext())
       Refresh();
   });
+  voices_->AddBottomButtons(bottom);  // step voices: the program texts
   layout->addWidget(bottom);
 
   BuildListMenu();
@@ -485,6 +497,8 @@ void Tdlg_teach_edit::BuildListMenu() {
     if (!OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder))))
       Tell("没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(folder));
   });
+  ListMenu->addSeparator();
+  voices_->AddMenuItems(ListMenu);  // generated tutorials
   ListMenu->addSeparator();
   item("快速走一遍流程"_gbk, [this] { RunThrough(edit_.Count() - 1); });
   item("快速走流程到选择位置"_gbk, [this] { RunThrough(edit_.Selected()); });

@@ -27,6 +27,8 @@ class QToolButton;
 
 namespace hlxk {
 
+class TSingleStepVideo;
+class TTeachEditVoices;
 class TTutorialPlayerApi;
 
 // What the editor reaches of the main window besides the player.
@@ -50,6 +52,12 @@ class TTeachEditHost {
   // body; false without a current page.
   virtual bool PageText(AnsiString& text) = 0;
   virtual bool DocumentText(AnsiString& text) = 0;
+  // --- step voices: the tutor's voice the phone tutorials speak with, and
+  // the program language a generated tutorial sets.
+  virtual AnsiString TutorVoice() const = 0;
+  virtual AnsiString ProgramLanguage() const = 0;
+  virtual void SetProgramLanguage(const AnsiString& letter) = 0;
+  // --- end of step voices
 };
 
 class Tdlg_teach_edit : public QWidget {
@@ -105,6 +113,20 @@ class Tdlg_teach_edit : public QWidget {
   void ShowInput(int purpose, const AnsiString& preset);
   void ConfirmInput();
   void CancelInput();
+
+  // --- step voices, phone tutorials and generated tutorials
+  // (tutorials/ui/teach_edit_voices.h).
+  // The steps of a phone tutorial for the named block program (the phone
+  // program-sharing window calls it too); false when no block editor exists.
+  bool GeneratePhoneSteps(const AnsiString& programName);
+  // The text becomes the program of the program editors that show, and of
+  // the block editor when it exists ("编程:移入程序框", "移入程序框(&T)").
+  void PutProgramText(const AnsiString& text);
+  // The tutor window's one-step recording behind "单行生成视频" (the button
+  // is offered while one is set).
+  void SetSingleStepVideo(TSingleStepVideo* video);
+  TTeachEditVoices& Voices() { return *voices_; }
+  // --- end of step voices
 
   QListWidget* ListBox1 = nullptr;
   QLabel* PnCaption = nullptr;
@@ -175,6 +197,7 @@ class Tdlg_teach_edit : public QWidget {
   QToolButton* rectButton_ = nullptr;
   QToolButton* activeArrowButton_ = nullptr;
   std::vector<QObject*> dragBars_;  // pressing on them drags the window
+  std::unique_ptr<TTeachEditVoices> voices_;  // step voices
 };
 
 }  // namespace hlxk
