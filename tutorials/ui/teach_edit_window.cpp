@@ -202,6 +202,7 @@ void Tdlg_teach_edit::BuildWindow() {
   PnCaption = new QLabel(caption);
   PnCaption->setObjectName(QStringLiteral("PnCaption"));
   captionLayout->addWidget(PnCaption, 1);
+  voices_->AddToolButtons(caption);  // step voices and phone tutorials
   windowModeButton_ = Button(caption, "SB_Hide", "窗口自动隐藏"_gbk, "_");
   connect(windowModeButton_, &QToolButton::clicked, this, [this] { CycleWindowMode(); });
   connect(Button(caption, "SB_Close", "关闭"_gbk, "X"), &QToolButton::clicked, this, [this] { CloseClicked(); });
@@ -253,7 +254,6 @@ void Tdlg_teach_edit::BuildWindow() {
     edit_.MoveSelected(-1);
     Refresh();
   });
-  voices_->AddToolButtons(bar);  // step voices and phone tutorials
   barLayout->addStretch(1);
   layout->addWidget(bar);
 
