@@ -88,6 +88,9 @@ class UiServices {
   // cancelled.  Without a window nothing is chosen.  A caption, when given,
   // stands in the picker's title for this question only.
   virtual AnsiString AskFolderName(const AnsiString& start, const AnsiString& caption = {});
+  // The folder goes into the folder picker's history; without a window
+  // there is no history.
+  virtual void RememberFolder(const AnsiString& folder);
 
   // Progress of a long task: a start with the number of steps (0 when the
   // amount is unknown), steps, and the end.  A finish without a start does

@@ -167,6 +167,10 @@ AnsiString QtUiServices::AskFolderName(const AnsiString& start, const AnsiString
   return chosen;
 }
 
+void QtUiServices::RememberFolder(const AnsiString& folder) {
+  if (Tdlg_sel_path* picker = FolderPickerInstance()) picker->AddToHistory(folder);
+}
+
 AnsiString QtUiServices::AskSaveFileName(FileDialogRequest& request) {
   return AskFileName(request, true);
 }

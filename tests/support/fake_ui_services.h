@@ -46,6 +46,7 @@ class FakeUiServices : public platform::UiServices {
   std::deque<AnsiString> folderNames;
   std::vector<AnsiString> folderQuestions;
   std::vector<AnsiString> folderCaptions;
+  std::vector<AnsiString> rememberedFolders;  // RememberFolder
   // Called on every PumpEvents(), e.g. to let time pass on a fake clock.
   std::function<void()> onPump;
 
@@ -75,6 +76,7 @@ class FakeUiServices : public platform::UiServices {
   AnsiString AskSaveFileName(platform::FileDialogRequest& request) override {
     return Ask(request, true);
   }
+  void RememberFolder(const AnsiString& folder) override { rememberedFolders.push_back(folder); }
   AnsiString AskFolderName(const AnsiString& start, const AnsiString& caption = {}) override {
     folderQuestions.push_back(start);
     folderCaptions.push_back(caption);

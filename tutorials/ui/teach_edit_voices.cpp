@@ -146,7 +146,7 @@ void TTeachEditVoices::OpenPhoneTutorial() {
     Tell("文件不存在！"_gbk);
     return;
   }
-  editor_.OpenTutorialFile(index);
+  if (editor_.OpenTutorialFile(index)) platform::Ui().RememberFolder(folder);
 }
 
 void TTeachEditVoices::Backup() {

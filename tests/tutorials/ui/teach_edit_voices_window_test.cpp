@@ -157,6 +157,7 @@ TEST_F(TeachEditVoicesWindowTest, OpeningAPhoneTutorialAndTheBackupQuestions) {
   Button("SpeedButton13")->click();
   EXPECT_EQ(e.Model().TutorialFile(), platform::JoinPath(phone, kPhoneTutorialIndex));
   EXPECT_EQ(e.Model().Steps()[0], "voice=汪\tvfile=dog_3_0.wav"_gbk);
+  EXPECT_EQ(ui.rememberedFolders, std::vector<AnsiString>{phone});
 
   ui.folderNames.push_back(Folder("phones"));
   ui.folderNames.push_back(Folder("phones"));
