@@ -4,7 +4,6 @@
 
 #include "editor/block_editor_services.h"
 #include "foundation/argument_text.h"
-#include "foundation/ffmpeg_commands.h"
 #include "foundation/file_helpers.h"
 #include "foundation/sound_files_speech.h"
 #include "foundation/text_helpers.h"
@@ -53,6 +52,15 @@ void RenderInto(const AnsiString& sentence, const AnsiString& name, const AnsiSt
     platform::CopyWholeFile(spoken, platform::JoinPath(folder, name));
 }
 
+// The voices of an earlier rendering: the folder's WAV files named
+// "<folder name>_…" (ASCII case ignored).  Other sounds of the user's stay.
+void DeleteRenderedVoices(const AnsiString& folder, const AnsiString& folderName) {
+  const AnsiString prefix = LowerAscii(folderName + "_");
+  for (const platform::FolderEntry& e : platform::ListFolder(folder, "*.wav"))
+    if (!e.isFolder && LowerAscii(e.name).compare(0, prefix.size(), prefix) == 0)
+      RemoveFile(platform::JoinPath(folder, e.name));
+}
+
 void SetLanguage(TTeachEdit& edit, const char* letter) { edit.Settings().language = letter; }
 
 }  // namespace
@@ -81,18 +89,18 @@ bool TEngineStepVoiceSpeaker::Speak(const AnsiString& sentence, const AnsiString
 TVoiceRendering RenderStepVoices(const TStringList& steps, const AnsiString& folder,
                                  const AnsiString& programFolder, TStepVoiceSpeaker& speaker, int randomNumber) {
   platform::ForceDirectories(SpeakFolder(programFolder));
-  DeleteFolderFilesByMask(folder, "*.wav");
-  const AnsiString base =
-      platform::ExtractFileName(StripTrailingBackslash(folder)) + "_" + IntToText(randomNumber);
+  const AnsiString name = platform::ExtractFileName(StripTrailingBackslash(folder));
+  DeleteRenderedVoices(folder, name);
+  const AnsiString base = name + "_" + IntToText(randomNumber);
   TVoiceRendering out;
   out.steps = steps;
   platform::Ui().ProgressStart("生成语音文件"_gbk, steps.Count());
   for (int i = 0; i < steps.Count(); ++i) {
     const AnsiString sentence = SpokenSentence(steps[i]);
     if (!sentence.empty()) {
-      const AnsiString name = base + "_" + IntToText(i) + ".wav";
-      RenderInto(sentence, name, folder, programFolder, speaker);
-      out.steps[i] = WithVoiceFile(steps[i], name);
+      const AnsiString file = base + "_" + IntToText(i) + ".wav";
+      RenderInto(sentence, file, folder, programFolder, speaker);
+      out.steps[i] = WithVoiceFile(steps[i], file);
     }
     platform::Ui().ProgressStep(1);
     platform::Ui().PumpEvents();

@@ -70,7 +70,8 @@ struct TVoiceRendering {
 };
 
 // Renders the voices of the steps into the phone tutorial folder: the
-// folder's WAV files are deleted first; base := the folder's name + "_" +
+// voices of an earlier rendering (the folder's WAV files named
+// "<folder name>_…") are deleted first, the user's other sounds kept; base := the folder's name + "_" +
 // `randomNumber`; every step with a sentence is spoken into
 // "<program folder>\speak\<base>_<i>.wav" (that file deleted first) and
 // copied into the folder, its "vFile" fields replaced by "vfile=<name>";

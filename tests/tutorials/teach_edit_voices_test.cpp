@@ -90,18 +90,20 @@ TEST_F(PhoneTutorialTest, RenderingNamesEachSpokenStepAndSkipsTheSilentOnes) {
   EXPECT_EQ(ui.progress.front().value, 4);
 }
 
-TEST_F(PhoneTutorialTest, SecondRenderingDeletesTheFirstAndASilentEngineLeavesTheNameOnly) {
+TEST_F(PhoneTutorialTest, SecondRenderingDeletesTheFirstKeepsOtherSoundsAndASilentEngineLeavesTheNameOnly) {
   const TStringList steps = Lines({"voice=一"_gbk, "voice=二"_gbk});
   RenderStepVoices(steps, folder, program, speaker, 7);
   ASSERT_TRUE(Has(In("lesson_7_0.wav")));
-  platform::WriteWholeFile(In("other.wav"), "x");
+  platform::WriteWholeFile(In("Lesson_3_9_b.wav"), "x");  // an earlier rendering too
+  platform::WriteWholeFile(In("music.wav"), "the user's own");
   platform::WriteWholeFile(In("notes.txt"), "kept");
 
   speaker.silent = "二"_gbk;
   const TVoiceRendering again = RenderStepVoices(steps, folder, program, speaker, 8);
   EXPECT_FALSE(Has(In("lesson_7_0.wav")));
   EXPECT_FALSE(Has(In("lesson_7_1.wav")));
-  EXPECT_FALSE(Has(In("other.wav")));
+  EXPECT_FALSE(Has(In("Lesson_3_9_b.wav")));
+  EXPECT_TRUE(Has(In("music.wav")));
   EXPECT_TRUE(Has(In("notes.txt")));
   EXPECT_TRUE(Has(In("lesson_8_0.wav")));
   // No sound made: the step names its file all the same, and none is there.
