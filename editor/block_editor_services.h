@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/gbk.h"
+#include "platform/string_list.h"
 
 namespace hlxk {
 
@@ -77,6 +78,21 @@ class TBlockEditorServices {
   // The editor runtime's state listing (its layers and elements with their
   // places, ids, motion modes and actions); empty before the editor is made.
   virtual AnsiString RuntimeStateText() { return {}; }
+
+  // --- Generated tutorials: the tutorial editor's generators write steps
+  // from the editor's program.  The defaults have no window and write
+  // nothing (false, the steps untouched).
+  // The editor's window has been made (shown or not).
+  virtual bool EditorExists() { return false; }
+  // The steps of a tutorial on the whole program, named after its 题目,
+  // else its file, else `title` (blockeditor/tutorial_script.h).
+  virtual bool WriteProgramTutorial(const AnsiString& /*title*/, TStringList& /*steps*/) { return false; }
+  // The steps for the selected statement rows alone; false without a
+  // selected row.
+  virtual bool WriteSelectedRowsTutorial(TStringList& /*steps*/) { return false; }
+  // The phone tutorial (the lesson script) of the program, titled `name`.
+  virtual bool WritePhoneTutorial(const AnsiString& /*name*/, TStringList& /*steps*/) { return false; }
+  // --- end of generated tutorials
 };
 
 // The installed services (the defaults until SetBlockEditorServices);

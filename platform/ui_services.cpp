@@ -49,7 +49,8 @@ std::vector<MessageButton> MessageButtonsFor(int type) {
 
 int DefaultMessageResult(int type) { return MessageButtonsFor(type).front().result; }
 
-AnsiString UiServices::AskFolderName(const AnsiString& /*start*/) { return {}; }
+AnsiString UiServices::AskFolderName(const AnsiString& /*start*/, const AnsiString& /*caption*/) { return {}; }
+void UiServices::RememberFolder(const AnsiString& /*folder*/) {}
 
 std::vector<AnsiString> UiServices::AskOpenFileNames(FileDialogRequest& request) {
   AnsiString one = AskOpenFileName(request);

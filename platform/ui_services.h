@@ -85,8 +85,12 @@ class UiServices {
 
   // Asks for a folder in the folder picker "选择文件夹", preset to `start`
   // (may be empty); the model path chosen, or empty when the user
-  // cancelled.  Without a window nothing is chosen.
-  virtual AnsiString AskFolderName(const AnsiString& start);
+  // cancelled.  Without a window nothing is chosen.  A caption, when given,
+  // stands in the picker's title for this question only.
+  virtual AnsiString AskFolderName(const AnsiString& start, const AnsiString& caption = {});
+  // The folder goes into the folder picker's history; without a window
+  // there is no history.
+  virtual void RememberFolder(const AnsiString& folder);
 
   // Progress of a long task: a start with the number of steps (0 when the
   // amount is unknown), steps, and the end.  A finish without a start does

@@ -71,6 +71,10 @@ class TextProgramEditors {
   // made), and the file name its program is saved under.
   virtual int CompareWithSource(std::string_view /*text*/) { return -1; }
   virtual void SetCLikeFileName(std::string_view /*name*/) {}
+  // --- generated tutorials: the steps of a lesson on the program of the
+  // language's editor ("c", "p"), written when that editor shows; false
+  // (steps untouched) when it does not.
+  virtual bool MakeLessonSteps(std::string_view /*letter*/, TStringList& /*steps*/) { return false; }
 };
 
 // The installed handlers (never null: the do-nothing defaults until an

@@ -138,6 +138,8 @@ class TTeachEdit {
   bool Modified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
   const AnsiString& TutorialFile() const { return file_; }
+  // The tutorial now stands under this name (a phone tutorial's index.tch).
+  void SetTutorialFile(const AnsiString& path) { file_ = path; }
   TTutorialSettings& Settings() { return settings_; }
   const TTutorialSettings& Settings() const { return settings_; }
   AnsiString& StepClipboard() { return clipboard_; }

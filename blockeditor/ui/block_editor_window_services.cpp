@@ -1,5 +1,8 @@
 #include "blockeditor/ui/block_editor_window_services.h"
 
+#include <algorithm>
+
+
 #include "blockeditor/folder_pack_services.h"
 #include "blockeditor/temp_file_cleaning.h"
 #include "blockeditor/ui/program_graph_window.h"
@@ -128,6 +131,8 @@ void TBlockEditorWindowServices::RunProgramText(const AnsiString& text, bool run
   if (run) RunAfresh();
 }
 
+bool TBlockEditorWindowServices::EditorShowing() { return window_ && window_->isVisible(); }
+
 bool TBlockEditorWindowServices::RunIfShowing() {
   if (!window_ || !window_->isVisible()) return false;
   RunAfresh();
@@ -174,6 +179,28 @@ void TBlockEditorWindowServices::ResetFrameCache() {
   xk.SaveFrameCacheIndex();
   if (hosts_.folders != nullptr && !hosts_.folders->TempFolder().empty())
     EmptyTempFolder(ProgramFolderPath, hosts_.folders->TempFolder());
+}
+
+// --- Generated tutorials ---------------------------------------------------------
+
+bool TBlockEditorWindowServices::WriteProgramTutorial(const AnsiString& title, TStringList& steps) {
+  if (!window_) return false;
+  window_->GenerateTutorial(steps, title, -1, -1);
+  return true;
+}
+
+bool TBlockEditorWindowServices::WriteSelectedRowsTutorial(TStringList& steps) {
+  if (!window_) return false;
+  const TProgramGraphModel& m = window_->Model;
+  if (m.SelStart < 0 || m.SelStart >= m.ProgramLines.Count()) return false;
+  window_->GenerateTutorial(steps, {}, std::max(m.SelStart, m.SelEnd), m.SelStart);
+  return true;
+}
+
+bool TBlockEditorWindowServices::WritePhoneTutorial(const AnsiString& name, TStringList& steps) {
+  if (!window_) return false;
+  window_->GenerateLessonScript(name, steps);
+  return true;
 }
 
 std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow(const TBlockEditorHosts& hosts) {

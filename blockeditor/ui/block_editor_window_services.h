@@ -49,6 +49,12 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   AnsiString ProgramFile() override;
   void ResetFrameCache() override;
   AnsiString RuntimeStateText() override;
+  bool EditorShowing() override;
+  // Generated tutorials.
+  bool EditorExists() override { return window_ != nullptr; }
+  bool WriteProgramTutorial(const AnsiString& title, TStringList& steps) override;
+  bool WriteSelectedRowsTutorial(TStringList& steps) override;
+  bool WritePhoneTutorial(const AnsiString& name, TStringList& steps) override;
   // The editor's window, made at its first use (a start that never opens
   // the editor never builds it).
   Tdlg_program_graph& Window();

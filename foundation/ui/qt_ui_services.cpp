@@ -153,14 +153,22 @@ AnsiString QtUiServices::AskOpenFileName(FileDialogRequest& request) {
   return AskFileName(request, false);
 }
 
-AnsiString QtUiServices::AskFolderName(const AnsiString& start) {
+AnsiString QtUiServices::AskFolderName(const AnsiString& start, const AnsiString& caption) {
   Tdlg_sel_path* picker = FolderPickerInstance();
   if (picker == nullptr) return {};
   picker->SetDriveAndPath(start);
-  if (picker->exec() != 1) return {};
+  const QString title = picker->windowTitle();
+  if (!caption.empty()) picker->setWindowTitle(Q(caption));
+  const int answer = picker->exec();
+  picker->setWindowTitle(title);
+  if (answer != 1) return {};
   const AnsiString chosen = picker->GetPath();
   if (!chosen.empty()) lastFolder_ = ModelToQPath(chosen);
   return chosen;
+}
+
+void QtUiServices::RememberFolder(const AnsiString& folder) {
+  if (Tdlg_sel_path* picker = FolderPickerInstance()) picker->AddToHistory(folder);
 }
 
 AnsiString QtUiServices::AskSaveFileName(FileDialogRequest& request) {

@@ -35,7 +35,8 @@ class QtUiServices : public UiServices {
   std::vector<AnsiString> AskOpenFileNames(FileDialogRequest& request) override;
   AnsiString AskSaveFileName(FileDialogRequest& request) override;
   // The application's folder picker (Tdlg_sel_path), modally.
-  AnsiString AskFolderName(const AnsiString& start) override;
+  AnsiString AskFolderName(const AnsiString& start, const AnsiString& caption = {}) override;
+  void RememberFolder(const AnsiString& folder) override;
   void ProgressStart(const AnsiString& caption, int steps) override;
   void ProgressStep(int by) override;
   void ProgressFinish() override;

@@ -18,6 +18,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/speech_helper_program.h"
 
 namespace hlxk {
 namespace {
@@ -29,13 +30,7 @@ using testing_ffmpeg::ReadAll;
 using testing_ffmpeg::WorkFolder;
 using testing_ffmpeg::WriteAll;
 
-QString HelperProgram() {
-#ifdef HLXK_TTS_HELPER_PATH
-  return QStringLiteral(HLXK_TTS_HELPER_PATH);
-#else
-  return {};
-#endif
-}
+using testing_support::TtsHelperProgram;
 
 // The largest sample of a 16-bit PCM file's data.
 int Peak(const AnsiString& path) {
@@ -71,7 +66,7 @@ class SpeechTest : public ::testing::Test {
   }
   // Points the settings at the built helper; false when it is missing.
   bool UseBuiltHelper() {
-    const QString helper = HelperProgram();
+    const QString helper = TtsHelperProgram();
     if (helper.isEmpty() || !QFileInfo(helper).isExecutable()) return false;
     if (QStandardPaths::findExecutable("espeak-ng").isEmpty() &&
         !QFileInfo::exists("/usr/lib/x86_64-linux-gnu/espeak-ng-data"))

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "foundation/ui/form_lookup.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 
@@ -313,6 +314,25 @@ TEST_F(FolderPickerTest, TheApplicationsPickerIsMadeOnce) {
   Tdlg_sel_path* picker = FolderPickerInstance();
   EXPECT_TRUE(IsFormCreated("tdlg_sel_path"));
   EXPECT_EQ(FolderPickerInstance(), picker);
+}
+
+TEST_F(FolderPickerTest, TheQuestionsCaptionStandsForItsQuestionOnlyAndFoldersAreRemembered) {
+  platform::QtUiServices qt;
+  Tdlg_sel_path* picker = FolderPickerInstance();
+  const QString title = picker->windowTitle();
+  QString asked;
+  QTimer::singleShot(0, picker, [&] {
+    asked = picker->windowTitle();
+    QTest::mouseClick(picker->Button1, Qt::LeftButton);
+  });
+  EXPECT_EQ(qt.AskFolderName(kLeaf, "选择源文件夹"_gbk), kLeaf);
+  EXPECT_EQ(asked, U("选择源文件夹"));
+  EXPECT_EQ(picker->windowTitle(), title);
+
+  qt.RememberFolder(kBranch);
+  const TStringList& history = picker->History().Items();
+  ASSERT_FALSE(history.Empty());
+  EXPECT_EQ(history[history.Count() - 1], kBranch) << "the newest entry";
 }
 
 TEST_F(FolderPickerTest, ShowingFillsAnEmptyPathLabel) {

@@ -20,6 +20,7 @@
 #include "support/fake_open_document.h"
 #include "support/fake_ui_services.h"
 #include "support/fake_work_folders.h"
+#include "support/speech_helper_program.h"
 
 namespace hlxk::testing_media {
 
@@ -28,13 +29,7 @@ inline bool HaveFfmpegAndFfprobe() {
          !QStandardPaths::findExecutable("ffprobe").isEmpty();
 }
 
-inline QString TtsHelperProgram() {
-#ifdef HLXK_TTS_HELPER_PATH
-  return QStringLiteral(HLXK_TTS_HELPER_PATH);
-#else
-  return {};
-#endif
-}
+using testing_support::TtsHelperProgram;
 
 // A sine tone of the given length as a WAV file at the file-system path.
 inline void WriteTone(const QString& path, double seconds) {

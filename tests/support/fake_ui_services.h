@@ -41,9 +41,12 @@ class FakeUiServices : public platform::UiServices {
   // gets its default button and a file question no file.
   std::deque<int> answers;
   std::deque<AnsiString> fileNames;
-  // Answers of AskFolderName, and the start folders it was asked with.
+  // Answers of AskFolderName, and the start folders and captions it was
+  // asked with.
   std::deque<AnsiString> folderNames;
   std::vector<AnsiString> folderQuestions;
+  std::vector<AnsiString> folderCaptions;
+  std::vector<AnsiString> rememberedFolders;  // RememberFolder
   // Called on every PumpEvents(), e.g. to let time pass on a fake clock.
   std::function<void()> onPump;
 
@@ -73,8 +76,10 @@ class FakeUiServices : public platform::UiServices {
   AnsiString AskSaveFileName(platform::FileDialogRequest& request) override {
     return Ask(request, true);
   }
-  AnsiString AskFolderName(const AnsiString& start) override {
+  void RememberFolder(const AnsiString& folder) override { rememberedFolders.push_back(folder); }
+  AnsiString AskFolderName(const AnsiString& start, const AnsiString& caption = {}) override {
     folderQuestions.push_back(start);
+    folderCaptions.push_back(caption);
     if (folderNames.empty()) return {};
     AnsiString name = folderNames.front();
     folderNames.pop_front();

@@ -132,6 +132,17 @@ bool TTextEditorWindows::Showing(std::string_view letter) {
   return c_ && c_->isVisible();
 }
 
+// --- generated tutorials
+bool TTextEditorWindows::MakeLessonSteps(std::string_view letter, TStringList& steps) {
+  if (!Showing(letter)) return false;
+  if (LowerAscii(letter) == "p")
+    py_->MakeLessonSteps(steps);
+  else
+    c_->MakeLessonSteps(steps);
+  return true;
+}
+// --- end of generated tutorials
+
 void TTextEditorWindows::InsertIntoCLike(std::string_view text) {
   Tdlg_program& c = CEditor();
   // The memo's paragraphs stand for the text's CR LF line breaks.

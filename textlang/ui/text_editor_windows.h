@@ -37,6 +37,7 @@ class TTextEditorWindows : public TextProgramEditors, private TTextEditorOwner {
   void EmptyMaterialLists() override;
   int CompareWithSource(std::string_view text) override;
   void SetCLikeFileName(std::string_view name) override;
+  bool MakeLessonSteps(std::string_view letter, TStringList& steps) override;  // generated tutorials
 
   Tdlg_program& CEditor();
   Tdlg_program_python& PyEditor();

@@ -15,6 +15,8 @@
 #include "editor/main_display.h"
 #include "editor/main_window_view.h"
 #include "editor/open_document.h"
+#include "editor/settings_file.h"
+#include "editor/tutorial_player_host.h"
 #include "editor/tutorial_services.h"
 #include "editor/work_folders.h"
 #include "foundation/build_number.h"
@@ -139,6 +141,20 @@ bool TTeachEditRecorder::OfferColourBox(int x, int y) {
 void TTeachEditRecorder::OfferRect(int x1, int y1, int x2, int y2) {
   if (editor_ != nullptr) editor_->CaptureRect(x1, y1, x2, y2);
 }
+
+// --- step voices
+AnsiString TTeachEditRecorder::TutorVoice() const {
+  return playerHost_ != nullptr ? playerHost_->TutorVoice() : TMainSettings{}.TeachVoice;
+}
+
+AnsiString TTeachEditRecorder::ProgramLanguage() const {
+  return playerHost_ != nullptr ? playerHost_->TutorialLanguage() : AnsiString();
+}
+
+void TTeachEditRecorder::SetProgramLanguage(const AnsiString& letter) {
+  if (playerHost_ != nullptr) playerHost_->SetTutorialLanguage(letter, true);
+}
+// --- end of step voices
 
 AnsiString TTeachEditRecorder::ProgramFolder() const { return folders_.ProgramFolder(); }
 AnsiString TTeachEditRecorder::WorkFolder() const { return folders_.WorkFolder(); }

@@ -24,6 +24,7 @@ class TOpenDocument;
 class TPaperDrawing;
 class TWorkFolders;
 class TTutorialPlayerApi;
+class TTutorialPlayerHost;
 
 class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOpener, public TAutoTutorials {
  public:
@@ -84,6 +85,13 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   void AttachDrawing(TPaperDrawing* drawing) { drawing_ = drawing; }
   TPaperDrawing* Drawing() override { return drawing_; }
   AnsiString AskPictureFile() override;
+  // --- step voices: the tutor's voice and the program language come from
+  // the player's host (none: the settings' default voice, no language set).
+  void AttachPlayerHost(TTutorialPlayerHost* host) { playerHost_ = host; }
+  AnsiString TutorVoice() const override;
+  AnsiString ProgramLanguage() const override;
+  void SetProgramLanguage(const AnsiString& letter) override;
+  // --- end of step voices
 
   // The control a component name stands for in the main window.
   TCapturedControl DescribeControl(const AnsiString& control) const;
@@ -97,6 +105,7 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   TTutorialPlayerApi* player_ = nullptr;
   TOpenDocument* document_ = nullptr;
   TPaperDrawing* drawing_ = nullptr;
+  TTutorialPlayerHost* playerHost_ = nullptr;  // step voices
   QPointer<Tdlg_teach_edit> editor_;
   bool waiting_ = false;
 };

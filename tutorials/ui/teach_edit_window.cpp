@@ -37,6 +37,7 @@
 #include "tutorials/tutorial_player_api.h"
 #include "tutorials/ui/teach_edit_commands.h"
 #include "tutorials/ui/teach_folder_pane.h"
+#include "tutorials/ui/teach_edit_voices.h"  // step voices
 #include "tutorials/ui/win_select_dialog.h"
 
 namespace hlxk {
@@ -132,7 +133,8 @@ Tdlg_teach_edit::Tdlg_teach_edit(TTeachEditHost& host, TTutorialPlayerApi& playe
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       host_(host),
       player_(player),
-      edit_(player) {
+      edit_(player),
+      voices_(std::make_unique<TTeachEditVoices>(*this, host, player)) {  // step voices
   setObjectName(QStringLiteral("Tdlg_teach_edit"));
   setFont(QFont(Q("宋体"_gbk)));
   resize(kWidth, kHeight);
@@ -170,6 +172,14 @@ Tdlg_teach_edit::Tdlg_teach_edit(TTeachEditHost& host, TTutorialPlayerApi& playe
 
 Tdlg_teach_edit::~Tdlg_teach_edit() { WriteWorkingCopy(); }
 
+// --- step voices, phone tutorials and generated tutorials
+bool Tdlg_teach_edit::GeneratePhoneSteps(const AnsiString& programName) {
+  return voices_->GeneratePhoneSteps(programName);
+}
+void Tdlg_teach_edit::PutProgramText(const AnsiString& text) { hlxk::PutProgramText(text); }
+void Tdlg_teach_edit::SetSingleStepVideo(TSingleStepVideo* video) { voices_->SetSingleStepVideo(video); }
+// --- end of step voices
+
 QToolButton* Tdlg_teach_edit::Button(QWidget* parent, const char* name, const AnsiString& hint,
                                      const AnsiString& text) {
   auto* b = new QToolButton(parent);
@@ -198,6 +208,7 @@ void Tdlg_teach_edit::BuildWindow() {
   PnCaption->setObjectName(QStringLiteral("PnCaption"));
   captionLayout->addWidget(PnCaption, 1);
   folderPane_->AddCaptionButtons(caption);  // tutorial folder pane
+  voices_->AddToolButtons(caption);  // step voices and phone tutorials
   windowModeButton_ = Button(caption, "SB_Hide", "窗口自动隐藏"_gbk, "_");
   connect(windowModeButton_, &QToolButton::clicked, this, [this] { CycleWindowMode(); });
   connect(Button(caption, "SB_Close", "关闭"_gbk, "X"), &QToolButton::clicked, this, [this] { CloseClicked(); });
@@ -448,6 +459,7 @@ void Tdlg_teach_edit::BuildWindow() {
       Refresh();
   });
   commands_->AddToolButton(*bottom);  // "动画绘图工具": command-insert menus and drawing tools
+  voices_->AddBottomButtons(bottom);  // step voices: the program texts
   layout->addWidget(bottom);
 
   BuildListMenu();
@@ -507,6 +519,8 @@ void Tdlg_teach_edit::BuildListMenu() {
     if (!OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder))))
       Tell("没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(folder));
   });
+  ListMenu->addSeparator();
+  voices_->AddMenuItems(ListMenu);  // generated tutorials
   ListMenu->addSeparator();
   item("快速走一遍流程"_gbk, [this] { RunThrough(edit_.Count() - 1); });
   item("快速走流程到选择位置"_gbk, [this] { RunThrough(edit_.Selected()); });

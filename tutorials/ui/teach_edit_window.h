@@ -32,6 +32,8 @@ namespace hlxk {
 class TPaperDrawing;
 class TTeachEditCommands;  // command-insert menus and drawing tools
 class TTeachFolderPane;
+class TSingleStepVideo;
+class TTeachEditVoices;
 class TTutorialPlayerApi;
 
 // What the editor reaches of the main window besides the player.
@@ -84,6 +86,12 @@ class TTeachEditHost {
   virtual bool PaperPicture(QImage& picture) = 0;
   virtual void ShowFloatMessage(const AnsiString& text) = 0;
   // --- end of tutorial folder pane
+  // --- step voices: the tutor's voice the phone tutorials speak with, and
+  // the program language a generated tutorial sets.
+  virtual AnsiString TutorVoice() const = 0;
+  virtual AnsiString ProgramLanguage() const = 0;
+  virtual void SetProgramLanguage(const AnsiString& letter) = 0;
+  // --- end of step voices
 };
 
 class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
@@ -157,6 +165,19 @@ class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
   bool OpenNextAutoTutorial();
   AnsiString SaveDocumentNumbered();
   // --- end of tutorial folder pane
+  // --- step voices, phone tutorials and generated tutorials
+  // (tutorials/ui/teach_edit_voices.h).
+  // The steps of a phone tutorial for the named block program (the phone
+  // program-sharing window calls it too); false when no block editor exists.
+  bool GeneratePhoneSteps(const AnsiString& programName);
+  // The text becomes the program of the program editors that show, and of
+  // the block editor when it exists ("编程:移入程序框", "移入程序框(&T)").
+  void PutProgramText(const AnsiString& text);
+  // The tutor window's one-step recording behind "单行生成视频" (the button
+  // is offered while one is set).
+  void SetSingleStepVideo(TSingleStepVideo* video);
+  TTeachEditVoices& Voices() { return *voices_; }
+  // --- end of step voices
 
   QListWidget* ListBox1 = nullptr;
   QLabel* PnCaption = nullptr;
@@ -229,6 +250,7 @@ class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
   std::vector<QObject*> dragBars_;  // pressing on them drags the window
   TTeachEditCommands* commands_ = nullptr;  // command-insert menus and drawing tools
   TTeachFolderPane* folderPane_ = nullptr;  // tutorial folder pane (a child)
+  std::unique_ptr<TTeachEditVoices> voices_;  // step voices
 };
 
 }  // namespace hlxk

@@ -35,7 +35,9 @@
 namespace hlxk {
 
 TTutorialWindowServices::TTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner)
-    : hosts_(hosts), owner_(owner), recorder_(hosts_.folders, hosts_.display, owner) {}
+    : hosts_(hosts), owner_(owner), recorder_(hosts_.folders, hosts_.display, owner) {
+  recorder_.AttachPlayerHost(&hosts_.player);  // step voices
+}
 
 TTutorialWindowServices::~TTutorialWindowServices() {
   if (&TutorialServices() == this) SetTutorialServices(nullptr);
@@ -45,6 +47,17 @@ TTutorialWindowServices::~TTutorialWindowServices() {
   delete study_.data();
   delete exchange_.data();
   delete showImg_.data();
+}
+
+// --- Step voices -----------------------------------------------------------------
+
+bool TTutorialWindowServices::GeneratePhoneTutorial(const AnsiString& programName) {
+  if (!recorder_.EditorShowing()) return false;
+  Tdlg_teach_edit& editor = *recorder_.ExistingEditor();
+  editor.Model().SetTutorialFile({});
+  editor.GeneratePhoneSteps(programName);
+  editor.Refresh();
+  return true;
 }
 
 // --- Tutorial player -------------------------------------------------------------

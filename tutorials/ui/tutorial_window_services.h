@@ -101,6 +101,9 @@ class TTutorialWindowServices : public TTutorialServices {
   void RectDragged(int x1, int y1, int x2, int y2) override { recorder_.OfferRect(x1, y1, x2, y2); }
   bool WaitingForTarget() const override { return recorder_.WaitingForTarget(); }
   bool TutorialEditorShowing() override { return recorder_.EditorShowing(); }
+  // Step voices: the open editor's phone tutorial of the block program,
+  // untitled.
+  bool GeneratePhoneTutorial(const AnsiString& programName) override;
 
  private:
   void ShowWindow();
