@@ -3,10 +3,14 @@
 // document kept, the open by extension, and a new person motion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
 #include "document/document_file_fixtures.h"
+#include "document/group.h"
+#include "characters/motion_track.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
@@ -15,7 +19,12 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/file_io.h"
+#include "platform/gbk.h"
 #include "platform/paths.h"
+#include "shapes/figure/bone.h"
+#include "shapes/figure/body_part.h"
+#include "shapes/figure/figure_services.h"
+#include "shapes/shape.h"
 #include "support/fake_ui_services.h"
 
 namespace hlxk {
@@ -181,6 +190,80 @@ TEST_F(MotionTrackPagesTest, OpenedByExtensionKeepsTheFileName) {
   EXPECT_FALSE(form.Doc.OpenByExtension(hap));
   EXPECT_EQ(form.Doc.DocFileName, path);
   EXPECT_EQ(form.Doc.PageCount, frames);
+}
+
+// The skeleton figure of a page's first figure group.
+const TU* PageFigure(TP& page) {
+  page.ParseRawText();
+  const TP::TLayerGroup at = page.FirstFigureGroup();
+  if (at.first < 0) return nullptr;
+  TG& g = *page.Layer(at.first)->Group(at.second);
+  const int i = g.IndexOfShape(kSkeletonFigureKind);
+  return i < 0 ? nullptr : g.Unit(i);
+}
+
+double BoneLength(const TU& f, int from, int to) {
+  const TPointD a = f.Po.at(static_cast<size_t>(from)), b = f.Po.at(static_cast<size_t>(to));
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The height of the parts on the bone ending at the joint.
+double PartsHeight(const TU& f, int end) {
+  const TKG& bone = *f.bones.at(static_cast<size_t>(f.FindBoneByEndJoint(end)));
+  double top = 1e9, bottom = -1e9;
+  for (const auto& p : bone.parts) {
+    const TRectD b = p->Bounds();
+    top = std::min(top, b.top);
+    bottom = std::max(bottom, b.bottom);
+  }
+  return bottom - top;
+}
+
+TEST_F(MotionTrackPagesTest, EveryBuiltInMotionKeepsTheStandardPersonsHeadAndNeck) {
+  // The standard person as 人物动作 puts it on the first page.
+  form.MakePersonMotion({});
+  TP& first = *form.Doc.Page(0);
+  const TU* placed = PageFigure(first);
+  ASSERT_NE(placed, nullptr);
+  const double head = BoneLength(*placed, 19, 20), neck = BoneLength(*placed, 0, 19);
+  const double face = PartsHeight(*placed, 20);
+  ASSERT_GT(head, 5);
+  ASSERT_GT(neck, 5);
+  // A frame moves the joints; the bones of the head keep the body's
+  // lengths and the head its height.
+  const auto expect_kept = [&](const TU& f, const char* where, int frame) {
+    EXPECT_NEAR(BoneLength(f, 19, 20), head, 0.75) << where << " head bone, frame " << frame;
+    EXPECT_NEAR(BoneLength(f, 0, 19), neck, 0.75) << where << " neck bone, frame " << frame;
+    EXPECT_NEAR(PartsHeight(f, 20), face, 1.0) << where << " head, frame " << frame;
+  };
+  // The person as the motion preview plays it on the paper.
+  const TP::TLayerGroup at = first.FirstFigureGroup();
+  const AnsiString body = first.Layer(at.first)->Group(at.second)->FigureExportText({});
+
+  const TStringList& list = BuiltInMaterialList(BuiltInMaterials::Tracks);
+  const std::vector<AnsiString> names = MaterialIndexNames(list);
+  ASSERT_GE(names.size(), 5u);
+  for (const AnsiString& name : names) {
+    SCOPED_TRACE(platform::GbkToUtf8(name));
+    const AnsiString track = MaterialIndexEntry(list, name);
+    TTrk preview;
+    preview.LoadBodies(800, 600, body, {});
+    preview.LoadTrack(track);
+    ASSERT_GE(preview.FrameCount(), 4);
+    for (int i = 0; i < preview.FrameCount(); ++i) {
+      ASSERT_TRUE(preview.ShowFrame(i));
+      expect_kept(*preview.Group->Unit(preview.Group->LastLiveUnit()), "preview", i);
+    }
+    // Laid out as pages, one frame a page.
+    form.NewDocument();
+    ASSERT_TRUE(form.LayMotionTextAsPages("name=" + name + "\r\n" + track, {}, true));
+    ASSERT_EQ(form.Doc.PageCount, preview.FrameCount());
+    for (int p = 0; p < form.Doc.PageCount; ++p) {
+      const TU* f = PageFigure(*form.Doc.Page(p));
+      ASSERT_NE(f, nullptr) << "page " << p;
+      expect_kept(*f, "page", p);
+    }
+  }
 }
 
 TEST_F(MotionTrackPagesTest, PersonMotionStartsWithThePersonOnItsFirstPage) {

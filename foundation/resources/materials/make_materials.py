@@ -434,32 +434,31 @@ HANDS = [("掌01", "together"), ("掌02", "spread"), ("掌03", "open"), ("掌04"
 
 # --- standard bodies ------------------------------------------------------------------
 
-FRONT_JOINTS = [(50, 62), (26, 66), (18, 100), (14, 130), (13, 146), (74, 66), (82, 100), (86, 130),
-                (87, 146), (50, 112), (50, 126), (40, 128), (39, 166), (39, 200), (34, 212), (60, 128),
-                (61, 166), (61, 200), (66, 212), (50, 50), (50, 0)]
+# The standard bodies stand on the motion skeleton (REST), as every person
+# of the common library does: a track's frames carry joint positions, and a
+# bone of another length would stretch or squash its parts at every frame.
+# The skeleton is moved so that the spine stands at x = 50, the middle of
+# the standard face's own drawing.
+FRONT_JOINTS = [(x + 24, y) for x, y in REST]
 SHIRT = rgb(255, 112, 67)
 TROUSERS = rgb(63, 81, 181)
 SHOE = rgb(93, 64, 55)
 HAIR = rgb(78, 52, 46)
+# The head is drawn about (50, 26), 46 by 52; on the body it is 1.25 times
+# that, its middle at HEAD_Y between the top joint (20) and the chin joint
+# (19), the chin below the chin joint as on the persons of the library.
+HEAD_SCALE = 1.25
+HEAD_Y = 8.0
 
 
-def figure_parts(angle):
-    """Parts by end joint for a body turned by angle (negative: facing left)."""
+def head_parts(angle):
+    """The parts of the standard head for a facing angle (negative: to the
+    left), drawn about (50, 26) as the face builder's faces are."""
     c = math.cos(math.radians(angle))
     s = math.sin(math.radians(angle))
     k = max(abs(c), 0.35)
     cx = 50.0
-
-    def tx(p, depth=0.0):
-        x, y = p
-        return (cx + (x - cx) * (c if abs(c) > 0.35 else math.copysign(k, c if c else 1)) + depth * s, y)
-
-    joints = [tx(p) for p in FRONT_JOINTS]
     back = abs(angle) >= 120
-    j = joints
-    parts = {}
-    parts[0] = [Part([tx(p) for p in [(30, 60), (70, 60), (74, 84), (72, 116), (28, 116), (26, 84)]], SHIRT)]
-    parts[19] = [skin_part([tx(p) for p in rect_points(44, 44, 56, 64)])]
     hk = max(abs(c), 0.82)
     face = [(cx + (x - cx) * hk, y) for x, y in ellipse_points(cx, 26, 23, 26, 28)]
     head = [skin_part(face, "Face")]
@@ -493,6 +492,29 @@ def figure_parts(angle):
         if abs(angle) == 120:
             ex = cx + math.copysign(22 * hk, -s)
             head.append(skin_part(ellipse_points(ex, 28, 4, 6, 12), "Ear_L" if s > 0 else "Ear_R"))
+    return head
+
+
+def figure_parts(angle):
+    """Joints and parts by end joint for a body turned by angle (negative:
+    facing left)."""
+    c = math.cos(math.radians(angle))
+    s = math.sin(math.radians(angle))
+    k = max(abs(c), 0.35)
+    cx = 50.0
+
+    def tx(p, depth=0.0):
+        x, y = p
+        return (cx + (x - cx) * (c if abs(c) > 0.35 else math.copysign(k, c if c else 1)) + depth * s, y)
+
+    joints = [tx(p) for p in FRONT_JOINTS]
+    j = joints
+    parts = {}
+    parts[0] = [Part([tx(p) for p in [(28, 43), (72, 43), (77, 64), (73, 101), (27, 101), (23, 64)]], SHIRT)]
+    parts[19] = [skin_part([tx(p) for p in rect_points(43, 30, 57, 50)])]
+    head = head_parts(angle)
+    for p in head:
+        p.points = [(cx + (x - cx) * HEAD_SCALE, HEAD_Y + (y - 26) * HEAD_SCALE) for x, y in p.points]
     parts[20] = head
     parts[2] = [Part(limb_points(j[1], j[2], 14, 12), SHIRT)]
     parts[3] = [skin_part(limb_points(j[2], j[3], 10, 9))]
@@ -500,7 +522,7 @@ def figure_parts(angle):
     parts[6] = [Part(limb_points(j[5], j[6], 14, 12), SHIRT)]
     parts[7] = [skin_part(limb_points(j[6], j[7], 10, 9))]
     parts[8] = [skin_part(ellipse_points((j[7][0] + j[8][0]) / 2, (j[7][1] + j[8][1]) / 2 + 2, 7, 9, 14), "手")]
-    parts[10] = [Part([tx(p) for p in [(28, 110), (72, 110), (72, 134), (28, 134)]], TROUSERS)]
+    parts[10] = [Part([tx(p) for p in [(28, 96), (72, 96), (73, 124), (27, 124)]], TROUSERS)]
     parts[12] = [Part(limb_points(j[11], j[12], 19, 16), TROUSERS)]
     parts[13] = [Part(limb_points(j[12], j[13], 15, 13), TROUSERS)]
     parts[16] = [Part(limb_points(j[15], j[16], 19, 16), TROUSERS)]
@@ -510,14 +532,16 @@ def figure_parts(angle):
         ax, ay = j[ankle]
         side = -1 if end == 14 else 1
         fx = ax + (toe if toe else side * 3)
-        parts[end] = [Part(ellipse_points((ax + fx) / 2, ay + 8, 10, 6, 16), SHOE)]
+        parts[end] = [Part(ellipse_points((ax + fx) / 2, ay + 11, 10, 7, 16), SHOE)]
     return joints, parts
 
 
 def figure_order(angle):
-    legs = [12, 13, 14, 16, 17, 18, 10]
     if angle == 0 or abs(angle) == 180:
-        return legs + [0, 19, 20, 2, 3, 4, 6, 7, 8]
+        # The tracks' paint order, so that a motion's frames draw the body
+        # as it stands.
+        return [int(e) for e in ORDER.split("=")[1].split(",") if e]
+    legs = [12, 13, 14, 16, 17, 18, 10]
     far, near = ([2, 3, 4], [6, 7, 8]) if angle < 0 else ([6, 7, 8], [2, 3, 4])
     if abs(angle) > 90:
         far, near = near, far
@@ -533,9 +557,8 @@ def figure_group(angle, left=360, top=190):
 def face_group(angle=0, only=None):
     """The standard face of a facing angle as plain shapes on the page
     (with only: just the parts of that name)."""
-    _, parts = figure_parts(angle)
     shapes = []
-    for p in parts[20]:
+    for p in head_parts(angle):
         if only is not None and p.name != only:
             continue
         pts = [(x * 2 + 300, y * 2 + 200) for x, y in p.points]
