@@ -141,8 +141,6 @@ bool TBlockEditorWindowServices::RunIfShowing() {
   return true;
 }
 
-bool TBlockEditorWindowServices::EditorShowing() { return window_ && window_->isVisible(); }
-
 AnsiString TBlockEditorWindowServices::ProgramText() {
   return window_ ? BlockProgramText(window_->Model.ProgramForFiles()) : AnsiString();
 }

@@ -49,7 +49,6 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   AnsiString ProgramFile() override;
   void ResetFrameCache() override;
   AnsiString RuntimeStateText() override;
-  bool EditorShowing() override;
   // Generated tutorials.
   bool EditorExists() override { return window_ != nullptr; }
   bool WriteProgramTutorial(const AnsiString& title, TStringList& steps) override;

@@ -67,7 +67,7 @@ class AnsweringUi : public platform::QtUiServices {
     Note("save-file question");
     return {};
   }
-  AnsiString AskFolderName(const AnsiString&) override {
+  AnsiString AskFolderName(const AnsiString&, const AnsiString&) override {
     Note("folder question");
     return {};
   }

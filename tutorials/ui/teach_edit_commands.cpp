@@ -258,13 +258,4 @@ void TTeachEditCommands::InsertPictureFile() {
   drawing->InsertPicture(png.Image().convertToFormat(QImage::Format_ARGB32), true);
 }
 
-// Where "移入程序框(&T)" sends the text: the text-language editors that
-// show, and the block editor when it shows.
-void Tdlg_teach_edit::PutProgramText(const AnsiString& text) {
-  const TStringList lines(text);
-  for (const char* letter : {"c", "p"})
-    if (TextEditors().Showing(letter)) TextEditors().SetProgramText(letter, lines);
-  if (BlockEditorServices().EditorShowing()) BlockEditorServices().RunProgramText(text, false);
-}
-
 }  // namespace hlxk

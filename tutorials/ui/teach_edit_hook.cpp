@@ -58,7 +58,10 @@ TTeachEditRecorder::~TTeachEditRecorder() {
 }
 
 Tdlg_teach_edit* TTeachEditRecorder::Editor() {
-  if (editor_ == nullptr && player_ != nullptr) editor_ = new Tdlg_teach_edit(*this, *player_, mainWindow_);
+  if (editor_ == nullptr && player_ != nullptr) {
+    editor_ = new Tdlg_teach_edit(*this, *player_, mainWindow_);
+    if (singleStepVideo_ != nullptr) editor_->SetSingleStepVideo(singleStepVideo_);
+  }
   return editor_;
 }
 

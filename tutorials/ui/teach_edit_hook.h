@@ -88,6 +88,8 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   // --- step voices: the tutor's voice and the program language come from
   // the player's host (none: the settings' default voice, no language set).
   void AttachPlayerHost(TTutorialPlayerHost* host) { playerHost_ = host; }
+  // The tutor window's one-step recording that "单行生成视频" runs.
+  void AttachSingleStepVideo(TSingleStepVideo* video) { singleStepVideo_ = video; }
   AnsiString TutorVoice() const override;
   AnsiString ProgramLanguage() const override;
   void SetProgramLanguage(const AnsiString& letter) override;
@@ -106,6 +108,7 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   TOpenDocument* document_ = nullptr;
   TPaperDrawing* drawing_ = nullptr;
   TTutorialPlayerHost* playerHost_ = nullptr;  // step voices
+  TSingleStepVideo* singleStepVideo_ = nullptr;
   QPointer<Tdlg_teach_edit> editor_;
   bool waiting_ = false;
 };

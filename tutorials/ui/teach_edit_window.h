@@ -146,6 +146,8 @@ class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
   // --- command-insert menus and drawing tools: EditMenu, ToolMenu and the
   // panel's command buttons; "移入程序框(&T)" hands the text to PutProgramText.
   TTeachEditCommands& Commands() { return *commands_; }
+  // The text becomes the program of the program editors that show, and of
+  // the block editor when it exists ("编程:移入程序框", "移入程序框(&T)").
   void PutProgramText(const AnsiString& text) override;
   // --- end of command-insert menus and drawing tools
 
@@ -170,9 +172,6 @@ class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
   // The steps of a phone tutorial for the named block program (the phone
   // program-sharing window calls it too); false when no block editor exists.
   bool GeneratePhoneSteps(const AnsiString& programName);
-  // The text becomes the program of the program editors that show, and of
-  // the block editor when it exists ("编程:移入程序框", "移入程序框(&T)").
-  void PutProgramText(const AnsiString& text);
   // The tutor window's one-step recording behind "单行生成视频" (the button
   // is offered while one is set).
   void SetSingleStepVideo(TSingleStepVideo* video);

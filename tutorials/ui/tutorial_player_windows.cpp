@@ -203,4 +203,8 @@ void TTutorialPlayerWindowsUi::CloseStartDialog() {
       if (auto* w = qobject_cast<QWidget*>(form); w != nullptr && w->isVisible()) w->close();
 }
 
+void TTutorialPlayerWindowsUi::RecordSingleStepVideo() {
+  if (TutorWindowExists()) Teacher().RecordSelectedStepVideo();
+}
+
 }  // namespace hlxk

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "tutorials/step_targets.h"
+#include "tutorials/teach_edit_voices.h"
 #include "tutorials/tutorial_player.h"
 #include "tutorials/ui/tutorial_hosts.h"
 
@@ -23,7 +24,7 @@ class Tdlg_show_Img;
 class Tdlg_show_txt;
 class Tdlg_teacher;
 
-class TTutorialPlayerWindowsUi : public TTutorialPlayerWindows {
+class TTutorialPlayerWindowsUi : public TTutorialPlayerWindows, public TSingleStepVideo {
  public:
   TTutorialPlayerWindowsUi(const TTutorialHosts& hosts, TTutorialWindowServices& services, QWidget* owner);
   ~TTutorialPlayerWindowsUi() override;
@@ -70,6 +71,10 @@ class TTutorialPlayerWindowsUi : public TTutorialPlayerWindows {
   void ShowSmallWindowTeaching(bool on) override;
   void CloseStartDialog() override;
   bool ShowCover(bool required) override;
+
+  // --- TSingleStepVideo: the editor's "单行生成视频" records its selected
+  // step through the tutor window (TutorWindowExists above answers both).
+  void RecordSingleStepVideo() override;
 
  private:
   // Until the program installs its resolver and arrow, a step's target

@@ -54,10 +54,12 @@ QAction* Find(QMenu* menu, std::initializer_list<AnsiString> path) {
   return found;
 }
 
-// The block editor as the transfer items see it: showing or not, its
-// program text, and the programs put into it.
+// The block editor as the transfer items see it: made, showing or not (it
+// does not come up when asked to open), its program text, and the programs
+// put into it.
 class FakeBlockEditor : public TBlockEditorServices {
  public:
+  bool EditorExists() override { return true; }
   bool EditorShowing() override { return showing; }
   AnsiString ProgramText() override { return program; }
   void RunProgramText(const AnsiString& text, bool run) override { put.emplace_back(text, run); }
