@@ -868,9 +868,17 @@ void TForm1::DrawCurrentPageThumb(int row, int index) {
 
 void TForm1::DrawPageThumbRow(int row, int index) { DrawPageThumb(row, index, nullptr); }
 
+void TForm1::FitListPictures() {
+  if (PageListBmp && PageListHeight > 0 && PageListBmp->Height() != PageListHeight)
+    PageListBmp->SetSize(PageListWidth, PageListHeight);
+  if (LayerListBmp && LayerListHeight > 0 && LayerListBmp->Height() != LayerListHeight)
+    LayerListBmp->SetSize(LayerListWidth, LayerListHeight);
+}
+
 void TForm1::EndListThumbsDeferral() {
   if (!ListThumbsDeferred) return;
   ListThumbsDeferred = false;
+  FitListPictures();
   RefreshPageList();
   RefreshLayerList();
 }
@@ -890,6 +898,7 @@ void TForm1::RefreshPageList() {
 
 void TForm1::DrawDueList(bool pages) {
   if (RenderSuspended) return;
+  FitListPictures();
   if (pages && PageListDue && PageListBmp && PaperWidth > 0) {
     PageListDue = false;
     DrawPageList();

@@ -225,6 +225,9 @@ class TForm1 : public TDocumentHost,
   // nothing of the lists is drawn before the window first paints.
   bool PageListDue = false, LayerListDue = false;
   void DrawDueList(bool pages);
+  // The lists' pictures take the lists' heights (PageListHeight,
+  // LayerListHeight), which the window sets as the lists are resized.
+  void FitListPictures();
   void RefreshLayerView(int layer);
   // The handle mark under the mouse (a shape's marker or a group's centre
   // mark of the current layer); repaints when it changed.

@@ -327,13 +327,15 @@ void ThumbListWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   auto& picture = pages_ ? form_.PageListBmp : form_.LayerListBmp;
   if (!picture || height() <= 0 || picture->Height() == height()) return;
+  // Until the lists first paint, the picture takes the list's size as it
+  // is drawn (the window's first layout resizes the lists several times).
   if (pages_) {
     form_.PageListHeight = height();
-    picture->SetSize(form_.PageListWidth, height());
+    if (!form_.ListThumbsDeferred) picture->SetSize(form_.PageListWidth, height());
     form_.RefreshPageList();
   } else {
     form_.LayerListHeight = height();
-    picture->SetSize(form_.LayerListWidth, height());
+    if (!form_.ListThumbsDeferred) picture->SetSize(form_.LayerListWidth, height());
     form_.RefreshLayerList();
   }
 }
