@@ -45,6 +45,20 @@ bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
   }
 }
 
+// Runs `step` (a send or a receive on the non-blocking socket) until it
+// moves some bytes, waiting for `events` while the socket has none to give
+// or take; the peer gone, an error or the deadline gives -1.
+template <class Step>
+ssize_t Retrying(int fd, short events, const QDeadlineTimer& deadline, Step step) {
+  for (;;) {
+    const ssize_t n = step();
+    if (n > 0) return n;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN && WaitFor(fd, events, deadline)) continue;
+    return -1;
+  }
+}
+
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
@@ -75,7 +89,10 @@ bool HandOverToRunningCopy(const QString& channelName, const QString& fileFsPath
   if (socket.get() < 0) return false;
   // A running copy whose queue of new connections is full is tried again
   // until the deadline.
-  while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  for (;;) {
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+        errno == EISCONN)
+      break;
     if (errno == EINTR) continue;
     if (errno != EAGAIN || deadline.hasExpired()) return false;
     ::poll(nullptr, 0, 10);
@@ -85,31 +102,21 @@ bool HandOverToRunningCopy(const QString& channelName, const QString& fileFsPath
   request += '\n';
   if (request.size() > kMaxHandOverBytes) return false;
   for (qsizetype sent = 0; sent < request.size();) {
-    const ssize_t n = ::send(socket.get(), request.constData() + sent, static_cast<size_t>(request.size() - sent),
-                             MSG_NOSIGNAL);
-    if (n > 0) {
-      sent += n;
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EAGAIN) {
-      if (!WaitFor(socket.get(), POLLOUT, deadline)) return false;
-    } else {
-      return false;
-    }
+    const ssize_t n = Retrying(socket.get(), POLLOUT, deadline, [&] {
+      return ::send(socket.get(), request.constData() + sent, static_cast<size_t>(request.size() - sent),
+                    MSG_NOSIGNAL);
+    });
+    if (n <= 0) return false;
+    sent += n;
   }
   QByteArray answer;
   while (answer.size() < kAnswer.size()) {
     char bytes[8];
-    const ssize_t n = ::recv(socket.get(), bytes, static_cast<size_t>(kAnswer.size() - answer.size()), 0);
-    if (n > 0) {
-      answer.append(bytes, n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EAGAIN) {
-      if (!WaitFor(socket.get(), POLLIN, deadline)) return false;
-    } else {
-      return false;
-    }
+    const ssize_t n = Retrying(socket.get(), POLLIN, deadline, [&] {
+      return ::recv(socket.get(), bytes, static_cast<size_t>(kAnswer.size() - answer.size()), 0);
+    });
+    if (n <= 0) return false;
+    answer.append(bytes, n);
   }
   return answer == kAnswer;
 }
