@@ -505,9 +505,15 @@ void TForm1::UpdateCountLabels() {
 
 void TForm1::RefreshLayerView(int layer) {
   if (!UnderlayBmp || !PaperBmp) return;
-  UnderlayBmp->SetSize(PaperBmp->Width(), PaperBmp->Height());
   if (CurrentPage() == nullptr) return;
-  if (LayerListVisible) {
+  if (LayerListVisible && ListThumbsDeferred) {
+    // The whole list is drawn at its first paint.
+    LayerListDue = true;
+    View().LayerListPaint();
+    if (!N_Layer) return;
+  }
+  UnderlayBmp->SetSize(PaperBmp->Width(), PaperBmp->Height());
+  if (LayerListVisible && !ListThumbsDeferred) {
     DrawLayerRows(layer, 1);
     View().LayerListPaint();
   } else if (N_Layer) {
@@ -599,7 +605,9 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
     return;
   }
   Fill(*LayerListBmp, UiColour);
-  TBitmap scratch(PaperBmp->Width(), PaperBmp->Height());
+  // A blank paper while deferred: no layer is drawn, so none of the paper's size.
+  TBitmap scratch(ListThumbsDeferred ? std::max(1, w) : PaperBmp->Width(),
+                  ListThumbsDeferred ? std::max(1, h) : PaperBmp->Height());
   if (LayerThumbsPage != page) LayerThumbs.clear();
   LayerThumbsPage = page;
   LayerThumbs.resize(static_cast<std::size_t>(page->LayerCount));
@@ -633,6 +641,12 @@ void TForm1::RefreshLayerList() {
     PaintTracingFrames();
     return;
   }
+  if (ListThumbsDeferred) {
+    LayerListDue = true;
+    View().LayerListPaint();
+    return;
+  }
+  LayerListDue = false;
   DrawLayerRows(-1, 0);
   View().LayerListPaint();
 }
@@ -717,7 +731,9 @@ void TForm1::ScrollBox1Resize() {
     PaperLeft = dx + TutorMarginWidth;
   }
   PaperTop = dy;
-  if (UnderlayBmp && PaperWidth > 0 && PaperHeight > 0) UnderlayBmp->SetSize(PaperWidth, PaperHeight);
+  // The layer drawn alone, which the paper shows in place of the page; its
+  // other uses size it as they draw into it.
+  if (N_Layer && UnderlayBmp && PaperWidth > 0 && PaperHeight > 0) UnderlayBmp->SetSize(PaperWidth, PaperHeight);
   // The paper keeps its size; the window's scroll box places it.
 }
 
@@ -838,6 +854,12 @@ const TBitmap* TForm1::CurrentPageThumbSource() const {
 }
 
 void TForm1::DrawCurrentPageThumb(int row, int index) {
+  if (ListThumbsDeferred) {
+    // The whole list is drawn at its first paint.
+    PageListDue = true;
+    View().PageListPaint();
+    return;
+  }
   // The frame around the old current row is drawn again with the list.
   DrawPageThumb(row, index, CurrentPageThumbSource());
   if (TP* page = Doc.Page(index)) page->ThumbCached = true;
@@ -846,9 +868,17 @@ void TForm1::DrawCurrentPageThumb(int row, int index) {
 
 void TForm1::DrawPageThumbRow(int row, int index) { DrawPageThumb(row, index, nullptr); }
 
+void TForm1::FitListPictures() {
+  if (PageListBmp && PageListHeight > 0 && PageListBmp->Height() != PageListHeight)
+    PageListBmp->SetSize(PageListWidth, PageListHeight);
+  if (LayerListBmp && LayerListHeight > 0 && LayerListBmp->Height() != LayerListHeight)
+    LayerListBmp->SetSize(LayerListWidth, LayerListHeight);
+}
+
 void TForm1::EndListThumbsDeferral() {
   if (!ListThumbsDeferred) return;
   ListThumbsDeferred = false;
+  FitListPictures();
   RefreshPageList();
   RefreshLayerList();
 }
@@ -856,6 +886,29 @@ void TForm1::EndListThumbsDeferral() {
 void TForm1::RefreshPageList() {
   if (RenderSuspended || !PageListBmp || PaperWidth <= 0) return;
   UpdateCountLabels();
+  if (ListThumbsDeferred) {
+    PageListDue = true;
+    View().PageListPaint();
+    return;
+  }
+  PageListDue = false;
+  DrawPageList();
+  View().PageListPaint();
+}
+
+void TForm1::DrawDueList(bool pages) {
+  if (RenderSuspended) return;
+  FitListPictures();
+  if (pages && PageListDue && PageListBmp && PaperWidth > 0) {
+    PageListDue = false;
+    DrawPageList();
+  } else if (!pages && LayerListDue) {
+    LayerListDue = false;
+    DrawLayerRows(-1, 0);
+  }
+}
+
+void TForm1::DrawPageList() {
   UpdateListGeometry();
   Fill(*PageListBmp, UiColour);
   // Only the rows in the box are drawn.
@@ -873,7 +926,6 @@ void TForm1::RefreshPageList() {
   static const AnsiString labels[3] = {"加1页"_gbk, "加首页"_gbk, "生成N秒"_gbk};
   DrawListFooter(*PageListBmp->Canvas, rows * pitch + PageListTop, PageListBmp->Width(),
                  PageListBmp->Height(), labels);
-  View().PageListPaint();
 }
 
 }  // namespace hlxk

@@ -1,7 +1,9 @@
 // The line between the running copy of the program and a second start.
 //
 // The copy that holds the data folder's lock listens on a local socket whose
-// name is derived from that folder; a second start connects, hands over the
+// name is derived from that folder (a socket file of that name in the
+// temporary folder, QDir::tempPath(), where QLocalSocket looks for it too);
+// a second start connects, hands over the
 // document it was asked to open (or nothing) and ends.  The running copy
 // then comes to the front and opens the document as if it had been dropped
 // on its window.
@@ -22,8 +24,7 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace hlxk {
 
@@ -56,11 +57,17 @@ class TInstanceChannel : public QObject {
   bool Listen(const QString& channelName, Handler handler);
 
  private:
+  class Peer;
   void TakeConnection();
   // Closes the oldest connections until there is room for one more.
   void MakeRoom();
-  std::unique_ptr<QLocalServer> server_;
-  std::deque<QPointer<QLocalSocket>> open_;
+  void Close();
+  // The listening socket (a plain local socket of the system, so that the
+  // program's start loads no network library) and its file.
+  int server_ = -1;
+  QByteArray path_;
+  QSocketNotifier* waiting_ = nullptr;
+  std::deque<QPointer<Peer>> open_;
   Handler handler_;
 };
 

@@ -209,6 +209,8 @@ class TForm1 : public TDocumentHost,
   // cached thumbnail is stale); false when the page does not exist.
   bool LoadPageThumb(int page);
   void RefreshPageList() override;
+  // The page list's picture, drawn now (RefreshPageList also shows it).
+  void DrawPageList();
   // While set, the page list draws only the current page's thumbnail (from
   // the paper) and the layer list no thumbnail at all, a blank paper in
   // every other row: the window sets it until its lists first paint, so
@@ -217,6 +219,15 @@ class TForm1 : public TDocumentHost,
   // lists whole.
   bool ListThumbsDeferred = false;
   void EndListThumbsDeferral();
+  // While ListThumbsDeferred is set, a list is not drawn when asked
+  // (RefreshPageList, RefreshLayerList, a page shown): it is marked due and
+  // drawn as it paints (DrawDueList, called by the list's paint), so that
+  // nothing of the lists is drawn before the window first paints.
+  bool PageListDue = false, LayerListDue = false;
+  void DrawDueList(bool pages);
+  // The lists' pictures take the lists' heights (PageListHeight,
+  // LayerListHeight), which the window sets as the lists are resized.
+  void FitListPictures();
   void RefreshLayerView(int layer);
   // The handle mark under the mouse (a shape's marker or a group's centre
   // mark of the current layer); repaints when it changed.

@@ -49,8 +49,7 @@ bool TCharacterTools::TraceText(const AnsiString& text, const AnsiString& font, 
 
 std::unique_ptr<TCharacterTools> InstallCharacterTools(const TCharacterToolHosts& hosts, QWidget* window) {
   auto tools = std::make_unique<TCharacterTools>(hosts, window);
-  // The track-scale question is made with the main window.
-  TrackScaleDialog();
+  // (The track-scale question is made when first asked.)
   SetCharacterToolServices(tools.get());
   SetMotionChooserOpener(tools.get());
   return tools;

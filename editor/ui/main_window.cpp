@@ -3,6 +3,7 @@
 #include "editor/ui/mouse_state.h"
 
 #include <tuple>
+#include <utility>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -315,6 +316,7 @@ ThumbListWidget::ThumbListWidget(TForm1& form, bool pages, QWidget* parent)
 }
 
 void ThumbListWidget::paintEvent(QPaintEvent*) {
+  form_.DrawDueList(pages_);
   QPainter p(this);
   const auto& picture = pages_ ? form_.PageListBmp : form_.LayerListBmp;
   if (picture && !picture->Empty()) p.drawImage(0, 0, picture->Image());
@@ -325,13 +327,15 @@ void ThumbListWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   auto& picture = pages_ ? form_.PageListBmp : form_.LayerListBmp;
   if (!picture || height() <= 0 || picture->Height() == height()) return;
+  // Until the lists first paint, the picture takes the list's size as it
+  // is drawn (the window's first layout resizes the lists several times).
   if (pages_) {
     form_.PageListHeight = height();
-    picture->SetSize(form_.PageListWidth, height());
+    if (!form_.ListThumbsDeferred) picture->SetSize(form_.PageListWidth, height());
     form_.RefreshPageList();
   } else {
     form_.LayerListHeight = height();
-    picture->SetSize(form_.LayerListWidth, height());
+    if (!form_.ListThumbsDeferred) picture->SetSize(form_.LayerListWidth, height());
     form_.RefreshLayerList();
   }
 }
@@ -872,12 +876,18 @@ void MainWindow::OpenCommand() {
 
 bool MainWindow::OpenFile(const AnsiString& path) {
   const AnsiString before = form_.Doc.DocFileName;
-  if (!form_.Doc.OpenByExtension(path)) {
+  // The document is drawn once, when it is shown below, not also as it is
+  // read.
+  const bool suspended = std::exchange(form_.RenderSuspended, true);
+  const bool opened = form_.Doc.OpenByExtension(path);
+  form_.RenderSuspended = suspended;
+  if (!opened) {
     form_.Doc.DocFileName = before;
     return false;
   }
   form_.AddRecentFile(path);
   form_.ShowLoadedDocument();
+  form_.RefreshLayerList();
   return true;
 }
 

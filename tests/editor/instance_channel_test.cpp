@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace hlxk {
 namespace {
 
@@ -50,6 +52,12 @@ TEST(InstanceChannelTest, IdlePeersAreBoundedAndDroppedWhileASecondStartGetsThro
   std::vector<QString> handed;
   TInstanceChannel running;
   ASSERT_TRUE(running.Listen(channel, [&](const QString& file) { handed.push_back(file); }));
+
+  // Only this user may connect.
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + channel).constData(), &info), 0);
+  EXPECT_TRUE(S_ISSOCK(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0077, 0u);
 
   const qsizetype before = OpenDescriptors();
   constexpr int kIdle = 300;
@@ -86,6 +94,25 @@ TEST(InstanceChannelTest, IdlePeersAreBoundedAndDroppedWhileASecondStartGetsThro
   idle.clear();
   EXPECT_LE(OpenDescriptors() - before, 2);
   EXPECT_TRUE(HandOverFromAnotherThread(channel, QString()));
+}
+
+// A socket file a crashed copy left is taken over; the channel's own goes
+// with it, and then no second start gets an answer.
+TEST(InstanceChannelTest, TheSocketFileIsTakenOverAndGoesWithTheChannel) {
+  const QString channel = QStringLiteral("hlxk-test-") + QUuid::createUuid().toString(QUuid::Id128);
+  const QByteArray path = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + channel);
+  {
+    QFile left(QString::fromLocal8Bit(path));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+  }
+  {
+    TInstanceChannel running;
+    ASSERT_TRUE(running.Listen(channel, {}));
+    EXPECT_TRUE(HandOverFromAnotherThread(channel, QString()));
+  }
+  struct stat info {};
+  EXPECT_NE(::stat(path.constData(), &info), 0);
+  EXPECT_FALSE(HandOverToRunningCopy(channel, QString(), 500));
 }
 
 }  // namespace

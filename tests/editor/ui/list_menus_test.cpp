@@ -88,7 +88,9 @@ TEST_F(ListMenusTest, TheTracingLayerCommandTogglesSaysWhichAndMarksTheRow) {
   QAction* tracing = Item(layer_menu, "N_TraceLayer");
   ASSERT_NE(tracing, nullptr);
   const auto marked = [&] {
-    // The badge on the first row's thumbnail.
+    // The badge on the first row's thumbnail, in the picture the list
+    // paints (the window is not shown: the list is drawn as it would paint).
+    form.DrawDueList(false);
     const QImage& list = form.LayerListBmp->Image();
     const int top = form.LayerListTop, left = form.LayerThumbLeft;
     int n = 0;

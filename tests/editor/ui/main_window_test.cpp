@@ -18,6 +18,9 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -127,9 +130,10 @@ TEST_F(MainWindowTest, StartChoiceFollowsThePapersFirstPaint) {
   window->Paper()->removeEventFilter(&watch);
 }
 
-// A document shown before the window first paints lists only its current
-// page's picture; the other pages' thumbnails follow the list's first
-// paint, and rows scrolled into view later get theirs at once.
+// A document shown before the window first paints draws nothing of its
+// lists: they are drawn as they first paint, the current page's picture
+// at once, the other pages' thumbnails after that paint; rows scrolled
+// into view later get theirs at once.
 TEST_F(MainWindowTest, PageThumbnailsFollowTheListsFirstPaint) {
   window->SkipStartChoice();
   TForm1& form = window->Form();
@@ -149,12 +153,30 @@ TEST_F(MainWindowTest, PageThumbnailsFollowTheListsFirstPaint) {
                                             form.PageListTop + r * row + form.PageRowHeight / 2);
   };
   ASSERT_GT(form.PageListBmp->Height(), 2 * row);
-  EXPECT_EQ(middle(0), colours[0]);  // the current page, from the paper
-  EXPECT_EQ(middle(1), platform::clWhite);
+  EXPECT_TRUE(form.PageListDue);
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(form.Doc.Page(i)->ListThumb) << "page " << i;
+  // The list's first paint: the current page from the paper, a blank
+  // paper in the other rows.
+  std::vector<TColor> firstPaint;
+  struct FirstPaintLook : QObject {
+    std::function<void()> seen;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint && seen) QTimer::singleShot(0, [f = std::exchange(seen, {})] { f(); });
+      return false;
+    }
+  } look;
+  look.seen = [&] {
+    if (form.ListThumbsDeferred) firstPaint = {middle(0), middle(1)};
+  };
+  QWidget* list = window->findChild<QWidget*>(QStringLiteral("PaperList"));
+  ASSERT_NE(list, nullptr);
+  list->installEventFilter(&look);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   for (int i = 0; i < 50 && form.ListThumbsDeferred; ++i) QTest::qWait(10);
   EXPECT_FALSE(form.ListThumbsDeferred);
+  list->removeEventFilter(&look);
+  EXPECT_EQ(firstPaint, (std::vector<TColor>{colours[0], platform::clWhite}));
   const int rows = form.PageListBmp->Height() / row;
   for (int r = 0; r < std::min(rows, 12); ++r) EXPECT_EQ(middle(r), colours[r % 3]) << "row " << r;
   // Scrolled to the end: every page there shows its own picture.
