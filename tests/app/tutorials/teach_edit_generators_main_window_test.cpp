@@ -25,12 +25,10 @@ namespace {
 
 using namespace hlxk::literals;
 
-class TeachEditGeneratorsTest : public testing_support::TutorialWindowFixture {
+class TeachEditGeneratorsTest : public testing_support::AnsweredTutorialWindowFixture {
  protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
-    platform::SetUi(&fakeUi);
-    ShowWithTutorials();
+    AnsweredTutorialWindowFixture::SetUp();
     block = InstallBlockEditorWindow();
     services->TeachEditRecorder().OpenEditor();
     editor = services->TeachEditRecorder().Editor();
@@ -40,8 +38,7 @@ class TeachEditGeneratorsTest : public testing_support::TutorialWindowFixture {
     services.reset();
     UninstallBlockEditorWindow();
     block.reset();
-    platform::SetUi(&ui);
-    TutorialWindowFixture::TearDown();
+    AnsweredTutorialWindowFixture::TearDown();
   }
   QAction* MenuItem(const AnsiString& text) {
     for (QAction* a : editor->ListMenu->actions())
@@ -49,7 +46,6 @@ class TeachEditGeneratorsTest : public testing_support::TutorialWindowFixture {
     return nullptr;
   }
 
-  fakes::FakeUiServices fakeUi;
   std::unique_ptr<TBlockEditorWindowServices> block;
   Tdlg_teach_edit* editor = nullptr;
 };

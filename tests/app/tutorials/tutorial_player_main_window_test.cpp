@@ -33,18 +33,8 @@ namespace {
 
 using namespace hlxk::literals;
 
-class TutorialPlayerMainWindowTest : public testing_support::TutorialWindowFixture {
+class TutorialPlayerMainWindowTest : public testing_support::AnsweredTutorialWindowFixture {
  protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    platform::SetUi(&fakeUi);
-    ShowWithTutorials();
-  }
-  void TearDown() override {
-    services.reset();
-    platform::SetUi(&ui);
-    TutorialWindowFixture::TearDown();
-  }
   // Events handled until the condition holds (at most a few seconds).
   static bool WaitFor(const std::function<bool()>& condition) {
     QElapsedTimer t;
@@ -58,7 +48,6 @@ class TutorialPlayerMainWindowTest : public testing_support::TutorialWindowFixtu
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
     QApplication::sendEvent(w, &release);
   }
-  fakes::FakeUiServices fakeUi;
 };
 
 TEST_F(TutorialPlayerMainWindowTest, OpenTutorialPlaysToItsEnd) {

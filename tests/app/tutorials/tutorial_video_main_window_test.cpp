@@ -26,24 +26,13 @@ namespace {
 
 using namespace hlxk::literals;
 
-class TutorialVideoMainWindowTest : public testing_support::TutorialWindowFixture {
+class TutorialVideoMainWindowTest : public testing_support::AnsweredTutorialWindowFixture {
  protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    platform::SetUi(&fakeUi);
-    ShowWithTutorials();
-  }
-  void TearDown() override {
-    services.reset();
-    platform::SetUi(&ui);
-    TutorialWindowFixture::TearDown();
-  }
   static QAction* Item(QMenu* menu, const char* text) {
     for (QAction* a : menu->actions())
       if (a->text() == QString::fromUtf8(text)) return a;
     return nullptr;
   }
-  fakes::FakeUiServices fakeUi;
 };
 
 TEST_F(TutorialVideoMainWindowTest, TheTutorsMenuFilmsTheEditorsTutorial) {

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "editor/ui/main_window_fixture.h"
+#include "platform/ui_services.h"
+#include "support/fake_ui_services.h"
 #include "tutorials/ui/tutorial_window_services.h"
 
 namespace hlxk::testing_support {
@@ -27,6 +29,23 @@ class TutorialWindowFixture : public MainWindowFixture {
     MainWindowFixture::TearDown();
   }
   std::unique_ptr<TTutorialWindowServices> services;
+};
+
+// The same with every question and message answered by a scripted fake
+// user interface (fakeUi) while the tutorials are installed.
+class AnsweredTutorialWindowFixture : public TutorialWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    platform::SetUi(&fakeUi);
+    ShowWithTutorials();
+  }
+  void TearDown() override {
+    services.reset();
+    platform::SetUi(&ui);
+    TutorialWindowFixture::TearDown();
+  }
+  fakes::FakeUiServices fakeUi;
 };
 
 }  // namespace hlxk::testing_support
