@@ -23,6 +23,12 @@ bool SameWholePixel(TPointD a, TPointD b) {
 // --- Frames, bounds and moves ------------------------------------------------------------
 
 void TKU::ToScreen(double t1x, double t1y, double t2x, double t2y) {
+  // A place that is no number puts the part nowhere: no screen points, so
+  // no drawer paints it (rather than at the page's corner).
+  if (!std::isfinite(t1x) || !std::isfinite(t1y) || !std::isfinite(t2x) || !std::isfinite(t2y)) {
+    ScreenPo.clear();
+    return;
+  }
   ScreenPo.resize(Po.size());
   const double top = std::floor(Top);
   for (size_t i = 0; i < Po.size(); ++i)

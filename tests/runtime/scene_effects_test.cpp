@@ -47,6 +47,35 @@ TEST_F(SceneEffects, RainAsAGoldenFrame) {
   EXPECT_EQ(picture_.Canvas->Pixels(10, 10), 0x404040);
 }
 
+// The same frame built pixel by pixel from the rain's rule: cell d = 20,
+// drops up to c = 20; for i = 0 ... W/d and j = 0 ... H/d a white drop from
+// (i d + d/2 - R(d), j d + d/2 - R(d)) down len = R(c) pixels, its last
+// point left out.
+TEST_F(SceneEffects, RainFrameFollowsTheGridRule) {
+  Effect("下大雨");
+  std::vector<int> answers;
+  for (int i = 0; i < 200; ++i) answers.push_back((i * 7) % 20);
+  random_.ints.assign(answers.begin(), answers.end());
+  xk_->PaintSceneEffects(frame_);
+  QImage expected(kW, kH, QImage::Format_RGB32);
+  expected.fill(QColor(0x40, 0x40, 0x40));
+  size_t k = 0;
+  constexpr int d = 20;
+  for (int i = 0; i <= kW / d; ++i)
+    for (int j = 0; j <= kH / d; ++j) {
+      const int x = i * d + d / 2 - answers[k++] % d;
+      const int y = j * d + d / 2 - answers[k++] % d;
+      const int len = answers[k++] % 20;
+      for (int t = 0; t < len; ++t)
+        if (x >= 0 && x < kW && y + t >= 0 && y + t < kH) expected.setPixel(x, y + t, qRgb(255, 255, 255));
+    }
+  const QImage got = frame_.Image().convertToFormat(QImage::Format_RGB32);
+  int differing = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) differing += (got.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(SceneEffects, PausedWeatherDrawsNothing) {
   for (const char* word : {"下大雨", "下小雪", "变暗"}) {
     Effect(word);
