@@ -7,6 +7,7 @@
 #include "runtime/runtime_fixture.h"
 #include "shapes/symbol_drawing.h"
 #include "support/golden_picture.h"
+#include "support/painted_reference.h"
 
 namespace hlxk {
 namespace {
@@ -69,11 +70,7 @@ TEST_F(SceneEffects, RainFrameFollowsTheGridRule) {
       for (int t = 0; t < len; ++t)
         if (x >= 0 && x < kW && y + t >= 0 && y + t < kH) expected.setPixel(x, y + t, qRgb(255, 255, 255));
     }
-  const QImage got = frame_.Image().convertToFormat(QImage::Format_RGB32);
-  int differing = 0;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) differing += (got.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(testing_pictures::DifferingPixels(frame_.Image().convertToFormat(QImage::Format_RGB32), expected), 0);
 }
 
 TEST_F(SceneEffects, PausedWeatherDrawsNothing) {

@@ -9,6 +9,7 @@
 #include "runtime/runtime_state.h"
 #include "shapes/symbol_drawing.h"
 #include "support/golden_picture.h"
+#include "support/painted_reference.h"
 
 namespace hlxk {
 namespace {
@@ -131,11 +132,7 @@ TEST_F(PictureEffects, TwoBirdsAreTheirPictureOredAtTheirPlaces) {
     for (int y = 0; y < bird.height(); ++y)
       for (int x = 0; x < bird.width(); ++x)
         expected.setPixel(at.x() + x, at.y() + y, expected.pixel(at.x() + x, at.y() + y) | bird.pixel(x, y));
-  const QImage got = frame_.Image().convertToFormat(QImage::Format_RGB32);
-  int differing = 0;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) differing += (got.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(testing_pictures::DifferingPixels(frame_.Image().convertToFormat(QImage::Format_RGB32), expected), 0);
 }
 
 TEST_F(PictureEffects, BirdsKeepToTheUpperThirdAndWithinThePaper) {

@@ -69,6 +69,16 @@ inline MaskComparison CompareWithMask(const QImage& picture, QPoint origin, cons
   return out;
 }
 
+// Pixels whose colours differ between two pictures of one size (the alpha
+// byte ignored); -1 when the sizes differ.
+inline int DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+  return n;
+}
+
 // A predicate for one colour, the alpha byte ignored.
 inline std::function<bool(QRgb)> IsColour(QRgb colour) {
   return [colour](QRgb c) { return (c & 0xFFFFFF) == (colour & 0xFFFFFF); };
