@@ -22,10 +22,14 @@ bool SameWholePixel(TPointD a, TPointD b) {
 
 // --- Frames, bounds and moves ------------------------------------------------------------
 
+bool TKU::PlaceIsANumber(double t1x, double t1y, double t2x, double t2y) const {
+  return std::isfinite(t2x + t1x + Left) && std::isfinite(t2y + t1y + Top);
+}
+
 void TKU::ToScreen(double t1x, double t1y, double t2x, double t2y) {
   // A place that is no number puts the part nowhere: no screen points, so
   // no drawer paints it (rather than at the page's corner).
-  if (!std::isfinite(t1x) || !std::isfinite(t1y) || !std::isfinite(t2x) || !std::isfinite(t2y)) {
+  if (!PlaceIsANumber(t1x, t1y, t2x, t2y)) {
     ScreenPo.clear();
     return;
   }
