@@ -177,7 +177,10 @@ class TKU {
   void ToggleSnapshot();
 
   // --- Geometry ------------------------------------------------------------------------
+  // ScreenPo: the outline moved by the two offsets and the part's own
+  // place; left empty when that place is no number (nothing to draw).
   void ToScreen(double t1x, double t1y, double t2x, double t2y);
+  bool PlaceIsANumber(double t1x, double t1y, double t2x, double t2y) const;
   TRectD Bounds() const;
   TRectD BoundsWithOffset() const;
   TRectD DesignBounds() const;

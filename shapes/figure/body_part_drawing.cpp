@@ -59,6 +59,7 @@ void TKU::ApplyPen(TCanvas& canvas) const {
 void TKU::DrawPlain(TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y) {
   if (BrushClear || Po.empty()) return;
   ToScreen(t1x, t1y, t2x, t2y);
+  if (ScreenPo.empty()) return;
   PaintPlainPolygon(bitmap, ScreenPo);
   DrawSeams(bitmap, t1x + t2x, t1y + t2y);
 }

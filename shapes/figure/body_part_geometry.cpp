@@ -22,7 +22,17 @@ bool SameWholePixel(TPointD a, TPointD b) {
 
 // --- Frames, bounds and moves ------------------------------------------------------------
 
+bool TKU::PlaceIsANumber(double t1x, double t1y, double t2x, double t2y) const {
+  return std::isfinite(t2x + t1x + Left) && std::isfinite(t2y + t1y + Top);
+}
+
 void TKU::ToScreen(double t1x, double t1y, double t2x, double t2y) {
+  // A place that is no number puts the part nowhere: no screen points, so
+  // no drawer paints it (rather than at the page's corner).
+  if (!PlaceIsANumber(t1x, t1y, t2x, t2y)) {
+    ScreenPo.clear();
+    return;
+  }
   ScreenPo.resize(Po.size());
   const double top = std::floor(Top);
   for (size_t i = 0; i < Po.size(); ++i)

@@ -201,7 +201,7 @@ void TKU::DrawShadow(TCanvas& canvas, const TmyPo& points) const {
 
 bool TKU::DrawLit(TBitmap& bitmap, const TmyPo& local_points, double t1x, double t1y, double t2x,
                   double t2y) {
-  if (local_points.empty() || bitmap.Empty()) return false;
+  if (local_points.empty() || bitmap.Empty() || !PlaceIsANumber(t1x, t1y, t2x, t2y)) return false;
   std::int64_t ox = FloorTo64(t2x + t1x + Left);
   std::int64_t oy = FloorTo64(t2y + t1y + Top);
   std::vector<TPoint64> local = WidePoints(local_points);
@@ -294,7 +294,7 @@ bool TKU::DrawLit(TBitmap& bitmap, const TmyPo& local_points, double t1x, double
 }
 
 void TKU::DrawSoftLight(TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y) {
-  if (Po.empty() || bitmap.Empty()) return;
+  if (Po.empty() || bitmap.Empty() || !PlaceIsANumber(t1x, t1y, t2x, t2y)) return;
   const bool stroke = light_type == 1;
   const std::int64_t b = stroke ? light_border : 1;
   const std::int64_t ox = FloorTo64(Left + t1x + t2x) - b;

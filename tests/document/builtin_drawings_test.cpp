@@ -31,7 +31,6 @@ TEST(BuiltinDrawings, EveryMenuDrawingHasItsTextAndName) {
   EXPECT_EQ(codes.size(), 54u);
   for (int code : codes) {
     EXPECT_FALSE(BuiltinDrawing(code).empty()) << code;
-    EXPECT_EQ(BuiltinDrawing(code), BuiltinDrawing(code)) << code;
     EXPECT_FALSE(BuiltinDrawingName(code).empty()) << code;
   }
   for (int code : {0, 31, 33, 76, 306, 1010}) {
@@ -41,6 +40,30 @@ TEST(BuiltinDrawings, EveryMenuDrawingHasItsTextAndName) {
   EXPECT_EQ(BuiltinDrawingName(29), "树枝"_gbk);
   EXPECT_EQ(BuiltinDrawingName(54), "一棵树"_gbk);
   EXPECT_EQ(BuiltinDrawingName(406), "波浪纹3"_gbk);
+}
+
+// Variants and path lines per variant as the decoration table lists them
+// (the first variant's count where the variants differ).
+TEST(BuiltinDrawings, VariantsAndLinesOfTheTable) {
+  struct Case {
+    int code;
+    size_t variants;
+    size_t lines;
+  };
+  const Case cases[] = {
+      {34, 3, 6},  {35, 3, 32}, {36, 2, 4}, {37, 3, 1},  {38, 1, 4},  {39, 1, 11}, {40, 1, 3},
+      {41, 1, 2},  {42, 1, 3},  {44, 1, 8}, {45, 3, 2},  {46, 2, 10}, {47, 3, 13}, {49, 1, 1},
+      {53, 3, 3},  {54, 1, 37}, {57, 1, 7}, {58, 1, 21}, {60, 3, 3},  {62, 2, 17}, {64, 3, 1},
+      {65, 3, 8},  {67, 1, 15}, {72, 2, 3}, {73, 1, 1},  {74, 3, 1},  {75, 2, 1},  {300, 3, 1},
+      {303, 1, 12}, {304, 1, 9}, {305, 1, 12}, {404, 1, 3}, {405, 1, 3}, {406, 1, 3},
+  };
+  for (const Case& c : cases) {
+    AnsiString text = BuiltinDrawing(c.code);
+    if (c.code >= 404) text = text.substr(text.find('=') + 1);
+    const auto variants = Split('\r', text);
+    EXPECT_EQ(variants.size(), c.variants) << c.code;
+    EXPECT_EQ(Split('\t', variants[0]).size(), c.lines) << c.code;
+  }
 }
 
 // The piece mixes of variant 0 that the decoration menus promise: how many

@@ -383,6 +383,31 @@ TEST_F(StandardFigure, PaintsAsTheGoldenPicture) {
   paper.Canvas->FillRect({0, 0, 180, 300});
   page.Paint(paper, nullptr, false);
   EXPECT_TRUE(testing_pictures::MatchesGoldenPicture(paper.Image(), "standard_figure.png"));
+
+  // Measured from the document's own numbers, beside the golden picture:
+  // the figure's box is (100, 40) ... (158, 285); its joints lie at the box
+  // origin plus their stored points.
+  auto joint = [](int x, int y) { return TPoint{100 + x, 40 + y}; };
+  auto any_near = [&](TPoint at, int reach, auto&& wanted) {
+    for (int y = at.y - reach; y <= at.y + reach; ++y)
+      for (int x = at.x - reach; x <= at.x + reach; ++x)
+        if (x >= 0 && y >= 0 && x < 180 && y < 300 && wanted(static_cast<int>(paper.Canvas->Pixels(x, y))))
+          return true;
+    return false;
+  };
+  constexpr int kSkin = 10537200;  // the face's and hands' brush
+  auto skin = [](int c) { return c == kSkin; };
+  auto dark = [](int c) { return (c & 0xFF) < 80 && ((c >> 8) & 0xFF) < 80 && ((c >> 16) & 0xFF) < 80; };
+  EXPECT_TRUE(any_near(joint(26, 12), 6, skin)) << "the face between the head joints";
+  EXPECT_TRUE(any_near(joint(2, 136), 6, skin)) << "the left hand";
+  EXPECT_TRUE(any_near(joint(53, 141), 6, skin)) << "the right hand";
+  EXPECT_TRUE(any_near(joint(17, 242), 6, dark)) << "the left foot";
+  EXPECT_TRUE(any_near(joint(42, 245), 6, dark)) << "the right foot";
+  EXPECT_FALSE(any_near(joint(26, 70), 3, [](int c) { return c == kWhite; })) << "the body is covered";
+  // Nothing is painted far from the figure's box.
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 180; ++x)
+      if (x < 90 || x > 168 || y < 28) ASSERT_EQ(static_cast<int>(paper.Canvas->Pixels(x, y)), kWhite) << x << "," << y;
 }
 
 }  // namespace

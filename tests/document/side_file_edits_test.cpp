@@ -271,7 +271,11 @@ TEST(UsedSideFileNamesTest, TheWriterNamesWhatItsPiecesName) {
     joined += pieces[i];
   }
   const std::vector<AnsiString> expected = TDocument::UsedSideFileNamesInText(joined, "song");
-  EXPECT_EQ(expected.size(), 12u);  // five skies, pic0..2 and their turned copies, song
+  std::vector<AnsiString> sorted = expected;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<AnsiString>{"pic0", "pic0_r", "pic1", "pic1_r", "pic2", "pic2_r", "sky0", "sky1",
+                                             "sky2", "sky3", "sky4", "song"}))
+      << "five skies, pic0..2 and their turned copies, song";
   EXPECT_EQ(TDocument::JoinSideFileNames(names, "song"), expected);
 }
 

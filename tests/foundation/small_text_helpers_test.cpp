@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -172,7 +174,12 @@ TEST(SmallTextHelpersTest, FontSizeFitsTheWidth) {
   EXPECT_EQ(FitFontSizeToWidth(&bmp, "Hello world", widthAt(17), 50), 50);
 }
 
-TEST(SmallTextHelpersTest, TaskbarHeightIsNeverNegative) { EXPECT_GE(TaskbarHeight(), 0); }
+// The tests run on the offscreen screen, which has no taskbar: its work area
+// is the whole screen.
+TEST(SmallTextHelpersTest, TaskbarHeightOfAScreenWithoutTaskbarIsZero) {
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "a screen with a taskbar";
+  EXPECT_EQ(TaskbarHeight(), 0);
+}
 
 }  // namespace
 }  // namespace hlxk

@@ -1,11 +1,16 @@
 // Pixel rules of lines, figures and fills.
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
+#include <QPolygon>
 #include <climits>
+#include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "support/painted_reference.h"
 #include "tests/platform/canvas_test_support.h"
 
 namespace hlxk::platform {
@@ -73,11 +78,18 @@ TEST(CanvasLines, ClippedLinesFarOutsideTheBitmapFinishAndDrawTheirVisiblePart) 
   bmp->Canvas->MoveTo(INT_MIN / 2, 5);
   bmp->Canvas->LineTo(INT_MAX / 2, 5);
   EXPECT_EQ(Count(*bmp, clBlack, 0, 5, 10, 6), 10);
+  // A wide diagonal from far corner to far corner crosses the whole bitmap.
   bmp->Canvas->Pen->Width = 3;
   bmp->Canvas->MoveTo(-2000000000, -2000000000);
   bmp->Canvas->LineTo(2000000000, 2000000000);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(bmp->Canvas->Pixels(i, i), clBlack) << i << Picture(*bmp);
+  EXPECT_EQ(bmp->Canvas->Pixels(9, 0), clWhite);
+  EXPECT_EQ(bmp->Canvas->Pixels(0, 9), clWhite);
+  // A triangle whose corners are far outside holds the whole bitmap: its
+  // brush covers every pixel and its outline none.
+  bmp->Canvas->Brush->Color = clRed;
   bmp->Canvas->Polygon({{-1000000000, -1000000000}, {1000000000, 0}, {0, 1000000000}});
-  SUCCEED();
+  EXPECT_EQ(Count(*bmp, clRed), 10 * 10) << Picture(*bmp);
 }
 
 TEST(CanvasLines, WidePenCoversItsWidthAcrossTheLine) {
@@ -564,6 +576,103 @@ TEST(CanvasFigures, FarBoxesDrawTheirVisiblePart) {
   wide->Canvas->Pen->Style = psInsideFrame;
   wide->Canvas->Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
   EXPECT_EQ(wide->Canvas->Pixels(10, 10), clRed);
+}
+
+// --- against an independent rendering --------------------------------------------------
+
+// The filled figures against the same figure filled by QPainter: a pixel two
+// deep inside the outline holds the brush, a pixel two outside the paper.
+TEST(CanvasAgainstPainter, FilledFiguresCoverWhatTheirOutlineEncloses) {
+  const TmyPo star{{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}};
+  QPolygon star_outline;
+  for (const TPoint& p : star) star_outline << QPoint(p.x, p.y);
+  struct Case {
+    const char* name;
+    void (*draw)(TCanvas&, const TmyPo&);
+    std::function<void(QPainter&)> reference;
+  };
+  const Case cases[] = {
+      {"ellipse", [](TCanvas& c, const TmyPo&) { c.Ellipse(3, 4, 73, 50); },
+       [](QPainter& p) { p.drawEllipse(QRectF(3, 4, 70, 46)); }},
+      {"small ellipse", [](TCanvas& c, const TmyPo&) { c.Ellipse(10, 10, 24, 20); },
+       [](QPainter& p) { p.drawEllipse(QRectF(10, 10, 14, 10)); }},
+      {"rectangle", [](TCanvas& c, const TmyPo&) { c.Rectangle(5, 6, 61, 40); },
+       [](QPainter& p) { p.drawRect(QRectF(5, 6, 56, 34)); }},
+      {"rounded box", [](TCanvas& c, const TmyPo&) { c.RoundRect(2, 3, 80, 60, 24, 24); },
+       [](QPainter& p) { p.drawRoundedRect(QRectF(2, 3, 78, 57), 12, 12); }},
+      {"pie", [](TCanvas& c, const TmyPo&) { c.Pie(0, 0, 81, 81, 80, 40, 40, 0); },
+       [](QPainter& p) { p.drawPie(QRectF(0, 0, 81, 81), 0, 90 * 16); }},
+      {"chord", [](TCanvas& c, const TmyPo&) { c.Chord(0, 0, 81, 81, 80, 40, 0, 40); },
+       [](QPainter& p) { p.drawChord(QRectF(0, 0, 81, 81), 0, 180 * 16); }},
+      {"star, alternate", [](TCanvas& c, const TmyPo& s) { c.Polygon(s); },
+       [&](QPainter& p) { p.drawPolygon(star_outline, Qt::OddEvenFill); }},
+      {"star, winding",
+       [](TCanvas& c, const TmyPo& s) {
+         c.PolyFillMode = fmWinding;
+         c.Polygon(s);
+       },
+       [&](QPainter& p) { p.drawPolygon(star_outline, Qt::WindingFill); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto bmp = Blank(100, 100);
+    bmp->Canvas->Brush->Color = clRed;
+    bmp->Canvas->Pen->Color = clRed;
+    c.draw(*bmp->Canvas, star);
+    const auto result = testing_pictures::CompareWithMask(
+        bmp->Image(), {0, 0}, testing_pictures::PainterMask(100, 100, c.reference), 2,
+        testing_pictures::IsColour(qRgb(255, 0, 0)), testing_pictures::IsColour(qRgb(255, 255, 255)));
+    EXPECT_TRUE(result.Agrees()) << result.missing << " missing, " << result.stray << " stray, the first at ("
+                                 << result.first.x() << ", " << result.first.y() << ")" << Picture(*bmp, clRed);
+  }
+}
+
+// Wide outlines and curves against QPainter's strokes of the same path.
+TEST(CanvasAgainstPainter, WideRingsAndCurvesFollowTheirPath) {
+  auto ring = Blank(80, 70);
+  ring->Canvas->Brush->Style = bsClear;
+  ring->Canvas->Pen->Width = 7;
+  ring->Canvas->Ellipse(8, 8, 72, 62);
+  const QImage ring_mask = testing_pictures::PainterMask(80, 70, [](QPainter& p) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 7));
+    p.drawEllipse(QRectF(8, 8, 63, 53));
+  });
+  auto ring_result = testing_pictures::CompareWithMask(ring->Image(), {0, 0}, ring_mask, 2,
+                                                       testing_pictures::IsColour(qRgb(0, 0, 0)),
+                                                       testing_pictures::IsColour(qRgb(255, 255, 255)));
+  EXPECT_TRUE(ring_result.Agrees()) << ring_result.missing << " missing, " << ring_result.stray
+                                    << " stray, the first at (" << ring_result.first.x() << ", "
+                                    << ring_result.first.y() << ")" << Picture(*ring);
+
+  // A one-pixel Bezier curve: no ink further than a pixel from QPainter's
+  // three-pixel stroke of the curve, and ink near every point of the curve.
+  const TmyPo control{{2, 60}, {20, 2}, {60, 2}, {77, 60}};
+  auto curve = Blank(80, 70);
+  curve->Canvas->PolyBezier(control);
+  QPainterPath path(QPointF(2, 60));
+  path.cubicTo(QPointF(20, 2), QPointF(60, 2), QPointF(77, 60));
+  const QImage band = testing_pictures::PainterMask(80, 70, [&](QPainter& p) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 3));
+    p.drawPath(path);
+  });
+  auto any = [](QRgb) { return true; };
+  const auto stray = testing_pictures::CompareWithMask(curve->Image(), {0, 0}, band, 1, any,
+                                                       testing_pictures::IsColour(qRgb(255, 255, 255)));
+  EXPECT_EQ(stray.stray, 0) << "the first at (" << stray.first.x() << ", " << stray.first.y() << ")"
+                            << Picture(*curve);
+  for (int k = 0; k <= 40; ++k) {
+    const QPointF at = path.pointAtPercent(k / 40.0);
+    bool inked = false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int x = static_cast<int>(std::lround(at.x())) + dx;
+        const int y = static_cast<int>(std::lround(at.y())) + dy;
+        inked = inked || (x >= 0 && y >= 0 && x < 80 && y < 70 && curve->Canvas->Pixels(x, y) == clBlack);
+      }
+    EXPECT_TRUE(inked) << "near (" << at.x() << ", " << at.y() << ")";
+  }
 }
 
 }  // namespace

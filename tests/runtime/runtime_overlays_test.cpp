@@ -56,6 +56,19 @@ TEST_F(OverlayTest, ACaptionOfTwoWordsIsTwoLinesOverTheFrame) {
   ASSERT_EQ(bands.size(), 2u);
   EXPECT_LT(bands[1].second, kH - kH / 20 + 3);  // the last line ends at the bottom place
   EXPECT_EQ(xk_->CaptionLines.Count(), 2);
+  // Every line is centred across the frame, and so is its backing: in each
+  // row the blue runs from x - r to x + w + r round the middle 40.
+  for (const auto& band : bands) {
+    const int y = (band.first + band.second) / 2;
+    int left = -1, right = -1;
+    for (int x = 0; x < kW; ++x)
+      if (frame_.Canvas->Pixels(x, y) == 0xFF0000) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    ASSERT_GE(left, 0);
+    EXPECT_NEAR(left + right + 1, kW, 2) << "row " << y;
+  }
   // A timed subtitle takes the caption's place.
   xk_->TimedSubtitle = G("丙");
   xk_->RenderFrame();
@@ -105,6 +118,12 @@ TEST_F(OverlayTest, TheNarrationCrawlRisesThroughItsBoxAndHidesOnceThrough) {
     if (frames == 8) {
       EXPECT_TRUE(testing_pictures::MatchesGoldenPicture(frame_.Image(), "narration_crawl_80x60.png"));
     }
+    // Beside the golden frame, from the crawl's numbers: the box of one line
+    // is drawn at 中部, y = 60 / 2, and nothing shows outside its rows.
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (y < kH / 2 || y >= kH / 2 + pitch)
+          ASSERT_EQ(frame_.Canvas->Pixels(x, y), 0x303030) << "frame " << frames << " at " << x << "," << y;
   }
   EXPECT_TRUE(seen);
   // Hidden in the frame where the last line's place passed above the top.

@@ -7,6 +7,7 @@
 #include "runtime/runtime_fixture.h"
 #include "shapes/symbol_drawing.h"
 #include "support/golden_picture.h"
+#include "support/painted_reference.h"
 
 namespace hlxk {
 namespace {
@@ -45,6 +46,31 @@ TEST_F(SceneEffects, RainAsAGoldenFrame) {
   EXPECT_EQ(random_.asked.size(), 5u * 4u * 3u);
   // The picture itself is untouched: the effect goes into the frame only.
   EXPECT_EQ(picture_.Canvas->Pixels(10, 10), 0x404040);
+}
+
+// The same frame built pixel by pixel from the rain's rule: cell d = 20,
+// drops up to c = 20; for i = 0 ... W/d and j = 0 ... H/d a white drop from
+// (i d + d/2 - R(d), j d + d/2 - R(d)) down len = R(c) pixels, its last
+// point left out.
+TEST_F(SceneEffects, RainFrameFollowsTheGridRule) {
+  Effect("下大雨");
+  std::vector<int> answers;
+  for (int i = 0; i < 200; ++i) answers.push_back((i * 7) % 20);
+  random_.ints.assign(answers.begin(), answers.end());
+  xk_->PaintSceneEffects(frame_);
+  QImage expected(kW, kH, QImage::Format_RGB32);
+  expected.fill(QColor(0x40, 0x40, 0x40));
+  size_t k = 0;
+  constexpr int d = 20;
+  for (int i = 0; i <= kW / d; ++i)
+    for (int j = 0; j <= kH / d; ++j) {
+      const int x = i * d + d / 2 - answers[k++] % d;
+      const int y = j * d + d / 2 - answers[k++] % d;
+      const int len = answers[k++] % 20;
+      for (int t = 0; t < len; ++t)
+        if (x >= 0 && x < kW && y + t >= 0 && y + t < kH) expected.setPixel(x, y + t, qRgb(255, 255, 255));
+    }
+  EXPECT_EQ(testing_pictures::DifferingPixels(frame_.Image().convertToFormat(QImage::Format_RGB32), expected), 0);
 }
 
 TEST_F(SceneEffects, PausedWeatherDrawsNothing) {

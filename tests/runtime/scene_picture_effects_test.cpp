@@ -9,6 +9,7 @@
 #include "runtime/runtime_state.h"
 #include "shapes/symbol_drawing.h"
 #include "support/golden_picture.h"
+#include "support/painted_reference.h"
 
 namespace hlxk {
 namespace {
@@ -116,6 +117,24 @@ TEST_F(PictureEffects, TwoBirdsAsGoldenFramesBeatingTheirWings) {
   EXPECT_EQ(run_.SceneEffectFrame, 0);  // birds are not counted
 }
 
+// The two birds' frame built from the rule: the raised-wing picture (the
+// second effect picture) ORed onto the background at each bird's place.
+TEST_F(PictureEffects, TwoBirdsAreTheirPictureOredAtTheirPlaces) {
+  Effect("双飞鸟");
+  P() = {{10, 4, 0, 0}, {40, 10, 0, 0}};
+  random_.ints.assign(8, 3);  // no jitter
+  Paint();
+  const QImage bird = BuiltInEffectPictures()[1]->Image().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(bird.size(), QSize(20, 6));
+  QImage expected(kW, kH, QImage::Format_RGB32);
+  expected.fill(QColor(0x40, 0x40, 0x40));
+  for (const QPoint at : {QPoint(10, 4), QPoint(40, 10)})
+    for (int y = 0; y < bird.height(); ++y)
+      for (int x = 0; x < bird.width(); ++x)
+        expected.setPixel(at.x() + x, at.y() + y, expected.pixel(at.x() + x, at.y() + y) | bird.pixel(x, y));
+  EXPECT_EQ(testing_pictures::DifferingPixels(frame_.Image().convertToFormat(QImage::Format_RGB32), expected), 0);
+}
+
 TEST_F(PictureEffects, BirdsKeepToTheUpperThirdAndWithinThePaper) {
   Effect("单飞鸟");
   P() = {{55, 12, 0, 0}};
@@ -139,6 +158,29 @@ TEST_F(PictureEffects, ACloudSheetAsAGoldenFrameMovingOnEveryTenthFrame) {
   random_.ints.assign(4, 0);
   Paint();
   EXPECT_TRUE(testing_pictures::MatchesGoldenPicture(frame_.Image(), "scene_clouds_160x90.png"));
+  {
+    // Measured from the set-up's numbers: two clouds of S = 97 + 10 = 107,
+    // centred at x 150 c + 40 - 10 and y 10 - 10, each picture 1 stretched
+    // into S x floor(S x 0.39) = 107 x 41; neither could move (nx, ny <= 0
+    // or past the paper), so the boxes are (-23, -20) ... (84, 21) and
+    // (127, -20) ... (234, 21).
+    ASSERT_EQ(P()[0].X, -23);
+    ASSERT_EQ(P()[0].Y, -20);
+    ASSERT_EQ(P()[1].X, 127);
+    ASSERT_EQ(P()[1].B, 107);
+    int in_first = 0, in_second = 0;
+    for (int y = 0; y < 90; ++y)
+      for (int x = 0; x < 160; ++x) {
+        if (frame_.Canvas->Pixels(x, y) == 0x404040) continue;
+        const bool first = x < 84 && y < 21;
+        const bool second = x >= 127 && y < 21;
+        ASSERT_TRUE(first || second) << x << "," << y;
+        in_first += first;
+        in_second += second;
+      }
+    EXPECT_GT(in_first, 84 * 21 / 4);
+    EXPECT_GT(in_second, 33 * 21 / 4);
+  }
   EXPECT_EQ(run_.SceneEffectFrame, 1);
   // A cloud that has room to move: counted frames 1 ... 9 leave it alone.
   P() = {{20, 5, 0, 97}};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cmath>
+#include <limits>
 
 #include "shapes/figure/body_part.h"
 #include "platform/canvas.h"
@@ -174,13 +176,33 @@ TEST_F(Eye, DamagedSettingsStayWithinTheBitmap) {
   huge.eye.tears = 5;
   huge.eye.eyelash = 9;
   huge.Draw();
+  // An eye far larger than the bitmap: its centred ball covers the middle.
+  EXPECT_EQ(huge.At(40, 40), kBall);
+  EXPECT_EQ(huge.bmp.Width(), 80);
+  EXPECT_EQ(huge.bmp.Height(), 80);
+  const QImage before_nan = huge.bmp.Image().copy();
   huge.eye.DrawEye(huge.bmp, std::nan(""), 0, 0, 0);
+  EXPECT_EQ(huge.bmp.Image(), before_nan) << "a place that is no number draws nothing";
   TKU empty;
   empty.Po.clear();
   empty.eyelash = 3;
+  const QImage before_empty = scene.bmp.Image().copy();
   empty.DrawEye(scene.bmp, 0, 0, 0, 0);
   empty.DrawEyelashes(*scene.bmp.Canvas);
-  SUCCEED();
+  EXPECT_EQ(scene.bmp.Image(), before_empty) << "an eye without points draws nothing";
+  // A plain part with a seam, placed where no number says: nothing either,
+  // where the same part at a real place shows.
+  TKU plain;
+  plain.SetPoText("0,0;20,0;20,20;0,20;");
+  plain.BrushColor = clRed;
+  plain.AddSeam("2,2;18,18;");
+  for (const double nowhere : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+    plain.DrawPlain(scene.bmp, nowhere, 0, 5, 5);
+    plain.DrawPlain(scene.bmp, 0, 0, 5, nowhere);
+  }
+  EXPECT_EQ(scene.bmp.Image(), before_empty) << "a part at no place draws nothing";
+  plain.DrawPlain(scene.bmp, 0, 0, 5, 5);
+  EXPECT_EQ(scene.At(15, 12), clRed);
 }
 
 TEST(EyeCorners, LeftmostAndRightmostTakeTheFirstOnATie) {
@@ -234,6 +256,40 @@ TEST(PartPictures, LitPartPatchAndEyeMatchTheFixture) {
   eye.PenWidth = 1;
   eye.DrawEye(page, 0, 0, 80, 14);
   EXPECT_TRUE(testing_pictures::MatchesGoldenPicture(page.Image(), "lit_part_and_eye.png"));
+
+  // Measured from the drawings' own numbers, beside the golden picture.
+  const QImage picture = page.Image();
+  auto at = [&](int x, int y) { return static_cast<TColor>(page.Canvas->Pixels(x, y)); };
+  // The eye's points span (80, 14) ... (120, 34): a ball of radius 10 round
+  // (100, 24) with a highlight of 3 in its middle, one tear of radius
+  // 40 / 6 = 6 centred 6 below the eye, and the lashes above it.
+  EXPECT_EQ(at(100, 24), clWhite) << "highlight";
+  EXPECT_EQ(at(93, 24), kBall);
+  EXPECT_EQ(at(107, 24), kBall);
+  EXPECT_EQ(at(100, 17), kBall);
+  EXPECT_EQ(at(84, 24), clWhite) << "the white of the eye beside the ball";
+  EXPECT_EQ(at(100, 40), clWhite) << "the tear";
+  bool lash = false;
+  for (int y = 0; y < 14; ++y)
+    for (int x = 80; x <= 120; ++x) lash = lash || at(x, y) == clBlack;
+  EXPECT_TRUE(lash);
+  // The lit part's outline spans (6, 8) ... (50, 56) and its shadow lies a
+  // few pixels beyond it; much of it keeps its red brush's hue.
+  int reddish = 0;
+  for (int y = 8; y < 56; ++y)
+    for (int x = 6; x < 50; ++x) {
+      const QRgb c = picture.pixel(x, y);
+      reddish += qRed(c) > qGreen(c) + 40 && qRed(c) > qBlue(c) + 40;
+    }
+  EXPECT_GT(reddish, 200);
+  // Nothing is drawn away from the three drawings.
+  const TColor paper = RGB(230, 220, 160);
+  for (int y = 0; y < 70; ++y)
+    for (int x = 0; x < 140; ++x) {
+      const bool part = x < 58 && y < 64;
+      const bool eye_area = x >= 74 && x <= 126 && y < 50;
+      if (!part && !eye_area) ASSERT_EQ(at(x, y), paper) << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cmath>
 #include <limits>
 
@@ -414,11 +416,15 @@ TEST(DamagedLitParts, ExtremeSettingsNeitherCrashNorSpillOverTheTarget) {
       c.damage(u);
       TmyPo local;
       for (const TPointD& p : u.Po) local.push_back({FloorToInt(p.x), FloorToInt(p.y)});
+      const QImage blank = bmp.Image().copy();
       u.DrawLit(bmp, local, nan, 0, 5, 5);
+      u.DrawSoftLight(bmp, 0, nan, 5, 5);
+      EXPECT_EQ(bmp.Image(), blank) << c.what << ": a place that is no number draws nothing";
       u.DrawLit(bmp, local, 0, 0, 5, 5);
       u.DrawSoftLight(bmp, 0, 0, 5, 5);
       EXPECT_TRUE(u.Mask.Empty()) << c.what;
       EXPECT_EQ(bmp.Width(), 40);
+      EXPECT_EQ(bmp.Height(), 40);
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include "support/fake_clock.h"
 #include "support/fake_ui_services.h"
 
@@ -40,7 +42,12 @@ TEST(GraphicsHelpers, TextWidthFollowsFontSizeAndText) {
   EXPECT_GT(TextWidthInFont("MMM", big), three);
 }
 
-TEST(GraphicsHelpers, TaskbarHeightIsNeverNegative) { EXPECT_GE(WorkAreaTaskbarHeight(), 0); }
+// The tests run on the offscreen screen, which has no taskbar: its work area
+// is the whole screen.
+TEST(GraphicsHelpers, TaskbarHeightOfAScreenWithoutTaskbarIsZero) {
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "a screen with a taskbar";
+  EXPECT_EQ(WorkAreaTaskbarHeight(), 0);
+}
 
 TEST(GraphicsHelpers, MaterialHasSkeleton) {
   struct Case {

@@ -343,18 +343,72 @@ TEST(PathStamps, FlagPicksTheVariantAndDotSizeScales) {
     for (int x = 85; x < 115; ++x) ASSERT_EQ(page->Canvas->Pixels(x, y), clWhite) << x << "," << y;
 }
 
-TEST(PathStamps, DamagedScalesAndCoordinatesDrawNothingHarmful) {
-  auto u = StampShape(34, {{5, 5, 0}, {1e15, -1e15, 0}, {10, 10, 0}},
-                      "0=2147483000,2147483000;2147483000,5;-2147483000,9;\t77,1,0,0,1,1,0,1,3=0,0;"
-                      "2000000000,0;0,2000000000;");
-  u->Dot_Size = {1e12, -1, std::nan("")};
-  auto page = Page(40, 40);
-  u->DrawPathStamps(*page);
-  u->Shape = 30;
-  u->Text = "2147483000,2147483000;-2147483000,5;0,0;";
+// Damaged stamp sizes and positions: a size that is no number falls back to
+// the shape's own scale, a stamp far off the page leaves the page alone, a
+// stamp grown past the page covers it with its brush, and coordinates at the
+// edge of the integers paint nothing but the shape's own colours and the
+// black that the second line's head writes for its pen and brush.
+TEST(PathStamps, DamagedScalesAndCoordinatesStayWithinReason) {
+  const char* kSquare = "0=0,0;0,0;10,0;10,10;0,10;";
+  const char* kHuge =
+      "0=2147483000,2147483000;2147483000,5;-2147483000,9;\t77,1,0,0,1,1,0,1,3=0,0;"
+      "2000000000,0;0,2000000000;";
+  enum class Want { Blank, SquareAtScaleOne, Covered, OnlyShapeColours };
+  struct Case {
+    const char* name;
+    std::vector<TPo3Point> at;
+    const char* text;
+    double size;
+    Want want;
+  };
+  const Case cases[] = {
+      {"far off the page", {{1e15, -1e15, 0}}, kSquare, -1, Want::Blank},
+      {"far off, huge size", {{-1e15, 1e15, 0}}, kSquare, 1e12, Want::Blank},
+      {"size no number", {{20, 20, 0}}, kSquare, std::nan(""), Want::SquareAtScaleOne},
+      {"size past the page", {{20, 20, 0}}, kSquare, 1e12, Want::Covered},
+      {"huge coordinates", {{5, 5, 0}, {10, 10, 0}}, kHuge, -1, Want::OnlyShapeColours},
+      {"huge coordinates, huge size", {{5, 5, 0}, {10, 10, 0}}, kHuge, 1e12, Want::OnlyShapeColours},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto u = StampShape(34, c.at, c.text);
+    u->Dot_Size.assign(c.at.size(), c.size);
+    auto page = Page(40, 40);
+    u->DrawPathStamps(*page);
+    ASSERT_EQ(page->Width(), 40);
+    ASSERT_EQ(page->Height(), 40);
+    const int pen = CountColour(*page, kShapePen);
+    const int brush = CountColour(*page, kShapeBrush);
+    const int white = CountColour(*page, clWhite);
+    switch (c.want) {
+      case Want::Blank:
+        EXPECT_EQ(white, 40 * 40);
+        break;
+      case Want::SquareAtScaleOne:
+        EXPECT_EQ(page->Canvas->Pixels(15, 15), kShapePen);
+        EXPECT_EQ(page->Canvas->Pixels(20, 20), kShapeBrush);
+        EXPECT_EQ(page->Canvas->Pixels(14, 20), clWhite);
+        EXPECT_EQ(page->Canvas->Pixels(26, 20), clWhite);
+        for (int y = 0; y < 40; ++y)
+          for (int x = 0; x < 40; ++x)
+            if (x < 15 || x > 25 || y < 15 || y > 25) ASSERT_EQ(page->Canvas->Pixels(x, y), clWhite) << x << "," << y;
+        break;
+      case Want::Covered:
+        EXPECT_EQ(brush, 40 * 40);
+        break;
+      case Want::OnlyShapeColours:
+        EXPECT_EQ(pen + brush + white + CountColour(*page, clBlack), 40 * 40);
+        break;
+    }
+  }
+  // An outline stamp whose outline and scale are at the integers' edge.
+  auto u = StampShape(30, {{5, 5, 0}, {1e15, -1e15, 0}, {10, 10, 0}},
+                      "2147483000,2147483000;-2147483000,5;0,0;");
   u->dot_xi = 1e9;
+  auto page = Page(40, 40);
   u->DrawOutlineStamps(*page);
-  SUCCEED();
+  EXPECT_EQ(CountColour(*page, kShapePen) + CountColour(*page, kShapeBrush) + CountColour(*page, clWhite),
+            40 * 40);
 }
 
 TEST(PathStamps, Kind29DrawsItsGroupOfBareLinesWithTheCanvasPen) {

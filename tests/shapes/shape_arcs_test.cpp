@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "shapes/colour_math.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "support/painted_reference.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -426,6 +429,30 @@ TEST_F(ArcDrawing, SmoothLineOutlineFollowsTheArcOutline) {
   }
   DrawSmoothPolyline(expected, absolute, 1, RGB(0, 90, 0));
   EXPECT_TRUE(page_.Image() == expected.Image());
+
+  // Independently of the expanded outline: the marked point makes the upper
+  // half of the circle through (30, 40), (50, 20) and (70, 40), centre
+  // (50, 40) and radius 20; the open line goes on straight to (50, 60).
+  QPainterPath path(QPointF(30, 40));
+  path.arcTo(QRectF(30, 20, 40, 40), 180, -180);
+  path.lineTo(50, 60);
+  const QImage band = testing_pictures::PainterMask(120, 90, [&](QPainter& p) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 4));
+    p.drawPath(path);
+  });
+  const QRgb paper = qRgb(GetRValue(kPaper), GetGValue(kPaper), GetBValue(kPaper));
+  const auto far = testing_pictures::CompareWithMask(page_.Image(), {0, 0}, band, 1, [](QRgb) { return true; },
+                                                     testing_pictures::IsColour(paper));
+  EXPECT_EQ(far.stray, 0) << "the first at (" << far.first.x() << ", " << far.first.y() << ")";
+  for (int k = 0; k <= 40; ++k) {
+    const QPointF on = path.pointAtPercent(k / 40.0);
+    bool inked = false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        inked = inked || At(static_cast<int>(std::lround(on.x())) + dx, static_cast<int>(std::lround(on.y())) + dy) != kPaper;
+    EXPECT_TRUE(inked) << "near (" << on.x() << ", " << on.y() << ")";
+  }
 }
 
 TEST_F(ArcDrawing, BrokenAreaDrawsOnePolygonPerPiece) {

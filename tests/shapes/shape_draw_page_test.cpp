@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPolygonF>
 #include <cstdlib>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 #include "tests/shapes/shape_draw_test_support.h"
+#include "support/painted_reference.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -214,6 +216,39 @@ TEST_F(ShapeDrawPage, EveryKindOnOnePageMatchesTheFixture) {
   const int cell = first_x < 0 ? -1 : (first_y / kCellH) * kColumns + first_x / kCellW;
   EXPECT_EQ(differing, 0) << "first at (" << first_x << ", " << first_y << "), kind "
                           << (cell >= 0 && cell < static_cast<int>(std::size(kKinds)) ? kKinds[cell] : -1);
+}
+
+// Beside the golden page: the area (kind 0) and the ellipse (kind 2) cells
+// against the same outline filled by QPainter. Two pixels round the outline
+// are left to the drawer's edge rules; deeper inside the shape is painted in
+// its brush colour, further out the paper is left alone.
+TEST_F(ShapeDrawPage, AreaAndEllipseCellsMatchAPainterDrawingOfTheirOutline) {
+  const auto page = RenderAllKinds();
+  const QImage picture = page->Image();
+  struct Case {
+    int code;
+    int cell;
+  };
+  for (const Case c : {Case{0, 0}, Case{2, 2}}) {
+    SCOPED_TRACE(c.code);
+    ASSERT_EQ(kKinds[c.cell], c.code);
+    const QImage mask = testing_pictures::PainterMask(kCellW, kCellH, [&](QPainter& painter) {
+      if (c.code == 0) {
+        QPolygonF outline;
+        for (const auto& q : Blob()) outline << QPointF(6 + q.x, 6 + q.y);
+        painter.drawPolygon(outline);
+      } else {
+        painter.drawEllipse(QRectF(6, 6, 52, 48));
+      }
+    });
+    const auto result = testing_pictures::CompareWithMask(
+        picture, {(c.cell % kColumns) * kCellW, (c.cell / kColumns) * kCellH}, mask, 2,
+        testing_pictures::IsColour(qRgb(240, 140, 40)),
+        [](QRgb c) { return (c & 0xFFFFFF) == 0xCDE1F5 || (c & 0xFFFFFF) == 0xAABED2; });  // paper or grid
+    EXPECT_TRUE(result.Agrees()) << result.missing << " missing, " << result.stray << " stray, the first at ("
+                                 << result.first.x() << ", " << result.first.y() << ")";
+    EXPECT_GT(result.deep_inside, 1000) << "the painter's shape itself";
+  }
 }
 
 TEST_F(ShapeDrawPage, EveryVisibleKindDrawsInsideItsOwnCell) {

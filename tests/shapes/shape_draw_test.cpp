@@ -4,10 +4,13 @@
 // hand.
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
+
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
 #include "tests/shapes/shape_draw_test_support.h"
+#include "support/painted_reference.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -104,6 +107,19 @@ TEST(ShapeDraw, CubicAreaIsFilledWithTheShapesBrush) {
   c.Polygon(u->CubicOutline());
   EXPECT_TRUE(SamePixels(*page, *expected));
   EXPECT_GT(CountColour(*page, clBlue), 100);
+  // Independently of the shape's own outline: points go in groups of four,
+  // the first a cubic Bezier curve, the last three kept as corners; drawn by
+  // QPainter at the shape's place (5, 5).
+  QPainterPath area(QPointF(5, 25));
+  area.cubicTo(QPointF(25, 5), QPointF(45, 5), QPointF(65, 25));
+  area.lineTo(45, 45);
+  area.lineTo(25, 45);
+  area.lineTo(5, 25);
+  const auto result = testing_pictures::CompareWithMask(
+      page->Image(), {0, 0}, testing_pictures::PainterMask(80, 60, [&](QPainter& p) { p.drawPath(area); }), 2,
+      testing_pictures::IsColour(qRgb(0, 0, 255)), testing_pictures::IsColour(qRgb(255, 255, 255)));
+  EXPECT_TRUE(result.Agrees()) << result.missing << " missing, " << result.stray << " stray, the first at ("
+                               << result.first.x() << ", " << result.first.y() << ")";
 }
 
 // Every drawer draws at the shape's own place: with the shape's box at

@@ -375,10 +375,12 @@ TEST_F(EditCommands, RotateTurnsAPolygonAboutItsPinOrBoxCentre) {
   auto u = Polygon(0, triangle);
   Run(*u, "rotate_left90");
   const auto a = Absolute(*u);
+  // A quarter turn to the left about the box centre (120, 110): an offset
+  // (dx, dy) from it becomes (dy, -dx).
+  const TmyPoD turned = {{110, 130}, {110, 90}, {130, 130}};
   for (size_t i = 0; i < triangle.size(); ++i) {
-    const TPointD want = RotatePointDeg(120, 110, 100 + triangle[i].x, 100 + triangle[i].y, 90);
-    EXPECT_NEAR(a[i].x, want.x, 1e-9) << i;
-    EXPECT_NEAR(a[i].y, want.y, 1e-9) << i;
+    EXPECT_NEAR(a[i].x, turned[i].x, 1e-9) << i;
+    EXPECT_NEAR(a[i].y, turned[i].y, 1e-9) << i;
   }
 
   auto pinned = Polygon(0, triangle);

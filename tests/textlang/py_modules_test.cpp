@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "document/page.h"
@@ -203,6 +204,47 @@ TEST_F(PyTurtleOnRuntime, TheMarkerIsPaintedOnTheFrameNotIntoThePage) {
   run.TurtleVisible = false;
   txk->RenderFrame();
   EXPECT_EQ(RedPixels(), 0);
+}
+
+// The same program measured from its own numbers, beside the golden frame:
+// the square's corners are the centre (100, 75) and 40 pixels right and up,
+// its pen is blue and 2 wide; the marker sits at (-50, -30) from the centre,
+// its tip 15 pixels ahead along the heading of 135 degrees.
+TEST_F(PyTurtleOnRuntime, TheSquareAndMarkerLieWhereTheProgramPutsThem) {
+  const pytest::Run r = Run(
+      "import turtle as t\nt.pensize(2)\nt.color('blue')\nfor i in range(4):\n"
+      "    t.forward(40)\n    t.left(90)\nt.penup()\nt.goto(-50, -30)\nt.left(135)\n");
+  ASSERT_TRUE(r.messages.Empty()) << Utf8(r.messages.Text());
+  const QImage frame = txk->Frame().Image();
+  auto blue = [&](int x, int y) {
+    const QRgb c = frame.pixel(x, y);
+    return qBlue(c) > 150 && qRed(c) < 100 && qGreen(c) < 100;
+  };
+  auto blue_near = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (blue(x + dx, y + dy)) return true;
+    return false;
+  };
+  // Along every side, every fourth pixel, the line is within a pixel.
+  for (int k = 0; k <= 40; k += 4) {
+    EXPECT_TRUE(blue_near(100 + k, 75)) << "bottom " << k;
+    EXPECT_TRUE(blue_near(140, 75 - k)) << "right " << k;
+    EXPECT_TRUE(blue_near(100 + k, 35)) << "top " << k;
+    EXPECT_TRUE(blue_near(100, 75 - k)) << "left " << k;
+  }
+  // No blue beyond two pixels of the outline, inside or outside.
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) {
+      const bool near_outline = x >= 98 && x <= 142 && y >= 33 && y <= 77 &&
+                                !(x > 102 && x < 138 && y > 37 && y < 73);
+      if (!near_outline) ASSERT_FALSE(blue(x, y)) << x << "," << y;
+    }
+  // The marker: red at the turtle's place and towards its tip, not behind.
+  EXPECT_TRUE(RedAt(50, 105));
+  EXPECT_TRUE(RedAt(45, 100));
+  EXPECT_FALSE(RedAt(58, 113));
+  EXPECT_FALSE(RedAt(30, 85)) << "beyond the tip";
 }
 
 TEST_F(PyTurtleOnRuntime, TheMarkerFollowsHeadingPlaceAndVisibility) {

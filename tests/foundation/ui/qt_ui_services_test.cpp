@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -87,14 +88,35 @@ TEST(QtUi, StatusHintsGoToTheHandler) {
 }
 
 TEST(QtUi, ProgressCanStartStepAndFinishInAnyOrder) {
+  // Without a progress bar of the main window the progress shows in a
+  // dialog of its own.
+  auto shown = [] {
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* d = qobject_cast<QProgressDialog*>(w); d != nullptr && d->isVisible()) return d;
+    return static_cast<QProgressDialog*>(nullptr);
+  };
   QtUiServices ui;
   ui.ProgressStep(1);
   ui.ProgressFinish();
+  EXPECT_EQ(shown(), nullptr) << "stepping and finishing before a start show nothing";
   ui.ProgressStart("复制"_gbk, 3);
-  for (int i = 0; i < 5; ++i) ui.ProgressStep(1);  // beyond the end is held at the end
-  ui.ProgressFinish();
-  ui.ProgressStart("等待"_gbk, 0);
+  QProgressDialog* dialog = shown();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->labelText(), QString::fromUtf8("复制"));
+  EXPECT_EQ(dialog->maximum(), 3);
   ui.ProgressStep(1);
+  EXPECT_EQ(dialog->value(), 1);
+  for (int i = 0; i < 4; ++i) ui.ProgressStep(1);  // beyond the end is held at the end
+  EXPECT_EQ(dialog->value(), 3);
+  ui.ProgressFinish();
+  EXPECT_EQ(shown(), nullptr);
+  ui.ProgressStart("等待"_gbk, 0);
+  ASSERT_EQ(shown(), dialog) << "the one dialog is used again";
+  EXPECT_EQ(dialog->labelText(), QString::fromUtf8("等待"));
+  EXPECT_EQ(dialog->value(), 0);
+  ui.ProgressStep(1);
+  EXPECT_EQ(dialog->value(), 0) << "a progress without steps does not move";
   ui.ProgressFinish();
   ui.PumpEvents();
+  EXPECT_EQ(shown(), nullptr);
 }
