@@ -1426,6 +1426,7 @@ class TForm1 : public TDocumentHost,
   void StartPaperFocus() override { Timer_Focus.Start(); }
   void StopPaperFocus() override { Timer_Focus.Stop(); }
   void OpenLessonsAtNextPaperPress() override { LessonsOnNextClick = true; }
+  void KeepPaperPressForTutorial() override { LessonsOnNextClick = false; }  // shipped tutorials
   AnsiString TutorVoice() const override { return TeachVoice; }
   AnsiString TutorVoiceName() const override;
   bool TutorPlatformVoice() const override;

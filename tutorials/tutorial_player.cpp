@@ -205,6 +205,8 @@ bool TTutorialPlayer::OpenTutorial(const AnsiString& path) {
   steps_ = steps;
   settings_ = settings;
   showAddressAtEnd_ = settings.showUrlAtEnd;
+  // The end placard of the tutorial played before is gone with it.
+  host_.KeepPaperPressForTutorial();
   TutorialOpened(settings.materials, folder);
   if (!settings.language.empty()) host_.SetTutorialLanguage(settings.language, true);
   if (settings.paperWidth > 0 && settings.paperHeight > 0 &&

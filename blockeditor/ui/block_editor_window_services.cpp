@@ -127,6 +127,8 @@ void TBlockEditorWindowServices::RunProgramText(const AnsiString& text, bool run
   if (run) RunAfresh();
 }
 
+bool TBlockEditorWindowServices::EditorShowing() { return window_ && window_->isVisible(); }
+
 bool TBlockEditorWindowServices::RunIfShowing() {
   if (!window_ || !window_->isVisible()) return false;
   RunAfresh();

@@ -42,6 +42,7 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   void RunRandomCoverProgram() override;
   void RunProgramText(const AnsiString& text, bool run) override;
   bool RunIfShowing() override;
+  bool EditorShowing() override;
   void ClearPickCaches() override;
   void LockForTutorial() override;
   AnsiString ProgramFile() override;

@@ -355,6 +355,14 @@ TEST_F(TutorialPlayerTest, SkippedStepsAndTheEndOfTheLesson) {
   player.SetTeachStep(1);
   player.FinishIfEnded();
   EXPECT_EQ(lessons.lessons, 1) << "not before the end";
+
+  // The next tutorial takes the paper's presses back from the placard.
+  player.SetShowAddressAtEnd(true);
+  player.SetTeachStep(2);
+  player.FinishIfEnded();
+  ASSERT_EQ(host.calls.back(), "lessons at next press");
+  player.OpenTutorial(WriteTutorial("next.tch", Steps({"voice=d"})));
+  EXPECT_NE(std::find(host.calls.rbegin(), host.calls.rend(), "paper press kept"), host.calls.rend());
 }
 
 // --- The dispatcher -------------------------------------------------------------------

@@ -62,6 +62,11 @@ TEST(BlockEditorWindowServicesLazy, WindowIsBuiltAtItsFirstUse) {
     Tdlg_program_graph& first = services->Window();
     EXPECT_EQ(&services->Window(), &first);
     EXPECT_EQ(editors(), before + 1);
+    // A tutorial's program steps go to the editor only while it shows.
+    EXPECT_FALSE(BlockEditorServices().EditorShowing());
+    first.show();
+    EXPECT_TRUE(BlockEditorServices().EditorShowing());
+    first.hide();
     UninstallBlockEditorWindow();
   }
   EXPECT_EQ(editors(), before);
