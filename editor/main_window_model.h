@@ -1427,6 +1427,9 @@ class TForm1 : public TDocumentHost,
   void StopPaperFocus() override { Timer_Focus.Stop(); }
   void OpenLessonsAtNextPaperPress() override { LessonsOnNextClick = true; }
   void KeepPaperPressForTutorial() override { LessonsOnNextClick = false; }  // shipped tutorials
+  void ShowRecommendedVoice(const AnsiString& voice) override;                // shipped tutorials
+  // A press on the floating panel: a recommended voice notice offers its voice.
+  void FloatPanelPressed();                                                   // shipped tutorials
   AnsiString TutorVoice() const override { return TeachVoice; }
   AnsiString TutorVoiceName() const override;
   bool TutorPlatformVoice() const override;

@@ -46,6 +46,9 @@ class TTutorialPlayerHost {
   virtual AnsiString TutorVoiceName() const = 0;
   virtual bool TutorPlatformVoice() const = 0;
   virtual void SetTutorVoice(const AnsiString& voice, const AnsiString& name, bool platformVoice) = 0;
+  // The floating notice "推荐语音:<voice>" as a link: a click on it offers
+  // the voice to the tutor (TTutorialServices::AdoptRecommendedVoice).
+  virtual void ShowRecommendedVoice(const AnsiString& voice) = 0;
 };
 
 }  // namespace hlxk

@@ -213,7 +213,7 @@ bool TTutorialPlayer::OpenTutorial(const AnsiString& path) {
       (settings.paperWidth != paper.x || settings.paperHeight != paper.y))
     host_.SetTutorialPaperSize(settings.paperWidth, settings.paperHeight);
   if (!recommended.empty() && DiffersNoCase(recommended, host_.TutorVoiceName()))
-    display_.ShowFloatMessage("推荐语音:"_gbk + recommended);
+    host_.ShowRecommendedVoice(recommended);
   step_ = 0;
   readyState = 2;
   nextPending = false;
@@ -224,6 +224,13 @@ bool TTutorialPlayer::OpenTutorial(const AnsiString& path) {
 void TTutorialPlayer::OpenTutorWindow(bool playFirst) {
   DeleteTeachStepWavs(SpeakFolder());
   windows_.ShowTutorWindow(playFirst);
+}
+
+bool TTutorialPlayer::AdoptRecommendedVoice(const AnsiString& voice, bool installed) {
+  if (!installed || Trim(voice).empty()) return false;
+  host_.SetTutorVoice(Trim(voice), Trim(voice), true);
+  QFile::remove(platform::ModelToQPath(TutorSentenceFile(SpeakFolder(), -1)));
+  return true;
 }
 
 void TTutorialPlayer::StepBackAndExecute(int n) {

@@ -73,14 +73,8 @@ constexpr const char* kChildVariable = "HLXK_SHIPPED_TUTORIALS_CHILD";
 TEST(ShippedTutorialsOnX11, EachPlaysToItsEndWithTheArrowOnItsControls) {
   testing_support::VirtualDisplay server(1366, 768);
   if (server.Name().isEmpty()) GTEST_SKIP() << "Xvfb is needed (build.sh installs the package xvfb)";
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("DISPLAY"), server.Name());
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
   QProcess child;
-  child.setProcessEnvironment(env);
+  child.setProcessEnvironment(testing_support::ChildOnDisplay(server.Name(), kChildVariable));
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ShippedTutorialsChild.*")});
   ASSERT_TRUE(child.waitForStarted(20000));
