@@ -184,6 +184,7 @@ TEST_F(TutorialPlayerTest, ARecommendedVoiceOtherThanTheTutorsIsNoticed) {
   // Clicked: a voice that is not installed changes nothing; an installed
   // one becomes the tutor's platform voice and the prompt is made again.
   const AnsiString prompt = TutorSentenceFile(player.SpeakFolder(), -1);
+  ASSERT_TRUE(platform::ForceDirectories(player.SpeakFolder()));
   ASSERT_TRUE(SaveTextFile(prompt, "wav"));
   EXPECT_FALSE(player.AdoptRecommendedVoice("lily", false));
   EXPECT_NE(host.voice, "lily");
