@@ -316,6 +316,12 @@ void ShippedTutorialsChild::PlayToTheEnd(const TShippedTutorial& tutorial) {
       ASSERT_TRUE(control.rect.isValid());
       ASSERT_TRUE(Arrow().isVisible()) << "the arrow points";
       const QPoint tip(Arrow().Tip().x, Arrow().Tip().y);
+      // Nothing of ours covers it: the child can click there.
+      Arrow().hide();
+      QWidget* under = QApplication::widgetAt(tip);
+      ASSERT_NE(under, nullptr);
+      EXPECT_NE(under->window(), &teacher) << "the tutor window covers the control";
+      Arrow().show();
       EXPECT_TRUE(control.rect.contains(tip))
           << "tip " << tip.x() << "," << tip.y() << " outside the control at " << control.rect.x() << ","
           << control.rect.y() << " " << control.rect.width() << "x" << control.rect.height();
@@ -326,7 +332,7 @@ void ShippedTutorialsChild::PlayToTheEnd(const TShippedTutorial& tutorial) {
     // The next sentence, as the child asks for it; a stale arrow cannot
     // stand in for the next step's.
     Arrow().hide();
-    if (step + 1 < steps.Count()) QTest::mouseClick(&teacher, Qt::LeftButton, {}, QPoint(50, 100));
+    if (step + 1 < steps.Count()) QTest::mouseClick(teacher.Label1(), Qt::LeftButton);
   }
   EXPECT_TRUE(Form().LessonsOnNextClick) << "the end placard after the last step";
 }
