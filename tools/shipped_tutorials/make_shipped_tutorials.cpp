@@ -66,12 +66,12 @@ struct TLesson {
 };
 
 // A block program the third lesson copies into the block editor: a green
-// background, the spotted dog, a caption while it runs to the right.
-const char* const kDogProgram =
+// background, the rabbit, a caption while it runs to the right.
+const char* const kRabbitProgram =
     "背景=背景:--绿色--,位置与移动:,动画:,速度:,|底色:\r\n"
-    "调出素材=名称:斑点狗,大小:150,坐标X:,坐标Y:,生存秒数:0\r\n"
-    "运动模式=模式:走动,方向与程度:右,速度:中速,连续:连续,|素材名称:斑点狗\r\n"
-    "运动秒数=秒数:3,字幕:\"小狗快快跑\",完后删除:";
+    "调出素材=名称:兔子,大小:150,坐标X:,坐标Y:,生存秒数:0\r\n"
+    "运动模式=模式:走动,方向与程度:右,速度:中速,连续:连续,|素材名称:兔子\r\n"
+    "运动秒数=秒数:3,字幕:\"小兔快快跑\",完后删除:";
 
 std::vector<TLesson> Lessons() {
   return {
@@ -105,8 +105,8 @@ std::vector<TLesson> Lessons() {
        "g",
        {
            {"这一课我们用积木编程做一个小动画，再把它录成MP4视频。先打开积木编程的窗口。", "", "[g_opennew=1]"},
-           {"这就是积木编程的窗口。老师先放进一段小程序：绿色的草地上，一只小狗向右跑。", "直接复制程序",
-            kDogProgram},
+           {"这就是积木编程的窗口。老师先放进一段小程序：绿色的草地上，一只小兔向右跑。", "直接复制程序",
+            kRabbitProgram},
            {"点\"运行\"按钮，看看程序做了什么。", "窗口-图形编程-图标-运行"},
            {"程序要先保存才能录成视频。点\"保存文件\"，给程序起个名字。", "窗口-图形编程-图标-保存文件"},
            {"点\"生成视频或动图\"，选好大小，按确定，程序就录成MP4视频了。",

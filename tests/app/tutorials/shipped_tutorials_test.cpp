@@ -252,13 +252,17 @@ ShippedTutorialsChild::TControl ShippedTutorialsChild::ControlOf(const AnsiStrin
     if (button == nullptr) return {};
     auto* graph = static_cast<Tdlg_program_graph*>(editor);
     if (hint == "运行")
-      return {GlobalRect(button), [button, graph](QPoint) {
+      return {GlobalRect(button), [this, button, graph](QPoint) {
                 button->click();
                 WaitFor([graph] { return !graph->Run->Running(); }, 30000);
+                TP* page = Form().CurrentPage();
+                ASSERT_NE(page, nullptr);
+                ASSERT_NE(page->Current(), nullptr);
+                EXPECT_GT(page->Current()->GroupCount, 0) << "the run put the rabbit on the page";
               }};
     if (hint == "保存文件")
       return {GlobalRect(button), [this, button](QPoint) {
-                fakeUi.fileNames.push_back(Model("小狗快快跑.g"));
+                fakeUi.fileNames.push_back(Model("小兔快快跑.g"));
                 button->click();
               }};
     if (hint == "生成视频或动图")
