@@ -1445,6 +1445,10 @@ class TForm1 : public TDocumentHost,
   void StartPaperFocus() override { Timer_Focus.Start(); }
   void StopPaperFocus() override { Timer_Focus.Stop(); }
   void OpenLessonsAtNextPaperPress() override { LessonsOnNextClick = true; }
+  void KeepPaperPressForTutorial() override { LessonsOnNextClick = false; }  // shipped tutorials
+  void ShowRecommendedVoice(const AnsiString& voice) override;                // shipped tutorials
+  // A press on the floating panel: a recommended voice notice offers its voice.
+  void FloatPanelPressed();                                                   // shipped tutorials
   AnsiString TutorVoice() const override { return TeachVoice; }
   AnsiString TutorVoiceName() const override;
   bool TutorPlatformVoice() const override;

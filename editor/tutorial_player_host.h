@@ -37,12 +37,18 @@ class TTutorialPlayerHost {
   // The end placard is on the paper: the next press on the paper draws the
   // page again and opens the lesson window.
   virtual void OpenLessonsAtNextPaperPress() = 0;
+  // A tutorial opened after it: the placard is no longer there, and a press
+  // on the paper is the new tutorial's again.
+  virtual void KeepPaperPressForTutorial() = 0;
   // The tutor's voice as the settings keep it (teach_voice,
   // teach_voicename, bl_teach_voice_sys); setting it writes the settings.
   virtual AnsiString TutorVoice() const = 0;
   virtual AnsiString TutorVoiceName() const = 0;
   virtual bool TutorPlatformVoice() const = 0;
   virtual void SetTutorVoice(const AnsiString& voice, const AnsiString& name, bool platformVoice) = 0;
+  // The floating notice "推荐语音:<voice>" as a link: a click on it offers
+  // the voice to the tutor (TTutorialServices::AdoptRecommendedVoice).
+  virtual void ShowRecommendedVoice(const AnsiString& voice) = 0;
 };
 
 }  // namespace hlxk

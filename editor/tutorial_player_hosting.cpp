@@ -2,11 +2,14 @@
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "editor/settings_file.h"
+#include "editor/tutorial_services.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 
 namespace hlxk {
+
+using namespace hlxk::literals;
 
 void TForm1::SetTutorialPaperSize(int width, int height) {
   SetPaperSize(width, height);
@@ -49,6 +52,20 @@ void TForm1::TakeTutorialFocus() { View().FocusEdit1(); }
 AnsiString TForm1::TutorVoiceName() const { return Settings != nullptr ? Settings->TeachVoiceName : AnsiString(); }
 
 bool TForm1::TutorPlatformVoice() const { return Settings != nullptr && Settings->SysVoiceForTutor; }
+
+void TForm1::ShowRecommendedVoice(const AnsiString& voice) {
+  Messages.ShowFloatLink("推荐语音:"_gbk + voice);
+}
+
+void TForm1::FloatPanelPressed() {
+  if (!Messages.PnFloat.visible || Messages.PnFloat.tag != -1) return;
+  const AnsiString voice = Trim(SplitAfter(":", Messages.PnFloat.caption));
+  if (voice.empty()) return;
+  Messages.PnFloat.tag = 0;  // one click offers it once
+  Messages.PnFloat.link = false;
+  Messages.PnFloat.visible = false;
+  TutorialServices().AdoptRecommendedVoice(voice);
+}
 
 void TForm1::SetTutorVoice(const AnsiString& voice, const AnsiString& name, bool platformVoice) {
   TeachVoice = voice;

@@ -53,6 +53,9 @@ class TTutorialServices {
   virtual bool ShowReferencePicture() { return false; }
   virtual bool ShowReferencePicture(const QImage& /*picture*/, bool /*remember*/) { return false; }
   virtual bool PasteReferencePicture() { return false; }
+  // A click on the recommended voice notice: an installed platform voice
+  // becomes the tutor's, else its download page opens.
+  virtual void AdoptRecommendedVoice(const AnsiString& /*voice*/) {}
 };
 
 // The installed services (the defaults until SetTutorialServices); nullptr

@@ -205,13 +205,15 @@ bool TTutorialPlayer::OpenTutorial(const AnsiString& path) {
   steps_ = steps;
   settings_ = settings;
   showAddressAtEnd_ = settings.showUrlAtEnd;
+  // The end placard of the tutorial played before is gone with it.
+  host_.KeepPaperPressForTutorial();
   TutorialOpened(settings.materials, folder);
   if (!settings.language.empty()) host_.SetTutorialLanguage(settings.language, true);
   if (settings.paperWidth > 0 && settings.paperHeight > 0 &&
       (settings.paperWidth != paper.x || settings.paperHeight != paper.y))
     host_.SetTutorialPaperSize(settings.paperWidth, settings.paperHeight);
   if (!recommended.empty() && DiffersNoCase(recommended, host_.TutorVoiceName()))
-    display_.ShowFloatMessage("推荐语音:"_gbk + recommended);
+    host_.ShowRecommendedVoice(recommended);
   step_ = 0;
   readyState = 2;
   nextPending = false;
@@ -222,6 +224,13 @@ bool TTutorialPlayer::OpenTutorial(const AnsiString& path) {
 void TTutorialPlayer::OpenTutorWindow(bool playFirst) {
   DeleteTeachStepWavs(SpeakFolder());
   windows_.ShowTutorWindow(playFirst);
+}
+
+bool TTutorialPlayer::AdoptRecommendedVoice(const AnsiString& voice, bool installed) {
+  if (!installed || Trim(voice).empty()) return false;
+  host_.SetTutorVoice(Trim(voice), Trim(voice), true);
+  QFile::remove(platform::ModelToQPath(TutorSentenceFile(SpeakFolder(), -1)));
+  return true;
 }
 
 void TTutorialPlayer::StepBackAndExecute(int n) {

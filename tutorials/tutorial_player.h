@@ -159,6 +159,10 @@ class TTutorialPlayer : public TTutorialPlayerApi {
   // Back over n sentences (1, 3 or 5) and that step executed; the index is
   // not advanced afterwards.
   void StepBackAndExecute(int n);
+  // The recommended voice offered to the tutor: an installed platform voice
+  // becomes the tutor's (settings written, the prompt sound made again in
+  // it); false when it is not installed.
+  bool AdoptRecommendedVoice(const AnsiString& voice, bool installed);
   // After a requested step: past the last step in continuous mode the
   // automatic teaching list opens its next tutorial when it has one; else
   // without a tutorial editor the side windows close and the placard is drawn (ShowAddressAtEnd) or

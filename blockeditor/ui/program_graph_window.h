@@ -478,6 +478,9 @@ class Tdlg_program_graph : public QWidget,
   // The search label Lab: the palette's filter typed on the canvas; a
   // double click empties it.
   QLabel* Lab() const { return lab_; }
+  // The hidden key box Edit1 holds the text (pinyin initials), and the
+  // palette shows what it finds, as when the letters are typed.
+  void SetKeyEditText(const AnsiString& text);
   // A double click on the selected statement (a run going on stops).
   void DoubleClickStatement();
 

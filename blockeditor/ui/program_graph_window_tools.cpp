@@ -265,6 +265,11 @@ void Tdlg_program_graph::PreviewMotionStatement() {
 // --- The developer menu ----------------------------------------------------------------------
 
 bool Tdlg_program_graph::TutorialProgramStep(const AnsiString& step, const AnsiString& argument) {
+  if (step == "g_keyedit") {
+    // The tutor types the pinyin initials into the key box.
+    SetKeyEditText(UpperAscii(argument));
+    return true;
+  }
   const bool done = tutorialOps_.Step(step, argument);
   if (done) paper_->update();
   return done;
@@ -385,11 +390,15 @@ bool Tdlg_program_graph::Edit1KeyPress(const QString& text, bool enter, bool esc
     return true;
   }
   if (text.isEmpty() || !text[0].isLetter() || text[0].unicode() >= 128) return false;
-  edit1Text_ += platform::QStringToGbk(text);
+  SetKeyEditText(edit1Text_ + platform::QStringToGbk(text));
+  return true;
+}
+
+void Tdlg_program_graph::SetKeyEditText(const AnsiString& text) {
+  edit1Text_ = text;
   if (picker_->Picker.FilterPalette(edit1Text_)) edit1Text_.clear();  // the palette keeps the filter
   if (lab_) lab_->setText(Q(picker_->Picker.PaletteTitle));
   paper_->update();
-  return true;
 }
 
 }  // namespace hlxk

@@ -17,6 +17,7 @@
 #include "editor/ui/text_panel_widget.h"
 #include "editor/ui/small_input_boxes.h"
 #include "platform/qt_text.h"
+#include "platform/ui/event_hook.h"
 #include "shapes/ui/status_hint_panel.h"
 
 namespace hlxk {
@@ -50,6 +51,13 @@ void MainWindow::BuildElementPanels() {
   PnFloat->setAlignment(Qt::AlignCenter);
   PnFloat->setAutoFillBackground(true);
   PnFloat->hide();
+  // A link notice (the recommended voice) is taken by a press.
+  InstallEventHook(PnFloat, [this](QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress || !form_.Messages.PnFloat.link) return false;
+    form_.FloatPanelPressed();
+    MessagePanelsChanged();
+    return true;
+  });
 
   auto* parts = new QMenu(this);
   parts->setObjectName(QStringLiteral("Skeleton_sel_Menu"));

@@ -38,6 +38,9 @@ class FakeHost : public TTutorialPlayerHost {
   void StartPaperFocus() override { calls.push_back("paper focus"); }
   void StopPaperFocus() override {}
   void OpenLessonsAtNextPaperPress() override { calls.push_back("lessons at next press"); }
+  void KeepPaperPressForTutorial() override { calls.push_back("paper press kept"); }
+  void ShowRecommendedVoice(const AnsiString& voice) override { recommended.push_back(voice); }
+  std::vector<AnsiString> recommended;
   AnsiString TutorVoice() const override { return voice; }
   AnsiString TutorVoiceName() const override { return voiceName; }
   bool TutorPlatformVoice() const override { return platformVoice; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 
@@ -41,5 +42,17 @@ class VirtualDisplay {
   QProcess server_;
   QString name_;
 };
+
+// The environment of a copy of the test program that runs its second half
+// as an X client of the display: the variable childVariable set to "1".
+inline QProcessEnvironment ChildOnDisplay(const QString& display, const char* childVariable) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), display);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+  return env;
+}
 
 }  // namespace hlxk::testing_support

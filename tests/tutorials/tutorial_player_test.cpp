@@ -177,10 +177,23 @@ TEST_F(TutorialPlayerTest, ARecommendedVoiceOtherThanTheTutorsIsNoticed) {
   TStringList lines = Steps({"voice=一", "voicename=lily", "Paper_width=1024", "Paper_height=768"});
   ASSERT_TRUE(SaveTextFile(Folder() + "\\v.tch", lines.Text()));
   player.OpenTutorial(Folder() + "\\v.tch");
-  ASSERT_EQ(display.floatMessages.size(), 1u);
-  EXPECT_EQ(display.floatMessages[0], "推荐语音:lily"_gbk);
+  EXPECT_EQ(host.recommended, std::vector<AnsiString>{"lily"});
   EXPECT_EQ(host.paper, (TPoint{1024, 768}));
   EXPECT_EQ(player.TeachSteps().Count(), 1);
+
+  // Clicked: a voice that is not installed changes nothing; an installed
+  // one becomes the tutor's platform voice and the prompt is made again.
+  const AnsiString prompt = TutorSentenceFile(player.SpeakFolder(), -1);
+  ASSERT_TRUE(platform::ForceDirectories(player.SpeakFolder()));
+  ASSERT_TRUE(SaveTextFile(prompt, "wav"));
+  EXPECT_FALSE(player.AdoptRecommendedVoice("lily", false));
+  EXPECT_NE(host.voice, "lily");
+  EXPECT_TRUE(platform::FileExists(prompt));
+  EXPECT_TRUE(player.AdoptRecommendedVoice(" lily ", true));
+  EXPECT_EQ(host.voice, "lily");
+  EXPECT_EQ(host.voiceName, "lily");
+  EXPECT_TRUE(host.platformVoice);
+  EXPECT_FALSE(platform::FileExists(prompt));
 }
 
 // --- Executing steps -----------------------------------------------------------------
@@ -355,6 +368,14 @@ TEST_F(TutorialPlayerTest, SkippedStepsAndTheEndOfTheLesson) {
   player.SetTeachStep(1);
   player.FinishIfEnded();
   EXPECT_EQ(lessons.lessons, 1) << "not before the end";
+
+  // The next tutorial takes the paper's presses back from the placard.
+  player.SetShowAddressAtEnd(true);
+  player.SetTeachStep(2);
+  player.FinishIfEnded();
+  ASSERT_EQ(host.calls.back(), "lessons at next press");
+  player.OpenTutorial(WriteTutorial("next.tch", Steps({"voice=d"})));
+  EXPECT_NE(std::find(host.calls.rbegin(), host.calls.rend(), "paper press kept"), host.calls.rend());
 }
 
 TEST_F(TutorialPlayerTest, TaughtContinuouslyTheEndOpensTheNextAutomaticTutorial) {

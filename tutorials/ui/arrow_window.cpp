@@ -150,9 +150,15 @@ void Tdlg_teacher_arrow::CloseArrow() {
   Timer1->stop();
   Timer2->stop();
   Timer_Move->stop();
-  if (followed_) followed_->removeEventFilter(this);
-  followed_ = nullptr;
+  StopFollowing();
   hide();
+}
+
+void Tdlg_teacher_arrow::StopFollowing() {
+  if (followed_) followed_->removeEventFilter(this);
+  if (control_) control_->removeEventFilter(this);
+  followed_ = nullptr;
+  control_ = nullptr;
 }
 
 void Tdlg_teacher_arrow::paintEvent(QPaintEvent*) {
@@ -174,8 +180,7 @@ void Tdlg_teacher_arrow::mousePressEvent(QMouseEvent* event) {
 // The window the tip points into (the smallest shown one holding the
 // point): when it moves, the arrow moves with it.
 void Tdlg_teacher_arrow::Follow(const QPoint& tip) {
-  if (followed_) followed_->removeEventFilter(this);
-  followed_ = nullptr;
+  StopFollowing();
   QWidget* best = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w == this || !w->isVisible() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
@@ -187,17 +192,31 @@ void Tdlg_teacher_arrow::Follow(const QPoint& tip) {
   followed_ = best;
   followedAt_ = best->pos();
   best->installEventFilter(this);
+  if (QWidget* control = best->childAt(best->mapFromGlobal(tip))) {
+    control_ = control;
+    controlAt_ = control->mapToGlobal(QPoint(0, 0));
+    control->installEventFilter(this);
+  }
+}
+
+void Tdlg_teacher_arrow::Shift(const QPoint& delta) {
+  if (delta.isNull() || !isVisible()) return;
+  home_ += delta;
+  tip_ = {tip_.x + delta.x(), tip_.y + delta.y()};
+  move(pos() + delta);
 }
 
 bool Tdlg_teacher_arrow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == followed_ && event->type() == QEvent::Move) {
     const QPoint delta = followed_->pos() - followedAt_;
     followedAt_ = followed_->pos();
-    if (!delta.isNull() && isVisible()) {
-      home_ += delta;
-      tip_ = {tip_.x + delta.x(), tip_.y + delta.y()};
-      move(pos() + delta);
-    }
+    if (control_) controlAt_ += delta;
+    Shift(delta);
+  } else if (watched == control_ && event->type() == QEvent::Move) {
+    const QPoint now = control_->mapToGlobal(QPoint(0, 0));
+    const QPoint delta = now - controlAt_;
+    controlAt_ = now;
+    Shift(delta);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -4,7 +4,8 @@
 // and then goes; it glides between two points (Timer_Move, 200 ms, five
 // steps); after its first second (Timer2) it stays on top only when its
 // target window does.  It follows the window its tip points into when that
-// window moves.  Any mouse press on it closes it.
+// window moves, and the control under its tip when the window's layout
+// moves it (a footer that grows a hint).  Any mouse press on it closes it.
 //
 // TArrowStepPointer is the tutorials' TStepPointer over it: it reads a step
 // result text (tutorials/step_target_paths.h) as the tutor window hands it
@@ -69,6 +70,8 @@ class Tdlg_teacher_arrow : public QWidget {
  private:
   void SetOnTop(bool on);
   void Follow(const QPoint& tip);
+  void StopFollowing();
+  void Shift(const QPoint& delta);
   QSize ScreenSize() const;
 
   int direction_ = 2;
@@ -81,6 +84,8 @@ class Tdlg_teacher_arrow : public QWidget {
   bool stayOnTop_ = false;
   QPointer<QWidget> followed_;
   QPoint followedAt_;
+  QPointer<QWidget> control_;  // the control under the tip, in followed_
+  QPoint controlAt_;           // its top left on the screen
   QMenu* menu_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -69,7 +70,8 @@ AnsiString RecordedTargetPath(const QWidget* control, int x, int y) {
     const QString panel = up->objectName();
     if (panel == QStringLiteral("Pn1") || panel == QStringLiteral("Pn2")) break;  // the tool bar's rows
     if (panel == QStringLiteral("Panel4") || panel == QStringLiteral("Panel1")) return "颜色区图标-"_gbk + hint;
-    if (panel == QStringLiteral("PnHint")) return "下部图标-"_gbk + hint;
+    if (panel == QStringLiteral("PnHint") || qobject_cast<const QStatusBar*>(up) != nullptr)
+      return "下部图标-"_gbk + hint;
   }
   return "图标-"_gbk + hint;
 }
@@ -151,7 +153,10 @@ AnsiString TWidgetStepTargets::LocateColourAreaIcon(const AnsiString& name, int 
 }
 
 AnsiString TWidgetStepTargets::LocateHintPanelIcon(const AnsiString& name, int dx, int dy) {
+  // The hint panel, then the footer beside it (its voice and play buttons).
   QToolButton* b = SpeedButtonByHint(Child("PnHint"), name);
+  if (auto* window = qobject_cast<QMainWindow*>(main_.data()); b == nullptr && window != nullptr)
+    b = SpeedButtonByHint(window->statusBar(), name);
   if (b == nullptr) return {};
   const AnsiString answer = CentreResult(b, dx, dy);
   const AnsiString wanted = NameBeforeParenthesis(name);

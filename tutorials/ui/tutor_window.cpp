@@ -332,6 +332,13 @@ void Tdlg_teacher::MakeSmall() {
   setFixedSize(width, 56);
   close_->setGeometry(width - 24, 2, 22, 22);
   close_->show();
+  // Shipped tutorials: the small tutor stands left of the tool bar's first
+  // row, clear of the menus and the file buttons.
+  if (QWidget* row = parentWidget() != nullptr ? parentWidget()->findChild<QWidget*>(QStringLiteral("Pn1")) : nullptr;
+      row != nullptr && row->isVisible()) {
+    const QPoint at = row->mapToGlobal(QPoint(0, 0));
+    move(at.x() - 4 - width, at.y());
+  }
   show();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "tutorials/teach_control.h"
+#include "tutorials/shipped_tutorials.h"
 #include "tutorials/teach_http_front.h"
 #include "tutorials/ui/reference_picture_window.h"
 #include "tutorials/ui/cover_window.h"
@@ -60,7 +61,10 @@ void TTutorialPlayerWindowsUi::OpenTutorialAsked() {
   platform::FileDialogRequest request;
   request.filter = "教程文件( *.tzp;*.tzf;*.tch )|*.tzp;*.tzf;*.tch"_gbk;
   request.defaultExt = "tzp";
-  const AnsiString lessons = platform::JoinPath(hosts_.folders.ProgramFolder(), "课程"_gbk);
+  // The dialog opens in the tutorial folder, with the program's own
+  // tutorials laid there when they are missing.
+  const AnsiString lessons = TutorialFolderOf(hosts_.folders.ProgramFolder());
+  InstallShippedTutorials(hosts_.folders.ProgramFolder());
   request.defaultPath = platform::DirectoryExists(lessons) ? lessons : hosts_.folders.ProgramFolder();
   const AnsiString path = platform::Ui().AskOpenFileName(request);
   if (!path.empty()) OpenTutorialFile(path);

@@ -1,6 +1,8 @@
 #include "tutorials/ui/tutorial_window_services.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
@@ -11,6 +13,7 @@
 #include "editor/work_folders.h"
 #include "foundation/program_switches.h"
 #include "foundation/ui/form_lookup.h"
+#include "media/speech_clips.h"
 #include "media/web_service_client.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
@@ -108,6 +111,15 @@ bool TTutorialWindowServices::PasteReferencePicture() {
   ReferencePictureWindow()->PasteFromClipboard();
   ShowWindow();
   return true;
+}
+
+// --- Shipped tutorials: the recommended voice notice.
+void TTutorialWindowServices::AdoptRecommendedVoice(const AnsiString& voice) {
+  if (Player().AdoptRecommendedVoice(voice, IsSapiVoiceInstalled(voice))) return;
+  // The voice is not here: its download page on the service's own host.
+  const QUrl page(Q(Data_Http().ServiceBase() + "download_voice.htm"));
+  if (page.scheme() == QStringLiteral("http") || page.scheme() == QStringLiteral("https"))
+    QDesktopServices::openUrl(page);
 }
 
 void TTutorialWindowServices::OpenFolderPackages() {

@@ -43,6 +43,8 @@ class TTutorialWindowServices : public TTutorialServices {
   bool ShowReferencePicture() override;
   bool ShowReferencePicture(const QImage& picture, bool remember) override;
   bool PasteReferencePicture() override;
+  // Shipped tutorials: the recommended voice notice clicked.
+  void AdoptRecommendedVoice(const AnsiString& voice) override;
   // The reference picture window, made when missing.
   Tdlg_look_jpg* ReferencePictureWindow();
   // "文件夹压缩与解压(&J)": the folder package window in its folder package

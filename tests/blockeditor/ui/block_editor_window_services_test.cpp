@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/model_fixture.h"
 #include "blockeditor/ui/block_editor_window_services.h"
+#include "blockeditor/ui/material_picker_panel.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/block_program_file.h"
 #include "blocklang/statement_line_text.h"
@@ -64,9 +66,32 @@ TEST(BlockEditorWindowServicesLazy, WindowIsBuiltAtItsFirstUse) {
     Tdlg_program_graph& first = services->Window();
     EXPECT_EQ(&services->Window(), &first);
     EXPECT_EQ(editors(), before + 1);
+    // A tutorial's program steps go to the editor only while it shows.
+    EXPECT_FALSE(BlockEditorServices().EditorShowing());
+    first.show();
+    EXPECT_TRUE(BlockEditorServices().EditorShowing());
+    first.hide();
     UninstallBlockEditorWindow();
   }
   EXPECT_EQ(editors(), before);
+}
+
+// "[g_keyedit=…]": the tutor types pinyin initials into the key box, and
+// the palette shows the statements they name, as typed letters do.
+TEST_F(BlockEditorWindowServicesTest, TheTutorTypesInitialsIntoTheKeyBox) {
+  const int all = editor.Model.PaletteLines.Count();
+  ASSERT_GT(all, 10);
+  EXPECT_TRUE(services->TutorialProgramStep("g_keyedit", "dcsc"));
+  const TStringList& shown = editor.Model.PaletteLines;
+  EXPECT_LT(shown.Count(), all);
+  ASSERT_GT(shown.Count(), 0);
+  bool found = false;
+  for (const AnsiString& row : shown) found = found || StatementKeyword(row) == "调出素材"_gbk;
+  EXPECT_TRUE(found) << "调出素材 is D C S C";
+  EXPECT_EQ(platform::QStringToGbk(editor.Lab()->text()), editor.PnSort().Picker.PaletteTitle);
+  // An empty text shows the whole palette again.
+  EXPECT_TRUE(services->TutorialProgramStep("g_keyedit", ""));
+  EXPECT_EQ(editor.Model.PaletteLines.Count(), all);
 }
 
 TEST_F(BlockEditorWindowServicesTest, TutorialStepsReadLockAndRunTheEditorsProgram) {

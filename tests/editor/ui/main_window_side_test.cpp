@@ -364,3 +364,36 @@ TEST_F(MainWindowSideUiTest, ClosingAsksAboutTemporaryFilesThenSaving) {
 
 }  // namespace
 }  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+// The recommended voice notice is a link: a press on it hands its voice to
+// the tutorials once and takes the notice away; a plain message is no link.
+TEST_F(MainWindowSideUiTest, TheRecommendedVoiceNoticeOffersItsVoiceWhenPressed) {
+  struct Tutorials : TTutorialServices {
+    std::vector<AnsiString> adopted;
+    void AdoptRecommendedVoice(const AnsiString& voice) override { adopted.push_back(voice); }
+  } tutorials;
+  fakes::ScopedTutorials installed(tutorials);
+  Open();
+  window->SkipStartChoice();
+  window->show();
+  auto* panel = window->findChild<QWidget*>(QStringLiteral("PnFloat"));
+  ASSERT_NE(panel, nullptr);
+  window->Form().ShowFloatMessage("已保存"_gbk);
+  QApplication::processEvents();
+  QTest::mouseClick(panel, Qt::LeftButton);
+  EXPECT_TRUE(tutorials.adopted.empty()) << "a plain message";
+
+  window->Form().ShowRecommendedVoice("VW Lily"_gbk);
+  QApplication::processEvents();
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseClick(panel, Qt::LeftButton);
+  EXPECT_EQ(tutorials.adopted, std::vector<AnsiString>{"VW Lily"_gbk});
+  EXPECT_FALSE(panel->isVisible());
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -50,14 +50,8 @@ TEST(ScreenRecordOnX11, RecordsTheScreenUntilEscIsTyped) {
   if (server.Name().isEmpty()) GTEST_SKIP() << "Xvfb is needed (build.sh installs the package xvfb)";
   const QString display = server.Name();
 
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("DISPLAY"), display);
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
   QProcess child;
-  child.setProcessEnvironment(env);
+  child.setProcessEnvironment(testing_support::ChildOnDisplay(display, kChildVariable));
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(),
               {QStringLiteral("--gtest_filter=ScreenRecordOnX11Child.*")});

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QStatusBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QMenuBar>
@@ -363,8 +364,25 @@ TEST_F(StepPointingTest, ArrowFollowsTheWindowItPointsInto) {
   ASSERT_NE(moved, tip);
   EXPECT_EQ(arrow.Tip(), (TPoint{moved.x(), moved.y()})) << "the arrow follows the window";
   EXPECT_EQ(arrow.Home(), arrow.pos());
+  // The control itself moved inside its window (its bar laid out anew).
+  circle->move(circle->pos() + QPoint(-30, 0));
+  QApplication::processEvents();
+  const QPoint shifted = Centre(circle);
+  EXPECT_EQ(arrow.Tip(), (TPoint{shifted.x(), shifted.y()})) << "the arrow follows the control";
   pointer.HidePointer();
   EXPECT_FALSE(arrow.isVisible());
+}
+
+// The footer's buttons (the voice and play buttons of the status bar) are
+// "下部图标" targets, recorded and resolved alike.
+TEST_F(StepPointingTest, TheFootersButtonsAreHintPanelIcons) {
+  auto* play = new QToolButton(&window);
+  play->setToolTip(QStringLiteral("播放"));
+  window.statusBar()->addWidget(play);
+  QApplication::processEvents();
+  EXPECT_EQ(RecordedTargetPath(play, 0, 0), "下部图标-播放"_gbk);
+  EXPECT_EQ(targets.ResolveStepTarget("下部图标-播放"_gbk), Text(Centre(play)));
+  EXPECT_EQ(targets.ResolveStepTarget("下部图标-停止"_gbk), "") << "no such button";
 }
 
 TEST_F(StepPointingTest, PointerAppliesEachResultForm) {
