@@ -1,6 +1,7 @@
 #include "tutorials/ui/teach_folder_pane.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -20,6 +22,7 @@
 
 #include "editor/tutorial_services.h"
 #include "foundation/command_runner.h"
+#include "foundation/folder_archive.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/list_helpers.h"
 #include "foundation/text_helpers.h"
@@ -34,7 +37,10 @@
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "tutorials/tutorial_state.h"
+#include "tutorials/folder_packages.h"
+#include "tutorials/ui/folder_zip_window.h"
 #include "tutorials/ui/lesson_memo_edit.h"
+#include "tutorials/ui/teach_edit_voices.h"
 #include "tutorials/ui/teach_edit_window.h"
 
 namespace hlxk {
@@ -579,8 +585,11 @@ void TTeachFolderPane::FileDoubleClicked(const AnsiString& name) {
     ShowLabel({});
     host_.OpenInMainWindow(path);
   } else if (ext == ".tch" || ext == ".tzp" || ext == ".tzf") {
-    if (EqualsNoCase(path, editor_.Model().TutorialFile())) return;  // open already
-    if (editor_.AskSaveTutorial()) editor_.OpenTutorialPath(path);
+    // The open tutorial is tried: its direct program runs ("编程:运行演示").
+    if (EqualsNoCase(path, editor_.Model().TutorialFile()))
+      editor_.Voices().RunDirectProgram();
+    else if (editor_.AskSaveTutorial())
+      editor_.OpenTutorialPath(path);
   } else if (ext == ".txt" || ext == ".php") {
     // Texts (and the web pages' scripts) in the program's own text editor.
     Tdlg_memo_edit& memo = TextEditorWindow();
@@ -635,7 +644,16 @@ void TTeachFolderPane::MakeIcon(bool forFolder) {
   }
   if (platform::FileExists(target) && Ask("小图标已存在，覆盖吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes) return;
   QImage picture;
-  if (!host_.PaperPicture(picture) || picture.isNull()) return;
+  if (forFolder) {
+    // The page as a PNG keeps its transparent white.
+    const AnsiString page = platform::JoinPath(host_.TempFolder(), "__folder_icon.png");
+    const bool saved = host_.SavePagePicture(page);
+    if (saved) picture.load(platform::ModelToQPath(page));
+    QFile::remove(platform::ModelToQPath(page));
+    if (!saved || picture.isNull()) return;
+  } else if (!host_.PaperPicture(picture) || picture.isNull()) {
+    return;
+  }
   const QImage icon = picture.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -844,8 +862,42 @@ void TTeachFolderPane::PackAllFolders() {
   platform::Ui().ProgressFinish();
 }
 
+void TTeachFolderPane::PackChosenFolder() {
+  const AnsiString tutorialFolder = platform::ExtractFileDir(editor_.Model().TutorialFile());
+  const bool marked = !tutorialFolder.empty() && platform::FileExists(platform::JoinPath(tutorialFolder, kTutorialTargetMarker));
+  Tdlg_folder_zip& window = FolderZipWindow(host_.ProgramFolder(), &editor_);
+  window.SetMode(kTutorialFolderMode, marked);
+  if (window.exec() != QDialog::Accepted) return;
+  const AnsiString folder = window.SelectedFolder();
+  if (folder.empty()) return;
+  platform::FileDialogRequest request;
+  request.filter = "教程压缩文件( *.tzf )|*.tzf"_gbk;
+  request.defaultPath = folder + ".tzf";
+  request.defaultExt = "tzf";
+  const AnsiString archive = platform::Ui().AskSaveFileName(request);
+  if (archive.empty()) return;
+  // The player copies a marked folder under its own name into "课程\".
+  const AnsiString marker = platform::JoinPath(folder, kTutorialTargetMarker);
+  if (window.CB->isChecked()) {
+    const platform::FileResult written = platform::WriteWholeFile(marker, platform::ExtractFileName(folder));
+    if (!written.ok) {
+      Tell(platform::SaveFailedMessage(written, marker));
+      return;
+    }
+  } else if (platform::FileExists(marker) && !QFile::remove(platform::ModelToQPath(marker))) {
+    Tell("不能删除文件: "_gbk + platform::DisplayPath(marker));
+    return;
+  }
+  if (PackFolder(folder, archive, ".hlt", TutorialPackExclusions(folder)) == 1) Tell("OK");
+}
+
 void TTeachFolderPane::PackWorkFolder() {
   const TTeachEdit& edit = editor_.Model();
+  // Without a work folder the author chooses the folder to pack.
+  if (folder_.empty()) {
+    PackChosenFolder();
+    return;
+  }
   if (edit.TutorialFile().empty()) {
     Tell("没有文件名"_gbk);
     return;
@@ -991,8 +1043,13 @@ bool TTeachFolderPane::eventFilter(QObject* watched, QEvent* event) {
       auto* drag = static_cast<QDropEvent*>(event);
       const bool fromFiles = drag->source() == ListFiles;
       if (!fromFiles && !drag->mimeData()->hasUrls()) return false;
-      // The row under the pointer is the target.
-      if (QListWidgetItem* item = ListPath->itemAt(drag->position().toPoint())) ListPath->setCurrentItem(item);
+      // The row under the pointer is the target; on the top visible row of
+      // a scrolled list the row above it, so that the list scrolls up.
+      if (QListWidgetItem* item = ListPath->itemAt(drag->position().toPoint())) {
+        int row = ListPath->row(item);
+        if (row > 0 && ListPath->verticalScrollBar()->value() > 0 && ListPath->itemAt(QPoint(1, 1)) == item) --row;
+        ListPath->setCurrentRow(row);
+      }
       drag->setDropAction(Qt::CopyAction);
       drag->accept();
       return true;
