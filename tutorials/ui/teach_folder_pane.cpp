@@ -1,9 +1,12 @@
 #include "tutorials/ui/teach_folder_pane.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -90,15 +93,25 @@ QWidget* Panel(QWidget* parent, const char* name) {
   return panel;
 }
 
-QWidget* Strip(QWidget* panel, const char* name) {
+// A strip of buttons over a narrow list, in rows of `columns` equal cells
+// (AddToStrip) so that each caption keeps its room.
+QWidget* Strip(QWidget* panel, const char* name, int columns) {
   auto* strip = new QWidget(panel);
   strip->setObjectName(QString::fromLatin1(name));
-  auto* layout = new QHBoxLayout(strip);
+  auto* layout = new QGridLayout(strip);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setAlignment(Qt::AlignLeft);
+  layout->setSpacing(1);
+  for (int c = 0; c < columns; ++c) layout->setColumnStretch(c, 1);
+  strip->setProperty("columns", columns);
   panel->layout()->addWidget(strip);
   return strip;
+}
+
+void AddToStrip(QWidget* strip, QWidget* button) {
+  auto* grid = static_cast<QGridLayout*>(strip->layout());
+  const int columns = std::max(1, strip->property("columns").toInt());
+  const int at = grid->count();
+  grid->addWidget(button, at / columns, at % columns);
 }
 
 QMenu* NewMenu(QWidget* parent, const char* name) {
@@ -149,7 +162,12 @@ QToolButton* TTeachFolderPane::Button(QWidget* parent, const char* name, const A
   b->setToolTip(Q(hint));
   b->setText(Q(text));
   b->setAutoRaise(true);
-  if (parent->layout() != nullptr) parent->layout()->addWidget(b);
+  if (parent->property("columns").isValid()) {
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    AddToStrip(parent, b);
+  } else if (parent->layout() != nullptr) {
+    parent->layout()->addWidget(b);
+  }
   return b;
 }
 
@@ -168,7 +186,7 @@ AnsiString TTeachFolderPane::FilePath(const AnsiString& name) const { return pla
 void TTeachFolderPane::BuildLists() {
   // The folder list, hidden at first.
   PnLL = Panel(&editor_, "PnLL");
-  QWidget* folderBar = Strip(PnLL, "PnFolderBar");
+  QWidget* folderBar = Strip(PnLL, "PnFolderBar", 2);
   connect(Button(folderBar, "SB_NewFolder", "新建文件夹"_gbk, "+"), &QToolButton::clicked, this, [this] { NewFolder(); });
   packButton_ = Button(folderBar, "SB_PackFolder", "打包生成教程(&P)"_gbk, "包"_gbk);
   connect(packButton_, &QToolButton::clicked, this, [this] { PackSelectedFolder(); });
@@ -204,7 +222,7 @@ void TTeachFolderPane::BuildLists() {
 
   // The file list with the label under it.
   PnL = Panel(&editor_, "PnL");
-  BuildFileBar(Strip(PnL, "PnFileBar"));
+  BuildFileBar(Strip(PnL, "PnFileBar", 4));
   ListFiles = new QListWidget(PnL);
   ListFiles->setObjectName(QStringLiteral("ListFiles"));
   ListFiles->setItemDelegate(new PaneRowDelegate(ListFiles, [this](int row, bool selected, QString& text, QColor& c) {
