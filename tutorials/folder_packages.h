@@ -22,6 +22,9 @@ namespace hlxk {
 inline constexpr int kFolderPackageMode = 0;   // "文件夹压缩与解压"
 inline constexpr int kTutorialFolderMode = 1;  // "文件夹打包生成教程"
 
+// The marker file of a tutorial folder that names its place under "课程\".
+inline constexpr const char* kTutorialTargetMarker = "__dstpath__.txt";
+
 // Entry rows are kind "=" name: kind 0 a sub-folder, 1 a ".fzp" package
 // (listed in the folder package mode only).
 inline constexpr char kFolderRowKind = '0';

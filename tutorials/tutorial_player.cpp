@@ -23,6 +23,7 @@
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "textlang/text_program_events.h"
+#include "tutorials/folder_packages.h"
 #include "tutorials/tutorial_state.h"
 
 namespace hlxk {
@@ -138,7 +139,7 @@ AnsiString TTutorialPlayer::UnpackFolderPackage(const AnsiString& path, AnsiStri
   }
   ClearProgramPickCaches();
   // A folder that names its place under 课程 is kept there.
-  const AnsiString marker = platform::JoinPath(folder, "__dstpath__.txt");
+  const AnsiString marker = platform::JoinPath(folder, kTutorialTargetMarker);
   if (platform::FileExists(marker)) {
     const AnsiString name = Trim(TStringList(ReadTextFile(marker)).Empty()
                                      ? AnsiString()

@@ -21,6 +21,7 @@
 #include "editor/work_folders.h"
 #include "foundation/build_number.h"
 #include "foundation/text_helpers.h"
+#include "media/picture_exports.h"
 #include "platform/paths.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
@@ -292,6 +293,11 @@ bool TTeachEditRecorder::PaperPicture(QImage& picture) {
   if (paper == nullptr || paper->Empty()) return false;
   picture = paper->Image();
   return true;
+}
+
+bool TTeachEditRecorder::SavePagePicture(const AnsiString& path) {
+  if (document_ == nullptr || pictures_ == nullptr) return false;
+  return SavePageAsPicture(document_->Document(), *pictures_, path, false);
 }
 
 void TTeachEditRecorder::ShowFloatMessage(const AnsiString& text) { display_.ShowFloatMessage(text); }

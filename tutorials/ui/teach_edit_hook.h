@@ -21,6 +21,7 @@ namespace hlxk {
 
 class TMainDisplay;
 class TOpenDocument;
+class TPagePictures;
 class TPaperDrawing;
 class TWorkFolders;
 class TTutorialPlayerApi;
@@ -77,7 +78,10 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   void NewMainDocument() override;
   void RunStartupAnimation() override;
   bool PaperPicture(QImage& picture) override;
+  bool SavePagePicture(const AnsiString& path) override;
   void ShowFloatMessage(const AnsiString& text) override;
+  // The pages' pictures the folder icon is drawn with.
+  void AttachPictures(TPagePictures* pictures) { pictures_ = pictures; }
   // The main window's open document, which the step panel reads.
   void AttachDocument(TOpenDocument* document) { document_ = document; }
   // The drawing on the main window's paper, which the drawing tools hand
@@ -106,6 +110,7 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   QPointer<QWidget> mainWindow_;
   TTutorialPlayerApi* player_ = nullptr;
   TOpenDocument* document_ = nullptr;
+  TPagePictures* pictures_ = nullptr;
   TPaperDrawing* drawing_ = nullptr;
   TTutorialPlayerHost* playerHost_ = nullptr;  // step voices
   TSingleStepVideo* singleStepVideo_ = nullptr;

@@ -27,17 +27,13 @@ using namespace hlxk::literals;
 
 namespace {
 
-// A small glyph button: the hint tells what it does.
-QToolButton* AddButton(QWidget* parent, const char* name, const AnsiString& hint, QStyle::StandardPixmap glyph) {
+// A button with a short caption; the hint tells the whole command.
+QToolButton* AddButton(QWidget* parent, const char* name, const AnsiString& hint, const AnsiString& caption) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setToolTip(Q(hint));
-  b->setText(Q(hint));
-  b->setIcon(parent->style()->standardIcon(glyph, nullptr, b));
-  b->setIconSize(QSize(14, 14));
-  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  b->setText(Q(caption));
   b->setAutoRaise(true);
-  b->setFixedSize(20, 19);
   if (parent->layout() != nullptr) parent->layout()->addWidget(b);
   return b;
 }
@@ -56,24 +52,24 @@ void TTeachEditVoices::Tell(const AnsiString& text) {
 }
 
 void TTeachEditVoices::AddToolButtons(QWidget* bar) {
-  QObject::connect(AddButton(bar, "SpeedButton9", "生成手机版语音教程"_gbk, QStyle::SP_DialogSaveButton), &QToolButton::clicked, &editor_,
+  QObject::connect(AddButton(bar, "SpeedButton9", "生成手机版语音教程"_gbk, "手机版"_gbk), &QToolButton::clicked, &editor_,
                    [this] { MakePhoneTutorial(); });
-  QObject::connect(AddButton(bar, "SpeedButton10", "单行生成语音文件"_gbk, QStyle::SP_MediaVolume), &QToolButton::clicked,
+  QObject::connect(AddButton(bar, "SpeedButton10", "单行生成语音文件"_gbk, "单行语音"_gbk), &QToolButton::clicked,
                    &editor_, [this] { RenderSelectedVoice(); });
-  QObject::connect(AddButton(bar, "SpeedButton13", "打开手机版语音教程"_gbk, QStyle::SP_DialogOpenButton), &QToolButton::clicked,
+  QObject::connect(AddButton(bar, "SpeedButton13", "打开手机版语音教程"_gbk, "开手机版"_gbk), &QToolButton::clicked,
                    &editor_, [this] { OpenPhoneTutorial(); });
-  QObject::connect(AddButton(bar, "SpeedButton14", "备份"_gbk, QStyle::SP_DriveHDIcon), &QToolButton::clicked, &editor_,
+  QObject::connect(AddButton(bar, "SpeedButton14", "备份"_gbk, "备份"_gbk), &QToolButton::clicked, &editor_,
                    [this] { Backup(); });
-  videoButton_ = AddButton(bar, "SpeedButton24", "单行生成视频"_gbk, QStyle::SP_MediaPlay);
+  videoButton_ = AddButton(bar, "SpeedButton24", "单行生成视频"_gbk, "单行视频"_gbk);
   QObject::connect(videoButton_, &QToolButton::clicked, &editor_, [this] { SingleStepVideo(); });
   // Offered once a tutor window can record.
   videoButton_->setVisible(video_ != nullptr);
 }
 
 void TTeachEditVoices::AddBottomButtons(QWidget* bottom) {
-  QObject::connect(AddButton(bottom, "SB_Run", "编程:运行演示"_gbk, QStyle::SP_MediaSeekForward), &QToolButton::clicked, &editor_,
+  QObject::connect(AddButton(bottom, "SB_Run", "编程:运行演示"_gbk, "运行演示"_gbk), &QToolButton::clicked, &editor_,
                    [this] { RunDirectProgram(); });
-  QObject::connect(AddButton(bottom, "SB_Move", "编程:移入程序框"_gbk, QStyle::SP_ArrowRight), &QToolButton::clicked,
+  QObject::connect(AddButton(bottom, "SB_Move", "编程:移入程序框"_gbk, "移入程序"_gbk), &QToolButton::clicked,
                    &editor_, [this] { MoveDirectProgram(); });
 }
 

@@ -32,6 +32,7 @@
 #include "foundation/ui/desktop_opener.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/flow_layout.h"
 #include "platform/ui_services.h"
 #include "tutorials/folder_packages.h"
 #include "tutorials/tutorial_player_api.h"
@@ -208,7 +209,6 @@ void Tdlg_teach_edit::BuildWindow() {
   PnCaption->setObjectName(QStringLiteral("PnCaption"));
   captionLayout->addWidget(PnCaption, 1);
   folderPane_->AddCaptionButtons(caption);  // tutorial folder pane
-  voices_->AddToolButtons(caption);  // step voices and phone tutorials
   windowModeButton_ = Button(caption, "SB_Hide", "窗口自动隐藏"_gbk, "_");
   connect(windowModeButton_, &QToolButton::clicked, this, [this] { CycleWindowMode(); });
   connect(Button(caption, "SB_Close", "关闭"_gbk, "X"), &QToolButton::clicked, this, [this] { CloseClicked(); });
@@ -222,9 +222,10 @@ void Tdlg_teach_edit::BuildWindow() {
   // Toolbar.
   auto* bar = new QWidget(this);
   bar->setObjectName(QStringLiteral("Panel1"));
-  auto* barLayout = new QHBoxLayout(bar);
+  // The buttons wrap into a second row where a wide font needs it, so that
+  // every caption shows whole within the editor's width.
+  auto* barLayout = new TFlowLayout(bar, 1);
   barLayout->setContentsMargins(2, 1, 2, 1);
-  barLayout->setSpacing(1);
   QToolButton* fresh = Button(bar, "SB_New", "新建文件(右键不清空)"_gbk, "新建"_gbk);
   fresh->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(fresh, &QToolButton::clicked, this, [this] { NewTutorial(false); });
@@ -260,7 +261,7 @@ void Tdlg_teach_edit::BuildWindow() {
     edit_.MoveSelected(-1);
     Refresh();
   });
-  barLayout->addStretch(1);
+  voices_->AddToolButtons(bar);  // step voices and phone tutorials
   layout->addWidget(bar);
 
   // One-line input panel.
@@ -342,9 +343,8 @@ void Tdlg_teach_edit::BuildWindow() {
 
   // The field buttons, the canvas targets, OK and cancel.
   auto* fieldsRow = new QWidget(PnEdit);
-  auto* fieldsLayout = new QHBoxLayout(fieldsRow);
+  auto* fieldsLayout = new TFlowLayout(fieldsRow, 1);
   fieldsLayout->setContentsMargins(0, 0, 0, 0);
-  fieldsLayout->setSpacing(1);
   LabTxt = new QLabel(QStringLiteral("---"), fieldsRow);
   LabTxt->setObjectName(QStringLiteral("LabTxt"));
   LabTxt->setMaximumWidth(120);
@@ -402,9 +402,8 @@ void Tdlg_teach_edit::BuildWindow() {
   connect(rectButton_, &QToolButton::clicked, this, [this] { rectCaptureArmed_ = true; });
   // The canvas targets that read the selected element.
   auto* canvasRow = new QWidget(PnEdit);
-  auto* canvasLayout = new QHBoxLayout(canvasRow);
+  auto* canvasLayout = new TFlowLayout(canvasRow, 1);
   canvasLayout->setContentsMargins(0, 0, 0, 0);
-  canvasLayout->setSpacing(1);
   const auto selection = [this, canvasRow](const char* name, const AnsiString& hint, const AnsiString& text, int which) {
     QToolButton* b = Button(canvasRow, name, hint, text);
     connect(b, &QToolButton::clicked, this, [this, which] { SelectionTargetClicked(which); });
@@ -421,9 +420,7 @@ void Tdlg_teach_edit::BuildWindow() {
   commands_ = new TTeachEditCommands(*this, {EdVoice, EdArrow, EdTxt}, host_, *this, keepOpen_);
   commands_->AddPanelButtons(*canvasRow);
   // --- end of command-insert menus and drawing tools
-  canvasLayout->addStretch(1);
   editLayout->addWidget(canvasRow);
-  fieldsLayout->addStretch(1);
   connect(Button(fieldsRow, "sbOk", "确定"_gbk), &QToolButton::clicked, this, [this] { ConfirmStep(); });
   connect(Button(fieldsRow, "sbCancel", "取消"_gbk), &QToolButton::clicked, this, [this] { CancelStep(); });
   editLayout->addWidget(fieldsRow);
@@ -433,13 +430,12 @@ void Tdlg_teach_edit::BuildWindow() {
   // Status bar with the editor's own copy, paste and find.
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("PnBottomBar"));
-  bottom->setFixedHeight(22);
-  auto* bottomLayout = new QHBoxLayout(bottom);
+  auto* bottomLayout = new TFlowLayout(bottom, 1);
   bottomLayout->setContentsMargins(2, 0, 2, 0);
-  bottomLayout->setSpacing(1);
   PnBottom = new QLabel(bottom);
   PnBottom->setObjectName(QStringLiteral("PnBottom"));
-  bottomLayout->addWidget(PnBottom, 1);
+  PnBottom->setMinimumWidth(80);
+  bottomLayout->addWidget(PnBottom);
   folderPane_->AddBottomButtons(bottom);  // tutorial folder pane
   connect(Button(bottom, "SB_Copy", "复制"_gbk), &QToolButton::clicked, this, [this] { edit_.CopySelected(); });
   connect(Button(bottom, "SB_Paste", "粘贴"_gbk), &QToolButton::clicked, this, [this] {

@@ -84,6 +84,9 @@ class TTeachEditHost {
   virtual void RunStartupAnimation() = 0;
   // The paper's picture; false before the main window has one.
   virtual bool PaperPicture(QImage& picture) = 0;
+  // The current page saved as a PNG picture, white transparent; false when
+  // nothing was written.
+  virtual bool SavePagePicture(const AnsiString& path) = 0;
   virtual void ShowFloatMessage(const AnsiString& text) = 0;
   // --- end of tutorial folder pane
   // --- step voices: the tutor's voice the phone tutorials speak with, and

@@ -1,8 +1,12 @@
 #include "tutorials/ui/teach_folder_pane.h"
 
+#include <algorithm>
+
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -20,6 +25,7 @@
 
 #include "editor/tutorial_services.h"
 #include "foundation/command_runner.h"
+#include "foundation/folder_archive.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/list_helpers.h"
 #include "foundation/text_helpers.h"
@@ -34,7 +40,10 @@
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "tutorials/tutorial_state.h"
+#include "tutorials/folder_packages.h"
+#include "tutorials/ui/folder_zip_window.h"
 #include "tutorials/ui/lesson_memo_edit.h"
+#include "tutorials/ui/teach_edit_voices.h"
 #include "tutorials/ui/teach_edit_window.h"
 
 namespace hlxk {
@@ -84,15 +93,25 @@ QWidget* Panel(QWidget* parent, const char* name) {
   return panel;
 }
 
-QWidget* Strip(QWidget* panel, const char* name) {
+// A strip of buttons over a narrow list, in rows of `columns` equal cells
+// (AddToStrip) so that each caption keeps its room.
+QWidget* Strip(QWidget* panel, const char* name, int columns) {
   auto* strip = new QWidget(panel);
   strip->setObjectName(QString::fromLatin1(name));
-  auto* layout = new QHBoxLayout(strip);
+  auto* layout = new QGridLayout(strip);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setAlignment(Qt::AlignLeft);
+  layout->setSpacing(1);
+  for (int c = 0; c < columns; ++c) layout->setColumnStretch(c, 1);
+  strip->setProperty("columns", columns);
   panel->layout()->addWidget(strip);
   return strip;
+}
+
+void AddToStrip(QWidget* strip, QWidget* button) {
+  auto* grid = static_cast<QGridLayout*>(strip->layout());
+  const int columns = std::max(1, strip->property("columns").toInt());
+  const int at = grid->count();
+  grid->addWidget(button, at / columns, at % columns);
 }
 
 QMenu* NewMenu(QWidget* parent, const char* name) {
@@ -143,7 +162,12 @@ QToolButton* TTeachFolderPane::Button(QWidget* parent, const char* name, const A
   b->setToolTip(Q(hint));
   b->setText(Q(text));
   b->setAutoRaise(true);
-  if (parent->layout() != nullptr) parent->layout()->addWidget(b);
+  if (parent->property("columns").isValid()) {
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    AddToStrip(parent, b);
+  } else if (parent->layout() != nullptr) {
+    parent->layout()->addWidget(b);
+  }
   return b;
 }
 
@@ -162,7 +186,7 @@ AnsiString TTeachFolderPane::FilePath(const AnsiString& name) const { return pla
 void TTeachFolderPane::BuildLists() {
   // The folder list, hidden at first.
   PnLL = Panel(&editor_, "PnLL");
-  QWidget* folderBar = Strip(PnLL, "PnFolderBar");
+  QWidget* folderBar = Strip(PnLL, "PnFolderBar", 2);
   connect(Button(folderBar, "SB_NewFolder", "新建文件夹"_gbk, "+"), &QToolButton::clicked, this, [this] { NewFolder(); });
   packButton_ = Button(folderBar, "SB_PackFolder", "打包生成教程(&P)"_gbk, "包"_gbk);
   connect(packButton_, &QToolButton::clicked, this, [this] { PackSelectedFolder(); });
@@ -198,7 +222,7 @@ void TTeachFolderPane::BuildLists() {
 
   // The file list with the label under it.
   PnL = Panel(&editor_, "PnL");
-  BuildFileBar(Strip(PnL, "PnFileBar"));
+  BuildFileBar(Strip(PnL, "PnFileBar", 4));
   ListFiles = new QListWidget(PnL);
   ListFiles->setObjectName(QStringLiteral("ListFiles"));
   ListFiles->setItemDelegate(new PaneRowDelegate(ListFiles, [this](int row, bool selected, QString& text, QColor& c) {
@@ -579,8 +603,11 @@ void TTeachFolderPane::FileDoubleClicked(const AnsiString& name) {
     ShowLabel({});
     host_.OpenInMainWindow(path);
   } else if (ext == ".tch" || ext == ".tzp" || ext == ".tzf") {
-    if (EqualsNoCase(path, editor_.Model().TutorialFile())) return;  // open already
-    if (editor_.AskSaveTutorial()) editor_.OpenTutorialPath(path);
+    // The open tutorial is tried: its direct program runs ("编程:运行演示").
+    if (EqualsNoCase(path, editor_.Model().TutorialFile()))
+      editor_.Voices().RunDirectProgram();
+    else if (editor_.AskSaveTutorial())
+      editor_.OpenTutorialPath(path);
   } else if (ext == ".txt" || ext == ".php") {
     // Texts (and the web pages' scripts) in the program's own text editor.
     Tdlg_memo_edit& memo = TextEditorWindow();
@@ -635,7 +662,16 @@ void TTeachFolderPane::MakeIcon(bool forFolder) {
   }
   if (platform::FileExists(target) && Ask("小图标已存在，覆盖吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes) return;
   QImage picture;
-  if (!host_.PaperPicture(picture) || picture.isNull()) return;
+  if (forFolder) {
+    // The page as a PNG keeps its transparent white.
+    const AnsiString page = platform::JoinPath(host_.TempFolder(), "__folder_icon.png");
+    const bool saved = host_.SavePagePicture(page);
+    if (saved) picture.load(platform::ModelToQPath(page));
+    QFile::remove(platform::ModelToQPath(page));
+    if (!saved || picture.isNull()) return;
+  } else if (!host_.PaperPicture(picture) || picture.isNull()) {
+    return;
+  }
   const QImage icon = picture.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -844,8 +880,42 @@ void TTeachFolderPane::PackAllFolders() {
   platform::Ui().ProgressFinish();
 }
 
+void TTeachFolderPane::PackChosenFolder() {
+  const AnsiString tutorialFolder = platform::ExtractFileDir(editor_.Model().TutorialFile());
+  const bool marked = !tutorialFolder.empty() && platform::FileExists(platform::JoinPath(tutorialFolder, kTutorialTargetMarker));
+  Tdlg_folder_zip& window = FolderZipWindow(host_.ProgramFolder(), &editor_);
+  window.SetMode(kTutorialFolderMode, marked);
+  if (window.exec() != QDialog::Accepted) return;
+  const AnsiString folder = window.SelectedFolder();
+  if (folder.empty()) return;
+  platform::FileDialogRequest request;
+  request.filter = "教程压缩文件( *.tzf )|*.tzf"_gbk;
+  request.defaultPath = folder + ".tzf";
+  request.defaultExt = "tzf";
+  const AnsiString archive = platform::Ui().AskSaveFileName(request);
+  if (archive.empty()) return;
+  // The player copies a marked folder under its own name into "课程\".
+  const AnsiString marker = platform::JoinPath(folder, kTutorialTargetMarker);
+  if (window.CB->isChecked()) {
+    const platform::FileResult written = platform::WriteWholeFile(marker, platform::ExtractFileName(folder));
+    if (!written.ok) {
+      Tell(platform::SaveFailedMessage(written, marker));
+      return;
+    }
+  } else if (platform::FileExists(marker) && !QFile::remove(platform::ModelToQPath(marker))) {
+    Tell("不能删除文件: "_gbk + platform::DisplayPath(marker));
+    return;
+  }
+  if (PackFolder(folder, archive, ".hlt", TutorialPackExclusions(folder)) == 1) Tell("OK");
+}
+
 void TTeachFolderPane::PackWorkFolder() {
   const TTeachEdit& edit = editor_.Model();
+  // Without a work folder the author chooses the folder to pack.
+  if (folder_.empty()) {
+    PackChosenFolder();
+    return;
+  }
   if (edit.TutorialFile().empty()) {
     Tell("没有文件名"_gbk);
     return;
@@ -991,8 +1061,13 @@ bool TTeachFolderPane::eventFilter(QObject* watched, QEvent* event) {
       auto* drag = static_cast<QDropEvent*>(event);
       const bool fromFiles = drag->source() == ListFiles;
       if (!fromFiles && !drag->mimeData()->hasUrls()) return false;
-      // The row under the pointer is the target.
-      if (QListWidgetItem* item = ListPath->itemAt(drag->position().toPoint())) ListPath->setCurrentItem(item);
+      // The row under the pointer is the target; on the top visible row of
+      // a scrolled list the row above it, so that the list scrolls up.
+      if (QListWidgetItem* item = ListPath->itemAt(drag->position().toPoint())) {
+        int row = ListPath->row(item);
+        if (row > 0 && ListPath->verticalScrollBar()->value() > 0 && ListPath->itemAt(QPoint(1, 1)) == item) --row;
+        ListPath->setCurrentRow(row);
+      }
       drag->setDropAction(Qt::CopyAction);
       drag->accept();
       return true;

@@ -94,7 +94,10 @@ class TTeachFolderPane : public QObject {
   AnsiString NewFolder();
   void PackSelectedFolder();
   void PackAllFolders();
-  // "文件夹打包生成教程": the work folder into "<work folder>.tzf".
+  // "文件夹打包生成教程": the work folder into "<work folder>.tzf"; without
+  // a work folder, the folder chosen in the folder package window's
+  // tutorial mode into the package named in the save dialog, its
+  // "__dstpath__.txt" written or deleted as the window's box says.
   void PackWorkFolder();
   void Search(bool files, const AnsiString& text);
 
@@ -139,6 +142,7 @@ class TTeachFolderPane : public QObject {
   bool ChangeFolderAsked(const AnsiString& folder);
   void ChooseFolder();
   bool PackFolderOf(const AnsiString& folder);
+  void PackChosenFolder();
   void MakeIcon(bool forFolder);
   void ShrinkVideo();
   void TranscodeVideo();

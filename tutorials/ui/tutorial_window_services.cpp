@@ -229,6 +229,7 @@ std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTu
   services->AttachTutorialPlayer(&services->Player());
   services->TeachEditRecorder().AttachDrawing(&hosts.drawing);  // the tutorial editor's drawing tools
   services->TeachEditRecorder().AttachSingleStepVideo(&services->PlayerWindows());  // "单行生成视频"
+  services->TeachEditRecorder().AttachPictures(&hosts.pictures);  // tutorial folder pane: the folder's icon
   SetTutorialWriterOpener(&services->TeachEditRecorder());  // the block editor's "编写教程"
   if (QMenu* media = owner != nullptr ? owner->findChild<QMenu*>(QStringLiteral("MediaMenu")) : nullptr) {
     using namespace hlxk::literals;

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QFont>
 #include <QToolButton>
 #include <QUrl>
 
@@ -460,6 +461,21 @@ TEST_F(TeachEditWindowTest, DamagedWorkingCopyIsToldAndKeptAside) {
 TEST_F(TeachEditWindowTest, OpeningShowsTheTutorWindowWithoutPlaying) {
   recorder.OpenEditor();
   EXPECT_LE(recorder.Editor()->minimumSizeHint().width(), 691) << "its bars fit the editor's width";
+  // A wider font wraps the bars instead of widening the window: every
+  // button stays inside it with its caption whole.
+  Tdlg_teach_edit& e = *recorder.Editor();
+  QFont wide = e.font();
+  wide.setPointSize(wide.pointSize() * 3 / 2);
+  e.setFont(wide);
+  e.show();
+  QApplication::processEvents();
+  EXPECT_EQ(e.width(), 691);
+  for (QToolButton* b : e.findChildren<QToolButton*>()) {
+    if (!b->isVisibleTo(&e) || b->text().isEmpty() || b->parentWidget() == e.PnEdit) continue;
+    const QRect at(b->mapTo(&e, QPoint(0, 0)), b->size());
+    EXPECT_TRUE(e.rect().contains(at)) << platform::QStringToGbk(b->toolTip()).c_str();
+    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << platform::QStringToGbk(b->toolTip()).c_str();
+  }
   EXPECT_EQ(player.tutorShown, std::vector<bool>{false});
   EXPECT_TRUE(recorder.EditorShowing());
   EXPECT_TRUE(recorder.TutorialWritingOffered());

@@ -13,13 +13,21 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include "editor/page_pictures.h"
 #include "foundation/folder_archive.h"
+#include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -27,8 +35,11 @@
 #include "support/fake_open_document.h"
 #include "support/fake_ui_services.h"
 #include "support/fake_work_folders.h"
+#include "textlang/text_program_events.h"
+#include "tutorials/folder_packages.h"
 #include "tutorials/teach_edit_fakes.h"
 #include "tutorials/tutorial_file.h"
+#include "tutorials/ui/folder_zip_window.h"
 #include "tutorials/ui/teach_edit_hook.h"
 #include "tutorials/ui/teach_edit_window.h"
 #include "tutorials/ui/teach_folder_pane.h"
@@ -37,6 +48,31 @@ namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
+
+// The paper as the main window draws it: white with a red block in the
+// middle.
+class FakePagePictures : public TPagePictures {
+ public:
+  int PaperPixelWidth() const override { return 80; }
+  int PaperPixelHeight() const override { return 40; }
+  void DrawPageTo(platform::TBitmap& picture, int, bool, bool, bool, bool) override {
+    QImage image(80, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 10; y < 30; ++y)
+      for (int x = 30; x < 50; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
+    picture.SetImage(image);
+  }
+  const platform::TBitmap* PageBackground(int) override { return nullptr; }
+};
+
+// The program texts handed to the text editors.
+struct RecordingTextEditors : TextProgramEditors {
+  std::vector<AnsiString>* programs = nullptr;
+  bool SetProgramText(std::string_view letter, const TStringList& lines) override {
+    programs->push_back(AnsiString(letter) + ":" + lines.Text());
+    return true;
+  }
+};
 
 class TeachFolderPaneTest : public ::testing::Test {
  protected:
@@ -234,6 +270,148 @@ TEST_F(TeachFolderPaneTest, PackingTheWorkFolderAndASiblingFolder) {
   EXPECT_TRUE(platform::FileExists(Lesson("2.tzf")));
   ASSERT_FALSE(display.floatMessages.empty());
   EXPECT_EQ(display.floatMessages.back(), "2  OK");
+}
+
+TEST_F(TeachFolderPaneTest, WithoutAWorkFolderTheChosenFolderIsPackedWithItsTargetMarker) {
+  PutTutorial(Lesson("2", "a.tzp"), {"voice=a"});
+  Put(Lesson("2", "001.hl"));
+  Put(Lesson("2", "001.hlt"));
+  Put(Lesson("2", kTutorialTargetMarker), "2");
+  const AnsiString archive = platform::JoinPath(folders.program, "out.tzf");
+  const AnsiString out = platform::JoinPath(folders.program, "out");
+  // An untitled tutorial standing in the marked folder presets the box.
+  Editor().Model().SetTutorialFile(Lesson("2", "b.tzp"));
+  ASSERT_TRUE(Pane().WorkFolder().empty());
+  struct Run {
+    bool check;
+    const char* markerAfter;  // in the folder and in the package; null: none
+  };
+  bool boxShown = false;
+  for (const Run run : {Run{false, nullptr}, Run{true, "2"}}) {
+    SCOPED_TRACE(run.check);
+    ui.fileNames.push_back(archive);
+    QTimer::singleShot(0, [&] {
+      auto* window = qobject_cast<Tdlg_folder_zip*>(QApplication::activeModalWidget());
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(platform::QStringToGbk(window->windowTitle()), "文件夹打包生成教程"_gbk);
+      boxShown = window->CB->isChecked();
+      window->SetCurrentFolder(platform::JoinPath(folders.program, "lessons"));
+      ASSERT_EQ(window->SelectRow("2"), 1);
+      window->CB->setChecked(run.check);
+      window->Confirm();
+      if (window->isVisible()) window->reject();
+    });
+    Button("SB_Folder_Make")->click();
+    ASSERT_FALSE(ui.fileQuestions.empty());
+    EXPECT_TRUE(ui.fileQuestions.back().save);
+    EXPECT_EQ(ui.fileQuestions.back().request.filter, "教程压缩文件( *.tzf )|*.tzf"_gbk);
+    EXPECT_EQ(ui.fileQuestions.back().request.defaultPath, Lesson("2") + ".tzf");
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "OK");
+    platform::ForceDirectories(out);
+    ASSERT_EQ(UnpackFolder(out, archive), 0);
+    EXPECT_TRUE(platform::FileExists(platform::JoinPath(out, "a.tzp")));
+    EXPECT_TRUE(platform::FileExists(platform::JoinPath(out, "001.hl")));
+    EXPECT_FALSE(platform::FileExists(platform::JoinPath(out, "001.hlt")));  // side files stay out
+    for (const AnsiString& at : {Lesson("2"), out}) {
+      std::string marker;
+      const bool there = platform::ReadWholeFile(platform::JoinPath(at, kTutorialTargetMarker), marker).ok;
+      EXPECT_EQ(there, run.markerAfter != nullptr) << at;
+      if (there) EXPECT_EQ(marker, run.markerAfter);
+    }
+    QDir(platform::ModelToQPath(out)).removeRecursively();
+    // The first run found the marker, the second one the marker deleted.
+    EXPECT_EQ(boxShown, !run.check);
+  }
+  // Cancelled at the save dialog: nothing packed, the marker left alone.
+  QFile::remove(platform::ModelToQPath(archive));
+  QTimer::singleShot(0, [] {
+    auto* window = qobject_cast<Tdlg_folder_zip*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    window->SelectRow("2");
+    window->CB->setChecked(false);
+    window->Confirm();
+    if (window->isVisible()) window->reject();
+  });
+  const size_t asked = ui.fileQuestions.size();
+  Button("SB_Folder_Make")->click();
+  EXPECT_EQ(ui.fileQuestions.size(), asked + 1);
+  EXPECT_FALSE(platform::FileExists(archive));
+  EXPECT_TRUE(platform::FileExists(Lesson("2", kTutorialTargetMarker)));
+}
+
+TEST_F(TeachFolderPaneTest, DoubleClickOnTheOpenTutorialRunsItsProgram) {
+  std::vector<AnsiString> programs;
+  auto editors = std::make_unique<RecordingTextEditors>();
+  editors->programs = &programs;
+  SetTextEditors(std::move(editors));
+  const AnsiString run = "voice=run\tarrow="_gbk + "直接运行程序"_gbk + "\ttxt=x=1";
+  PutTutorial(Lesson("1", "a.tzp"), {"voice=one", run.c_str()});
+  PutTutorial(Lesson("1", "b.tzp"), {"voice=two"});
+  ChooseFolder(Lesson("1"));
+  ASSERT_TRUE(Editor().OpenTutorialPath(Lesson("1", "a.tzp")));
+  Pane().FileDoubleClicked("a.tzp");
+  EXPECT_EQ(programs, std::vector<AnsiString>{"c:x=1\r\n"});
+  EXPECT_EQ(Editor().Model().Count(), 2) << "not opened again";
+  // Another tutorial of the folder is opened.
+  Pane().FileDoubleClicked("b.tzp");
+  EXPECT_EQ(Editor().Model().TutorialFile(), Lesson("1", "b.tzp"));
+  EXPECT_EQ(programs.size(), 1u);
+  SetTextEditors(nullptr);
+}
+
+TEST_F(TeachFolderPaneTest, DraggingOverTheTopRowOfAScrolledFolderListSelectsTheRowAbove) {
+  for (int i = 1; i <= 30; ++i) platform::ForceDirectories(Lesson(IntToText(100 + i)));
+  ChooseFolder(Lesson("1"));
+  Editor().show();
+  Pane().ToggleFolderList();
+  QApplication::processEvents();
+  QListWidget* list = Pane().ListPath;
+  ASSERT_GT(list->verticalScrollBar()->maximum(), 4) << "the list must scroll";
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(platform::ModelToQPath(Lesson("1")))});
+  const auto dragOver = [&](int row) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    // Entering and moving take the same path (a move event sent outside a
+    // real drag never reaches the list).
+    QDragEnterEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    return list->currentRow();
+  };
+  const auto topRow = [&] { return list->row(list->itemAt(QPoint(1, 1))); };
+  list->verticalScrollBar()->setValue(0);
+  EXPECT_EQ(dragOver(topRow()), 0) << "not scrolled: the row itself";
+  EXPECT_EQ(dragOver(2), 2);
+  list->verticalScrollBar()->setValue(4);
+  QApplication::processEvents();
+  const int top = topRow();
+  ASSERT_GT(top, 0);
+  EXPECT_EQ(dragOver(top + 1), top + 1);
+  EXPECT_EQ(dragOver(top), top - 1);
+}
+
+TEST_F(TeachFolderPaneTest, TheFolderIconKeepsThePagesTransparency) {
+  FakePagePictures pictures;
+  recorder.AttachPictures(&pictures);
+  folders.temp = platform::JoinPath(folders.program, "temp");
+  platform::ForceDirectories(folders.temp);
+  ChooseFolder(Lesson("1"));
+  Button("SB_Icon")->click();
+  QImage icon(platform::ModelToQPath(Lesson("1") + ".png"));
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.size(), QSize(160, 80));  // fitted, keeping the aspect
+  EXPECT_EQ(qAlpha(icon.pixel(2, 2)), 0) << "white stays transparent";
+  EXPECT_EQ(icon.pixel(80, 40), qRgba(255, 0, 0, 255));
+  ASSERT_FALSE(display.floatMessages.empty());
+  EXPECT_EQ(display.floatMessages.back(), "小图标已生成:"_gbk + "1.png");
+  // An existing icon is replaced only when the user says so.
+  ui.answers.push_back(platform::kIdNo);
+  platform::WriteWholeFile(Lesson("1") + ".png", "keep");
+  Button("SB_Icon")->click();
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Lesson("1") + ".png", bytes).ok);
+  EXPECT_EQ(bytes, "keep");
 }
 
 TEST_F(TeachFolderPaneTest, FilesDroppedOnAFolderAreCopiedUnderAFreeName) {
