@@ -2,8 +2,6 @@
 #include "blockeditor/work_folder_services.h"
 
 #include <QAction>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -654,8 +652,7 @@ void Tdlg_program_graph::I_OpenDirClick() {
     return;
   }
   // The folder is shown by the desktop's own file browser, without a shell.
-  QDesktopServices::openUrl(
-      QUrl::fromLocalFile(platform::ModelToQPath(platform::ExtractFileDir(Model.ProgramFileName))));
+  OpenFolderExternally(platform::ExtractFileDir(Model.ProgramFileName));
 }
 
 void Tdlg_program_graph::SB_SaveClick() {

@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -22,7 +21,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "blockeditor/block_editor_dialogs.h"
@@ -187,8 +185,7 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QB
     if (hosts_.folders && CleanAllTempFiles(*hosts_.folders)) Run->Runtime().FrameCacheIndex.Clear();
   })->setObjectName("G1");
   add(rubbishMenu_, "打开临时文件夹(&O)"_gbk, [this] {
-    if (hosts_.folders)
-      QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(hosts_.folders->TempFolder())));
+    if (hosts_.folders) OpenFolderExternally(hosts_.folders->TempFolder());
   });
   add(rubbishMenu_, "指定临时文件夹(&T)"_gbk, [this] {
     if (hosts_.folders && ChooseTempFolder(*hosts_.folders)) Model.TempDir = hosts_.folders->TempFolder();
