@@ -29,6 +29,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -242,10 +243,11 @@ class MenuWalkTest : public ::testing::Test {
     for (QAction* a : menu->actions()) {
       if (a->isSeparator() || !a->isVisible()) continue;
       const QString here = path + " / " + a->text();
-      if (a->menu() != nullptr)
-        Collect(a->menu(), here, out);
-      else if (a->isEnabled())
+      if (a->menu() != nullptr) {
+        if (a->isEnabled()) Collect(a->menu(), here, out);  // a greyed submenu does not open
+      } else if (a->isEnabled()) {
         out.emplace_back(here, a);
+      }
     }
   }
 
@@ -317,10 +319,10 @@ class MenuWalkTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(tool));
     prepare();  // the items greyed as they are for this program
     std::vector<std::pair<QString, QPointer<QAction>>> items;
-    int n = 0;
     for (QMenu* m : WindowMenus(tool)) {
+      // A menu without a name is named by its first item.
       QString name = m->objectName().isEmpty() ? m->title() : m->objectName();
-      if (name.isEmpty()) name = QStringLiteral("menu %1").arg(++n);
+      if (name.isEmpty() && !m->actions().isEmpty()) name = QStringLiteral("[%1 …]").arg(m->actions().first()->text());
       Collect(m, name, items);
     }
     EXPECT_GT(items.size(), 10u);
@@ -341,14 +343,18 @@ class MenuWalkTest : public ::testing::Test {
   void OpenBlockEditor() {
     tool = &program->blockEditor->Window();
     openTool = [this] { program->blockEditor->OpenProgramming(); };
-    toolText = [this] { return std::string(program->blockEditor->ProgramText()); };
+    // Its copy buffer is the editor's own clipboard.
+    toolText = [this] {
+      return std::string(program->blockEditor->ProgramText() + "\n" +
+                         program->blockEditor->Window().Model.CopyBuffer.Text());
+    };
   }
   // A program of two statements, both selected.
   void PutBlockProgram() {
     Tdlg_program_graph& editor = program->blockEditor->Window();
-    editor.Model.AppendProgramText(TStringList("位置=x:1,y:2"_gbk + "\x05\x06" + "位置=x:3,y:4"_gbk), true);
-    editor.Model.SelStart = 1;
-    editor.Model.SelEnd = 2;
+    editor.Model.AppendProgramText(TStringList("位置=x:1,y:2\r\n位置=x:3,y:4"_gbk), true);
+    editor.Model.SelStart = 0;
+    editor.Model.SelEnd = 1;
     editor.update();
   }
   void EmptyBlockProgram() {
@@ -391,6 +397,67 @@ TEST_F(MenuWalkTest, EveryMainWindowItemReactsWithoutASelection) {
 
 TEST_F(MenuWalkTest, EveryMainWindowItemReactsWithASelection) {
   EXPECT_THAT(Walk(true), ::testing::IsEmpty());
+}
+
+// The block editor's items that still give no reaction in the walk: the
+// file panel's menus (the panel is not open), the runs of a program that
+// draws nothing, the refreshes of lists that did not change, and a few
+// items still to be looked at.  Any other silent item fails the walk.
+const std::vector<std::string> kBlockEditorItemsStillSilent = {
+    "Act_Menu / 编辑(&E)",
+    "Chg_SC_Menu / 外部素材替换(&B)",
+    "Chg_SC_Menu / 角色替换(&A)",
+    "Class_Menu / 与所选同类(&O)",
+    "Class_Menu / 全部(&A)",
+    "Class_Menu / 图片(&P)",
+    "Class_Menu / 声音(&W)",
+    "Class_Menu / 按修改时间排序(&R)",
+    "Class_Menu / 文本(&T)",
+    "Class_Menu / 素材(&S)",
+    "Class_Menu / 视频(&V)",
+    "Draw_Hand_Menu / 一(&A)",
+    "FileMenu / 下载到手机(&B)",
+    "FileMenu / 外部打开文件夹(&F)",
+    "FileMenu / 文件夹压缩打包",
+    "FileMenu / 新建 / 文本文件(&T)",
+    "FileMenu / 新建文件夹(&L)",
+    "Flag_Menu / 取消标注(&C)",
+    "Flag_Menu / 小红旗(&R)",
+    "Flag_Menu / 小绿旗(&G)",
+    "Flag_Menu / 小蓝旗(&B)",
+    "Flag_Menu / 小黄旗(&Y)",
+    "Folder_Menu / 删除收藏的当前文件夹(&D)",
+    "Folder_Menu / 外部打开当前文件夹(&O)",
+    "Folder_Menu / 收藏当前文件夹(&A)",
+    "Info_Menu / 打开我的资源文件夹(&F)",
+    "Run_Menu / 从头开始(&B)",
+    "Run_Menu / 从当前位置开始(&C)",
+    "Run_Menu / 调试运行-字幕(&W)",
+    "Run_Menu / 运行所选模块(&B)",
+    "sc_path_menu / 当前文件夹作为暂存素材文件夹(&C)",
+    "[刷新(&R) …] / 刷新(&R)",
+    "[撤销(&Z) …] / 刷新(&R)",
+    "[撤销(&Z) …] / 调试运行-字幕(&W)",
+    "[撤销(&Z) …] / 调试运行-跳过打包模块(&H)",
+};
+
+// Silent items other than those still listed.
+std::vector<std::string> Unlisted(const std::vector<std::string>& silent, const std::vector<std::string>& listed) {
+  std::vector<std::string> out;
+  for (const std::string& item : silent) {
+    if (std::find(listed.begin(), listed.end(), item) == listed.end()) out.push_back(item);
+  }
+  return out;
+}
+
+TEST_F(MenuWalkTest, EveryBlockEditorItemReactsWithoutAProgram) {
+  OpenBlockEditor();
+  EXPECT_THAT(Unlisted(WalkTool([this] { EmptyBlockProgram(); }), kBlockEditorItemsStillSilent), ::testing::IsEmpty());
+}
+
+TEST_F(MenuWalkTest, EveryBlockEditorItemReactsWithSelectedStatements) {
+  OpenBlockEditor();
+  EXPECT_THAT(Unlisted(WalkTool([this] { PutBlockProgram(); }), kBlockEditorItemsStillSilent), ::testing::IsEmpty());
 }
 
 TEST_F(MenuWalkTest, EveryTextEditorItemReactsWithAndWithoutAText) {
