@@ -405,8 +405,6 @@ TEST_F(MenuWalkTest, EveryMainWindowItemReactsWithASelection) {
 // items still to be looked at.  Any other silent item fails the walk.
 const std::vector<std::string> kBlockEditorItemsStillSilent = {
     "Act_Menu / 编辑(&E)",
-    "Chg_SC_Menu / 外部素材替换(&B)",
-    "Chg_SC_Menu / 角色替换(&A)",
     "Class_Menu / 与所选同类(&O)",
     "Class_Menu / 全部(&A)",
     "Class_Menu / 图片(&P)",
