@@ -120,6 +120,10 @@ TPasteResult TProgramGraphModel::Paste() {
   return TPasteResult::Inserted;
 }
 
+bool TProgramGraphModel::CanPaste() const {
+  return Clipboard->HasPicture() || Clipboard->HasFiles() || !Trim(Clipboard->Text()).empty() || !CopyBuffer.Empty();
+}
+
 void TProgramGraphModel::Duplicate() {
   Clipboard->SetText("");
   if (CopySelection(false)) Paste();

@@ -157,7 +157,14 @@ class TProgramGraphModel {
   void ClearUndo();
   void Undo();
   void Redo();
+  // Whether Undo and Redo have a program to go back or forward to.
+  bool CanUndo() const { return UndoIndex >= 0 && UndoIndex < static_cast<int>(UndoSnapshots.size()); }
+  bool CanRedo() const {
+    return (UndoIndex == 1 && HasRedoNewest) || (UndoIndex >= 2 && UndoIndex <= static_cast<int>(UndoSnapshots.size()));
+  }
   bool HasSelection() const { return SelStart >= 0; }
+  // A statement of the program is selected (not a row past its end).
+  bool HasSelectedStatement() const { return SelStart >= 0 && SelStart < ProgramLines.Count(); }
   // SelStart … the later of SelEnd and the end of the block SelStart opens
   // into CopyBuffer (emptied first); removed with `remove`.  False, nothing
   // copied, when the selection is outside the program.
@@ -165,6 +172,9 @@ class TProgramGraphModel {
   void Cut();
   void Copy();
   TPasteResult Paste();
+  // Whether Paste has anything to take: a picture, files or a text on the
+  // clipboard, or copied statements.
+  bool CanPaste() const;
   void Duplicate();
   // The lines SelStart … SelEnd, the range carried on to the end of every
   // block it opens so that no closer is left behind.

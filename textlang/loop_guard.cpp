@@ -8,11 +8,16 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-void TLoopGuard::Reset() { *this = TLoopGuard{}; }
+void TLoopGuard::Reset() {
+  const bool asking = Asking;
+  *this = TLoopGuard{};
+  Asking = asking;
+}
 
 bool TLoopGuard::Ask() {
   counted_ += sinceQuestion_;
   sinceQuestion_ = 0;
+  if (!Asking) return true;
   if (wentOn_ && platform::Clock().TickCount() - wentOnAt_ < kTextLoopGuardQuietMs) return true;
   ++questions_;
   const int answer =

@@ -16,6 +16,9 @@ inline constexpr uint32_t kTextLoopGuardQuietMs = 10000;  // after "go on": no q
 
 class TLoopGuard {
  public:
+  // Off: the run is never asked about, however long it goes (the editor's
+  // "去掉死循环检测"); kept over a reset.
+  bool Asking = true;
   // A new run: nothing counted, the next question comes as the first.
   void Reset();
   // One statement; false when the user chose to end the run.

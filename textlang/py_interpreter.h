@@ -34,6 +34,7 @@ class TPro_p : public TextProgramEvents {
   AnsiString FileName;              // the program file; empty while unsaved
   ScriptRuntime* Runtime = nullptr; // nullptr: TextRuntime()
   bool DebugMode = false;           // the debugger window steps the run
+  bool LoopCheck = true;            // false: no question about an endless loop
 
   // --- Preparation -----------------------------------------------------------
   // One line per merged file: its name, TAB, the line number just before its

@@ -64,6 +64,7 @@ bool TPro_p::RunProgram(const AnsiString& text) {
   engine_->clock = std::move(clock);
   engine_->sleeper = std::move(sleeper);
   engine_->sizeLimit = sizeLimit;
+  engine_->loopGuard.Asking = LoopCheck;
   PyEngine& e = *engine_;
   M().Clear();
   engine_->Rt().RunContext().StopRequested = false;

@@ -166,6 +166,7 @@ bool TTextProgramRun::RunEntry(const AnsiString& source) {
   if (c_) {
     c_->ProgramFile = ProgramFile;
     c_->Debugging = Debugging;
+    c_->LoopGuard.Asking = LoopCheck;
     if (!c_->StartMain(source)) return false;
     startRecording();
     while (c_->StepMain(1 << 20)) {
@@ -174,6 +175,7 @@ bool TTextProgramRun::RunEntry(const AnsiString& source) {
   }
   py_->FileName = ProgramFile;
   py_->DebugMode = Debugging;
+  py_->LoopCheck = LoopCheck;
   startRecording();
   py_->RunProgram(source);
   return true;

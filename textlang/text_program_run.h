@@ -92,6 +92,7 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   TStringList Messages;
   AnsiString ProgramFile;
   bool Debugging = false;
+  bool LoopCheck = true;  // false: a long run is never asked about
   // The progress of making the GIF or MP4 of a recorded run (none: not
   // shown).
   CommandProgress* Progress = nullptr;

@@ -22,6 +22,7 @@
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/qt_text.h"
 #include "runtime/runtime_object.h"
 #include "shapes/picture_loading.h"
@@ -131,6 +132,7 @@ TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TMaterialP
   connect(listMenu_, &QMenu::aboutToShow, this, [this, editItem] {
     editItem->setText(Q(EditMotionItemCaption(Picker.Kind)));
   });
+  EnableWhileOpen(listMenu_, editItem, [this] { return !SelectedItem().empty(); });
   connect(list_, &QWidget::customContextMenuRequested, this,
           [this] { listMenu_->popup(QCursor::pos() + QPoint(2, 2)); });
 

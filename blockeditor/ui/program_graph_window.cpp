@@ -2,8 +2,6 @@
 #include "blockeditor/work_folder_services.h"
 
 #include <QAction>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -30,6 +28,7 @@
 #include "foundation/text_helpers.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/ui/transparent_panel.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/gbk.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
@@ -264,6 +263,8 @@ Tdlg_program_graph::Tdlg_program_graph(const TBlockEditorHosts& hosts, QWidget* 
     Model.TeacherLines.Clear();
     Model.Refresh();
   });
+  // The teacher's program strip's items act on the teacher's lines.
+  for (QAction* a : teacherMenu_->actions()) EnableWhileOpen(teacherMenu_, a, [this] { return !Model.TeacherLines.Empty(); });
   teacherStrip_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(teacherStrip_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { teacherMenu_->popup(teacherStrip_->mapToGlobal(at) + QPoint(2, 2)); });
@@ -654,8 +655,7 @@ void Tdlg_program_graph::I_OpenDirClick() {
     return;
   }
   // The folder is shown by the desktop's own file browser, without a shell.
-  QDesktopServices::openUrl(
-      QUrl::fromLocalFile(platform::ModelToQPath(platform::ExtractFileDir(Model.ProgramFileName))));
+  OpenFolderExternally(platform::ExtractFileDir(Model.ProgramFileName));
 }
 
 void Tdlg_program_graph::SB_SaveClick() {
@@ -742,16 +742,16 @@ void Tdlg_program_graph::BuildEditMenu() {
   copy_ = add("复制(&C)"_gbk, [this] { Model.Copy(); });
   paste_ = add("粘贴(&V)"_gbk, [this] { PasteClick(); });
   copyOne_ = add("复制一个(&Y)"_gbk, [this] { Model.Duplicate(); });
-  add("复制代码(&O)"_gbk, [this] { Model.CopyCode(false); });
-  add("粘贴代码(&S)"_gbk, [this] {
+  QAction* copyCode = add("复制代码(&O)"_gbk, [this] { Model.CopyCode(false); });
+  QAction* pasteCode = add("粘贴代码(&S)"_gbk, [this] {
     if (!Model.PasteCode()) return;
     panelView_->Clear();
     HideStatementButtons();
   });
   clearHold_ = add("清空临时挂起(T)"_gbk, [this] { Model.ClearHold(); });
   popupMenu1_->addSeparator();
-  add("中断(&B)"_gbk, [this] { Model.InsertBreak(); });
-  add("分段(&K)"_gbk, [this] {
+  QAction* insertBreak = add("中断(&B)"_gbk, [this] { Model.InsertBreak(); });
+  QAction* insertSegment = add("分段(&K)"_gbk, [this] {
     Model.InsertSegment();
     Model.PanelLine = -1;
     panelView_->Refresh();
@@ -762,8 +762,8 @@ void Tdlg_program_graph::BuildEditMenu() {
     Model.TempDeleteOrRestore(platform::QStringToGbk(tempDelete_->text().section('(', 0, 0)));
   });
   expandAll_ = add("展开所有分段折叠"_gbk, [this] { Model.ExpandAllFolds(); });
-  add("删除选择以上的"_gbk, [this] { Model.DeleteAbove(); });
-  add("删除选择以下的"_gbk, [this] { Model.DeleteBelow(); });
+  QAction* deleteAbove = add("删除选择以上的"_gbk, [this] { Model.DeleteAbove(); });
+  QAction* deleteBelow = add("删除选择以下的"_gbk, [this] { Model.DeleteBelow(); });
   popupMenu1_->addSeparator();
   pack_ = add("打包(&Q)"_gbk, [this] {
     const AnsiString caption = platform::QStringToGbk(pack_->text().section('(', 0, 0));
@@ -778,6 +778,19 @@ void Tdlg_program_graph::BuildEditMenu() {
   add("调试运行-跳过打包模块(&H)"_gbk, [this] { N9Click(); });
   add("调试运行-字幕(&W)"_gbk, [this] { RunTimedOnly(); });
   connect(popupMenu1_, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
+  // Greyed while there is nothing to go back or forward to, nothing in the
+  // copy buffer, or no statement above or below the selected one.
+  EnableWhileOpen(popupMenu1_, undo_, [this] { return Model.CanUndo(); });
+  EnableWhileOpen(popupMenu1_, redo_, [this] { return Model.CanRedo(); });
+  EnableWhileOpen(popupMenu1_, paste_, [this] { return Model.CanPaste(); });
+  EnableWhileOpen(popupMenu1_, copyCode, [this] { return !Model.ProgramLines.Empty(); });
+  EnableWhileOpen(popupMenu1_, pasteCode, [this] { return !Trim(Model.Clipboard->Text()).empty(); });
+  for (QAction* insertion : {insertBreak, insertSegment})
+    EnableWhileOpen(popupMenu1_, insertion, [this] { return Model.HasSelectedStatement(); });
+  EnableWhileOpen(popupMenu1_, deleteAbove,
+                  [this] { return Model.SelStart > 0 && Model.SelStart < Model.ProgramLines.Count(); });
+  EnableWhileOpen(popupMenu1_, deleteBelow,
+                  [this] { return Model.SelStart >= 0 && Model.SelStart + 1 < Model.ProgramLines.Count(); });
 }
 
 void Tdlg_program_graph::UpdateEditMenu() {

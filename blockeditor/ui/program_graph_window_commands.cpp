@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -22,7 +21,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "blockeditor/block_editor_dialogs.h"
@@ -31,6 +29,7 @@
 #include "blockeditor/temp_file_cleaning.h"
 #include "blockeditor/ui/block_editor_small_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui/flow_layout.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/statement_line_text.h"
@@ -91,10 +90,11 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QB
   // The 说话/字幕 choice of a pasted text.
   pasteTxtMenu_ = new QMenu(this);
   pasteTxtMenu_->setObjectName("Paste_Txt_Menu");
-  connect(pasteTxtMenu_->addAction(Q("说话(&S)"_gbk)), &QAction::triggered, this,
-          [this] { PasteTextAs(false); });
-  connect(pasteTxtMenu_->addAction(Q("字幕(&W)"_gbk)), &QAction::triggered, this,
-          [this] { PasteTextAs(true); });
+  for (const bool subtitles : {false, true}) {
+    QAction* a = pasteTxtMenu_->addAction(Q(subtitles ? "字幕(&W)"_gbk : "说话(&S)"_gbk));
+    connect(a, &QAction::triggered, this, [this, subtitles] { PasteTextAs(subtitles); });
+    EnableWhileOpen(pasteTxtMenu_, a, [this] { return !Trim(Model.PendingPasteText).empty(); });
+  }
 
   // The edit menu's further items.
   popupMenu1_->addSeparator();
@@ -187,8 +187,7 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QB
     if (hosts_.folders && CleanAllTempFiles(*hosts_.folders)) Run->Runtime().FrameCacheIndex.Clear();
   })->setObjectName("G1");
   add(rubbishMenu_, "打开临时文件夹(&O)"_gbk, [this] {
-    if (hosts_.folders)
-      QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(hosts_.folders->TempFolder())));
+    if (hosts_.folders) OpenFolderExternally(hosts_.folders->TempFolder());
   });
   add(rubbishMenu_, "指定临时文件夹(&T)"_gbk, [this] {
     if (hosts_.folders && ChooseTempFolder(*hosts_.folders)) Model.TempDir = hosts_.folders->TempFolder();

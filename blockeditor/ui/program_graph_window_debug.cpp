@@ -15,6 +15,7 @@
 
 #include "blockeditor/run_debug_aids.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui/flow_layout.h"
 #include "blocklang/graph_interpreter.h"
 #include "editor/block_editor_folders.h"
@@ -85,9 +86,11 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, TFlowLayout* topRow) {
     if (Trim(platform::QStringToGbk(debugText_->toPlainText())).empty())
       debugText_->setPlainText(Q("流程中要有【调试信息】模块"_gbk));
   })->setObjectName("N11111");
-  menu->addAction(Q("打开我的资源文件夹(&F)"_gbk), this, [this] {
+  QAction* resources = menu->addAction(Q("打开我的资源文件夹(&F)"_gbk), this, [this] {
     if (!Model.DemoMode && !UserResourceFolder.empty()) SetCurrentFolder(UserResourceFolder);
-  })->setObjectName("F1");
+  });
+  resources->setObjectName("F1");
+  EnableWhileOpen(menu, resources, [this] { return !Model.DemoMode && !UserResourceFolder.empty(); });
   connect(infoButton, &QToolButton::clicked, this, [menu] { menu->popup(QCursor::pos() + QPoint(2, 2)); });
 
   // While the run goes the statement being played is highlighted, and the

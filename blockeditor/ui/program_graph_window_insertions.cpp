@@ -369,7 +369,10 @@ void Tdlg_program_graph::A5Click() {
   TPersonCache persons;
   TStringList roles;
   persons.ListPersonNames(Model.ProgramLines, roles);
-  if (roles.Empty()) return;
+  if (roles.Empty()) {
+    Tell("没有要替换的角色！"_gbk);
+    return;
+  }
   AnsiString from, to;
   if (!ChooseRoleAndMaterial(roles, from, to)) return;
   Model.PushUndo();
@@ -380,7 +383,10 @@ void Tdlg_program_graph::A5Click() {
 }
 
 void Tdlg_program_graph::ReplaceRoleFromFile() {
-  if (Model.ProgramFileName.empty()) return;
+  if (Model.ProgramFileName.empty()) {
+    Tell("文件没有保存"_gbk);
+    return;
+  }
   TPersonCache persons;
   TStringList roles;
   persons.ListPersonNames(Model.ProgramLines, roles);

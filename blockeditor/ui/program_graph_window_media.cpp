@@ -26,6 +26,7 @@
 #include "blockeditor/module_pictures.h"
 #include "blockeditor/file_panel_media.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui/flow_layout.h"
 #include "editor/block_editor_documents.h"
 #include "editor/block_editor_folders.h"
@@ -273,20 +274,29 @@ void Tdlg_program_graph::BuildMediaCommands() {
   // folder, and deleting up to the next segment.
   QMenu* pictures = popupMenu1_->addMenu(Q("程序模块保存为图"_gbk));
   pictures->setObjectName("N_Module_Pictures");
-  const auto folder = [this] { return filePanel_.CurrentFolder.empty() ? ProgramWorkFolder : filePanel_.CurrentFolder; };
+  // The current folder, else the work folder, else the program's own
+  // folder (never the process's working directory).
+  const auto folder = [this] {
+    if (!filePanel_.CurrentFolder.empty()) return filePanel_.CurrentFolder;
+    if (!ProgramWorkFolder.empty()) return ProgramWorkFolder;
+    return hosts_.folders ? hosts_.folders->ProgramFolder() : AnsiString(platform::kProgramFolderModelPath);
+  };
   pictures->addAction(Q("单图(&A)"_gbk), this, [this, folder] {
     const AnsiString made = SaveModulePicture(Model, folder());
     panelView_->Refresh();
     if (!made.empty()) ShowHintMessage("保存为:"_gbk + made, 0);
   });
-  pictures->addAction(Q("多图(&B)"_gbk), this, [this, folder] {
+  QAction* many = pictures->addAction(Q("多图(&B)"_gbk), this, [this, folder] {
     const AnsiString hint = SaveModulePictures(Model, folder());
     panelView_->Refresh();
     if (!hint.empty()) ShowHintMessage(hint, 0);
   });
-  connect(popupMenu1_->addAction(Q("删除到下一分段"_gbk)), &QAction::triggered, this, [this] {
+  EnableWhileOpen(pictures, many, [this] { return !Model.ProgramLines.Empty(); });
+  QAction* toNextSegment = popupMenu1_->addAction(Q("删除到下一分段"_gbk));
+  connect(toNextSegment, &QAction::triggered, this, [this] {
     if (DeleteToNextSegment(Model)) panelView_->Refresh();
   });
+  EnableWhileOpen(popupMenu1_, toNextSegment, [this] { return Model.HasSelectedStatement(); });
 }
 
 void Tdlg_program_graph::PreviewFrameSequence(const AnsiString& path) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
@@ -22,6 +23,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -152,6 +154,16 @@ void Tdlg_program_graph::BuildFloatingPanels() {
     Model.DeleteSegment();
     afterDelete();
   });
+  // Greyed without a selected statement, the segment items without a
+  // segment head, deleting below without a statement below.
+  const auto statement = [this] { return Model.HasSelectedStatement(); };
+  const auto segment = [this] { return Model.HasSelectedStatement() && Model.SelectedSegmentKind() != 0; };
+  const QList<QAction*> copies = copyMenu_->actions();
+  for (int i = 0; i < copies.size(); ++i) EnableWhileOpen(copyMenu_, copies[i], i < 2 ? std::function<bool()>(statement) : segment);
+  const QList<QAction*> deletions = delMenu_->actions();
+  for (QAction* a : deletions) EnableWhileOpen(delMenu_, a, statement);
+  EnableWhileOpen(delMenu_, deletions[2], [this] { return Model.SelStart >= 0 && Model.SelStart + 1 < Model.ProgramLines.Count(); });
+  EnableWhileOpen(delMenu_, delPart_, segment);
   connect(del, &QToolButton::clicked, this, [this] {
     const bool segment = Model.HasSelection() && Model.SelStart < Model.ProgramLines.Count() &&
                          StatementKeyword(Model.ProgramLines[Model.SelStart]) == "分段"_gbk;

@@ -21,10 +21,4 @@ void SetMenuItemsVisible(QMenu* menu, bool visible) {
   for (QAction* a : menu->actions()) a->setVisible(visible);
 }
 
-void EnableWhileOpen(QMenu* menu, QAction* item, std::function<bool()> can) {
-  if (menu == nullptr || item == nullptr) return;
-  QObject::connect(menu, &QMenu::aboutToShow, item, [item, can = std::move(can)] { item->setEnabled(can()); });
-  QObject::connect(menu, &QMenu::aboutToHide, item, [item] { item->setEnabled(true); });
-}
-
 }  // namespace hlxk

@@ -89,6 +89,31 @@ TEST(LoopGuard, ACountingLoopToAMillionAsksOnceInEitherLanguage) {
   }
 }
 
+// With the question turned off a long run goes on unasked in either
+// language, and a new run keeps it off.
+TEST(LoopGuard, TurnedOffALongRunIsNeverAsked) {
+  fakes::FakeClock clock;
+  fakes::ScopedClock useClock(clock);
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi(ui);
+  TLoopGuard guard;
+  guard.Asking = false;
+  guard.Reset();
+  EXPECT_TRUE(CountMany(guard, 3 * kTextLoopGuardStatements + 1));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(guard.Statements(), 3LL * kTextLoopGuardStatements + 1);
+
+  TPro_p py;
+  TStringList program, messages;
+  py.Program = &program;
+  py.Messages = &messages;
+  py.LoopCheck = false;
+  ASSERT_TRUE(py.RunProgram("n = 0\nfor i in range(300000):\n    n = n + 1\n"));
+  EXPECT_EQ(py.GuardQuestions(), 0);
+  EXPECT_EQ(py.GlobalText("n"), "300000");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 // An endless C-like loop: asked once, went on; asked again only when the
 // clock has gone ten seconds further; Yes stops it.
 TEST(LoopGuard, AnEndlessLoopIsAskedAgainAfterTenSecondsAndYesStopsIt) {

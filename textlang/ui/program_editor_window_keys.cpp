@@ -1,5 +1,7 @@
 // The text-language editor windows: keys, completion, side lists, menus,
 // templates and hints.
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -27,6 +29,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
+#include "platform/ui/menu_item_enable.h"
 #include "runtime/runtime_object.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/py_interpreter.h"
@@ -108,7 +111,8 @@ void TProgramEditorWindow::BuildMenus() {
     Memo1->paste();
     ScheduleColouring();
   });
-  item(PopupMenu1, "A1", "全选(&A)"_gbk, [this] { Memo1->selectAll(); });
+  QAction* selectAll = item(PopupMenu1, "A1", "全选(&A)"_gbk, [this] { Memo1->selectAll(); });
+  EnableWhileOpen(PopupMenu1, selectAll, [this] { return !Memo1->document()->isEmpty(); });
   QMenu* n1 = PopupMenu1->addMenu(Q("辅助输入"_gbk));
   n1->setObjectName(QStringLiteral("N1"));
   for (const char* t : {"if", "for", "while", "do", "switch"}) {
@@ -127,8 +131,19 @@ void TProgramEditorWindow::BuildMenus() {
     }, QKeySequence(Qt::Key_F1));
   }
   item(PopupMenu1, "R1", "运行(&R)"_gbk, [this] { SB_PlayClick(); }, QKeySequence(Qt::Key_F2));
-  if (c) item(PopupMenu1, "N2", "注释对齐(&M)"_gbk, [this] { AlignComments(); }, QKeySequence(Qt::Key_F3));
-  item(PopupMenu1, "T1", "临时保存(&T)"_gbk, [this] { SaveSettings(); }, QKeySequence(Qt::Key_F4));
+  if (c) {
+    QAction* align = item(PopupMenu1, "N2", "注释对齐(&M)"_gbk, [this] { AlignComments(); }, QKeySequence(Qt::Key_F3));
+    EnableWhileOpen(PopupMenu1, align, [this] {
+      const TStringList lines = MemoLines();
+      return std::any_of(lines.begin(), lines.end(), [](const AnsiString& l) { return AlignComment(l) != l; });
+    });
+  }
+  // The settings file is written only with a text to keep.
+  QAction* keep = item(PopupMenu1, "T1", "临时保存(&T)"_gbk, [this] {
+    SaveSettings();
+    if (!Memo1->document()->isEmpty()) platform::Ui().ShowStatusHint("已临时保存"_gbk);
+  }, QKeySequence(Qt::Key_F4));
+  EnableWhileOpen(PopupMenu1, keep, [this] { return !Memo1->document()->isEmpty(); });
   item(PopupMenu1, "I_SC_List", "系统素材列表(&G)"_gbk, [this] { ShowSideList(1, 0); });
   item(PopupMenu1, "N5", "点缀素材列表(&H)"_gbk, [this] { ShowSideList(2, 0); });
   QMenu* voices = PopupMenu1->addMenu(Q("语音选择函数(&V)"_gbk));
@@ -148,7 +163,10 @@ void TProgramEditorWindow::BuildMenus() {
     item(n3, (std::string(e) + "1").c_str(), e, [this, e] { InsertEventTemplate(e); });
   item(PopupMenu1, "I_OpenDir", "打开文件所在文件夹(&F)"_gbk, [this] { OpenFileFolder(); });
   if (c) {
-    item(PopupMenu1, "R2", "刷新(&B)"_gbk, [this] { R2Click(); });
+    QAction* refresh = item(PopupMenu1, "R2", "刷新(&B)"_gbk, [this] { R2Click(); });
+    // Something to refresh: the error marks of a run (the colours follow
+    // the text by themselves).
+    EnableWhileOpen(PopupMenu1, refresh, [this] { return highlighter_ && highlighter_->HasMarks(); });
     QAction* kc = item(PopupMenu1, "Key_Color", "关键字着色(&O)"_gbk, [] {});
     kc->setCheckable(true);
     kc->setChecked(KeyColour);
@@ -160,7 +178,10 @@ void TProgramEditorWindow::BuildMenus() {
   item(PopupMenu1, "I1", "调试信息(&I)"_gbk, [this] {
     Memo2->setPlainText(Q(Run.Runtime().DumpRuntimeState()));
   });
-  item(PopupMenu1, c ? "i_loop_chk" : "I_Loop_Chk", "去掉死循环检测(&L)"_gbk, [] {});
+  // Checked, the runs are never asked whether a long loop is endless.
+  QAction* loopCheck = item(PopupMenu1, c ? "i_loop_chk" : "I_Loop_Chk", "去掉死循环检测(&L)"_gbk, [] {});
+  loopCheck->setCheckable(true);
+  connect(loopCheck, &QAction::toggled, this, [this](bool off) { Run.LoopCheck = !off; });
   connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
     const bool selection = Memo1->textCursor().hasSelection();
     for (QAction* a : PopupMenu1->actions()) {
@@ -176,15 +197,19 @@ void TProgramEditorWindow::BuildMenus() {
   LanguageMenu = new QMenu(this);
   LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
   item(LanguageMenu, "G1", "图形化编程(&G)"_gbk, [this] { OpenLanguage("g"); });
-  item(LanguageMenu, "i_pro_C", "C语言(&C)"_gbk, [this] { OpenLanguage("c"); });
-  item(LanguageMenu, "i_pro_P", "Python语言(&P)"_gbk, [this] { OpenLanguage("p"); });
+  // The window's own language is greyed (HTML is a mode of the C-like one).
+  EnableWhileOpen(LanguageMenu, item(LanguageMenu, "i_pro_C", "C语言(&C)"_gbk, [this] { OpenLanguage("c"); }),
+                  [this] { return !CLike() || HtmlMode; });
+  EnableWhileOpen(LanguageMenu, item(LanguageMenu, "i_pro_P", "Python语言(&P)"_gbk, [this] { OpenLanguage("p"); }),
+                  [this] { return CLike(); });
   item(LanguageMenu, "I_Pro_Htm", "网页Html与Javascript(&J)"_gbk, [this] { OpenLanguage("j"); });
   connect(SpeedButton5, &QToolButton::clicked, this,
           [this] { LanguageMenu->popup(QCursor::pos() + QPoint(2, 2)); });
 
   // The developer's menu on the button row (the file hlxk.dpr in the
   // program folder): to_pro_list writes the prepared statement lines to
-  // the debug log; load takes the memo from c:\temp\pro.txt.
+  // the debug log; load takes the memo from c:\temp\pro.txt.  (The
+  // developer's third item "test" did nothing and is not offered.)
   TestMenu = new QMenu(this);
   TestMenu->setObjectName(QStringLiteral("TestMenu"));
   item(TestMenu, "toprolist1", "to_pro_list", [this] {
@@ -198,7 +223,6 @@ void TProgramEditorWindow::BuildMenus() {
       std::string text;
       if (platform::ReadWholeFile("c:\\temp\\pro.txt", text)) SetMemoLines(TStringList(text));
     });
-    item(TestMenu, "test1", "test", [] {});
   }
   Panel1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Panel1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {

@@ -167,7 +167,10 @@ TEST_F(MotionMenusWindowTest, PickerListEditsTheSelectedEntryOnTheStatementsFigu
     Q_EMIT picker.PopupMenu3()->aboutToShow();
     EXPECT_EQ(edit->text(), Q(kind == std::string_view("exp") ? "编辑表情(&E)"_gbk : "编辑动作(&E)"_gbk)) << kind;
   }
-  // No entry selected: nothing.
+  // No entry selected: greyed while the menu is open, and nothing when
+  // its shortcut reaches it.
+  EXPECT_FALSE(edit->isEnabled());
+  Q_EMIT picker.PopupMenu3()->aboutToHide();
   edit->trigger();
   EXPECT_TRUE(editing.text.empty());
   EXPECT_TRUE(window.isVisible());
