@@ -8,6 +8,7 @@
 #include "document/page_scene_walk.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure/bone.h"
 
 namespace hlxk {
 
@@ -42,6 +43,16 @@ bool HasKind(const std::vector<TEntry>& list, std::string_view kind) {
   return std::any_of(list.begin(), list.end(), [&](const TEntry& e) { return e.kind == kind; });
 }
 
+// The group's parts cover an area: a damaged part (no shapes, or shapes
+// without points) would leave its bone bare and counts as no suit part.
+bool DrawsAPart(std::string_view group) {
+  TKG probe;
+  probe.ReadPartList({}, group, 0);
+  probe.CommitPartOffsets();
+  const TRectD box = probe.PlacedBounds(false);
+  return box.right > box.left && box.bottom > box.top;
+}
+
 }  // namespace
 
 std::vector<TP::TSuitStep> TP::PlanSuitDressing(std::string_view suit_text, int facing) {
@@ -55,7 +66,7 @@ std::vector<TP::TSuitStep> TP::PlanSuitDressing(std::string_view suit_text, int 
   bool chosen_foot = false;
   for (int i = 0; i < groups.Count(); ++i) {
     const AnsiString kind = ValueOfKeyInText("suitStyle", groups[i]);
-    if (kind.empty()) continue;
+    if (kind.empty() || !DrawsAPart(groups[i])) continue;
     const int ori = TextToInt(ValueOfKeyInText("suit_ori", groups[i]));
     if (ori == facing) {
       chosen.push_back({kind, i});
