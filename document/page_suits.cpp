@@ -8,6 +8,7 @@
 #include "document/page_scene_walk.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure/body_part.h"
 #include "shapes/figure/bone.h"
 
 namespace hlxk {
@@ -44,10 +45,12 @@ bool HasKind(const std::vector<TEntry>& list, std::string_view kind) {
 }
 
 // The group's parts cover an area: a damaged part (no shapes, or shapes
-// without points) would leave its bone bare and counts as no suit part.
+// of fewer than two points, which a bone's text leaves out) would leave its
+// bone bare and counts as no suit part.
 bool DrawsAPart(std::string_view group) {
   TKG probe;
   probe.ReadPartList({}, group, 0);
+  std::erase_if(probe.parts, [](const std::unique_ptr<TKU>& part) { return part->LeftOutOfBoneText(); });
   probe.CommitPartOffsets();
   const TRectD box = probe.PlacedBounds(false);
   return box.right > box.left && box.bottom > box.top;
