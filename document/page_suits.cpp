@@ -44,10 +44,13 @@ bool HasKind(const std::vector<TEntry>& list, std::string_view kind) {
   return std::any_of(list.begin(), list.end(), [&](const TEntry& e) { return e.kind == kind; });
 }
 
-// The group's parts cover an area: a damaged part (no shapes, or shapes
-// of fewer than two points, which a bone's text leaves out) would leave its
-// bone bare and counts as no suit part.
+// The group is whole (a file that ends early leaves its last group without
+// GEnd) and its parts cover an area: a damaged part (no shapes, or shapes of
+// fewer than two points, which a bone's text leaves out) would leave its
+// bone bare or boxed and counts as no suit part.
 bool DrawsAPart(std::string_view group) {
+  const std::string_view whole = TrimView(group);
+  if (whole.size() < 4 || !EqualsNoCase(whole.substr(whole.size() - 4), "GEnd")) return false;
   TKG probe;
   probe.ReadPartList({}, group, 0);
   std::erase_if(probe.parts, [](const std::unique_ptr<TKU>& part) { return part->LeftOutOfBoneText(); });

@@ -277,7 +277,8 @@ TEST_F(HeadPanelTest, ATextThatIsNoSuitIsSaidSo) {
   PlacePerson(0);
   const AnsiString before = form.Doc.Page(0)->GetTextWithVoice();
   for (const char* text : {"G\r\nGEnd\r\n", "G\r\nsuitStyle=0\r\nGEnd\r\n", "G\r\nsuitStyle=6\r\nGEnd\r\n",
-                           "G\r\nsuitStyle=0\r\nU=1\r\nShape=zz\r\nPo=a;b\r\n", "\x89PNG\r\n\x1a\n"}) {
+                           "G\r\nsuitStyle=0\r\nU=1\r\nShape=zz\r\nPo=a;b\r\n", "G\r\nsuitStyle=6\r\nU=1\r\nShape=",
+                           "\x89PNG\r\n\x1a\n"}) {
     SCOPED_TRACE(text);
     form.Messages.PnFloat.caption.clear();
     EXPECT_EQ(form.WearSuit(text, 1), 0);
