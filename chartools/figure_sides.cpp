@@ -20,29 +20,26 @@ int NextFacing(int facing, int direction) {
   return facing == -150 ? 180 : facing - 30;
 }
 
-AnsiString GroupMaterialFile(const TG& g, AnsiString& why) {
-  why.clear();
-  std::string bytes;
-  if (g.SC_File.empty()) {
-    why = "该素材没有对应原始文件"_gbk;
-  } else if (!platform::FileExists(g.SC_File) ||
-             !platform::ReadWholeFile(g.SC_File, bytes, kMaxMaterialFileBytes).ok) {
-    why = "该素材的原始文件位置已变动"_gbk;
-  } else if (bytes.empty()) {
-    why = "该素材没有对应原始文件"_gbk;
-  }
-  return why.empty() ? AnsiString(std::move(bytes)) : AnsiString{};
-}
-
 AnsiString GroupSourceMaterial(const TG& g, AnsiString& why) {
   why.clear();
-  if (!g.SC_File.empty()) return GroupMaterialFile(g, why);
-  AnsiString text = GetMaterialText(g.GName);
-  // The standard person's bodies stand one per facing in the standard
-  // materials.
-  if (text.empty() && EqualsNoCase(g.GName, StandardPersonName()))
-    for (int facing : {0, 30, 60, 90, 120, 150, 180, -30, -60, -90, -120, -150}) text += StandardBodyForAngle(facing);
-  if (text.empty()) why = "该素材没有对应原始文件"_gbk;
+  AnsiString text;
+  if (!g.SC_File.empty()) {
+    std::string bytes;
+    if (!platform::FileExists(g.SC_File) || !platform::ReadWholeFile(g.SC_File, bytes, kMaxMaterialFileBytes).ok) {
+      why = "该素材的原始文件位置已变动"_gbk;
+      return {};
+    }
+    text = AnsiString(std::move(bytes));
+  } else {
+    text = GetMaterialText(g.GName);
+    // The standard person's bodies stand one per facing in the standard
+    // materials.
+    if (Trim(text).empty() && EqualsNoCase(g.GName, StandardPersonName())) text = StandardPersonBodies();
+  }
+  if (Trim(text).empty()) {
+    why = "该素材没有对应原始文件"_gbk;
+    return {};
+  }
   return text;
 }
 

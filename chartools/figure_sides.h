@@ -14,14 +14,11 @@ class TG;
 // followed by -150), 0 to the left (-150 is followed by 180).
 int NextFacing(int facing, int direction);
 
-// The text of the group's material file (SC_File); empty with why set when
-// the group names none ("该素材没有对应原始文件") or the file is gone or
-// cannot be read ("该素材的原始文件位置已变动").
-AnsiString GroupMaterialFile(const TG& g, AnsiString& why);
-
-// The material text the group was made from: its SC_File, else the
-// material of its name (for the standard person its bodies of every
-// facing).  Empty with why set when there is none.
+// The material text the group was made from: its material file (SC_File),
+// else the built-in material of its name (for the standard person its
+// bodies of every facing).  Empty with why set when there is none
+// ("该素材没有对应原始文件") or the file is gone or cannot be read
+// ("该素材的原始文件位置已变动").
 AnsiString GroupSourceMaterial(const TG& g, AnsiString& why);
 
 // The group takes `body` (one group's text) keeping its material file and

@@ -8,6 +8,8 @@
 #include "document/page_scene_walk.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure/body_part.h"
+#include "shapes/figure/bone.h"
 
 namespace hlxk {
 
@@ -42,6 +44,21 @@ bool HasKind(const std::vector<TEntry>& list, std::string_view kind) {
   return std::any_of(list.begin(), list.end(), [&](const TEntry& e) { return e.kind == kind; });
 }
 
+// The group is whole (a file that ends early leaves its last group without
+// GEnd) and its parts cover an area: a damaged part (no shapes, or shapes of
+// fewer than two points, which a bone's text leaves out) would leave its
+// bone bare or boxed and counts as no suit part.
+bool DrawsAPart(std::string_view group) {
+  const std::string_view whole = TrimView(group);
+  if (whole.size() < 4 || !EqualsNoCase(whole.substr(whole.size() - 4), "GEnd")) return false;
+  TKG probe;
+  probe.ReadPartList({}, group, 0);
+  std::erase_if(probe.parts, [](const std::unique_ptr<TKU>& part) { return part->LeftOutOfBoneText(); });
+  probe.CommitPartOffsets();
+  const TRectD box = probe.PlacedBounds(false);
+  return box.right > box.left && box.bottom > box.top;
+}
+
 }  // namespace
 
 std::vector<TP::TSuitStep> TP::PlanSuitDressing(std::string_view suit_text, int facing) {
@@ -55,7 +72,7 @@ std::vector<TP::TSuitStep> TP::PlanSuitDressing(std::string_view suit_text, int 
   bool chosen_foot = false;
   for (int i = 0; i < groups.Count(); ++i) {
     const AnsiString kind = ValueOfKeyInText("suitStyle", groups[i]);
-    if (kind.empty()) continue;
+    if (kind.empty() || !DrawsAPart(groups[i])) continue;
     const int ori = TextToInt(ValueOfKeyInText("suit_ori", groups[i]));
     if (ori == facing) {
       chosen.push_back({kind, i});

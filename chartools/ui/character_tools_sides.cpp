@@ -1,5 +1,8 @@
-// 人体侧面选择: a person made from a material file takes another of the
-// file's bodies, chosen in the group list, at the size and place it had.
+// 人体侧面选择: a person made from a material takes another of the
+// material's bodies, chosen in the group list, at the size and place it
+// had.  The material is the group's file (SC_File) or, for a person placed
+// from the built-in materials (the standard person of 人物动作), the
+// built-in material of its name, as the side turn takes it.
 #include "chartools/figure_sides.h"
 #include "chartools/ui/character_tools.h"
 #include "document/document_file.h"
@@ -24,13 +27,14 @@ void TCharacterTools::ChooseFigureSide() {
   TG* g = layer != nullptr ? layer->Group(layer->FirstSelectedGroup(false)) : nullptr;
   if (g == nullptr) return;
   AnsiString why;
-  const AnsiString text = GroupMaterialFile(*g, why);
+  const AnsiString text = GroupSourceMaterial(*g, why);
   if (!why.empty()) {
     platform::Ui().ShowMessage(why, "提示"_gbk, platform::kMsgOk);
     return;
   }
   Tdlg_sc_select& list = MaterialGroupList();
-  const AnsiString name = platform::ChangeFileExt(platform::ExtractFileName(g->SC_File), "");
+  const AnsiString name =
+      g->SC_File.empty() ? g->GName : platform::ChangeFileExt(platform::ExtractFileName(g->SC_File), "");
   if (list.ListMaterialGroups(g->SC_File, name, text) < 2) {
     platform::Ui().ShowMessage("该素材文件只有一项，没有可选的"_gbk, "提示"_gbk, platform::kMsgOk);
     return;

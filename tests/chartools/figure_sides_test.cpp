@@ -9,9 +9,12 @@
 
 #include "chartools/figure_sides.h"
 #include "chartools/ui/character_tools.h"
+#include "document/document_file_fixtures.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/main_window_model.h"
+#include "editor/settings_file.h"
 #include "foundation/material_lookup.h"
 #include "foundation/model_temp_folder.h"
 #include "foundation/vocabulary.h"
@@ -159,5 +162,53 @@ TEST(FigureSidesTest, TheStandardPersonTurnsThroughTheStandardBodies) {
   EXPECT_EQ(person.GName, StandardPersonName());
 }
 
+// The standard person 人物动作 places comes from the built-in materials and
+// names no material file: 侧 lists its bodies of every facing and the one
+// chosen replaces it; 左 turns it on from there.
+TEST(FigureSidesTest, ThePersonOfAPersonMotionTakesAChosenSide) {
+  docfile_fixtures::TempProgramFolder folder;
+  TMainSettings settings;
+  settings.ExeDir = folder.Root();
+  settings.TempDir = folder.Path("temp");
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use{ui};
+  TForm1 form;
+  form.FormCreate(settings);
+  TCharacterTools tools({form, form, form, form, form, form, form}, nullptr);
+  form.MakePersonMotion({});
+  TL& layer = *form.Doc.Page(0)->Current();
+  ASSERT_EQ(layer.GroupCount, 1);
+  TG& person = *layer.Group(0);
+  ASSERT_EQ(person.GName, StandardPersonName());
+  ASSERT_TRUE(person.SC_File.empty());
+  person.G_select = 1;  // clicked on the paper
+  person.RecalcBounds();
+  const TRectD before = person.GetBounds();
+
+  int listed = 0;
+  testing_support::ModalAnswers answers({[&](QWidget* w) {
+    auto* list = qobject_cast<Tdlg_sc_select*>(w);
+    ASSERT_NE(list, nullptr);
+    listed = list->Groups().Count();
+    for (int i = 0; i < listed; ++i)
+      if (TextToInt(ValueOfKeyInText("body_ori", list->Groups()[i])) == -90) list->ListBox1->setCurrentRow(i);
+    list->accept();
+  }});
+  tools.ChooseFigureSide();
+  EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : platform::GbkToUtf8(ui.messages[0].text));
+  EXPECT_EQ(answers.answered, 1);
+  EXPECT_EQ(listed, 12) << "a body for every facing";
+  EXPECT_EQ(layer.SelectedFigureBodyOri(), -90);
+  EXPECT_EQ(person.GName, StandardPersonName());
+  const TRectD after = person.GetBounds();
+  EXPECT_NEAR((after.top + after.bottom) / 2, (before.top + before.bottom) / 2, 2) << "where it stood";
+  EXPECT_NEAR((after.left + after.right) / 2, (before.left + before.right) / 2, 2);
+  EXPECT_TRUE(form.Doc.DocModified);
+
+  tools.TurnFigure(0);
+  EXPECT_EQ(layer.SelectedFigureBodyOri(), -120);
+}
+
 }  // namespace
 }  // namespace hlxk
+

@@ -55,6 +55,17 @@ TEST(SuitPlan, PartsForTheFacingWinOverFrontParts) {
   EXPECT_EQ(Plan("", 0), "");
 }
 
+TEST(SuitPlan, DamagedPartsArePassedOver) {
+  // A part without shapes, or with shapes of no points, would leave its
+  // bone bare: the good front top stands in for the damaged -90 one.
+  const AnsiString no_shapes = "G\r\nsuitStyle=6\r\nGEnd\r\n";
+  const AnsiString no_points = "G\r\nsuitStyle=0\r\nsuit_ori=-90\r\nU=1\r\nShape=zz\r\nPo=a;b\r\nUEnd\r\nGEnd\r\n";
+  // A file that ends early, inside its last group.
+  const AnsiString cut = "G\r\nsuitStyle=7\r\nU=1\r\nShape=";
+  EXPECT_EQ(Plan(no_shapes + no_points + SuitGroup(0, 0), -90), "0@0");
+  EXPECT_EQ(Plan(no_shapes + no_points + cut, -90), "");
+}
+
 // Records the bone items and the re-ordering a dressing asks for.
 class RecordingFigures : public FigureServices {
  public:

@@ -271,10 +271,20 @@ TEST_F(HeadPanelTest, ExpressionFilesWaitWhileAnExpressionIsEdited) {
   EXPECT_TRUE(ui.fileQuestions.empty());
 }
 
+// A text that is no suit, or a damaged suit file, is said so and leaves
+// the person dressed as it was.
 TEST_F(HeadPanelTest, ATextThatIsNoSuitIsSaidSo) {
   PlacePerson(0);
-  EXPECT_EQ(form.WearSuit("G\r\nGEnd\r\n", 1), 0);
-  EXPECT_EQ(form.Messages.PnFloat.caption, "不是套装"_gbk);
+  const AnsiString before = form.Doc.Page(0)->GetTextWithVoice();
+  for (const char* text : {"G\r\nGEnd\r\n", "G\r\nsuitStyle=0\r\nGEnd\r\n", "G\r\nsuitStyle=6\r\nGEnd\r\n",
+                           "G\r\nsuitStyle=0\r\nU=1\r\nShape=zz\r\nPo=a;b\r\n", "G\r\nsuitStyle=6\r\nU=1\r\nShape=",
+                           "\x89PNG\r\n\x1a\n"}) {
+    SCOPED_TRACE(text);
+    form.Messages.PnFloat.caption.clear();
+    EXPECT_EQ(form.WearSuit(text, 1), 0);
+    EXPECT_EQ(form.Messages.PnFloat.caption, "不是套装"_gbk);
+    EXPECT_EQ(form.Doc.Page(0)->GetTextWithVoice(), before);
+  }
 }
 
 TEST_F(HeadPanelTest, ExitEditDropsTheSelection) {
