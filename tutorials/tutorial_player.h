@@ -218,6 +218,9 @@ class TTutorialPlayer : public TTutorialPlayerApi {
                   bool& keepVoice, bool& goesOnByItself);
   // The block editor's commands ("g_…").
   void RunProgramCommand(const AnsiString& name, const AnsiString& value, bool& goesOnByItself);
+  // "g_mousedown…=<kind>,<x>,<y>": the tutor's click on the paper for the
+  // block editor's current statement.
+  void FeedTutorPoint(std::string_view name, const AnsiString& value);
   void RunProgramLater(int mode);
 
   TTutorialPlayerHost& host_;
