@@ -113,6 +113,13 @@ class TMediaServices {
   // the dialog's conversions too.
   virtual void ShareFile(const AnsiString& /*title*/, const AnsiString& /*author*/,
                          const AnsiString& /*file*/, CommandProgress* /*lentProgress*/ = nullptr) {}
+  // The block editor's "发送": the share dialog for the program file, and on
+  // OK the program published with its share page on the web service and
+  // the page's QR code shown.  False when cancelled or not published.
+  virtual bool ShareProgram(const AnsiString& /*title*/, const AnsiString& /*author*/,
+                            const AnsiString& /*file*/) {
+    return false;
+  }
   // The address of the last published share (empty: none), its QR code
   // window, and forgetting it.
   virtual AnsiString LastShareAddress() { return {}; }

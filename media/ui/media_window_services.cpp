@@ -130,6 +130,16 @@ void TMediaWindowServices::ShareFile(const AnsiString& title, const AnsiString& 
   ShowShareDialog(window_, hosts_.folders.ProgramFolder(), title, author, file, lentProgress);
 }
 
+bool TMediaWindowServices::ShareProgram(const AnsiString& title, const AnsiString& author, const AnsiString& file) {
+  TDocument& document = hosts_.document.Document();
+  // The share's cover: the current page as a JPEG.
+  const auto saveFace = [this, &document](const AnsiString& path) {
+    return document.Current() != nullptr && SavePageAsPicture(document, hosts_.pictures, path, false);
+  };
+  return ShareToWeb(window_, hosts_.folders.ProgramFolder(), hosts_.folders.TempFolder() + "\\share",
+                    hosts_.user.WebUserId(), title, author, file, saveFace);
+}
+
 AnsiString TMediaWindowServices::LastShareAddress() { return ShareAddress(); }
 
 void TMediaWindowServices::ShowShareQrCode(const AnsiString& address) { hlxk::ShowShareQrCode(window_, address); }

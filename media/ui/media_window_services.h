@@ -69,6 +69,7 @@ class TMediaWindowServices : public TMediaServices {
                       double& seconds) override;
   void ShareFile(const AnsiString& title, const AnsiString& author, const AnsiString& file,
                  CommandProgress* lentProgress) override;
+  bool ShareProgram(const AnsiString& title, const AnsiString& author, const AnsiString& file) override;
   AnsiString LastShareAddress() override;
   void ShowShareQrCode(const AnsiString& address) override;
   void ClearShareAddress() override;
