@@ -75,9 +75,13 @@ class TMediaServices {
     AnsiString file;
   };
   virtual TPhoneReceipt ReceiveFromPhone(const AnsiString& folder, const AnsiString& fileName, bool videoTools);
-  // The export size dialog for a program's recording, from the paper's
-  // size (false: cancelled; the default gives the paper's size unasked).
-  virtual bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) {
+  // The export settings dialog for a program's recording, from the paper's
+  // size: the size, and with the animated-picture choices shown when `gif`,
+  // whether it stays a GIF and its quality code (+ 1 high quality, + 10
+  // transparent).  False: cancelled; the default gives the paper's size
+  // unasked.
+  virtual bool AskVideoOptions(int paperWidth, int paperHeight, int& width, int& height, bool& /*gif*/,
+                               int& /*gifQuality*/) {
     width = paperWidth;
     height = paperHeight;
     return true;

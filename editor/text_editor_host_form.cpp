@@ -61,8 +61,9 @@ void TFormTextEditorHost::EditorClosed() {
   form_.RenderPage();
 }
 
-bool TFormTextEditorHost::AskVideoSize(int& width, int& height) {
-  return MediaServices().AskVideoSize(form_.Doc.PaperWidth, form_.Doc.PaperHeight, width, height);
+bool TFormTextEditorHost::AskVideoOptions(int& width, int& height, bool& gif, int& gifQuality) {
+  return MediaServices().AskVideoOptions(form_.Doc.PaperWidth, form_.Doc.PaperHeight, width, height, gif,
+                                         gifQuality);
 }
 
 void TFormTextEditorHost::ShareRecording(const AnsiString& title, const AnsiString& author,

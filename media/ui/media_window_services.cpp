@@ -75,13 +75,18 @@ void TMediaWindowServices::ExportMp4() {
   if (ReportMp4Export(hosts_.folders, result, log)) ShowPhoneDownload(window_, result.video);
 }
 
-bool TMediaWindowServices::AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) {
-  Tdlg_video_size& dialog = VideoSizeDialog(window_);
-  dialog.SetKindCaption(1);
-  dialog.SetOriginalSize(paperWidth, paperHeight);
-  if (dialog.exec() != 1) return false;
-  width = dialog.GetWidth();
-  height = dialog.GetHeight();
+bool TMediaWindowServices::AskVideoOptions(int paperWidth, int paperHeight, int& width, int& height, bool& gif,
+                                           int& gifQuality) {
+  // A GIF asked for starts with the animated picture chosen.
+  if (gif) VideoSizeDialog(window_).Model().Choices.Kind = 1;
+  const TVideoOptions chosen = hlxk::AskVideoOptions(window_, gif, paperWidth, paperHeight);
+  if (chosen.Width <= 0) return false;
+  width = chosen.Width;
+  height = chosen.Height;
+  if (gif) {
+    gif = chosen.Gif == 1;
+    gifQuality = chosen.Quality;
+  }
   return true;
 }
 

@@ -58,7 +58,8 @@ class TMediaWindowServices : public TMediaServices {
   // The canvas's press: the drawing recorder's timer starts.
   void StartDrawingRecording() override;
   // The export size dialog and the share dialog for the program editors.
-  bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) override;
+  bool AskVideoOptions(int paperWidth, int paperHeight, int& width, int& height, bool& gif,
+                       int& gifQuality) override;
   int BackgroundSoundSeconds() override;
   // The voice dialog Tdlg_voice, and the length of a line: a voice
   // dialog's line as it last played or as measured, any other line by its
