@@ -204,7 +204,6 @@ class TTutorialPlayer : public TTutorialPlayerApi {
 
   bool ShowAddressAtEnd() const { return showAddressAtEnd_; }
   const TTutorialSettings& Settings() const { return settings_; }
-  const AnsiString& TeachRunText() const { return runText_; }
   // The speak folder of the program folder.
   AnsiString SpeakFolder() const;
   TTutorialPlayerHost& Host() { return host_; }
