@@ -11,6 +11,7 @@
 #include "blockeditor/program_graph_model.h"
 #include "foundation/argument_text.h"
 #include "blocklang/block_program_file.h"
+#include "editor/program_window_operations.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 
@@ -403,7 +404,7 @@ bool TProgramGraphModel::PasteCode() { return PasteCodeText(Clipboard->Text()); 
 bool TProgramGraphModel::PasteCodeText(std::string_view text) {
   if (Trim(text).empty()) return false;
   TStringList lines;
-  if (IsTimedText(text)) {
+  if (IsTimedLyrics(text)) {
     TimedTextToSubtitles(text, lines);
     AppendProgramLinesAsEdit(lines);
     return true;

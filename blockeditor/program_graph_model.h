@@ -769,11 +769,6 @@ class TProgramGraphModel {
   mutable THeadlessProgramGraphView headlessView_;
 };
 
-// Every line whose text before its first blank is not empty starts with a
-// clock of digits, "." and one or two ":" ("0:30 文字"); an empty text
-// counts as timed.
-bool IsTimedText(std::string_view text);
-
 // Rows whose keyword draws no block: their brackets show them ("条件",
 // "否则", "endif", "循环", "endloop", "分支", "endcase", "模块", "endblock",
 // "定时器", "自定义模块", "按钮", the mouse events and "按键"; ASCII case

@@ -25,22 +25,6 @@ AnsiString ClockPart(std::string_view line) { return Trim(line.substr(0, line.fi
 
 }  // namespace
 
-bool IsTimedText(std::string_view text) {
-  TStringList lines;
-  lines.SetText(text);
-  for (const AnsiString& line : lines) {
-    const AnsiString clock = ClockPart(line);
-    if (clock.empty()) continue;
-    int colons = 0;
-    for (const char c : clock) {
-      if (c == ':') ++colons;
-      else if (c != '.' && (c < '0' || c > '9')) return false;
-    }
-    if (colons < 1 || colons > 2) return false;
-  }
-  return true;
-}
-
 void TProgramGraphModel::TimedTextToSubtitles(std::string_view text, TStringList& out) const {
   const int row = IndexOfKey("字幕"_gbk, CatalogueLines);
   if (row < 0) return;

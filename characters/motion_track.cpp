@@ -49,11 +49,6 @@ bool TTrk::LoadTrack(std::string_view text) {
   return true;
 }
 
-bool TTrk::SetExpressions(std::string_view text) {
-  Expressions = CappedTrackLines(text, Notes);
-  return true;
-}
-
 int TTrk::FrameCount() const { return Frames.Count() > 0 ? Frames.Count() : Expressions.Count(); }
 
 int TTrk::FrameDirection(std::string_view line) {
@@ -201,12 +196,6 @@ void TTrk::WriteMaterialBlock(std::string_view name, TStringList& list) {
     for (int i = 0; i < Frames.Count(); ++i) list.Add(FrameBlock(i, all));
   }
   list.Add("____HL_BlockEnd");
-}
-
-bool TTrk::SaveMaterialFile(std::string_view file_name) {
-  TStringList list;
-  WriteMaterialBlock(platform::ChangeFileExt(platform::ExtractFileName(file_name), ""), list);
-  return SaveTextFile(file_name, list.Text());
 }
 
 }  // namespace hlxk

@@ -59,7 +59,6 @@ class TTrk {
   // The frame lines of a track text ("track=" lines; "name=" and
   // "track_bg=" lines left out, other lines skipped with a note).
   bool LoadTrack(std::string_view text);
-  bool SetExpressions(std::string_view text);
   int FrameCount() const;
   bool ShowFrame(int i);
   bool ShowExpressionFrame(int i);
@@ -67,7 +66,6 @@ class TTrk {
   TRectD FrameBounds(int i);
   AnsiString FrameBlock(int i, const TRectD& box);
   void WriteMaterialBlock(std::string_view name, TStringList& list);
-  bool SaveMaterialFile(std::string_view file_name);
 
   void SetPaperSize(double width, double height) {
     PaperWidth = width;

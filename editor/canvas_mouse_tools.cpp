@@ -3,6 +3,7 @@
 // statements), then the armed tool (editor/canvas_tools/).
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/figure_page_checks.h"
 #include "editor/block_editor_services.h"
 #include "editor/canvas_tools/canvas_tools.h"
 #include "editor/main_window_model.h"
@@ -39,8 +40,7 @@ void RefuseDrawingOnTracingLayer(TForm1& f) {
   if (!f.DrawArmed) return;
   TP* page = f.CurrentPage();
   if (page != nullptr) page->ParseRawText();
-  TL* layer = page != nullptr ? page->Current() : nullptr;
-  if (layer != nullptr && layer->bl_backbmp) {
+  if (CurrentLayerIsTracing(page)) {
     f.ShowFootMessage("描摹图层，不能添加"_gbk);
     f.DrawArmed = false;
   }

@@ -13,6 +13,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/block_editor_services.h"
+#include "editor/figure_page_checks.h"
 #include "editor/main_display.h"
 #include "editor/main_window_model.h"
 #include "editor/open_document.h"
@@ -423,33 +424,8 @@ void TForm1::SB_HideClick() {
 
 // --- Similar and random selection ------------------------------------------------------------------
 
-namespace {
-
-// The outline point counts of the group's live shapes, in order.
-std::vector<int> PointCounts(const TG& g) {
-  std::vector<int> counts;
-  for (int k = 0; k < g.UnitCount; ++k)
-    if (!g.Unit(k)->deleted) counts.push_back(static_cast<int>(g.Unit(k)->Po.size()));
-  return counts;
-}
-
-}  // namespace
-
 void TForm1::S16Click() {
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  page->ParseRawText();
-  const auto [first_layer, first_group] = page->FirstSelectedGroup();
-  if (first_layer < 0 || first_group < 0) return;
-  const std::vector<int> model = PointCounts(*page->Layer(first_layer)->Group(first_group));
-  for (int l = 0; l < page->LayerCount; ++l) {
-    TL& layer = *page->Layer(l);
-    for (int i = 0; i < layer.GroupCount; ++i) {
-      TG& g = *layer.Group(i);
-      if (LiveGroup(g) && !g.G_Hide && PointCounts(g) == model) g.SelectWhole();
-    }
-  }
-  ShowChangedPage(*this);
+  if (SelectSimilarGroups(CurrentPage())) ShowChangedPage(*this);
 }
 
 void TForm1::I_Sel_PerClick(int percent) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "document/document_file.h"
 #include "document/group.h"
@@ -110,21 +111,22 @@ bool SelectSimilarGroups(TP* page) {
   TL* patternLayer = page->Layer(pl);
   TG* pattern = patternLayer ? patternLayer->Group(pg) : nullptr;
   if (pattern == nullptr) return false;
-  const auto points = [](TG& g, int k) { return static_cast<int>(g.Unit(k)->Po.size()); };
-  bool any = false;
+  // The point count of every shape left, in order.
+  const auto pointCounts = [](const TG& g) {
+    std::vector<int> counts;
+    for (int k = 0; k < g.UnitCount; ++k)
+      if (!g.Unit(k)->deleted) counts.push_back(static_cast<int>(g.Unit(k)->Po.size()));
+    return counts;
+  };
+  const std::vector<int> model = pointCounts(*pattern);
   for (int l = 0; l < page->LayerCount; ++l) {
     TL* layer = page->Layer(l);
     for (int g = 0; layer && g < layer->GroupCount; ++g) {
       TG* group = layer->Group(g);
-      if (group == nullptr || group->Deleted || group->UnitCount != pattern->UnitCount) continue;
-      bool same = true;
-      for (int k = 0; same && k < group->UnitCount; ++k) same = points(*group, k) == points(*pattern, k);
-      if (!same) continue;
-      group->G_select = 1;
-      any = true;
+      if (group != nullptr && !group->Deleted && !group->G_Hide && pointCounts(*group) == model) group->SelectWhole();
     }
   }
-  return any;
+  return true;
 }
 
 bool CurrentLayerIsTracing(const TP* page) {

@@ -32,11 +32,12 @@ bool NormaliseStandardPersonPages(TDocument& doc);
 // the fixed-point zoom of the page zoom.
 void ZoomLocateLines(TDocument& doc, int x, int y, double factor);
 
-// Every group of the page with as many shapes as the first selected one,
-// shape by shape with as many points, is selected whole.  False without a
-// selection.
+// "选择相似的(&E)": every shown group of the page whose shapes have, in
+// order, as many points as those of the first selected group is selected
+// whole (deleted shapes left out).  False without a selection.
 bool SelectSimilarGroups(TP* page);
 
+// The current layer is a tracing layer ("描摹图层").
 bool CurrentLayerIsTracing(const TP* page);
 bool DocumentHasFigure(const TDocument& doc);
 // No figure, or every page holds at most one shape and that a figure.

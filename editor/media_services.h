@@ -75,9 +75,13 @@ class TMediaServices {
     AnsiString file;
   };
   virtual TPhoneReceipt ReceiveFromPhone(const AnsiString& folder, const AnsiString& fileName, bool videoTools);
-  // The export size dialog for a program's recording, from the paper's
-  // size (false: cancelled; the default gives the paper's size unasked).
-  virtual bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) {
+  // The export settings dialog for a program's recording, from the paper's
+  // size: the size, and with the animated-picture choices shown when `gif`,
+  // whether it stays a GIF and its quality code (+ 1 high quality, + 10
+  // transparent).  False: cancelled; the default gives the paper's size
+  // unasked.
+  virtual bool AskVideoOptions(int paperWidth, int paperHeight, int& width, int& height, bool& /*gif*/,
+                               int& /*gifQuality*/) {
     width = paperWidth;
     height = paperHeight;
     return true;
@@ -113,6 +117,13 @@ class TMediaServices {
   // the dialog's conversions too.
   virtual void ShareFile(const AnsiString& /*title*/, const AnsiString& /*author*/,
                          const AnsiString& /*file*/, CommandProgress* /*lentProgress*/ = nullptr) {}
+  // The block editor's "发送": the share dialog for the program file, and on
+  // OK the program published with its share page on the web service and
+  // the page's QR code shown.  False when cancelled or not published.
+  virtual bool ShareProgram(const AnsiString& /*title*/, const AnsiString& /*author*/,
+                            const AnsiString& /*file*/) {
+    return false;
+  }
   // The address of the last published share (empty: none), its QR code
   // window, and forgetting it.
   virtual AnsiString LastShareAddress() { return {}; }

@@ -49,8 +49,7 @@ class SingleInstanceGuard {
   // runtime folder instead, under a name made from the folder's path.
   Result TryAcquire();
   bool Held() const;
-  const QString& LockPath() const { return path_; }
-  // The lock file in use (LockPath, or the one for a read-only folder).
+  // The lock file in use (the folder's, or the one for a read-only folder).
   const QString& UsedLockPath() const { return used_; }
 
  private:

@@ -159,10 +159,6 @@ bool TForm1::OpenOtherKind(std::string_view extension, const AnsiString& path) {
   return PlayGraphPackage(path);
 }
 
-void SetLessonFolderFlags(bool on) {
-  for (bool& flag : LessonFolderFlags) flag = on;
-}
-
 bool ResetGraphFrameCache(std::string_view savedFile) {
   if (BlockEditorServices().ProgramFile().empty()) return false;
   const size_t slash = savedFile.rfind('\\');

@@ -2,10 +2,10 @@
 // tutorial player: a program text put into the window of its language and
 // run, the program window that shows run, the material-loading code typed
 // into the C-like editor, the pickers' caches, the block editor locked for
-// a tutorial step, a program package played, the lesson-folder switches and
-// the block program's frame cache after a save; and, needing no window, the
-// paper released by a program, the kinds of block statements the tutorial
-// arrow points at, the selection's centre and the tests of pasted timed
+// a tutorial step, a program package played and the block program's frame
+// cache after a save; and, needing no window, the paper released by the
+// program windows, the kinds of block statements whose points a tutor's
+// click gives, the selection's centre and the tests of pasted timed
 // lyrics.  The windows are reached through BlockEditorServices() and
 // TextEditors(), so each operation does nothing while they are not there.
 #pragma once
@@ -62,8 +62,6 @@ void ClearProgramPickCaches();
 void LockBlockEditorForTutorial();
 // A ".gm" program package played by the block editor on the paper.
 bool PlayGraphPackage(std::string_view path);
-// Every one of LessonFolderFlags takes the value.
-void SetLessonFolderFlags(bool on);
 // After a save: only when the block editor has a program file, the saved
 // file lies in its working folder (ProgramWorkFolder, ASCII case ignored)
 // and is a document, material, track or expression ("hl", "sc", "trk",

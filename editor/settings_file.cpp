@@ -6,6 +6,7 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/file_helpers.h"
 #include "foundation/service_settings.h"
+#include "foundation/sound_files_speech.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -63,7 +64,7 @@ bool TMainSettings::ApplySettingsLine(std::string_view line) {
     const int mb = TextToInt(value);
     if (mb >= 1 && mb <= 65536) SetPictureCacheLimit(static_cast<long long>(mb) << 20);
   }
-  else return ReadServiceSetting(key, value);
+  else return ReadSpeechSetting(key, value) || ReadServiceSetting(key, value);
   return true;
 }
 
@@ -119,6 +120,7 @@ TStringList TMainSettings::SettingsLines() const {
   if (PictureCacheLimit() != kDefaultPictureCacheBytes) {
     l.Add(AnsiString(kPictureCacheMbKey) + "=" + IntToText(static_cast<int>(PictureCacheLimit() >> 20)));
   }
+  WriteSpeechSettings(l);
   WriteServiceSettings(l);
   return l;
 }

@@ -6,6 +6,7 @@
 #include "editor/main_window_model.h"
 #include "editor/main_window_view.h"
 #include "editor/media_services.h"
+#include "editor/program_window_operations.h"
 #include "editor/settings_file.h"
 #include "editor/tool_modes.h"
 #include "foundation/material_lookup.h"
@@ -55,10 +56,14 @@ void TFormTextEditorHost::OpenBlockEditor(bool fromCLike) {
   BlockEditorServices().OpenFromTextEditor(LessonMode, fromCLike);
 }
 
-void TFormTextEditorHost::EditorClosed() { form_.RenderPage(); }
+void TFormTextEditorHost::EditorClosed() {
+  ReleasePaperFromPrograms(form_.RunContext());
+  form_.RenderPage();
+}
 
-bool TFormTextEditorHost::AskVideoSize(int& width, int& height) {
-  return MediaServices().AskVideoSize(form_.Doc.PaperWidth, form_.Doc.PaperHeight, width, height);
+bool TFormTextEditorHost::AskVideoOptions(int& width, int& height, bool& gif, int& gifQuality) {
+  return MediaServices().AskVideoOptions(form_.Doc.PaperWidth, form_.Doc.PaperHeight, width, height, gif,
+                                         gifQuality);
 }
 
 void TFormTextEditorHost::ShareRecording(const AnsiString& title, const AnsiString& author,

@@ -27,7 +27,7 @@ class TFormTextEditorHost : public TTextEditorHost {
   void SetProgramLanguage(std::string_view letter) override;
   void OpenBlockEditor(bool fromCLike) override;
   void EditorClosed() override;
-  bool AskVideoSize(int& width, int& height) override;
+  bool AskVideoOptions(int& width, int& height, bool& gif, int& gifQuality) override;
   void ShareRecording(const AnsiString& title, const AnsiString& author, const AnsiString& file,
                       CommandProgress* lentProgress) override;
   AnsiString LastShareAddress() override;

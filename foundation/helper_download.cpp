@@ -71,7 +71,6 @@ DownloadResult FetchHelperPackage(const DownloadRequest& request, DownloadObserv
 
 void SetDownloadWindow(DownloadWindow* window) { g_window = window; }
 
-DownloadWindow* InstalledDownloadWindow() { return g_window; }
 
 bool DownloadWithDialog(std::string_view address, std::string_view packed,
                         std::string_view target) {

@@ -146,7 +146,6 @@ class DownloadWindow {
 };
 // nullptr removes it.  The caller keeps it alive while installed.
 void SetDownloadWindow(DownloadWindow* window);
-DownloadWindow* InstalledDownloadWindow();
 
 // Fetches the address into the packed file (or straight into the target
 // when `packed` is empty), unpacks it into the target and deletes the packed

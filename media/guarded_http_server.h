@@ -33,7 +33,6 @@ class TGuardedHttpServer : public httplib::Server {
   explicit TGuardedHttpServer(TConnectionLimits limits = {});
   ~TGuardedHttpServer() override;
 
-  const TConnectionLimits& Limits() const { return limits_; }
   // After a bind: lets the system queue as many new connections as it
   // allows (the library asks for five), so that a crowd of connections
   // does not make a phone's wait for its turn to be accepted.

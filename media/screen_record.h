@@ -145,7 +145,6 @@ class TScreenRecording final : public platform::TGlobalInputListener {
   bool Paused() const { return paused_; }
   int FrameCount() const { return frameCount_; }
   int TickCount() const { return tickCount_; }
-  int SoundIndex() const { return soundIndex_; }
   const TScreenRecordOptions& Options() const { return options_; }
   const AnsiString& Folder() const { return folder_; }
   // The path of picture n.

@@ -30,7 +30,6 @@ class TSoundChooser {
   bool StartsOnline() const { return startsOnline_; }
   bool OnlineMode() const { return online_; }
   const AnsiString& CurrentFolder() const { return folder_; }
-  const TStringList& VoiceList() const { return list_; }
 
   // Folder mode on the folder: the names of its .wav and .mp3 files.
   TStringList ListFolder(const AnsiString& folder);

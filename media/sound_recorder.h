@@ -21,7 +21,6 @@ class TSoundRecorder {
   // SetWorkFolder: keeps the settings folder; a folder remembered in its
   // `__record.ini` (trimmed, not empty) becomes the listed folder.
   void SetWorkFolder(const AnsiString& settingsFolder);
-  const AnsiString& SettingsFolder() const { return settings_; }
   // The listed folder; moving it is remembered in `__record.ini`.
   const AnsiString& Folder() const { return folder_; }
   void SetFolder(const AnsiString& folder);

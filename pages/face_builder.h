@@ -73,7 +73,6 @@ class TFaceBuilder {
 
   TRectD FaceBox() const { return faceBox_; }
   int SkinFill() const { return skinFill_; }
-  int SkinLine() const { return skinLine_; }
   // The bounds of the hair preview (0 without one).
   TRectD GetHairBounds() const;
   // The bounds of the face preview; without one the first positioning

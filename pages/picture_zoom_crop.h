@@ -102,7 +102,6 @@ class TPictureZoomCrop {
   void Closed();
 
   const TBitmap& Picture() const { return picture_; }
-  bool HasBackup() const { return backup_ != nullptr; }
 
   AnsiString SourcePath;
   AnsiString Caption;

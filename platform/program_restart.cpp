@@ -23,8 +23,6 @@ void RequestRestart(const QString& programFsPath) {
 
 QString RequestedRestart() { return g_restart; }
 
-void ClearRestartRequest() { g_restart.clear(); }
-
 void ReplaceProcess(const QString& programFsPath, const QStringList& arguments) {
   const std::string program = programFsPath.toLocal8Bit().toStdString();
   std::vector<std::string> args;

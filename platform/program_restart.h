@@ -14,7 +14,6 @@ namespace hlxk::platform {
 void RequestRestart(const QString& programFsPath);
 // The program file of a requested restart; empty when none was requested.
 QString RequestedRestart();
-void ClearRestartRequest();
 
 // Replaces the running process by the program file with these arguments
 // (the first is the program's own name, as argv[0]); returns only when

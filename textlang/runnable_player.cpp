@@ -81,13 +81,4 @@ TPackagePlay PlayPackageFolder(const AnsiString& folder, const TRunnableSettings
   return play;
 }
 
-TPackagePlay PlayRunnablePackage(const AnsiString& package, const AnsiString& workFolder,
-                                 const std::function<bool()>& stop) {
-  TPackagePlay play;
-  DeleteFolderTree(workFolder, true);
-  TRunnableSettings settings;
-  if (!UnpackRunnable(package, workFolder, settings, play.error)) return play;
-  return PlayPackageFolder(workFolder, settings, stop);
-}
-
 }  // namespace hlxk

@@ -1,5 +1,6 @@
-// Playing a self-running package: its packed folder restored into a work
-// folder, then its programs run one after another, each to its end.
+// Playing a self-running package once its packed folder is restored into a
+// work folder (UnpackRunnable, textlang/runnable_package.h): its programs
+// run one after another, each to its end.
 #pragma once
 
 #include <functional>
@@ -24,9 +25,5 @@ struct TPackagePlay {
 // its entry has returned.
 TPackagePlay PlayPackageFolder(const AnsiString& folder, const TRunnableSettings& settings,
                                const std::function<bool()>& stop = {});
-
-// Restores the package into `workFolder` (emptied first) and plays it.
-TPackagePlay PlayRunnablePackage(const AnsiString& package, const AnsiString& workFolder,
-                                 const std::function<bool()>& stop = {});
 
 }  // namespace hlxk

@@ -122,7 +122,6 @@ class TxkScriptRuntime : public ScriptRuntime {
   int PaperWidth() const override;
   int PaperHeight() const override;
   TRunContext& RunContext() override { return txk_.RunContext(); }
-  TXK& Txk() { return txk_; }
 
  private:
   TXK& txk_;

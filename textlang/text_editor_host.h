@@ -55,9 +55,11 @@ class TTextEditorHost {
   virtual void EditorClosed() {}
   // The user's name for the share dialog.
   virtual AnsiString UserName() { return {}; }
-  // The export size of a video or GIF (false: cancelled; the default asks
-  // nothing and gives the paper's size).
-  virtual bool AskVideoSize(int& width, int& height) {
+  // The export settings of a video or GIF: its size and, asked with the
+  // animated-picture choices shown when `gif`, whether it stays a GIF and
+  // the GIF's quality code (+ 1 high quality, + 10 transparent).  False:
+  // cancelled.  The default asks nothing and gives the paper's size.
+  virtual bool AskVideoOptions(int& width, int& height, bool& /*gif*/, int& /*gifQuality*/) {
     width = PaperWidth();
     height = PaperHeight();
     return true;

@@ -44,7 +44,6 @@ class TTeachControl {
   // tests call it directly).
   void CarryOut();
   bool Pending() const { return timer_.isActive(); }
-  int RequestCode() const { return code_; }
 
   // Continuous mode: a statement waiting to be dragged is completed at the
   // first request.

@@ -72,11 +72,4 @@ void CaptureTutorialFrame(bool blink) {
   ++TutorialFrameNumber;
 }
 
-void CaptureTutorialFramesFor(int ms) {
-  if (!TutorialRecording || ms <= 0) return;
-  const int interval = TutorialFrameInterval > 0 ? TutorialFrameInterval : 1;
-  const int frames = ms / interval + (ms % interval != 0 ? 1 : 0);
-  for (int i = 0; i < frames && TutorialRecording; ++i) CaptureTutorialFrameBlink();
-}
-
 }  // namespace hlxk

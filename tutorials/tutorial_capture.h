@@ -40,8 +40,4 @@ bool SetTutorialCaption(std::string_view caption);
 void CaptureTutorialFrame(bool blink);
 inline void CaptureTutorialFrameBlink() { CaptureTutorialFrame(true); }
 
-// Films a pause: ceil(ms / interval) blinking frames, the interval being
-// TutorialFrameInterval when above 0, else 1.  No frame for ms <= 0.
-void CaptureTutorialFramesFor(int ms);
-
 }  // namespace hlxk

@@ -442,10 +442,33 @@ void TTutorialPlayer::RunProgramCommand(const AnsiString& name, const AnsiString
     host_.StartTutorialDocument();
     if (BlockEditorServices().Running()) BlockEditorServices().Stop();
   }
+  if (name.starts_with("g_mousedown")) FeedTutorPoint(name, value);
   // The statements put into the palette wait to be dragged by the learner.
   if (program.TutorialProgramStep(name, value) &&
       (name == "g_add" || name == "g_badd" || name == "g_badd_if"))
     blockNotDragged = true;
+}
+
+void TTutorialPlayer::FeedTutorPoint(std::string_view name, const AnsiString& value) {
+  // A series of clicks ("…_bg" to "…_ed") keeps the learner's clicks off
+  // the paper until the tutor has clicked its end.
+  if (name.ends_with("_bg")) WaitTeacherEnd = true;
+  else if (name.ends_with("_ed")) WaitTeacherEnd = false;
+  TStringList parts;
+  SplitToList(",", value, parts);
+  if (parts.Count() < 3) return;
+  // The block editor shows its current statement locked, and the paper
+  // takes the points of the statement's kind.
+  LockBlockEditorForTutorial();
+  PointTaking = BlockStatementKind(Trim(parts[0]));
+  // The point counts from the paper's corner, its centre ("_c…") or the
+  // centre of the first selected group ("_sel…").
+  const TPoint paper = host_.TutorialPaperSize();
+  TPoint origin{0, 0};
+  if (name.starts_with("g_mousedown_sel")) origin = SelectionCentre(document_.Document().Current(), paper.x, paper.y);
+  else if (name.starts_with("g_mousedown_c")) origin = {paper.x / 2, paper.y / 2};
+  if (PointTaking == 0) return;
+  BlockEditorServices().TakePaperPoint(origin.x + TextToInt(Trim(parts[1])), origin.y + TextToInt(Trim(parts[2])));
 }
 
 void TTutorialPlayer::LoadTutorialMaterials(std::string_view files) {

@@ -208,7 +208,6 @@ class TTutorialPlayer : public TTutorialPlayerApi {
 
   bool ShowAddressAtEnd() const { return showAddressAtEnd_; }
   const TTutorialSettings& Settings() const { return settings_; }
-  const AnsiString& TeachRunText() const { return runText_; }
   // The speak folder of the program folder.
   AnsiString SpeakFolder() const;
   TTutorialPlayerHost& Host() { return host_; }
@@ -222,6 +221,9 @@ class TTutorialPlayer : public TTutorialPlayerApi {
                   bool& keepVoice, bool& goesOnByItself);
   // The block editor's commands ("g_…").
   void RunProgramCommand(const AnsiString& name, const AnsiString& value, bool& goesOnByItself);
+  // "g_mousedown…=<kind>,<x>,<y>": the tutor's click on the paper for the
+  // block editor's current statement.
+  void FeedTutorPoint(std::string_view name, const AnsiString& value);
   void RunProgramLater(int mode);
 
   TTutorialPlayerHost& host_;

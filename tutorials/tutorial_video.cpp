@@ -232,7 +232,7 @@ void TTutorialVideoRecorder::RecordOneStep() {
   // glide included.
   const AnsiString hint = StepField(steps[step], "hint");
   const AnsiString sentence = StepField(steps[step], "voice");
-  TutorialCaption = !hint.empty() ? hint : sentence == "[noop]" ? AnsiString() : sentence;
+  SetTutorialCaption(!hint.empty() ? hint : sentence == "[noop]" ? AnsiString() : sentence);
 
   const AnsiString result = Trim(control_.ResolveCurrentTarget());
   if (result == "end") {

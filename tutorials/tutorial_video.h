@@ -155,8 +155,6 @@ class TTutorialVideoRecorder {
   bool AssembleTutorialVideo();
 
   bool Recording() const;
-  bool Silent() const { return silent_; }
-  const AnsiString& CaptureFolder() const { return captureFolder_; }
   const TTutorialVideoSettings& Settings() const { return settings_; }
   // Timer_CaptureScreen (100 ms).
   QTimer& CaptureTimer() { return timer_; }

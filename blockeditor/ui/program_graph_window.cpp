@@ -23,6 +23,7 @@
 #include "foundation/ffmpeg_commands.h"
 #include "editor/block_editor_folders.h"
 #include "editor/block_editor_paper.h"
+#include "editor/program_window_operations.h"
 #include "foundation/program_switches.h"
 #include "foundation/small_text_helpers.h"
 #include "foundation/text_helpers.h"
@@ -600,9 +601,10 @@ void Tdlg_program_graph::CloseEditor() {
   Model.AutosaveOnClose();
   hide();
   // The main window gets its paper back: no points are taken for the
-  // editor any more, its toolbars show again, and its document is no
-  // longer the one it had before the programming started.
-  PointTaking = 0;
+  // editor any more and no program's events or input wait hold it, its
+  // toolbars show again, and its document is no longer the one it had
+  // before the programming started.
+  ReleasePaperFromPrograms(Run->RunContext());
   if (MainWindow != nullptr) {
     MainWindow->ShowToolPanels(true);
     MainWindow->KeepPaperClearOf(0);

@@ -360,7 +360,7 @@ void Tdlg_program_graph::SB_HintbClick() {
   hint_->hide();
   Run->Runtime().ShowRecordProgress();
   const AnsiString user = hosts_.folders ? hosts_.folders->UserName() : AnsiString();
-  MediaServices().ShareFile("生成完毕"_gbk, user, Model.ProgramFileName);
+  MediaServices().ShareProgram("生成完毕"_gbk, user, Model.ProgramFileName);
 }
 
 // --- Pack loop box and picker commands --------------------------------------------------------------

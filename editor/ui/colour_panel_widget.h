@@ -108,7 +108,6 @@ class ColourPanelWidget : public QWidget {
   ModelPictureBox* ColorBox() const { return ColorBox_; }
   QTimer* Timer_ColorB() const { return timerB_; }
   HoldButton* LightenButton() const { return SpeedButton9; }
-  HoldButton* DarkenButton() const { return SpeedButton10; }
 
  private:
   void PlaceMixer();

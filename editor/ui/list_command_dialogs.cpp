@@ -210,7 +210,7 @@ T* ListDialog(QWidget* window, const char* name) {
 }  // namespace
 
 int MainWindow::AskYesNo(const AnsiString& question) {
-  return FindOrCreateForm<Tdlg_yesno>("Tdlg_yesno")->AskAtCursor(question);
+  return YesNoPopupInstance()->AskAtCursor(question);
 }
 
 bool MainWindow::AskPageOrder(int pageCount, std::vector<AnsiString>& lines) {

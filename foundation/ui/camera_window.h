@@ -34,10 +34,8 @@ class TFrmCamera : public QWidget {
   // Stops the preview; true when it stopped (also when nothing ran).
   bool StopPreview();
 
-  // The device names read at creation and the chosen one (−1: none).
-  const std::vector<AnsiString>& DeviceNames() const { return devices_; }
+  // The chosen device of those read at creation (−1: none).
   int DeviceIndex() const { return deviceIndex_; }
-  bool PreviewActive() const { return active_; }
   bool PreviewPlaying() const { return playing_; }
 
   QWidget* VideoWindow1 = nullptr;  // black video area

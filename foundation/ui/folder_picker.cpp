@@ -151,10 +151,6 @@ void TDirectoryList::Fill() {
   }
 }
 
-AnsiString TDirectoryList::ItemFolder(const QListWidgetItem* it) const {
-  return it ? ModelOf(it->data(kFsPathRole).toString()) : AnsiString();
-}
-
 QListWidgetItem* TDirectoryList::FindItem(std::string_view folder) const {
   const QString fs = QDir::cleanPath(platform::ModelToQPath(folder));
   for (int i = 0; i < count(); ++i)

@@ -48,8 +48,6 @@ class TDirectoryList : public QListWidget {
   // Reads the current folder again.
   void Update();
 
-  // The folder an item stands for (model path).
-  AnsiString ItemFolder(const QListWidgetItem* item) const;
   // The item that stands for the folder (model path), or nullptr.
   QListWidgetItem* FindItem(std::string_view folder) const;
 

@@ -17,7 +17,6 @@
 #include "foundation/popup_placement.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/desktop_opener.h"
-#include "foundation/ui/form_lookup.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -176,12 +175,6 @@ void Tdlg_gif::showEvent(QShowEvent* event) {
 void Tdlg_gif::hideEvent(QHideEvent* event) {
   if (Gif) Gif->stop();
   QDialog::hideEvent(event);
-}
-
-Tdlg_gif* PicturePopupInstance() {
-  static Tdlg_gif* kept = nullptr;  // the popup lives until the program ends
-  kept = FindOrCreateForm<Tdlg_gif>("tdlg_gif");
-  return kept;
 }
 
 }  // namespace hlxk

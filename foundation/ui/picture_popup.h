@@ -58,7 +58,5 @@ class Tdlg_gif : public QDialog {
   bool dragging_ = false;
 };
 
-// The application's picture popup (class name "tdlg_gif").
-Tdlg_gif* PicturePopupInstance();
 
 }  // namespace hlxk

@@ -73,17 +73,13 @@ class Tdlg_scr_gif : public QDialog {
   bool SelectionOn() const { return selection_; }
   TRect Selection() const { return rect_; }
   const std::vector<TPoint>& Polygon() const { return polygon_; }
-  bool SuckerOn() const { return sucker_; }
   bool Playing() const;
   bool Busy() const { return busy_; }
   // The paper's size (the view of the frame).
   int PaperWidth() const;
   int PaperHeight() const;
-  const TBitmap& CurrentPicture() const { return picture_; }
   // Thumbnails of the frame list made so far: only those that came into view.
   int ThumbnailsMade() const;
-  // The last path an output or a picture was saved under.
-  const AnsiString& LastChosenOutput() const { return lastChosen_; }
 
   QPushButton* BnPolygon = nullptr;
   QPushButton* BnCapture = nullptr;

@@ -75,13 +75,18 @@ void TMediaWindowServices::ExportMp4() {
   if (ReportMp4Export(hosts_.folders, result, log)) ShowPhoneDownload(window_, result.video);
 }
 
-bool TMediaWindowServices::AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) {
-  Tdlg_video_size& dialog = VideoSizeDialog(window_);
-  dialog.SetKindCaption(1);
-  dialog.SetOriginalSize(paperWidth, paperHeight);
-  if (dialog.exec() != 1) return false;
-  width = dialog.GetWidth();
-  height = dialog.GetHeight();
+bool TMediaWindowServices::AskVideoOptions(int paperWidth, int paperHeight, int& width, int& height, bool& gif,
+                                           int& gifQuality) {
+  // A GIF asked for starts with the animated picture chosen.
+  if (gif) VideoSizeDialog(window_).Model().Choices.Kind = 1;
+  const TVideoOptions chosen = hlxk::AskVideoOptions(window_, gif, paperWidth, paperHeight);
+  if (chosen.Width <= 0) return false;
+  width = chosen.Width;
+  height = chosen.Height;
+  if (gif) {
+    gif = chosen.Gif == 1;
+    gifQuality = chosen.Quality;
+  }
   return true;
 }
 
@@ -128,6 +133,16 @@ double TMediaWindowServices::VoiceSeconds(const TVoiceLine& line) {
 void TMediaWindowServices::ShareFile(const AnsiString& title, const AnsiString& author,
                                      const AnsiString& file, CommandProgress* lentProgress) {
   ShowShareDialog(window_, hosts_.folders.ProgramFolder(), title, author, file, lentProgress);
+}
+
+bool TMediaWindowServices::ShareProgram(const AnsiString& title, const AnsiString& author, const AnsiString& file) {
+  TDocument& document = hosts_.document.Document();
+  // The share's cover: the current page as a JPEG.
+  const auto saveFace = [this, &document](const AnsiString& path) {
+    return document.Current() != nullptr && SavePageAsPicture(document, hosts_.pictures, path, false);
+  };
+  return ShareToWeb(window_, hosts_.folders.ProgramFolder(), hosts_.folders.TempFolder() + "\\share",
+                    hosts_.user.WebUserId(), title, author, file, saveFace);
 }
 
 AnsiString TMediaWindowServices::LastShareAddress() { return ShareAddress(); }

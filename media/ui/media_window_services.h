@@ -58,7 +58,8 @@ class TMediaWindowServices : public TMediaServices {
   // The canvas's press: the drawing recorder's timer starts.
   void StartDrawingRecording() override;
   // The export size dialog and the share dialog for the program editors.
-  bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) override;
+  bool AskVideoOptions(int paperWidth, int paperHeight, int& width, int& height, bool& gif,
+                       int& gifQuality) override;
   int BackgroundSoundSeconds() override;
   // The voice dialog Tdlg_voice, and the length of a line: a voice
   // dialog's line as it last played or as measured, any other line by its
@@ -69,6 +70,7 @@ class TMediaWindowServices : public TMediaServices {
                       double& seconds) override;
   void ShareFile(const AnsiString& title, const AnsiString& author, const AnsiString& file,
                  CommandProgress* lentProgress) override;
+  bool ShareProgram(const AnsiString& title, const AnsiString& author, const AnsiString& file) override;
   AnsiString LastShareAddress() override;
   void ShowShareQrCode(const AnsiString& address) override;
   void ClearShareAddress() override;

@@ -27,7 +27,6 @@ class Tdlg_screen_cut : public QDialog {
   TRect Chosen() const { return grab_.Chosen(); }
   // The work picture freed and the screen picture forgotten.
   void ReleaseBitmaps();
-  TScreenGrab& Grab() { return grab_; }
 
   QWidget* ButtonPanel = nullptr;
   QPushButton *OkButton = nullptr, *CancelButton = nullptr;

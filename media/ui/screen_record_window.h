@@ -48,7 +48,6 @@ class TScreenRecordWindow final : public QObject, public TScreenRecordHost {
   // <temp>\screenshot.
   AnsiString RecordingFolder() const;
   TScreenRecording& Recording() { return recording_; }
-  Tdlg_scr_gif_pause* PauseLabel() { return label_.data(); }
 
   TSize ScreenSize() override;
   bool GrabDesktop(TBitmap& picture) override;

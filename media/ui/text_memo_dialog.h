@@ -36,7 +36,6 @@ class Tdlg_memo : public QDialog {
   // Loads the file when it exists (else empties the text); a non-empty
   // name becomes the caption.
   void LoadTextFile(const AnsiString& file);
-  const AnsiString& TextFile() const { return textFile_; }
   // The text, lines separated by CR LF.
   AnsiString Text() const;
   TStringList Lines() const;

@@ -25,7 +25,6 @@ class Tdlg_MP4_web : public QDialog {
   explicit Tdlg_MP4_web(QWidget* parent = nullptr);
   // The list read from the program folder's `_v_web.ini`.
   void Load(const AnsiString& programFolder);
-  const std::vector<TVideoSite>& Sites() const { return sites_; }
   // The address of the selected site; empty when none is selected.
   AnsiString GetSelectedAddress() const;
 

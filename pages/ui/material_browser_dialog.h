@@ -113,7 +113,6 @@ class Tdlg_sc : public QDialog {
   void StartFaceBuilder(bool makePerson);
   void ClearFaceParts();
   bool FacePageActive() const { return facePage_; }
-  bool MakePersonMode() const { return makePerson_; }
   // The part of a face-part key for the facing angle (the builder's).
   AnsiString GetFacePartText(const AnsiString& key, int angle) { return Face.GetFacePartText(key, angle); }
   TRectD GetHairBounds() const { return Face.GetHairBounds(); }
@@ -148,7 +147,6 @@ class Tdlg_sc : public QDialog {
   TView View() const { return view_; }
   TLibraryKind Kind() const { return kind_; }
   AnsiString Folder() const { return folder_; }
-  const TStringList& CopiedNames() const { return copied_; }
   // The editing flag: only with it the 编辑 command is offered.
   bool Editing = false;
 
@@ -195,7 +193,6 @@ class Tdlg_sc : public QDialog {
   AnsiString EntryText(int row) const;
   const TStringList* LibraryList() const;
   AnsiString SelectedCaption() const;
-  QWidget* Parent() { return this; }
   void BuildFaceBuilder();
   // The face page's reaction to a click or double click on an entry; true
   // when it took the double click.

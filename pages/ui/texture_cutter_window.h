@@ -27,7 +27,6 @@ class Tdlg_texture_make : public QDialog {
  public:
   explicit Tdlg_texture_make(QWidget* parent = nullptr);
 
-  TTextureCutter& Cutter() { return cutter_; }
   // 打开, 粘贴, 抓屏 and a picture given directly.
   void OpenPicture();
   void PastePicture();
@@ -36,11 +35,9 @@ class Tdlg_texture_make : public QDialog {
   // 细节编辑 on or off; whether it is on.
   void ToggleDetailEditor();
   bool DetailEditorShown() const;
-  // The current colour of the detail editor (0: transparent) and the pen
-  // (true) or pipette tool.
-  platform::TColor CurrentColour() const { return colour_; }
+  // The detail editor's current colour (0: transparent), and the pen
+  // (true) or the pipette chosen.
   void SetCurrentColour(platform::TColor colour);
-  bool PenChosen() const { return pen_; }
   void ChoosePen(bool pen);
   // Everything drawn again from the cutter.
   void Redraw();

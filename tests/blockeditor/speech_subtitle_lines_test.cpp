@@ -24,22 +24,6 @@ class SpeechSubtitleLinesTest : public EditorModelTest {
   }
 };
 
-TEST(TimedTextTest, EveryLineMustStartWithAClock) {
-  const struct {
-    const char* text;
-    bool timed;
-  } cases[] = {
-      {"0:30 文字", true},
-      {"0:05 早上好\r\n\r\n1:02:03.5 你好", true},  // blank lines do not count, a fraction is allowed
-      {"", true},
-      {"30 文字", false},             // no ":"
-      {"1:2:3:4 文字", false},        // three ":"
-      {"0:3a 文字\r\n0:05 好", false},  // a letter in the clock
-      {"0:05 早上好\r\n你好", false},   // one line without a clock
-  };
-  for (const auto& c : cases) EXPECT_EQ(IsTimedText(platform::Utf8ToGbk(c.text)), c.timed) << c.text;
-}
-
 TEST_F(SpeechSubtitleLinesTest, TimedTextBecomesSubtitlesClosingThePreviousWords) {
   const auto subtitles = [this](const char* text) {
     TStringList out;

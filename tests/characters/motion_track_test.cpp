@@ -55,12 +55,12 @@ TEST(MotionTrack, ReadsFramesOriginAndSkipsOtherLines) {
 TEST(MotionTrack, ExpressionsAloneAreFramesAndCycleWithATrack) {
   TTrk t;
   t.LoadBodies(400, 300, BodyText(), {});
-  t.SetExpressions("Eye:1;\r\nEye:2;\r\nMouth:3;\r\nTears:1;\r\n");
+  t.Expressions = TStringList("Eye:1;\r\nEye:2;\r\nMouth:3;\r\nTears:1;\r\n");
   EXPECT_EQ(t.FrameCount(), 4);
   EXPECT_TRUE(t.ShowFrame(3));
   EXPECT_FALSE(t.ShowFrame(5));
 
-  t.SetExpressions("Eye:1;\r\nEye:-2;\r\n");
+  t.Expressions = TStringList("Eye:1;\r\nEye:-2;\r\n");
   t.LoadTrack(FrameLine(0, 0) + "\r\n" + FrameLine(0, 0) + "\r\n" + FrameLine(0, 0) + "\r\n" +
               FrameLine(0, 0) + "\r\n");
   for (int i = 0; i <= 3; ++i) ASSERT_TRUE(t.ShowFrame(i));

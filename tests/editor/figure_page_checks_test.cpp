@@ -168,10 +168,13 @@ TEST_F(FigurePageChecks, LocateLinesZoomAndSimilarGroups) {
   TG* same = AddShape(page, {}, 40, 100, 100);
   TG* other = AddShape(page);
   other->AddUnit(0, 0, 5, 5, 0, 0, {}, {}, 0, 0, false);
+  TG* hidden = AddShape(page, {}, 60, 100, 100);
+  hidden->G_Hide = true;
   pattern->G_select = 1;
   EXPECT_TRUE(SelectSimilarGroups(page));
-  EXPECT_EQ(same->G_select, 1);
+  EXPECT_GT(same->G_select, 0) << "selected whole";
   EXPECT_EQ(other->G_select, 0);
+  EXPECT_EQ(hidden->G_select, 0) << "a hidden group is left as it is";
   EXPECT_FALSE(CurrentLayerIsTracing(page));
   page->Current()->bl_backbmp = true;
   EXPECT_TRUE(CurrentLayerIsTracing(page));

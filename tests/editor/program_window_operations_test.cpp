@@ -231,14 +231,10 @@ TEST_F(ProgramWindowsTest, ASaveInTheProgramsFolderResetsItsFrameCache) {
   }
 }
 
-TEST_F(ProgramWindowsTest, CachesLockAndLessonFlags) {
+TEST_F(ProgramWindowsTest, CachesAndLock) {
   ClearProgramPickCaches();
   LockBlockEditorForTutorial();
   EXPECT_EQ(Calls(), (std::vector<AnsiString>{"g:clear", "g:lock"}));
-  SetLessonFolderFlags(true);
-  for (bool flag : LessonFolderFlags) EXPECT_TRUE(flag);
-  SetLessonFolderFlags(false);
-  for (bool flag : LessonFolderFlags) EXPECT_FALSE(flag);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/base_code.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/service_settings.h"
+#include "foundation/sound_files_speech.h"
 #include "platform/file_io.h"
 #include "shapes/picture_cache.h"
 #include "support/fake_clock.h"
@@ -330,6 +331,22 @@ TEST_F(SettingsFileTest, ServiceAndToolKeysAreReadAndWrittenBack) {
     EXPECT_NE(l.rfind("ffmpeg_path=", 0), 0u);
     EXPECT_NE(l.rfind("ffprobe_path=", 0), 0u);
   }
+}
+
+// The offline speech helper and its access argument are settings of the
+// installation: read from the file, written back, and no line while unset.
+TEST_F(SettingsFileTest, SpeechHelperKeysAreReadAndWrittenBack) {
+  WriteFile({"TTS_HELPER=C:\\speak\\tts", "tts_access= abc_123 "});
+  TMainSettings s;
+  s.ReadSettings();
+  EXPECT_EQ(SpeechHelper().helperPath, "C:\\speak\\tts");
+  EXPECT_EQ(SpeechHelper().accessArgument, "abc_123");
+  ASSERT_TRUE(s.WriteSettings());
+  EXPECT_TRUE(FileHas("tts_helper=C:\\speak\\tts"));
+  EXPECT_TRUE(FileHas("tts_access=abc_123"));
+
+  SpeechHelper() = SpeechHelperSettings{};
+  for (const AnsiString& l : s.SettingsLines()) EXPECT_NE(l.rfind("tts_", 0), 0u) << l;
 }
 
 TEST_F(SettingsFileTest, PictureCacheLimitIsReadInMegabytesAndWrittenWhenNotTheDefault) {

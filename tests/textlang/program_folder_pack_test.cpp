@@ -434,7 +434,10 @@ TEST_F(PackTest, ARunnablePackagePlaysItsProgramToTheEnd) {
   ASSERT_TRUE(PackRunnable(job, Runnable(), M("show.exe")));
   QFile::remove(QDir(dir_.path()).filePath("py/data.txt"));
 
-  const TPackagePlay play = PlayRunnablePackage(M("show.exe"), M("play"));
+  TRunnableSettings settings;
+  AnsiString error;
+  ASSERT_TRUE(UnpackRunnable(M("show.exe"), M("play"), settings, error)) << error;
+  const TPackagePlay play = PlayPackageFolder(M("play"), settings);
   EXPECT_EQ(play.error, "");
   EXPECT_EQ(play.played, 1);
   EXPECT_EQ(play.printed.Text(), "packed words\r\nend\r\n") << play.messages.Text();
@@ -451,9 +454,8 @@ TEST_F(PackTest, ARunnablePackagePlaysItsProgramToTheEnd) {
 
   // A package of the wrong kind is refused with a reason.
   Write("plain.exe", FakePlayer());
-  const TPackagePlay refused = PlayRunnablePackage(M("plain.exe"), M("play"));
-  EXPECT_EQ(refused.played, 0);
-  EXPECT_FALSE(refused.error.empty());
+  EXPECT_FALSE(UnpackRunnable(M("plain.exe"), M("play"), settings, error));
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

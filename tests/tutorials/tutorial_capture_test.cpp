@@ -42,29 +42,11 @@ TEST_F(TutorialCaptureTest, NothingHappensWhileRecordingIsOff) {
   Begin(100);
   EndTutorialRecording();
   EXPECT_FALSE(SetTutorialCaption("x"));
-  CaptureTutorialFramesFor(1000);
   CaptureTutorialFrame(true);
   EXPECT_TRUE(Frames().empty());
   EXPECT_EQ(TutorialFrameNumber, 1);
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(TutorialCaption.empty());
-}
-
-TEST_F(TutorialCaptureTest, PausesAreFilmedInWholeFrames) {
-  Begin(100);
-  CaptureTutorialFramesFor(250);  // ceil(2.5)
-  EXPECT_EQ(TutorialFrameNumber, 4);
-  CaptureTutorialFramesFor(100);
-  CaptureTutorialFramesFor(0);
-  CaptureTutorialFramesFor(-40);
-  std::vector<AnsiString> names;
-  for (const auto& e : Frames()) names.push_back(e.name);
-  EXPECT_EQ(names, (std::vector<AnsiString>{"00001.bmp", "00002.bmp", "00003.bmp", "00004.bmp"}));
-
-  // Without an interval every millisecond is a frame.
-  Begin(0);
-  CaptureTutorialFramesFor(3);
-  EXPECT_EQ(Frames().size(), 3u);
 }
 
 TEST_F(TutorialCaptureTest, PointerPicturesChangeEverySecondFrame) {

@@ -7,6 +7,11 @@
 #include <QFile>
 #include <map>
 
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/block_editor_services.h"
+#include "editor/program_window_operations.h"
 #include "editor/tutorial_player_host.h"
 #include "editor/tutorial_program_services.h"
 #include "editor/tutorial_services.h"
@@ -291,6 +296,55 @@ TEST_F(TutorialPlayerTest, BlockEditorCommandsGoToTheBlockEditor) {
   EXPECT_EQ(program.steps, (std::vector<AnsiString>{"g_para|1,abc=d", "g_add|"_gbk + "移动"_gbk, "g_opennew|1"}));
   EXPECT_TRUE(windows.text.empty()) << "nor is it shown";
   SetTutorialProgramServices(nullptr);
+}
+
+// The tutor's clicks on the paper: the block editor's statement locked, the
+// paper taking points of the statement's kind, each point counted from the
+// paper's corner, its centre or the selected group's centre, and a series
+// of clicks holding the learner off until its end.
+TEST_F(TutorialPlayerTest, TheTutorsClicksOnThePaperGoToTheBlockEditor) {
+  struct Clicks : TBlockEditorServices {
+    void TakePaperPoint(int x, int y) override { points.push_back({x, y}); }
+    void LockForTutorial() override { ++locks; }
+    std::vector<TPoint> points;
+    int locks = 0;
+  } editor;
+  SetBlockEditorServices(&editor);
+  TP* page = document.doc.Current();
+  page->CurrentLayer = 0;
+  TL* layer = page->Layer(0);
+  TG* g = layer->Group(layer->AddGroup(100, 200));
+  g->AddUnit(100, 200, 141, 261, 0, 0, {}, {}, 0, 0, false);
+  g->G_select = 1;
+  const TPoint centre = SelectionCentre(page, 800, 600);
+  ASSERT_NE(centre, (TPoint{400, 300})) << "the group's centre is not the paper's";
+
+  const struct {
+    const char* step;
+    int kind;
+    TPoint point;
+    bool waiting;
+  } cases[] = {
+      {"txt=[g_mousedown=绝对移动,10,20]", 1, {10, 20}, false},
+      {"txt=[g_mousedown_c_bg=画线,-5,7]", 2, {395, 307}, true},
+      {"txt=[g_mousedown_sel_ed=拉伸,1,2]", 4, {centre.x + 1, centre.y + 2}, false},
+  };
+  for (const auto& c : cases) {
+    Play(Steps({c.step}));
+    EXPECT_EQ(PointTaking, c.kind) << c.step;
+    ASSERT_FALSE(editor.points.empty()) << c.step;
+    EXPECT_EQ(editor.points.back(), c.point) << c.step;
+    EXPECT_EQ(WaitTeacherEnd, c.waiting) << c.step;
+  }
+  EXPECT_EQ(editor.locks, 3);
+  // A kind the paper cannot take gives no point; a step without a point
+  // gives none either.
+  Play(Steps({"txt=[g_mousedown=说话,1,1]"}));
+  Play(Steps({"txt=[g_mousedown=相对移动]"}));
+  EXPECT_EQ(editor.points.size(), 3u);
+  EXPECT_EQ(PointTaking, 0);
+  SetBlockEditorServices(nullptr);
+  ResetProgramSwitches();
 }
 
 TEST_F(TutorialPlayerTest, MaterialsComeOnlyFromTheTutorialsFolder) {

@@ -154,7 +154,9 @@ void TProgramEditorWindow::SpeedButton6Click() {
   options.PagesDocument = chosen == doc;
   options.GifQuality = lastOptions_.GifQuality;
   if (chosen == mp4 || chosen == gif) {
-    if (!TextEditorHost().AskVideoSize(options.Width, options.Height) || options.Width <= 0) return;
+    if (!TextEditorHost().AskVideoOptions(options.Width, options.Height, options.Gif, options.GifQuality) ||
+        options.Width <= 0)
+      return;
   }
   lastOptions_ = options;
   Record(options);

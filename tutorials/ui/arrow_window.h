@@ -46,7 +46,6 @@ class Tdlg_teacher_arrow : public QWidget {
   void SetDirection(int direction) { direction_ = direction; }
   TPoint Tip() const { return tip_; }
   QPoint Home() const { return home_; }
-  int NudgeCount() const { return nudges_; }
   bool KeepsOnTop() const { return stayOnTop_; }
   void SetStayOnTop(bool on) { stayOnTop_ = on; }
   // The screen the direction is chosen on (tests set one; empty: the

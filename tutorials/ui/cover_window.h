@@ -42,7 +42,6 @@ class Tdlg_cover : public QWidget {
   void SetLayout(int layout);
   void CopyCover();
   void PasteCover();
-  bool HoldsCover() const { return held_; }
   void SetCoverText(const AnsiString& text);
   // A wheel notch at the point: over the picture its factor by 0.2, else
   // the font by 5 points (up larger).

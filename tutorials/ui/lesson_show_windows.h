@@ -83,7 +83,6 @@ class Tdlg_show_Img : public QDialog {
 
   TP& Page() { return *page_; }
   const QImage& Picture() const { return picture_; }
-  const AnsiString& ExampleText() const { return example_; }
   QPushButton* SBOpen = nullptr;
 
  protected:

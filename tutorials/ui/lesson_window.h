@@ -36,7 +36,6 @@ class Tdlg_study : public QDialog {
   void FillCourses(std::string_view text);
   void FillLessons(std::string_view text);
   int CourseCount() const { return static_cast<int>(courses_.size()); }
-  const std::vector<TCourse>& Courses() const { return courses_; }
   const std::vector<TLesson>& Lessons() const { return lessons_; }
   // Service path of the chosen lesson; empty without one.
   AnsiString SelectedLessonPath() const;

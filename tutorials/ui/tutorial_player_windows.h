@@ -31,7 +31,6 @@ class TTutorialPlayerWindowsUi : public TTutorialPlayerWindows, public TSingleSt
 
   TTutorialPlayer& Player() { return *player_; }
   TTeachControl& Control() { return *control_; }
-  TTeachHttpFront& Front() { return *front_; }
   // The tutor window, made when missing.
   Tdlg_teacher& Teacher();
   Tdlg_show_txt& TextWindow();

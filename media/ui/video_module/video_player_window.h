@@ -60,7 +60,6 @@ class Tdlg_mp4_play : public QDialog {
 
   QWidget* PnT() const { return pnT_; }
   QWidget* PnCut() const { return pnCut_; }
-  QSlider* SeekBar() const { return seek_; }
   QLabel* Picture() const { return picture_; }
   QLineEdit* EdBg = nullptr;
   QLineEdit* EdEd = nullptr;

@@ -211,12 +211,13 @@ TEST_F(ProgramGraphWindowCommandsTest, SendingRefusesAChineseFileName) {
   window.ShowHintMessage("别的"_gbk, 0);
   EXPECT_TRUE(send->isHidden());
 
-  // A plain name goes to the share dialog with its title.
+  // A plain name goes to the program share with its title.
   struct Shares : TMediaServices {
     AnsiString title, file;
-    void ShareFile(const AnsiString& t, const AnsiString&, const AnsiString& f, CommandProgress*) override {
+    bool ShareProgram(const AnsiString& t, const AnsiString&, const AnsiString& f) override {
       title = t;
       file = f;
+      return true;
     }
   } shares;
   SetMediaServices(&shares);

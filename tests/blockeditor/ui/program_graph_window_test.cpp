@@ -31,6 +31,8 @@
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "support/fake_ui_services.h"
+#include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "support/program_switches_reset.h"
 #include "support/fake_block_editor_main_window.h"
 
@@ -495,8 +497,14 @@ TEST(ProgramGraphWindowFilesTest, NewAsksAndTheCloseWritesTheAutosave) {
   EXPECT_NE(text.find("标签="_gbk), AnsiString::npos);
   ASSERT_TRUE(QFile::remove(platform::ModelToQPath(autosave)));
   window.show();
+  // Closing also lets go of the main window's paper.
+  TRunContext& run = window.Run->RunContext();
+  PointTaking = 2;
+  run.BlockEventsActive = run.WaitingForInput = true;
   window.CloseEditor();
   EXPECT_TRUE(platform::FileExists(autosave));
+  EXPECT_EQ(PointTaking, 0);
+  EXPECT_FALSE(run.BlockEventsActive || run.WaitingForInput);
 
   // A hint of kind 1 is a link to the program's folder (an untitled program
   // has none); any other hint does nothing when clicked.

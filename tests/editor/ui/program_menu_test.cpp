@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 #include "document/page.h"
 #include "editor/program_entry.h"
@@ -17,6 +18,8 @@
 #include "editor/text_editor_host_form.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/main_window_fixture.h"
+#include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
@@ -82,6 +85,22 @@ TEST_F(ProgramMenuTest, TheMenuOpensTheEditors) {
   EXPECT_TRUE(editors->PyEditor().isVisible());
   EXPECT_FALSE(editors->CEditor().isVisible());
   EXPECT_EQ(window->Form().ProgramLanguage, "p");
+}
+
+// The editor's close button lets go of the paper: no point picking, no
+// program's events and no input wait hold it any more.
+TEST_F(ProgramMenuTest, ClosingAnEditorReleasesThePaper) {
+  ProgramItem("C语言(&C)")->trigger();
+  ASSERT_TRUE(editors->CEditor().isVisible());
+  TRunContext& run = window->Form().RunContext();
+  PointTaking = 3;
+  run.CLikeEventsActive = run.BlockEventsActive = run.WaitingForInput = true;
+  auto* close = editors->CEditor().findChild<QToolButton*>(QStringLiteral("SpeedButton43"));
+  ASSERT_NE(close, nullptr);
+  close->click();
+  EXPECT_FALSE(editors->CEditor().isVisible());
+  EXPECT_EQ(PointTaking, 0);
+  EXPECT_FALSE(run.CLikeEventsActive || run.BlockEventsActive || run.WaitingForInput);
 }
 
 // A red square on the second of two pages; runs that draw, print, stay

@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "media/ui/video_size_dialog.h"
+#include "media/video_size.h"
 #include "platform/gbk.h"
 #include "platform/qt_text.h"
 
@@ -52,6 +54,33 @@ TEST(VideoSizeDialogChoices, TheKindShowsItsChoicesAndOkKeepsThem) {
   static_cast<QDialog&>(dialog).done(2);
   EXPECT_EQ(dialog.Model().Choices.Kind, 1);
   EXPECT_EQ(dialog.Model().Choices.Volume, 0);
+}
+
+// AskVideoOptions, the one question of the program-run recordings: the GIF
+// choices only when a GIF is allowed, and what was chosen on OK.
+TEST(VideoSizeDialogChoices, AskVideoOptionsGivesTheChoicesMade) {
+  Tdlg_video_size& dialog = VideoSizeDialog(nullptr);
+  dialog.Model().Choices.Kind = 1;
+  bool choicesShown = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    choicesShown = dialog.Pn->isVisibleTo(&dialog);
+    dialog.CB_Hi->setChecked(true);
+    dialog.CB_tr->setChecked(false);
+    static_cast<QDialog&>(dialog).done(1);
+  });
+  const TVideoOptions gif = AskVideoOptions(nullptr, true, 800, 600);
+  EXPECT_TRUE(choicesShown);
+  EXPECT_EQ(gif, (TVideoOptions{800, 600, 1, 1}));
+
+  QTimer::singleShot(0, &dialog, [&] {
+    choicesShown = dialog.Pn->isVisibleTo(&dialog);
+    static_cast<QDialog&>(dialog).done(1);
+  });
+  EXPECT_EQ(AskVideoOptions(nullptr, false, 640, 480), (TVideoOptions{640, 480, 0, 0}));
+  EXPECT_FALSE(choicesShown) << "no animated-picture choices for a video";
+
+  QTimer::singleShot(0, &dialog, [&] { static_cast<QDialog&>(dialog).done(2); });
+  EXPECT_EQ(AskVideoOptions(nullptr, true, 640, 480), TVideoOptions{}) << "cancelled";
 }
 
 }  // namespace
