@@ -1453,6 +1453,8 @@ class TForm1 : public TDocumentHost,
   AnsiString TutorVoiceName() const override;
   bool TutorPlatformVoice() const override;
   void SetTutorVoice(const AnsiString& voice, const AnsiString& name, bool platformVoice) override;
+  AnsiString StartCoverPicture() const override;  // tutorial cover
+  AnsiString ChooseStartCoverPicture() override;  // tutorial cover
   // --- end of tutorial player -------------------------------------------------------------
 
   // --- Timers and notice pictures (main_window_timers.cpp, notice_pictures.h) -----------

@@ -49,6 +49,12 @@ class TTutorialPlayerHost {
   // The floating notice "推荐语音:<voice>" as a link: a click on it offers
   // the voice to the tutor (TTutorialServices::AdoptRecommendedVoice).
   virtual void ShowRecommendedVoice(const AnsiString& voice) = 0;
+  // --- tutorial cover: the start cover picture (start_bk_jpg), and the
+  // start cover's background command "背景(&B)" run, giving the picture it
+  // keeps (empty when cancelled).
+  virtual AnsiString StartCoverPicture() const = 0;
+  virtual AnsiString ChooseStartCoverPicture() = 0;
+  // --- end of tutorial cover
 };
 
 }  // namespace hlxk

@@ -76,4 +76,10 @@ void TForm1::SetTutorVoice(const AnsiString& voice, const AnsiString& name, bool
   Settings->WriteSettings();
 }
 
+// --- tutorial cover
+AnsiString TForm1::StartCoverPicture() const { return Settings != nullptr ? Settings->StartBkJpg : AnsiString(); }
+
+AnsiString TForm1::ChooseStartCoverPicture() { return Cover.B26Click() ? StartCoverPicture() : AnsiString(); }
+// --- end of tutorial cover
+
 }  // namespace hlxk

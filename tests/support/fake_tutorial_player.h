@@ -49,6 +49,8 @@ class FakeHost : public TTutorialPlayerHost {
     voiceName = name;
     platformVoice = platform;
   }
+  AnsiString StartCoverPicture() const override { return {}; }
+  AnsiString ChooseStartCoverPicture() override { return {}; }
   TPoint paper{800, 600};
   AnsiString language = "g", storedLanguage, voice = "VW liang", voiceName = "liang";
   bool platformVoice = false;

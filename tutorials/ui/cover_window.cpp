@@ -16,7 +16,6 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
-#include "platform/ui_services.h"
 
 namespace hlxk {
 
@@ -53,15 +52,8 @@ Tdlg_cover::Tdlg_cover(const AnsiString& programFolder, QWidget* parent)
                                                  {"文字颜色-白", 16777215}};
   for (const auto& [text, colour] : colours) item(platform::Utf8ToGbk(text), [this, c = colour] { SetTextColour(c); });
   PopupMenu->addSeparator();
-  item("换背景"_gbk, [this] {
-    platform::FileDialogRequest request;
-    request.filter = "JPEG图片( *.jpg;*.jpeg )|*.jpg;*.jpeg"_gbk;
-    request.defaultPath = BackgroundFile;
-    const AnsiString chosen = platform::Ui().AskOpenFileName(request);
-    if (chosen.empty()) return;
-    BackgroundFile = chosen;
-    LayOut();
-  });
+  changeBackground_ = item("换背景"_gbk, [this] { ChangeBackground(); });
+  canvasBackground_ = item("当前画布作为背景"_gbk, [this] { CanvasAsBackground(); });
   item("换文字"_gbk, [this] {
     Memo->setPlainText(Q(CoverText));
     Pn->adjustSize();
@@ -78,6 +70,8 @@ Tdlg_cover::Tdlg_cover(const AnsiString& programFolder, QWidget* parent)
   item("复制封面"_gbk, [this] { CopyCover(); });
   paste_ = item("粘贴封面"_gbk, [this] { PasteCover(); });
   paste_->setEnabled(false);
+  connect(PopupMenu, &QMenu::aboutToShow, this, [this] { UpdateItems(); });
+  UpdateItems();
 
   Pn = new QWidget(this);
   Pn->setObjectName("Pn");
@@ -177,20 +171,54 @@ void Tdlg_cover::DrawText(QPainter& painter, const TCoverPlaces& places, int lin
   }
 }
 
+void Tdlg_cover::Changed() {
+  LayOut();
+  if (host_ != nullptr && host_->EditorOpen()) host_->SetEditorCoverConfig(ConfigText());
+}
+
+void Tdlg_cover::UpdateItems() {
+  const bool editor = host_ != nullptr && host_->EditorOpen();
+  changeBackground_->setEnabled(host_ != nullptr);
+  canvasBackground_->setEnabled(editor);
+}
+
 void Tdlg_cover::SetTextColour(int colour) {
   Config.SetTextColour(colour);
-  LayOut();
+  Changed();
 }
 
 void Tdlg_cover::SetLayout(int layout) {
   Config.layout = layout;
   SaveConfigFile();
-  LayOut();
+  Changed();
 }
 
 void Tdlg_cover::SetCoverText(const AnsiString& text) {
   CoverText = text;
-  LayOut();
+  if (host_ != nullptr && host_->EditorOpen()) host_->SetEditorCoverText(text);
+  Changed();
+}
+
+void Tdlg_cover::SetBackground(const AnsiString& path) {
+  BackgroundFile = path;
+  if (host_ != nullptr && host_->EditorOpen()) host_->SetEditorCoverPicture(path);
+  Changed();
+}
+
+bool Tdlg_cover::ChangeBackground() {
+  if (host_ == nullptr) return false;
+  const AnsiString chosen = host_->EditorOpen() ? host_->AskPictureFile() : host_->ChooseStartCoverPicture();
+  if (chosen.empty()) return false;
+  SetBackground(chosen);
+  return true;
+}
+
+bool Tdlg_cover::CanvasAsBackground() {
+  if (host_ == nullptr || !host_->EditorOpen()) return false;
+  const AnsiString path = CanvasCoverFile(host_->DocumentFile(), host_->TempFolder());
+  if (!host_->SavePageAsJpeg(path)) return false;
+  SetBackground(path);
+  return true;
 }
 
 void Tdlg_cover::CopyCover() {
@@ -203,10 +231,10 @@ void Tdlg_cover::CopyCover() {
 
 void Tdlg_cover::PasteCover() {
   if (!held_) return;
-  CoverText = heldText_;
   ApplyConfig(heldConfig_);
-  BackgroundFile = heldBackground_;
-  LayOut();
+  CoverText = heldText_;
+  if (host_ != nullptr && host_->EditorOpen()) host_->SetEditorCoverText(heldText_);
+  SetBackground(heldBackground_);
 }
 
 void Tdlg_cover::WheelAt(QPoint point, bool up) {
@@ -214,7 +242,7 @@ void Tdlg_cover::WheelAt(QPoint point, bool up) {
     Config.imageFactor = std::max(kSmallestFactor, Config.imageFactor + (up ? kFactorStep : -kFactorStep));
   else
     Config.fontSize = std::max(kSmallestFont, Config.fontSize + (up ? kFontStep : -kFontStep));
-  LayOut();
+  Changed();
 }
 
 void Tdlg_cover::paintEvent(QPaintEvent*) {
@@ -244,7 +272,12 @@ void Tdlg_cover::keyPressEvent(QKeyEvent* event) {
 
 void Tdlg_cover::contextMenuEvent(QContextMenuEvent* event) { PopupMenu->popup(event->globalPos()); }
 
-Tdlg_cover& ShowTutorialCover(const AnsiString& programFolder, const AnsiString& coverSettings,
+AnsiString CanvasCoverFile(const AnsiString& documentFile, const AnsiString& tempFolder) {
+  if (Trim(documentFile).empty()) return platform::JoinPath(tempFolder, "_cover.jpg");
+  return platform::ChangeFileExt(documentFile, ".jpg");
+}
+
+Tdlg_cover& ShowTutorialCover(TCoverHost& host, const AnsiString& programFolder, const AnsiString& coverSettings,
                               const AnsiString& backgroundFile, const AnsiString& coverText,
                               const QImage& tutorPicture) {
   Tdlg_cover* cover = nullptr;
@@ -254,13 +287,14 @@ Tdlg_cover& ShowTutorialCover(const AnsiString& programFolder, const AnsiString&
     cover = new Tdlg_cover(programFolder);
     RegisterForm(cover);
   }
+  cover->SetHost(&host);
   if (!Trim(coverSettings).empty())
     cover->ApplyConfig(coverSettings);
   else
     cover->LoadConfigFile();
   cover->showMaximized();
   cover->raise();
-  cover->SetUp(backgroundFile, coverText, tutorPicture);
+  cover->SetUp(backgroundFile.empty() ? host.StartCoverPicture() : backgroundFile, coverText, tutorPicture);
   return *cover;
 }
 

@@ -11,7 +11,7 @@
 #include "tutorials/shipped_tutorials.h"
 #include "tutorials/teach_http_front.h"
 #include "tutorials/ui/reference_picture_window.h"
-#include "tutorials/ui/cover_window.h"
+#include "tutorials/ui/cover_host.h"
 #include "tutorials/ui/lesson_show_windows.h"
 #include "tutorials/ui/teach_edit_hook.h"
 #include "tutorials/ui/teach_edit_window.h"
@@ -36,6 +36,7 @@ TTutorialPlayerWindowsUi::TTutorialPlayerWindowsUi(const TTutorialHosts& hosts, 
 TTutorialPlayerWindowsUi::~TTutorialPlayerWindowsUi() {
   front_->Stop();
   delete teacher_.data();
+  if (cover_) cover_->SetHost(nullptr);  // the cover outlives its host
 }
 
 void TTutorialPlayerWindowsUi::InstallStepTargets(TStepTargets& targets, TStepPointer& pointer) {
@@ -196,8 +197,9 @@ bool TTutorialPlayerWindowsUi::ShowCover(bool required) {
   TTutorialSettings settings;
   if (Tdlg_teach_edit* editor = services_.TeachEditRecorder().ExistingEditor()) settings = editor->Model().Settings();
   if (required && Trim(settings.coverText).empty()) return false;
-  ShowTutorialCover(hosts_.folders.ProgramFolder(), settings.coverConfig, settings.coverPicture, settings.coverText,
-                    Teacher().StillPicture());
+  if (coverHost_ == nullptr) coverHost_ = std::make_unique<TCoverWindowHost>(hosts_, services_.TeachEditRecorder());
+  cover_ = &ShowTutorialCover(*coverHost_, hosts_.folders.ProgramFolder(), settings.coverConfig,
+                               settings.coverPicture, settings.coverText, Teacher().StillPicture());
   return true;
 }
 

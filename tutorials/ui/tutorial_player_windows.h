@@ -17,6 +17,8 @@ class QWidget;
 
 namespace hlxk {
 
+class TCoverWindowHost;  // tutorial cover
+class Tdlg_cover;
 class TTeachControl;
 class TTeachHttpFront;
 class TTutorialWindowServices;
@@ -112,6 +114,8 @@ class TTutorialPlayerWindowsUi : public TTutorialPlayerWindows, public TSingleSt
   std::unique_ptr<TTeachHttpFront> front_;
   AnsiString servedFolder_;
   QPointer<Tdlg_teacher> teacher_;
+  std::unique_ptr<TCoverWindowHost> coverHost_;  // tutorial cover, reached by cover_
+  QPointer<Tdlg_cover> cover_;
 };
 
 }  // namespace hlxk

@@ -1,11 +1,17 @@
 // The tutorial cover: its settings through "_cover_.ini", the background
 // covering the window, the tutor picture whose white lets the background
-// through, the shadowed text, the wheel and the held cover.
+// through, the shadowed text, the wheel and the held cover; the tutorial
+// editor taking the cover's changes and the background items through the
+// cover's host.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -105,6 +111,164 @@ TEST_F(CoverWindow, WheelAndHeldCover) {
   cover.PasteCover();
   EXPECT_EQ(cover.CoverText, "A");
   EXPECT_EQ(cover.Config.layout, 2);
+}
+
+
+// The editor's cover fields and the main window's side, recorded.
+class FakeCoverHost : public TCoverHost {
+ public:
+  bool EditorOpen() const override { return editor; }
+  void SetEditorCoverPicture(const AnsiString& path) override { Record(picture, path); }
+  void SetEditorCoverText(const AnsiString& text) override { Record(text_, text); }
+  void SetEditorCoverConfig(const AnsiString& text) override { Record(config, text); }
+  AnsiString AskPictureFile() override {
+    calls.push_back("ask picture");
+    return asked;
+  }
+  AnsiString DocumentFile() const override { return document; }
+  AnsiString TempFolder() const override { return "C:\\tmp"; }
+  bool SavePageAsJpeg(const AnsiString& path) override {
+    saved.push_back(path);
+    return saves;
+  }
+  AnsiString StartCoverPicture() const override { return startCover; }
+  AnsiString ChooseStartCoverPicture() override {
+    calls.push_back("background command");
+    return chosenStartCover;
+  }
+  void Record(AnsiString& field, const AnsiString& value) {
+    EXPECT_TRUE(editor) << "the editor's fields are written only while it exists";
+    field = value;
+  }
+
+  bool editor = false, saves = true;
+  AnsiString picture, text_, config, asked, document, startCover, chosenStartCover;
+  std::vector<std::string> calls;
+  std::vector<AnsiString> saved;
+};
+
+QAction* Item(Tdlg_cover& cover, const char* text) {
+  for (QAction* a : cover.PopupMenu->actions())
+    if (a->text() == QString::fromUtf8(text)) return a;
+  ADD_FAILURE() << "no item " << text;
+  return nullptr;
+}
+
+TEST(CoverFile, NamedAsTheDocumentOrInTheTemporaryFolder) {
+  const struct {
+    AnsiString document, expected;
+  } cases[] = {
+      {"C:\\docs\\story.hl", "C:\\docs\\story.jpg"},
+      {"C:\\docs\\a.b\\noext", "C:\\docs\\a.b\\noext.jpg"},
+      {"", "C:\\tmp\\_cover.jpg"},
+      {"  ", "C:\\tmp\\_cover.jpg"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CanvasCoverFile(c.document, "C:\\tmp"), c.expected) << c.document;
+}
+
+TEST_F(CoverWindow, BackgroundItemsWithoutTheEditor) {
+  Tdlg_cover cover(folder);
+  cover.resize(200, 100);
+  cover.PopupMenu->aboutToShow();
+  EXPECT_FALSE(Item(cover, "换背景")->isEnabled()) << "nothing to reach without a host";
+  EXPECT_FALSE(Item(cover, "当前画布作为背景")->isEnabled());
+
+  FakeCoverHost host;
+  cover.SetHost(&host);
+  cover.PopupMenu->aboutToShow();
+  EXPECT_TRUE(Item(cover, "换背景")->isEnabled());
+  EXPECT_FALSE(Item(cover, "当前画布作为背景")->isEnabled()) << "the canvas needs the editor";
+  EXPECT_FALSE(cover.CanvasAsBackground());
+  EXPECT_TRUE(host.saved.empty());
+
+  // "换背景" runs the main window's background command; its picture is taken.
+  cover.BackgroundFile = "old.jpg";
+  EXPECT_FALSE(cover.ChangeBackground()) << "cancelled";
+  EXPECT_EQ(cover.BackgroundFile, "old.jpg");
+  host.chosenStartCover = "C:\\hlxk\\start\\bk.jpg";
+  EXPECT_TRUE(cover.ChangeBackground());
+  EXPECT_EQ(cover.BackgroundFile, host.chosenStartCover);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"background command", "background command"}));
+  cover.SetTextColour(65535);  // no editor: its fields stay untouched (FakeCoverHost::Record)
+  cover.SetCoverText("T");
+  EXPECT_TRUE(host.config.empty() && host.picture.empty() && host.text_.empty());
+}
+
+TEST_F(CoverWindow, BackgroundItemsWithTheEditor) {
+  Tdlg_cover cover(folder);
+  cover.resize(200, 100);
+  FakeCoverHost host;
+  host.editor = true;
+  cover.SetHost(&host);
+  cover.PopupMenu->aboutToShow();
+  EXPECT_TRUE(Item(cover, "当前画布作为背景")->isEnabled());
+
+  // "换背景": the picture asked, not the start cover's command.
+  EXPECT_FALSE(cover.ChangeBackground());
+  host.asked = "C:\\pics\\sea.jpg";
+  EXPECT_TRUE(cover.ChangeBackground());
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"ask picture", "ask picture"}));
+  EXPECT_EQ(cover.BackgroundFile, host.asked);
+  EXPECT_EQ(host.picture, host.asked);
+  EXPECT_EQ(host.config, cover.ConfigText());
+
+  // "当前画布作为背景": untitled, then titled; a page that was not saved
+  // changes nothing.
+  EXPECT_TRUE(cover.CanvasAsBackground());
+  EXPECT_EQ(cover.BackgroundFile, "C:\\tmp\\_cover.jpg");
+  EXPECT_EQ(host.picture, "C:\\tmp\\_cover.jpg");
+  host.document = "C:\\docs\\story.hl";
+  EXPECT_TRUE(cover.CanvasAsBackground());
+  EXPECT_EQ(host.picture, "C:\\docs\\story.jpg");
+  host.saves = false;
+  host.document = "C:\\docs\\other.hl";
+  EXPECT_FALSE(cover.CanvasAsBackground());
+  EXPECT_EQ(host.saved.back(), "C:\\docs\\other.jpg");
+  EXPECT_EQ(cover.BackgroundFile, "C:\\docs\\story.jpg");
+  EXPECT_EQ(host.picture, "C:\\docs\\story.jpg");
+}
+
+TEST_F(CoverWindow, TheEditorTakesEveryChange) {
+  QImage tutor(20, 20, QImage::Format_RGB32);
+  tutor.fill(Qt::black);
+  Tdlg_cover cover(folder);
+  cover.resize(400, 300);
+  FakeCoverHost host;
+  host.editor = true;
+  cover.SetHost(&host);
+  cover.SetUp("", "A", tutor);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"colour", [&] { cover.SetTextColour(16777215); }},
+      {"layout", [&] { cover.SetLayout(2); }},
+      {"wheel on the picture", [&] { cover.WheelAt(cover.PictureRect().center(), true); }},
+      {"wheel elsewhere", [&] { cover.WheelAt({399, 299}, false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const AnsiString before = cover.ConfigText();
+    change();
+    EXPECT_NE(cover.ConfigText(), before) << what;
+    EXPECT_EQ(host.config, cover.ConfigText()) << what;
+  }
+
+  // "确认" of the text panel: the trimmed memo text, the editor's too.
+  cover.Memo->setPlainText(QStringLiteral("  Line 1\nLine 2 \n"));
+  cover.Pn->findChild<QPushButton*>("BnTextOk")->click();
+  EXPECT_EQ(cover.CoverText, "Line 1\nLine 2");
+  EXPECT_EQ(host.text_, cover.CoverText);
+
+  // "粘贴封面": the held text, settings and background, the editor's too.
+  cover.BackgroundFile = "held.jpg";
+  cover.CopyCover();
+  const AnsiString held = cover.ConfigText();
+  cover.SetTextColour(255);
+  cover.SetCoverText("other");
+  cover.BackgroundFile = "other.jpg";
+  cover.PasteCover();
+  EXPECT_EQ(host.text_, "Line 1\nLine 2");
+  EXPECT_EQ(host.config, held);
+  EXPECT_EQ(host.picture, "held.jpg");
+  EXPECT_EQ(cover.BackgroundFile, "held.jpg");
 }
 
 }  // namespace
