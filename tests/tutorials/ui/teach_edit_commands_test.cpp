@@ -28,6 +28,7 @@
 #include "support/fake_ui_services.h"
 #include "support/fake_work_folders.h"
 #include "textlang/text_program_events.h"
+#include "support/teach_edit_fixture.h"
 #include "tutorials/teach_edit_fakes.h"
 #include "tutorials/ui/teach_edit_hook.h"
 #include "tutorials/ui/teach_edit_window.h"
@@ -68,12 +69,9 @@ class FakeBlockEditor : public TBlockEditorServices {
   std::vector<std::pair<AnsiString, bool>> put;
 };
 
-class TeachEditCommandsTest : public ::testing::Test {
+class TeachEditCommandsTest : public testing_support::TeachEditFixture {
  protected:
-  TeachEditCommandsTest() {
-    folders.program = platform::QPathToModel(dir.path());
-    folders.work = folders.program;
-    recorder.AttachPlayer(&player);
+  TeachEditCommandsTest() : TeachEditFixture("") {
     recorder.AttachDrawing(&drawing);
     SetBlockEditorServices(&block);
     recorder.OpenEditor();
@@ -99,16 +97,7 @@ class TeachEditCommandsTest : public ::testing::Test {
     EditMenu()->aboutToShow();
   }
 
-  QTemporaryDir dir;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
-  fakes::FakeWorkFolders folders;
-  fakes::FakeMainDisplay display;
-  fakes::FakePaperDrawing drawing;
-  fakes::FakeTutorialPlayer player;
   FakeBlockEditor block;
-  QMainWindow main;
-  TTeachEditRecorder recorder{folders, display, &main};
 };
 
 TEST_F(TeachEditCommandsTest, EveryCommandItemWritesItsBoxesAndKeepsTheOthers) {

@@ -25,6 +25,7 @@
 #include "support/fake_work_folders.h"
 #include "support/scoped_services.h"
 #include "support/speech_helper_program.h"
+#include "support/teach_edit_fixture.h"
 #include "tutorials/teach_edit_fakes.h"
 #include "tutorials/teach_edit_voices.h"
 #include "tutorials/ui/teach_edit_hook.h"
@@ -44,13 +45,9 @@ std::string Read(const AnsiString& path) {
   return bytes;
 }
 
-class TeachEditVoicesWindowTest : public ::testing::Test {
+class TeachEditVoicesWindowTest : public testing_support::TeachEditFixture {
  protected:
-  TeachEditVoicesWindowTest() {
-    folders.program = platform::QPathToModel(dir.path());
-    folders.work = folders.program + "\\work";
-    platform::ForceDirectories(folders.work);
-    recorder.AttachPlayer(&player);
+  TeachEditVoicesWindowTest() : TeachEditFixture("work") {
     SetDesktopOpener([this](const QUrl& url) {
       opened.push_back(url);
       return true;
@@ -62,10 +59,6 @@ class TeachEditVoicesWindowTest : public ::testing::Test {
     SpeechHelper() = SpeechHelperSettings{};
   }
 
-  Tdlg_teach_edit& Editor() {
-    recorder.OpenEditor();
-    return *recorder.Editor();
-  }
   QToolButton* Button(const char* name) { return Editor().findChild<QToolButton*>(name); }
   QAction* MenuItem(const AnsiString& text) {
     for (QAction* a : Editor().ListMenu->actions())
@@ -74,14 +67,6 @@ class TeachEditVoicesWindowTest : public ::testing::Test {
   }
   AnsiString Folder(const AnsiString& name) const { return platform::JoinPath(folders.program, name); }
 
-  QTemporaryDir dir;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
-  fakes::FakeWorkFolders folders;
-  fakes::FakeMainDisplay display;
-  fakes::FakeTutorialPlayer player;
-  QMainWindow main;
-  TTeachEditRecorder recorder{folders, display, &main};
   std::vector<QUrl> opened;
 };
 

@@ -31,6 +31,7 @@
 #include "support/fake_paper_drawing.h"
 #include "support/fake_ui_services.h"
 #include "support/fake_work_folders.h"
+#include "support/teach_edit_fixture.h"
 #include "tutorials/teach_edit_fakes.h"
 #include "tutorials/ui/teach_edit_hook.h"
 #include "support/modal_answers.h"
@@ -52,12 +53,9 @@ QToolButton* AddButton(QWidget* parent, const char* name, const AnsiString& hint
   return b;
 }
 
-class TeachEditWindowTest : public ::testing::Test {
+class TeachEditWindowTest : public testing_support::TeachEditFixture {
  protected:
-  TeachEditWindowTest() {
-    folders.program = platform::QPathToModel(dir.path());
-    folders.work = folders.program + "\\work";
-    platform::ForceDirectories(folders.work);
+  TeachEditWindowTest() : TeachEditFixture("work") {
     // The main window's tool bars, colour panel, element panel and menus.
     auto* pn1 = new QToolBar(&main);
     pn1->setObjectName("Pn1");
@@ -79,25 +77,11 @@ class TeachEditWindowTest : public ::testing::Test {
     main.menuBar()->addMenu(Q("文件(&F)"_gbk));
     main.menuBar()->addMenu(Q("编辑(&E)"_gbk));
     display.paper.SetSize(640, 480);
-    recorder.AttachPlayer(&player);
   }
 
-  Tdlg_teach_edit& Editor() {
-    recorder.OpenEditor();
-    return *recorder.Editor();
-  }
   QToolButton* EditorButton(const char* name) { return Editor().findChild<QToolButton*>(name); }
   AnsiString Path(const char* name) const { return platform::JoinPath(folders.program, name); }
 
-  QTemporaryDir dir;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
-  fakes::FakeWorkFolders folders;
-  fakes::FakeMainDisplay display;
-  fakes::FakePaperDrawing drawing;
-  fakes::FakeTutorialPlayer player;
-  QMainWindow main;
-  TTeachEditRecorder recorder{folders, display, &main};
 };
 
 TEST_F(TeachEditWindowTest, EachSenderKindGivesItsTargetPath) {

@@ -37,6 +37,7 @@
 #include "support/fake_work_folders.h"
 #include "textlang/text_program_events.h"
 #include "tutorials/folder_packages.h"
+#include "support/teach_edit_fixture.h"
 #include "tutorials/teach_edit_fakes.h"
 #include "tutorials/tutorial_file.h"
 #include "tutorials/ui/folder_zip_window.h"
@@ -74,20 +75,10 @@ struct RecordingTextEditors : TextProgramEditors {
   }
 };
 
-class TeachFolderPaneTest : public ::testing::Test {
+class TeachFolderPaneTest : public testing_support::TeachEditFixture {
  protected:
-  TeachFolderPaneTest() {
-    folders.program = platform::QPathToModel(dir.path());
-    folders.work = platform::JoinPath(folders.program, "lessons\\1");
-    platform::ForceDirectories(folders.work);
-    recorder.AttachPlayer(&player);
-    recorder.AttachDocument(&document);
-  }
+  TeachFolderPaneTest() : TeachEditFixture("lessons\\1") { recorder.AttachDocument(&document); }
 
-  Tdlg_teach_edit& Editor() {
-    recorder.OpenEditor();
-    return *recorder.Editor();
-  }
   TTeachFolderPane& Pane() { return Editor().FolderPane(); }
   QToolButton* Button(const char* name) { return Editor().findChild<QToolButton*>(name); }
   AnsiString Lesson(std::string_view folder, std::string_view name = {}) const {
@@ -111,15 +102,6 @@ class TeachFolderPaneTest : public ::testing::Test {
     Button("SpeedButton17")->click();
   }
 
-  QTemporaryDir dir;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
-  fakes::FakeWorkFolders folders;
-  fakes::FakeMainDisplay display;
-  fakes::FakeTutorialPlayer player;
-  fakes::FakeOpenDocument document;
-  QMainWindow main;
-  TTeachEditRecorder recorder{folders, display, &main};
 };
 
 TEST_F(TeachFolderPaneTest, AFolderWithoutTutorialGetsTheNextUntitledName) {
