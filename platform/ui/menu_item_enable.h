@@ -1,17 +1,24 @@
 // An item of a menu greyed while it cannot act.
 #pragma once
 
-#include <functional>
-
-class QAction;
-class QMenu;
+#include <QAction>
+#include <QMenu>
+#include <utility>
 
 namespace hlxk {
 
-// While the menu is open the item is enabled only when `can` holds, so an
+// The item enabled again when the menu closes.
+void EnableWhenClosed(QMenu* menu, QAction* item);
+
+// While the menu is open the item is enabled only when `can()` holds, so an
 // item that cannot act shows greyed; when the menu closes the item is
 // enabled again, so its shortcut still reaches the command, which checks
 // for itself.
-void EnableWhileOpen(QMenu* menu, QAction* item, std::function<bool()> can);
+template <class Condition>
+void EnableWhileOpen(QMenu* menu, QAction* item, Condition can) {
+  if (menu == nullptr || item == nullptr) return;
+  QObject::connect(menu, &QMenu::aboutToShow, item, [item, can = std::move(can)] { item->setEnabled(can()); });
+  EnableWhenClosed(menu, item);
+}
 
 }  // namespace hlxk

@@ -6,13 +6,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
-#include <functional>
 
 namespace hlxk::testing_pictures {
 
 // A w x h mask, white, with black where `paint` draws; the painter starts
 // with a black brush, no pen and no antialiasing.
-inline QImage PainterMask(int w, int h, const std::function<void(QPainter&)>& paint) {
+template <class Paint>
+QImage PainterMask(int w, int h, const Paint& paint) {
   QImage mask(w, h, QImage::Format_RGB32);
   mask.fill(Qt::white);
   QPainter painter(&mask);
@@ -36,9 +36,9 @@ struct MaskComparison {
 // mask: every pixel whose whole neighbourhood of `reach` lies inside the
 // mask must be `ink`, every pixel whose neighbourhood lies wholly outside
 // must be `background`; the band between is not judged.
-inline MaskComparison CompareWithMask(const QImage& picture, QPoint origin, const QImage& mask, int reach,
-                                      const std::function<bool(QRgb)>& ink,
-                                      const std::function<bool(QRgb)>& background) {
+template <class Ink, class Background>
+MaskComparison CompareWithMask(const QImage& picture, QPoint origin, const QImage& mask, int reach, const Ink& ink,
+                               const Background& background) {
   auto inside = [&](int x, int y) {
     return x >= 0 && y >= 0 && x < mask.width() && y < mask.height() && qRed(mask.pixel(x, y)) < 128;
   };
@@ -80,7 +80,7 @@ inline int DifferingPixels(const QImage& a, const QImage& b) {
 }
 
 // A predicate for one colour, the alpha byte ignored.
-inline std::function<bool(QRgb)> IsColour(QRgb colour) {
+inline auto IsColour(QRgb colour) {
   return [colour](QRgb c) { return (c & 0xFFFFFF) == (colour & 0xFFFFFF); };
 }
 
