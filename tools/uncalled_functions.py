@@ -30,6 +30,8 @@ for name, ts in sorted(tags.items()):
     if not any(t['path'].endswith('.h') for t in ts): continue
     if any('override' in t.get('pattern', '') for t in ts): continue
     if any(t.get('scope', '').split('::')[-1] == name for t in ts): continue
+    # Lambdas and locals come back from ctags with an anonymous scope.
+    if name.startswith('__anon'): continue
     uses = count[name] - len(ts)
     if uses <= 0:
         h = next(t for t in ts if t['path'].endswith('.h'))
