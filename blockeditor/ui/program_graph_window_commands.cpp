@@ -395,6 +395,8 @@ void Tdlg_program_graph::DoubleClickStatement() {
     return;
   }
   if (!Model.HasSelection() || Model.SelStart >= Model.ProgramLines.Count()) return;
+  // An old statement is brought up to date with the catalogue first.
+  sync_.RefreshStatementFromCatalogue();
   const AnsiString& line = Model.ProgramLines[Model.SelStart];
   const AnsiString keyword(StatementKeyword(line));
   if (keyword == "!" || keyword == "分段"_gbk) {

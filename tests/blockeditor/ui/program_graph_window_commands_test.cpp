@@ -346,6 +346,23 @@ TEST_F(ProgramGraphWindowCommandsTest, DoubleClicksOnStatementsPreviewOrEdit) {
   EXPECT_EQ(m.ProgramLines[1].rfind("!="_gbk, 0), 0u) << "a segment head folds";
 }
 
+// A double click brings an old statement up to date with the catalogue
+// before it acts: its keyword is the current one, its values stay, and the
+// statement panel shows it again.
+TEST_F(ProgramGraphWindowCommandsTest, ADoubleClickBringsAnOldStatementUpToDate) {
+  TProgramGraphModel& m = Program({{"延时"_gbk, "d"}}, 0);
+  m.ProgramLines.Add("尺寸缩放=大小:80\x03z"_gbk);
+  m.SelStart = m.SelEnd = 1;
+  m.PanelLine = -1;
+  window.StatementPanel().Refresh();
+  window.DoubleClickStatement();
+  const AnsiString& line = m.ProgramLines[1];
+  EXPECT_EQ(StatementKeyword(line), "大小"_gbk);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(line, 0), "80");
+  EXPECT_EQ(StatementLineId(line), "z");
+  EXPECT_EQ(m.PanelLine, 1) << "the panel was built again for it";
+}
+
 TEST_F(ProgramGraphWindowCommandsTest, ClosingGivesTheMainWindowItsToolbarsBack) {
   fakes::FakeBlockEditorMainWindow mainWindow;
   window.MainWindow = &mainWindow;
