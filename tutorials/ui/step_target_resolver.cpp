@@ -57,43 +57,6 @@ QWidget* ShownForm(std::string_view className) {
 
 }  // namespace
 
-AnsiString RecordedTargetPath(const QWidget* control, int x, int y) {
-  if (control == nullptr) return {};
-  const QString name = control->objectName();
-  const AnsiString at = IntToText(x) + "," + IntToText(y);
-  if (name == QStringLiteral("ColorBox")) return "颜色区图标-颜色:"_gbk + at;
-  if (name == QStringLiteral("Paper")) return "画布-坐标:"_gbk + at;
-  if (qobject_cast<const QToolButton*>(control) == nullptr) return {};
-  const AnsiString hint = NameBeforeParenthesis(Gbk(control->toolTip()));
-  if (hint.empty()) return {};
-  for (const QWidget* up = control->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {
-    const QString panel = up->objectName();
-    if (panel == QStringLiteral("Pn1") || panel == QStringLiteral("Pn2")) break;  // the tool bar's rows
-    if (panel == QStringLiteral("Panel4") || panel == QStringLiteral("Panel1")) return "颜色区图标-"_gbk + hint;
-    if (panel == QStringLiteral("PnHint") || qobject_cast<const QStatusBar*>(up) != nullptr)
-      return "下部图标-"_gbk + hint;
-  }
-  return "图标-"_gbk + hint;
-}
-
-bool HighlightTextLines(QTextEdit* edit, const AnsiString& target) {
-  const AnsiString lines = "提示窗-行数-"_gbk;
-  const AnsiString path = target.rfind("窗口-"_gbk, 0) == 0 ? target.substr(("窗口-"_gbk).size()) : target;
-  if (edit == nullptr || path.rfind(lines, 0) != 0) return false;
-  const AnsiString numbers = path.substr(lines.size());
-  const size_t comma = numbers.find(',');
-  const int a = TextToInt(TrimView(std::string_view(numbers).substr(0, comma)));
-  const int b = comma == AnsiString::npos ? a : TextToInt(TrimView(std::string_view(numbers).substr(comma + 1)));
-  QTextCursor all(edit->document());
-  all.select(QTextCursor::Document);
-  QTextCharFormat black;
-  black.setForeground(Qt::black);
-  all.mergeCharFormat(black);
-  for (int line = a; line <= b; ++line) RichEditColorLine(edit, line - 1, platform::clRed);
-  RichEditShowLine(edit, b - 1);
-  return true;
-}
-
 AnsiString WidgetPointResult(const QWidget* widget, int x, int y, bool stayOnTop) {
   const QPoint at = widget->mapToGlobal(QPoint(x, y));
   return PointResult(at.x(), at.y(), stayOnTop);

@@ -52,19 +52,6 @@ class TWidgetStepTargets : public TStepTargets {
   TStepDemonstrations& demos_;
 };
 
-// The target path the tutorial editor's recorder makes of a click on a
-// control of the main window, (x, y) in the control: a speed button of the
-// colour panel or of the band above the canvas "颜色区图标-<hint>", one in
-// the hint panel "下部图标-<hint>", any other "图标-<hint>" (hints up to
-// "("); the colour box "颜色区图标-颜色:x,y", the paper "画布-坐标:x,y".
-// Empty for anything else.
-AnsiString RecordedTargetPath(const QWidget* control, int x, int y);
-
-// "提示窗-行数-a[,b]" (also with "窗口-" before it): the text window's text
-// black, then lines a to b (from 1) red, scrolled to line b; with one number
-// line a alone.  False for any other target or a missing editor.
-bool HighlightTextLines(QTextEdit* edit, const AnsiString& target);
-
 // The screen point of a widget point, as the arrow's result text gives it.
 AnsiString WidgetPointResult(const QWidget* widget, int x, int y, bool stayOnTop);
 
