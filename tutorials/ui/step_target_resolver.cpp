@@ -18,6 +18,7 @@
 #include "platform/canvas.h"
 #include "tutorials/step_target_demos.h"
 #include "tutorials/step_target_paths.h"
+#include "tutorials/ui/reference_picture_window.h"
 
 namespace hlxk {
 
@@ -241,7 +242,13 @@ AnsiString TWidgetStepTargets::CanvasTarget(const TTargetPath& p) {
   const int w = paper != nullptr ? paper->width() : 0, h = paper != nullptr ? paper->height() : 0;
   int sx = 0, sy = 0;
   const auto at = [&](int x, int y) { return PaperToScreen(x, y, sx, sy) ? PointResult(sx, sy, false) : AnsiString(); };
-  if (a == "坐标"_gbk) return at(num(0), num(1));
+  // Small-window teaching: the reference-picture window's page stands in
+  // for the main page.
+  Tdlg_look_jpg* small = stage_ != nullptr ? stage_->SmallWindowPage() : nullptr;
+  const auto loadMaterials = [this] {
+    if (stage_ != nullptr) stage_->LoadStepMaterials();
+  };
+  if (a == "坐标"_gbk) return small != nullptr ? small->PageToScreen(num(0), num(1)) : at(num(0), num(1));
   if (a == "中心"_gbk) return at(w / 2 + p.dx, h / 2 + p.dy);
   if (a == "左上顶点"_gbk) return at(p.dx, p.dy);
   if (a == "左下顶点"_gbk) return at(p.dx, h + p.dy);
@@ -256,20 +263,34 @@ AnsiString TWidgetStepTargets::CanvasTarget(const TTargetPath& p) {
     if (!PaperToScreen(num(0), num(1), x1, y1) || !PaperToScreen(num(2), num(3), sx, sy)) return {};
     return GlideResult(x1, y1, sx, sy);
   }
-  if (a == "鼠标框选"_gbk) return RubberBandResult(num(0), num(1), num(2), num(3));
-  if (a == "选颜色"_gbk || a == "换颜色"_gbk) return LocateColourPick(num(0), num(1), num(2), a == "换颜色"_gbk);
+  if (a == "鼠标框选"_gbk) {
+    loadMaterials();
+    return RubberBandResult(num(0), num(1), num(2), num(3));
+  }
+  if (a == "选颜色"_gbk || a == "换颜色"_gbk) {
+    loadMaterials();
+    const bool recolour = a == "换颜色"_gbk;
+    if (recolour && small != nullptr) small->SetSelectionColour(platform::RGB(num(0), num(1), num(2)));
+    return LocateColourPick(num(0), num(1), num(2), recolour && small == nullptr);
+  }
   if (a == "移动到"_gbk) {
-    demos_.MoveTo(num(0), num(1));
+    loadMaterials();
+    if (small != nullptr) small->DemoMoveTo(IntToText(num(0)) + "," + IntToText(num(1)));
+    else demos_.MoveTo(num(0), num(1));
     return kResultNone;
   }
   if (a == "素材缩放"_gbk) {
-    demos_.ScaleTo(num(0), num(1), num(2), num(3));
+    loadMaterials();
+    if (small != nullptr)
+      small->DemoScaleTo(IntToText(num(0)) + "," + IntToText(num(1)) + "," + IntToText(num(2)) + "," + IntToText(num(3)));
+    else demos_.ScaleTo(num(0), num(1), num(2), num(3));
     return kResultNone;
   }
   using D = TStepDemonstrations::TDrawing;
   for (const auto& [word, how] : {std::pair{"素材粘贴"_gbk, D::kReveal}, std::pair{"素材拉线"_gbk, D::kOutline},
                                   std::pair{"素材拉面"_gbk, D::kFill}, std::pair{"素材拉形"_gbk, D::kGrow}})
     if (a == word) {
+      loadMaterials();
       demos_.DrawSelected(how);
       return kResultNone;
     }

@@ -19,15 +19,32 @@ class QWidget;
 
 namespace hlxk {
 
+class Tdlg_look_jpg;
 class TStepDemonstrations;
 class TStepTargetHost;
 struct TTargetPath;
+
+// What the canvas demonstrations of a step need of the tutorial player
+// beside the main page: the step's "[load_sc=…]" materials, loaded before
+// the demonstration, and in small-window teaching the reference-picture
+// window, whose page takes the demonstrations and answers for its own
+// page points.  The tutorial window services give it.
+class TStepDemoStage {
+ public:
+  virtual ~TStepDemoStage() = default;
+  virtual void LoadStepMaterials() = 0;
+  // The reference-picture window in small-window teaching; null outside it.
+  virtual Tdlg_look_jpg* SmallWindowPage() = 0;
+};
 
 class TWidgetStepTargets : public TStepTargets {
  public:
   TWidgetStepTargets(QWidget* mainWindow, TStepTargetHost& host, TStepDemonstrations& demos);
 
   AnsiString ResolveStepTarget(const AnsiString& path) override;
+  // Without a stage the demonstrations work on the main page alone and load
+  // no materials.
+  void SetDemoStage(TStepDemoStage* stage) { stage_ = stage; }
 
   // The kind resolvers; each answers the result text, empty when not found.
   AnsiString LocateMainToolIcon(const AnsiString& name, int dx, int dy);
@@ -50,6 +67,7 @@ class TWidgetStepTargets : public TStepTargets {
   QPointer<QWidget> main_;
   TStepTargetHost& host_;
   TStepDemonstrations& demos_;
+  TStepDemoStage* stage_ = nullptr;
 };
 
 // The screen point of a widget point, as the arrow's result text gives it.
