@@ -363,6 +363,23 @@ TEST_F(ProgramGraphWindowCommandsTest, ADoubleClickBringsAnOldStatementUpToDate)
   EXPECT_EQ(m.PanelLine, 1) << "the panel was built again for it";
 }
 
+// "模块居左/剧中显示" moves the block column from the left to the centre of
+// the canvas and back: a click finds the statement where it is drawn.
+TEST_F(ProgramGraphWindowCommandsTest, TheColumnButtonMovesTheBlocks) {
+  TProgramGraphModel& m = Program({{"延时"_gbk, "d"}}, -1);
+  auto* button = window.findChild<QToolButton*>("SB_Block_Show");
+  ASSERT_NE(button, nullptr);
+  const int centre = m.ProgramWidth() / 2, y = kRowStep / 2;
+  ASSERT_GT(centre, 150);
+  EXPECT_EQ(m.CanvasHitTest(50, y).index, 0);
+  EXPECT_NE(m.CanvasHitTest(centre, y).index, 0);
+  button->click();
+  EXPECT_EQ(m.CanvasHitTest(centre, y).index, 0) << "centred";
+  EXPECT_NE(m.CanvasHitTest(50, y).index, 0);
+  button->click();
+  EXPECT_EQ(m.CanvasHitTest(50, y).index, 0) << "at the left again";
+}
+
 TEST_F(ProgramGraphWindowCommandsTest, ClosingGivesTheMainWindowItsToolbarsBack) {
   fakes::FakeBlockEditorMainWindow mainWindow;
   window.MainWindow = &mainWindow;
