@@ -536,8 +536,10 @@ TEST_F(PickerAndQuickPanelsTest, PositionAndSizeStatementsAreMarkedOnThePaper) {
   ASSERT_GT(paper->Height(), 380);
   const auto at = [paper](int x, int y) { return paper->Canvas->Pixels(x, y); };
   ASSERT_NE(at(10, 10), platform::clWhite);
-  // Defaults: 位置 at 400,300 and 大小 150.
-  Program({{"位置"_gbk, "p"}, {"大小"_gbk, "s"}}, 0);
+  // Defaults: 位置 at 400,300 and 大小 150; the position statement clicked.
+  TProgramGraphModel& m = Program({{"位置"_gbk, "p"}, {"大小"_gbk, "s"}}, -1);
+  QTest::mouseClick(window->Paper(), Qt::LeftButton, {}, QPoint(m.ColumnCentre(m.ProgramWidth()), kRowStep / 2));
+  ASSERT_EQ(m.SelStart, 0);
   EXPECT_EQ(at(400, 300), platform::clRed) << "the dot";
   EXPECT_EQ(at(419, 300), platform::clRed) << "the cross";
   EXPECT_EQ(at(325, 300), platform::clRed) << "the square of the size beside it";
