@@ -257,10 +257,6 @@ AnsiString MatchChatCommand(std::string_view text, const TStringList& captions, 
   return best ? bestName : AnsiString(text);
 }
 
-bool IsSelectedFileCommand(std::string_view command) {
-  return FindFileRule(command) || command == "发布视频"_gbk;
-}
-
 AnsiString SelectedFileRefusal(std::string_view command, std::string_view fileName) {
   const FileCommandRule* rule = FindFileRule(command);
   if (!rule || (!fileName.empty() && HasExtension(fileName, rule->exts))) return {};

@@ -61,7 +61,6 @@ AnsiString MatchChatCommand(std::string_view text, const TStringList& captions, 
 // it does or when the command is not a file command.  Extensions compare
 // ASCII case-insensitively.
 AnsiString SelectedFileRefusal(std::string_view command, std::string_view fileName);
-bool IsSelectedFileCommand(std::string_view command);
 
 // The spoken commands, read from the pinyin initials of the stripped text.
 enum class VoiceCommand { None, LoadPerson, LoadMaterial, LoadPicture, SetSpeaker, ReplacePerson };

@@ -29,7 +29,6 @@ class TFrameSequencePreview {
   bool Tick(platform::TBitmap& picture);
   void Stop();
   bool Active() const { return active_; }
-  const TRect& FittedRect() const { return rect_; }
 
  private:
   std::unique_ptr<Tgsc> reader_;

@@ -64,13 +64,6 @@ void TProgramGraphModel::SetTeacherParamValue(int n, std::string_view value) {
   if (sameStatement) SetLineParamValue(n, value, SelStart, ProgramLines);
 }
 
-AnsiString TProgramGraphModel::GetSelectedParamValue(int n) const {
-  if (n < 0 || SelStart < 0 || SelStart >= ProgramLines.Count()) return {};
-  const std::string_view params = StatementParamText(ProgramLines[SelStart]);
-  const ParamValueSpan span = FindParamValue(params, n);
-  return span.found ? AnsiString(params.substr(span.begin, span.end - span.begin)) : AnsiString();
-}
-
 int TProgramGraphModel::FindBlockEnd(int i) const { return hlxk::FindBlockEnd(ProgramLines, i); }
 
 bool TProgramGraphModel::CopyRange(TStringList& list, int from, bool remove, int to) {

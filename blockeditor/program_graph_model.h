@@ -124,9 +124,6 @@ class TProgramGraphModel {
   // Item n of the selected tutorial line, and of the selected program line
   // when it is the same statement (keywords equal, ASCII case ignored).
   void SetTeacherParamValue(int n, std::string_view value);
-  // Value of item n of the selected program line: the text after the ":" of
-  // item n up to the next ","; empty when n < 0 or nothing is selected.
-  AnsiString GetSelectedParamValue(int n) const;
   int FindBlockEnd(int i) const;
   // Copies the block starting at `from` (extended to `to` when that lies
   // beyond it) into `list`; removed from ProgramLines when `remove` is set.
@@ -291,9 +288,6 @@ class TProgramGraphModel {
   AnsiString CatalogueAttributes(std::string_view keyword) const;
   // Value of item n of a line's parameter text (before byte 03 and TAB).
   static AnsiString StatementArg(std::string_view line, int n);
-  // "删除选择项(&L)": exactly the lines SelStart … SelEnd, even when one
-  // opens a block whose closer lies below (an undo snapshot first).
-  void DeleteSelectedLines();
   // Whether a paste would insert something: the copy buffer or the
   // clipboard holds lines, text, files or a picture.
   bool CanPaste();
@@ -380,11 +374,6 @@ class TProgramGraphModel {
   // gets the speaker and fresh random end mouths, repeat words and default
   // actions (see the table in the source).  The number of lines changed.
   int SetSpeakerInRange(std::string_view name, int first, int last);
-  // Item 0 of the nearest 调出素材 above SelStart (not SelStart itself);
-  // the index of the nearest 调出素材, 标签, 箭头 or 视频 above it.  Empty / -1
-  // when none or SelStart <= 0.
-  AnsiString NearestMaterialAbove() const;
-  int NearestVisualAbove() const;
   // A 调出素材 of the file name (".sc" dropped) / a 背景 of it, inserted at
   // the selection as InsertStatementWith does, scrolled to and shown.
   void InsertMaterialStatement(std::string_view fileName);
@@ -744,11 +733,6 @@ class TProgramGraphModel {
   enum class TPalettePress { Letter, ClearSearch, Tab, Block, Empty };
   TPalettePress PalettePress(int x, int y, bool rightButton);
   AnsiString SearchText;  // the hidden search edit's text
-  // Dragging from empty palette space by (dx, dy) since the press, with
-  // `startTop` the PaletteTop then: once the pointer has moved at least 8
-  // pixels down or up and 4 across, PaletteTop becomes startTop - dy / 30,
-  // kept within the rows, and the palette is repainted.  False before.
-  bool PaletteDragScroll(int startTop, int dx, int dy);
 
  private:
   // The program the editor holds from now on: selection, view, undo and

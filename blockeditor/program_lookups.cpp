@@ -75,45 +75,12 @@ AnsiString MaterialAboveOrFirst(const TStringList& program, int index) {
   return {};
 }
 
-bool IsElementNameUsed(const TStringList& program, int index, std::string_view name) {
-  for (int i = 0; i < program.Count(); ++i) {
-    if (i == index) continue;
-    const std::string_view k = StatementKeyword(program[i]);
-    if ((k == "调出素材"_gbk || k == "命名素材"_gbk) && Param(program[i], 0) == name) return true;
-  }
-  return false;
-}
-
-AnsiString NewElementName(const TStringList& program, int index) {
-  const AnsiString base = MaterialAbove(program, index - 1);
-  if (base.empty()) return {};
-  for (int i = 1; i <= 1000; ++i) {
-    AnsiString name = base + IntToText(i);
-    if (!IsElementNameUsed(program, index, name)) return name;
-  }
-  return base + "1000";
-}
-
 bool ListElementNames(const TStringList& program, TStringList& out) {
   return ListNames(program, false, out);
 }
 
 bool ListMaterialNames(const TStringList& program, TStringList& out) {
   return ListNames(program, true, out);
-}
-
-AnsiString RemoveLabelledArgs(std::string_view args, std::string_view label) {
-  TStringList items;
-  SplitArgsNested(args, items);
-  AnsiString out;
-  bool first = true;
-  for (const AnsiString& item : items) {
-    if (Trim(item).empty() || EqualsNoCase(SplitBefore(":", item), label)) continue;
-    if (!first) out += ',';
-    out += item;
-    first = false;
-  }
-  return out;
 }
 
 AnsiString SpeakerVoiceAbove(const TStringList& program, int index, std::string_view speaker) {

@@ -19,13 +19,6 @@ namespace hlxk {
 AnsiString MaterialAbove(const TStringList& program, int index);
 // As MaterialAbove; with none above, the program's first "调出素材".
 AnsiString MaterialAboveOrFirst(const TStringList& program, int index);
-// Another statement than the one at the index is a "调出素材" or "命名素材"
-// whose parameter 0 is exactly the name.
-bool IsElementNameUsed(const TStringList& program, int index, std::string_view name);
-// The material above the statement before the index followed by the first
-// number 1 … 1000 that makes an unused name (base + "1000" when all are
-// used); empty when no material stands above.
-AnsiString NewElementName(const TStringList& program, int index);
 
 // Name lists: the output is emptied and receives the names sorted, each
 // once; true when the program has a statement of the kinds looked at.
@@ -35,10 +28,6 @@ AnsiString NewElementName(const TStringList& program, int index);
 bool ListElementNames(const TStringList& program, TStringList& out);
 // The names "调出素材" (with the same rule) and "命名素材" give.
 bool ListMaterialNames(const TStringList& program, TStringList& out);
-
-// The argument text without blank items and without the items whose label
-// (before the first ":", ASCII case ignored) is the label.
-AnsiString RemoveLabelledArgs(std::string_view args, std::string_view label);
 // Parameter 0 ("发音人") of the nearest "说话" above the index whose
 // parameter 5 ("说话人") is the speaker (ASCII case ignored); empty.
 AnsiString SpeakerVoiceAbove(const TStringList& program, int index, std::string_view speaker);

@@ -28,18 +28,6 @@ AnsiString TProgramGraphModel::StatementArg(std::string_view line, int n) {
   return StatementParamValue(line, n);
 }
 
-void TProgramGraphModel::DeleteSelectedLines() {
-  const int count = ProgramLines.Count();
-  if (SelStart < 0 || SelStart >= count) return;
-  const int last = std::min(std::max(SelStart, SelEnd), count - 1);
-  Modified = true;
-  PushUndo();
-  DeleteLines(SelStart, last);
-  SelStart = SelEnd = DropRow = -1;
-  PanelLine = -1;
-  Refresh();
-}
-
 bool TProgramGraphModel::CanPaste() {
   return !CopyBuffer.Empty() || !Trim(Clipboard->Text()).empty() || Clipboard->HasFiles() ||
          Clipboard->HasPicture();

@@ -12,7 +12,6 @@ namespace {
 
 struct Category {
   const AnsiString& name;
-  const AnsiString& caption;
   const AnsiString& anchor;  // empty for the first category
   int initialStart;
 };
@@ -20,14 +19,14 @@ struct Category {
 const std::array<Category, kCategoryCount>& Categories() {
   using namespace hlxk::literals;
   static const std::array<Category, kCategoryCount> categories = {{
-      {"常用"_gbk, "常用(&A)"_gbk, ""_gbk, 0},
-      {"基本"_gbk, "基本(&B)"_gbk, "毫秒延时"_gbk, 18},
-      {"素材"_gbk, "素材(&C)"_gbk, "随机移动"_gbk, 50},
-      {"图层"_gbk, "图层(&D)"_gbk, "图层添加"_gbk, 74},
-      {"画图"_gbk, "画图(&E)"_gbk, "画线"_gbk, 95},
-      {"运算"_gbk, "运算(&F)"_gbk, "运算-数字"_gbk, 106},
-      {"事件"_gbk, "事件(&G)"_gbk, "鼠标单击"_gbk, 115},
-      {"其他"_gbk, "其他(&H)"_gbk, "画布显示"_gbk, 125},
+      {"常用"_gbk, ""_gbk, 0},
+      {"基本"_gbk, "毫秒延时"_gbk, 18},
+      {"素材"_gbk, "随机移动"_gbk, 50},
+      {"图层"_gbk, "图层添加"_gbk, 74},
+      {"画图"_gbk, "画线"_gbk, 95},
+      {"运算"_gbk, "运算-数字"_gbk, 106},
+      {"事件"_gbk, "鼠标单击"_gbk, 115},
+      {"其他"_gbk, "画布显示"_gbk, 125},
   }};
   return categories;
 }
@@ -36,11 +35,6 @@ const std::array<Category, kCategoryCount>& Categories() {
 
 void AddCategoryNames(TStringList& names) {
   for (const Category& c : Categories()) names.Add(c.name);
-}
-
-AnsiString CategoryMenuCaption(int k) {
-  if (k < 0 || k >= kCategoryCount) return {};
-  return Categories()[static_cast<size_t>(k)].caption;
 }
 
 AnsiString CategoryAnchorKeyword(int k) {

@@ -33,8 +33,6 @@ void AddStatementHelpRows(TStringList& rows);
 
 // The eight category names "常用" … "其他" in order.
 void AddCategoryNames(TStringList& names);
-// Caption of category k's menu item ("常用(&A)" …); empty out of range.
-AnsiString CategoryMenuCaption(int k);
 // Keyword whose row category k starts at once the anchors are computed;
 // empty for category 0, which always starts at row 0.
 AnsiString CategoryAnchorKeyword(int k);

@@ -96,18 +96,6 @@ void TProgramGraphModel::SelectOrInsertSpeaker(std::string_view name) {
   Refresh();
 }
 
-AnsiString TProgramGraphModel::NearestMaterialAbove() const {
-  for (int i = std::min(SelStart, ProgramLines.Count()) - 1; i >= 0; --i)
-    if (StatementKeyword(ProgramLines[i]) == "调出素材"_gbk) return StatementArg(ProgramLines[i], 0);
-  return {};
-}
-
-int TProgramGraphModel::NearestVisualAbove() const {
-  for (int i = std::min(SelStart, ProgramLines.Count()) - 1; i >= 0; --i)
-    if (IsOneOf(StatementKeyword(ProgramLines[i]), {"调出素材", "标签", "箭头", "视频"})) return i;
-  return -1;
-}
-
 void TProgramGraphModel::InsertMaterialStatement(std::string_view fileName) {
   InsertStatementWith("调出素材"_gbk, {{0, WithoutScExtension(fileName)}});
   ScrollToSelection();

@@ -156,11 +156,4 @@ TProgramGraphModel::TPalettePress TProgramGraphModel::PalettePress(int x, int y,
   return TPalettePress::Empty;
 }
 
-bool TProgramGraphModel::PaletteDragScroll(int startTop, int dx, int dy) {
-  if (std::abs(dy) < 8 || std::abs(dx) < 4) return false;
-  PaletteTop = std::clamp(startTop - dy / 30, 0, std::max(PaletteLines.Count() - 1, 0));
-  PaintPalette();
-  return true;
-}
-
 }  // namespace hlxk

@@ -40,13 +40,6 @@ int GifDelayFor(double fps) { return fps > 0 ? static_cast<int>(std::floor(100 /
 
 double GifFrameRateOf(std::string_view text) { return TextToReal(Trim(text)); }
 
-bool AddListedFile(std::vector<AnsiString>& list, const AnsiString& file) {
-  for (const AnsiString& f : list)
-    if (EqualsNoCase(f, file)) return false;
-  list.push_back(file);
-  return true;
-}
-
 bool PicturesToGif(const std::vector<AnsiString>& files, double fps, const AnsiString& path,
                    const std::function<void()>& step) {
   TGifImage gif;

@@ -18,10 +18,6 @@ int GifDelayFor(double fps);
 // The frame-rate text as the dialogs read it (0 when not a number).
 double GifFrameRateOf(std::string_view text);
 
-// Appends the file unless the same path (ASCII case ignored) is listed;
-// true when it was added.
-bool AddListedFile(std::vector<AnsiString>& list, const AnsiString& file);
-
 // The pictures (PNG, GIF, BMP, JPEG; one that cannot be read is skipped) in
 // their own sizes, looping endlessly.  `step` runs after each picture.
 bool PicturesToGif(const std::vector<AnsiString>& files, double fps, const AnsiString& path,

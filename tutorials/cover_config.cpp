@@ -69,9 +69,4 @@ TCoverPlaces CoverPlaces(int layout, int width, int height, int pictureWidth, in
   return p;
 }
 
-bool IsJpegName(std::string_view path) {
-  const AnsiString ext = UpperAscii(platform::ExtractFileExt(path));
-  return ext == ".JPG" || ext == ".JPEG";
-}
-
 }  // namespace hlxk

@@ -43,7 +43,4 @@ struct TCoverPlaces {
 TCoverPlaces CoverPlaces(int layout, int width, int height, int pictureWidth, int pictureHeight,
                          int lines, int lineHeight);
 
-// The wallpaper is used only when it is a JPEG by its extension.
-bool IsJpegName(std::string_view path);
-
 }  // namespace hlxk

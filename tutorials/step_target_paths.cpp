@@ -106,21 +106,6 @@ TStepResult ParseStepResult(const AnsiString& text) {
   return r;
 }
 
-AnsiString ResolveStepLine(const AnsiString& step, TStepTargets& targets) {
-  AnsiString result = kResultNone;
-  const int fields = TabFieldCount(step);
-  for (int i = 0; i < fields; ++i) {
-    const AnsiString field = TabField(step, i);
-    const size_t eq = field.find('=');
-    const AnsiString key = Trim(std::string_view(field).substr(0, eq));
-    if (key == "Vsplit") return kResultVideoSplit;
-    if (key != "arrow" || eq == AnsiString::npos) continue;
-    const AnsiString answer = targets.ResolveStepTarget(Trim(std::string_view(field).substr(eq + 1)));
-    result = answer.empty() ? AnsiString(kResultNone) : answer;
-  }
-  return result;
-}
-
 // --- Spots of the page and layer lists ---------------------------------------
 
 bool ListAreaSpot(const AnsiString& part, const TListMeasures& list, TPoint& at) {

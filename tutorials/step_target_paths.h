@@ -67,11 +67,6 @@ struct TStepResult {
 };
 TStepResult ParseStepResult(const AnsiString& text);
 
-// The result text of one step line (TAB-separated key=value fields), each
-// field examined in order: a "Vsplit" field answers "VSplit" and ends the
-// examination; every "arrow" field is resolved, a later one overriding an
-// earlier one.  "no" when nothing answers.
-AnsiString ResolveStepLine(const AnsiString& step, TStepTargets& targets);
 
 // --- Spots of the page and layer lists ---------------------------------------
 

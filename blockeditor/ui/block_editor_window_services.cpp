@@ -12,6 +12,7 @@
 #include "editor/block_editor_folders.h"
 #include "foundation/caches.h"
 #include "foundation/program_switches.h"
+#include "media/phone_program.h"
 #include "platform/ui_services.h"
 #include "runtime/runtime_object.h"
 
@@ -19,14 +20,36 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
+namespace {
+
+// A phone's program text: the editor takes it once its window was made;
+// an empty program is no program of its own to keep.
+class TPhoneProgramTarget : public TProgramEditorTarget {
+ public:
+  explicit TPhoneProgramTarget(TBlockEditorWindowServices& services) : services_(services) {}
+  bool EditorOpen() override { return services_.EditorExists(); }
+  AnsiString ProgramText() override {
+    return services_.Window().Model.ProgramLines.Count() == 0 ? AnsiString() : services_.ProgramText();
+  }
+  void LoadProgramText(const AnsiString& text) override { services_.RunProgramText(text, false); }
+
+ private:
+  TBlockEditorWindowServices& services_;
+};
+
+}  // namespace
+
 TBlockEditorWindowServices::TBlockEditorWindowServices(const TBlockEditorHosts& hosts) : hosts_(hosts) {
   SetUpBlockEditorState();
   pack_ = std::make_unique<TBlockFolderPackServices>(hosts.run);
   SetBlockPackServices(pack_.get());
+  phoneTarget_ = std::make_unique<TPhoneProgramTarget>(*this);
+  SetProgramEditorTarget(phoneTarget_.get());
 }
 
 TBlockEditorWindowServices::~TBlockEditorWindowServices() {
   SetBlockPackServices(nullptr);
+  SetProgramEditorTarget(nullptr);
   // The program outlives the window only through its autosave.
   if (window_ && window_->isVisible()) window_->Model.AutosaveOnClose();
 }

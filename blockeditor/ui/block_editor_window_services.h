@@ -15,6 +15,7 @@ namespace hlxk {
 
 class TBlockEditorMainWindow;
 class TBlockFolderPackServices;
+class TProgramEditorTarget;
 class Tdlg_program_graph;
 
 class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorialProgramServices {
@@ -71,6 +72,8 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   int lockedStatement_ = -1;
   // Installed for the folder packer while the window lives.
   std::unique_ptr<TBlockFolderPackServices> pack_;
+  // The editor a phone's program text goes to (Tdlg_sj_program).
+  std::unique_ptr<TProgramEditorTarget> phoneTarget_;
   bool restored_ = false;  // the autosave was taken at the first opening
 };
 

@@ -62,7 +62,6 @@ class TMaterialPickerPanel : public QWidget {
   QToolButton* SB_Edit() const { return edit_; }
   QToolButton* SpeedButton6() const { return category_; }
   QTimer* Timer_sort() const { return timer_; }
-  QMenu* CategoryMenu() const { return categoryMenu_; }
   QMenu* PopupMenu3() const { return listMenu_; }
   // The list's selected entry; empty when none.
   AnsiString SelectedItem() const;

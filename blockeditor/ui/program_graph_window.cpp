@@ -111,7 +111,14 @@ void TBlockPaper::mouseReleaseEvent(QMouseEvent* e) {
   const bool ctrlOrShift = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
   const auto action = model_.MouseUp(p.x(), p.y(), ctrlOrShift);
   if (action == TProgramGraphModel::TCanvasAction::Dropped) owner_.EnableStatementPanel(true);
-  if (action == TProgramGraphModel::TCanvasAction::Selected) owner_.ShowStatementButtons();
+  if (action == TProgramGraphModel::TCanvasAction::Selected) {
+    // A speaker carried from a material is dropped on the block clicked.
+    if (model_.SelStart >= 0 && model_.SelStart == model_.SelEnd && owner_.QuickPanels().Panels.ApplyCarriedSpeaker()) {
+      model_.PanelLine = -1;
+      owner_.StatementPanel().Refresh();
+    }
+    owner_.ShowStatementButtons();
+  }
   if (action == TProgramGraphModel::TCanvasAction::Reselected) owner_.ShowQuickPanel();
   if (action == TProgramGraphModel::TCanvasAction::ClickedEmpty) {
     owner_.HideStatementButtons();

@@ -186,7 +186,6 @@ class Tdlg_program_graph : public QWidget,
   QWidget* PnEdd() const { return pnEdd_; }
   QMenu* Del_Menu() const { return delMenu_; }
   QMenu* Copy_Menu() const { return copyMenu_; }
-  QMenu* LLMenu() const { return teacherMenu_; }
   // After a click selected a statement: the floating button panels.
   void ShowStatementButtons();
   void HideStatementButtons();
@@ -289,7 +288,6 @@ class Tdlg_program_graph : public QWidget,
   void SB_mainWinClick();
   // "打开文件面板" / "关闭文件面板".
   void ShowFilePanel(bool on);
-  void OpenRememberedWorkFolder();
   void FillFileList();
   // The file panel's row of that name becomes the current one.
   void SelectFileInPanel(const AnsiString& name);
@@ -374,7 +372,6 @@ class Tdlg_program_graph : public QWidget,
 
   // --- The file panel (program_graph_window_file_panel.cpp) ----------------
   TFilePanelModel& FilePanel() { return filePanel_; }
-  TFilePanelOperations& FileOperations() { return fileOps_; }
   // --- Opening rows, naming and drops (program_graph_window_file_rows.cpp)
   // "重命名(&R)" (the selected row) and "新建文件夹(&L)" (a proposed name)
   // in the name panel PnFolder; its "确定" applies EdTxt.
@@ -497,10 +494,6 @@ class Tdlg_program_graph : public QWidget,
   bool Edit1KeyPress(const QString& text, bool enter, bool escape);
   // 运行 of the subtitle panel: the selected 字幕 or 动作表情 played alone.
   void SB_Word_PlayClick();
-  // The design picture and the statements in step (canvas_sync.h), and the
-  // track line or trimming outline edited on the paper (track_lines.h).
-  TCanvasSync& CanvasSync() { return sync_; }
-  TTrackLineEditor& TrackLines() { return tracks_; }
   // The main window's reports while the paper shows the design picture.
   void SyncFromCanvas(bool fromWheel, int x, int y);
   // A click on the main paper while points are taken (PointTaking 1 … 5):
@@ -515,7 +508,6 @@ class Tdlg_program_graph : public QWidget,
   void TrackLineMenu(const AnsiString& command);
   // The tutorial player's operations on the two programs
   // (tutorial_program_ops.h); the statement panel follows.
-  TTutorialProgramOps& TutorialOps() { return tutorialOps_; }
   bool TutorialProgramStep(const AnsiString& step, const AnsiString& argument);
   bool TakeTeacherProgram();
   // The edited track line turned about its pin (its box centre without
@@ -640,7 +632,6 @@ class Tdlg_program_graph : public QWidget,
   QMenu* Chg_SC_Menu() const { return chgScMenu_; }
   QMenu* VoiceNameMenu() const { return voiceNameMenu_; }
   QMenu* VoiceSpeedMenu() const { return voiceSpeedMenu_; }
-  QMenu* CommonRoleMenu() const { return commonRoleMenu_; }
   // The role replacements' choices, through the installed questions when
   // there are some, else the pickers: a role of the program and the
   // material replacing it ("角色替换", Tdlg_Chg_SC beside SB_Cgh_SC, its

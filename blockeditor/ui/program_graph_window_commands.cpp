@@ -141,8 +141,11 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QB
   sbLeft_ = ToolButton(top, "SB_Left", "打开文件面板"_gbk, "<");
   sbRight_ = ToolButton(top, "SB_Right", "关闭文件面板"_gbk, ">");
   sbRight_->hide();
-  for (QToolButton* b : {sbMainWin_, sbLeft_, sbRight_}) topRow->insertWidget(topRow->count() - 5, b);
+  // The block column between the left and the centre of the canvas.
+  auto* blockShow = ToolButton(top, "SB_Block_Show", "模块居左/剧中显示"_gbk, "|");
+  for (QToolButton* b : {sbMainWin_, blockShow, sbLeft_, sbRight_}) topRow->insertWidget(topRow->count() - 5, b);
   connect(sbMainWin_, &QToolButton::clicked, this, [this] { SB_mainWinClick(); });
+  connect(blockShow, &QToolButton::clicked, this, [this] { Model.SB_Block_ShowClick(); });
   connect(sbLeft_, &QToolButton::clicked, this, [this] { ShowFilePanel(true); });
   connect(sbRight_, &QToolButton::clicked, this, [this] { ShowFilePanel(false); });
 
@@ -395,6 +398,8 @@ void Tdlg_program_graph::DoubleClickStatement() {
     return;
   }
   if (!Model.HasSelection() || Model.SelStart >= Model.ProgramLines.Count()) return;
+  // An old statement is brought up to date with the catalogue first.
+  sync_.RefreshStatementFromCatalogue();
   const AnsiString& line = Model.ProgramLines[Model.SelStart];
   const AnsiString keyword(StatementKeyword(line));
   if (keyword == "!" || keyword == "分段"_gbk) {

@@ -367,14 +367,6 @@ void Tdlg_program_graph::OpenCurrentFolderExternally() {
   OpenFolderExternally(filePanel_.CurrentFolder);
 }
 
-void Tdlg_program_graph::OpenRememberedWorkFolder() {
-  if (ProgramWorkFolder.empty() && hosts_.folders)
-    ProgramWorkFolder = Trim(ReadTextFile(hosts_.folders->ProgramFolder() + "\\_work_path.ini"));
-  if (ProgramWorkFolder.empty()) return;
-  SetCurrentFolder(ProgramWorkFolder);
-  ShowFilePanel(true);
-}
-
 void Tdlg_program_graph::FillFileList() {
   const AnsiString row = filePanel_.SelectedRow();
   filePanel_.FillFileList(row.empty() ? "1" : AnsiString(row.substr(0, row.find('='))), RowName(row));

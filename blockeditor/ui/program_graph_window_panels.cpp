@@ -18,6 +18,8 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/block_program_file.h"
+#include "blocklang/statement_line_text.h"
+#include "editor/block_editor_paper.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -65,6 +67,23 @@ QWidget* FloatingPanel(QWidget* parent, const char* name, QHBoxLayout*& row) {
 // The statement panel's layout shown: the loop panel and the pack fields it
 // asks for.
 void Tdlg_program_graph::StatementLayoutShown(const TPanelLayout& layout) {
+  // A position or a size statement is marked on the white main paper, with
+  // the size or position statement directly beside it.
+  platform::TBitmap* paper = hosts_.paper != nullptr ? hosts_.paper->PaperPicture() : nullptr;
+  if (paper != nullptr && !Model.TeacherMode && Model.SelStart >= 0 && Model.SelStart < Model.ProgramLines.Count()) {
+    const AnsiString& line = Model.ProgramLines[Model.SelStart];
+    const AnsiString keyword(StatementKeyword(line));
+    const bool size = keyword == "大小"_gbk;
+    if (size || keyword == "位置"_gbk) {
+      paper->Canvas->Brush->Color = platform::clWhite;
+      paper->Canvas->Brush->Style = platform::bsSolid;
+      paper->Canvas->FillRect(TRect(0, 0, paper->Width(), paper->Height()));
+      const AnsiString beside = Model.AdjacentLineOfKind(size ? "位置"_gbk : "大小"_gbk);
+      if (size) Model.MarkSizeOnPaper(*paper, line, beside);
+      else Model.MarkPointOnPaper(*paper, line, beside);
+      hosts_.paper->RepaintPaper();
+    }
+  }
   if (pnLoop_) ShowLoopPanel(layout.showLoopPanel);
   pnPackPara_->setVisible(layout.showPackFields);
   if (layout.showPackFields) {

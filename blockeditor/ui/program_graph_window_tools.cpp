@@ -372,7 +372,10 @@ void Tdlg_program_graph::SB_Word_PlayClick() {
 }
 
 bool Tdlg_program_graph::Edit1KeyPress(const QString& text, bool enter, bool escape) {
-  if (escape) return true;
+  if (escape) {
+    quickPanels_->Panels.CarriedSpeaker.clear();  // the carried speaker dropped
+    return true;
+  }
   if (enter) {
     SB_Word_PlayClick();
     return true;

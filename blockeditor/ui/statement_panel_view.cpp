@@ -513,21 +513,6 @@ AnsiString TStatementPanelView::GetEditorText(const AnsiString& name) const {
   return w ? TextOf(w) : AnsiString();
 }
 
-void TStatementPanelView::ShowEditorByName(const AnsiString& name, bool show) {
-  for (QWidget* w : widgets_) {
-    if (G(w->objectName()) != name) continue;
-    w->setVisible(show);
-    if (!show)
-      if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentText(Q("单幅"_gbk));
-  }
-}
-
-void TStatementPanelView::ShowLabelByText(const AnsiString& caption, bool show) {
-  for (size_t i = 0; i < widgets_.size(); ++i)
-    if (layout_.controls[i].kind == K::Label && EqualsNoCase(layout_.controls[i].text, caption))
-      widgets_[i]->setVisible(show);
-}
-
 bool TStatementPanelView::SetPanelEditorText(int n, const AnsiString& text) {
   int k = 0;
   for (size_t i = 0; i < widgets_.size(); ++i) {
@@ -541,16 +526,6 @@ bool TStatementPanelView::SetPanelEditorText(int n, const AnsiString& text) {
     return true;
   }
   return false;
-}
-
-AnsiString TStatementPanelView::PanelEditorText(int n) const {
-  int k = 0;
-  for (size_t i = 0; i < widgets_.size(); ++i) {
-    const TPanelControl& c = layout_.controls[i];
-    if (c.kind != K::Edit && c.kind != K::ListBox) continue;
-    if (k++ == n) return TextOf(widgets_[i]);
-  }
-  return {};
 }
 
 }  // namespace hlxk

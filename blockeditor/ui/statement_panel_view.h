@@ -48,12 +48,9 @@ class TStatementPanelView : public QObject {
   // The editors by component name (ASCII case ignored).
   void SetEditorText(const AnsiString& name, const AnsiString& text);
   AnsiString GetEditorText(const AnsiString& name) const;
-  void ShowEditorByName(const AnsiString& name, bool show);
-  void ShowLabelByText(const AnsiString& caption, bool show);
-  // The n-th edit or list box of the panel (from 0), in the panel's order.
-  AnsiString PanelEditorText(int n) const;
-  // Shows the text in the n-th of them without writing it back; false when
-  // the panel has no n-th one.
+  // Shows the text in the n-th edit or list box of the panel (from 0, in
+  // the panel's order) without writing it back; false when the panel has
+  // no n-th one.
   bool SetPanelEditorText(int n, const AnsiString& text);
   // "图片缩放与裁剪" / "裁剪": the editor's picture in the zoom and crop
   // dialog; a picture changed there is saved as PNG beside it (with "_b"

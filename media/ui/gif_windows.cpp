@@ -195,11 +195,6 @@ bool Tdlg_merge_files::AddDocument(const AnsiString& file) {
   return true;
 }
 
-void Tdlg_merge_files::SetFiles(const std::vector<AnsiString>& files) {
-  ListBox1->clear();
-  for (const AnsiString& f : files) AddDocument(f);
-}
-
 void Tdlg_merge_files::AddChosen() {
   const AnsiString file = platform::Ui().AskOpenFileName("*.hl|*.hl|*.*|*.*", {});
   if (!file.empty()) AddDocument(file);

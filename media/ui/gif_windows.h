@@ -63,7 +63,6 @@ class Tdlg_merge_files : public TGifListWindow {
   explicit Tdlg_merge_files(QWidget* parent = nullptr);
   // Lists the document (once) with its first page as thumbnail.
   bool AddDocument(const AnsiString& file);
-  void SetFiles(const std::vector<AnsiString>& files);
   // "开始生成": closes with 1 when the GIF was made.
   void Start() override;
 

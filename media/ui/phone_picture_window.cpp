@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "foundation/text_helpers.h"
+#include "media/phone_receive.h"
 #include "media/phone_shares.h"
 #include "media/ui/named_button.h"
 #include "media/ui/thumbnail_list.h"
@@ -22,17 +23,6 @@
 namespace hlxk {
 
 using namespace hlxk::literals;
-
-namespace {
-
-bool DroppablePicture(const AnsiString& path) {
-  const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
-  for (const char* e : {".jpg", ".jpeg", ".png", ".gif", ".tif", ".bmp"})
-    if (ext == e) return true;
-  return false;
-}
-
-}  // namespace
 
 Tdlg_sj_download::Tdlg_sj_download(QWidget* parent)
     : TPhoneWindow("手机下载图片"_gbk, "dlg_sj_download", parent) {
@@ -90,9 +80,10 @@ std::vector<AnsiString> Tdlg_sj_download::Pictures() const { return ListPictures
 
 bool Tdlg_sj_download::AddPicture(const AnsiString& path) {
   if (!platform::FileExists(path)) return false;
-  TBitmap picture;
-  if (!LoadImageAsBitmap(picture, path)) return false;
-  if (!ListPictures->AddEntry(path, &picture)) return false;
+  // TIFF pictures too, which the program's own readers do not take.
+  TBitmap thumbnail;
+  if (!PictureThumbnail(path, thumbnail)) return false;
+  if (!ListPictures->AddEntry(path, &thumbnail)) return false;
   Serve();
   return true;
 }
@@ -130,7 +121,7 @@ void Tdlg_sj_download::dropEvent(QDropEvent* event) {
   for (const QUrl& url : event->mimeData()->urls()) {
     if (!url.isLocalFile()) continue;
     const AnsiString path = platform::IncomingModelPath(url.toLocalFile());
-    if (!path.empty() && DroppablePicture(path)) AddPicture(path);
+    if (!path.empty() && IsDroppedPictureName(path)) AddPicture(path);
   }
   event->acceptProposedAction();
 }

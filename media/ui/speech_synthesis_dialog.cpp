@@ -133,8 +133,6 @@ Tdlg_tts::Tdlg_tts(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
 
 void Tdlg_tts::SetProgramFolder(const AnsiString& folder) { programFolder_ = folder; }
 
-AnsiString Tdlg_tts::SpeakDir() const { return TtsSpeakFolder(programFolder_); }
-
 AnsiString Tdlg_tts::VoiceId() const { return TtsVoiceId(ListBox1->currentRow()); }
 
 int Tdlg_tts::DigitChoice() const {

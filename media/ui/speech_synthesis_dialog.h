@@ -31,7 +31,6 @@ class Tdlg_tts : public QDialog {
 
   // The program folder whose speak folder the helper works in.
   void SetProgramFolder(const AnsiString& folder);
-  AnsiString SpeakDir() const;
   AnsiString VoiceId() const;
   // "合成": tts.txt written, the helper run, tts.wav played.
   void RunTts();

@@ -94,7 +94,6 @@ Tdlg_memo::Tdlg_memo(QWidget* parent) : QDialog(parent) {
 void Tdlg_memo::SetMode(const AnsiString& mode) {
   mode_ = mode;
   soundFile_.clear();
-  textFile_.clear();
   PnV->hide();
   const TMemoMode m = MemoModeOf(mode);
   const bool choice = m == TMemoMode::kKindChoice;
@@ -114,16 +113,6 @@ void Tdlg_memo::SetSoundFile(const AnsiString& file) {
   BtPause->hide();
 }
 
-void Tdlg_memo::LoadTextFile(const AnsiString& file) {
-  textFile_ = file;
-  std::string bytes;
-  if (!file.empty() && platform::FileExists(file) && platform::ReadWholeFile(file, bytes))
-    SetText(bytes);
-  else
-    Memo1->clear();
-  if (!file.empty()) setWindowTitle(Q(file));
-}
-
 AnsiString Tdlg_memo::Text() const {
   return platform::QStringToGbk(Memo1->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
 }
@@ -139,13 +128,8 @@ void Tdlg_memo::SetText(const AnsiString& text) { Memo1->setPlainText(Q(text)); 
 
 void Tdlg_memo::OkClick() {
   const TMemoMode m = MemoModeOf(mode_);
+  // A text file's text is written by the caller.
   if (m == TMemoMode::kTextFile) {
-    if (!textFile_.empty()) {
-      if (const platform::FileResult saved = platform::WriteWholeFile(textFile_, Lines().Text()); !saved) {
-        Tell("文件保存失败："_gbk + saved.reason);
-        return;
-      }
-    }
     done(QDialog::Accepted);
     return;
   }

@@ -33,9 +33,6 @@ class Tdlg_memo : public QDialog {
   // A non-empty name shows the sound panel.
   void SetSoundFile(const AnsiString& file);
   const AnsiString& SoundFile() const { return soundFile_; }
-  // Loads the file when it exists (else empties the text); a non-empty
-  // name becomes the caption.
-  void LoadTextFile(const AnsiString& file);
   // The text, lines separated by CR LF.
   AnsiString Text() const;
   TStringList Lines() const;
@@ -66,7 +63,7 @@ class Tdlg_memo : public QDialog {
 
  private:
   void ShowCaret();
-  AnsiString mode_, soundFile_, textFile_;
+  AnsiString mode_, soundFile_;
   QTimer caret_;
 };
 

@@ -60,7 +60,6 @@ TEST_F(ProgramLinesTest, TeacherWritesReachTheSameSelectedStatement) {
   EXPECT_EQ(StatementParamValue(model.TeacherLines[0], 0), "45");
   EXPECT_EQ(StatementParamValue(model.ProgramLines[0], 0), "45");
   EXPECT_EQ(StatementLineId(model.ProgramLines[0]), "p");
-  EXPECT_EQ(model.GetSelectedParamValue(0), "45");
 
   // Another statement selected in the program: only the tutorial line.
   model.TeacherLines[0] = LineOf(model, "大小"_gbk, "t");
@@ -71,21 +70,6 @@ TEST_F(ProgramLinesTest, TeacherWritesReachTheSameSelectedStatement) {
   model.TeacherSel = -1;
   model.SetTeacherParamValue(0, "1");
   EXPECT_EQ(StatementParamValue(model.TeacherLines[0], 0), "77");
-}
-
-TEST_F(ProgramLinesTest, GetSelectedParamValue) {
-  model.ProgramLines.Add(LineOf(model, "位置"_gbk, "1"));
-  model.ProgramLines.Add("文字解说=文字:\"a,b\",字体:黑体\x03" "2"_gbk);
-  EXPECT_EQ(model.GetSelectedParamValue(0), "");  // nothing selected
-  model.SelStart = 0;
-  EXPECT_EQ(model.GetSelectedParamValue(0), "400");
-  EXPECT_EQ(model.GetSelectedParamValue(1), "300");
-  EXPECT_EQ(model.GetSelectedParamValue(2), "");
-  EXPECT_EQ(model.GetSelectedParamValue(-1), "");
-  model.SelStart = 1;
-  EXPECT_EQ(model.GetSelectedParamValue(1), "黑体"_gbk);
-  model.SelStart = 5;
-  EXPECT_EQ(model.GetSelectedParamValue(0), "");
 }
 
 TEST_F(ProgramLinesTest, CopyAndCutRanges) {

@@ -34,12 +34,8 @@ TStringList Lines(std::initializer_list<AnsiString> lines) {
   return out;
 }
 
-TEST(ProgramLookupsTest, NewElementNamesCountOnFromTheMaterialAbove) {
+TEST(ProgramLookupsTest, TheMaterialAboveOrTheProgramsFirst) {
   const TStringList p = Lines({Load("兔子"_gbk), "命名素材=名称:兔子1"_gbk, "延时=秒:1"_gbk, Load("兔子3"_gbk)});
-  EXPECT_EQ(NewElementName(p, 3), "兔子2"_gbk) << "兔子1 is used by another statement";
-  EXPECT_EQ(NewElementName(p, 0), AnsiString()) << "no material above";
-  EXPECT_TRUE(IsElementNameUsed(p, 0, "兔子1"_gbk));
-  EXPECT_FALSE(IsElementNameUsed(p, 1, "兔子1"_gbk)) << "the statement itself does not count";
   EXPECT_EQ(MaterialAbove(p, 2), "兔子"_gbk);
   EXPECT_EQ(MaterialAbove(p, 3), "兔子3"_gbk);
   const TStringList late = Lines({"延时=秒:1"_gbk, Load("猫"_gbk)});
@@ -87,9 +83,6 @@ TEST(ProgramLookupsTest, SpeakerVoiceModulesAndLabelledArgs) {
   EXPECT_EQ(SpeakerVoiceAbove(p, 2, "小明"_gbk), "v1") << "the line itself is not looked at";
   EXPECT_EQ(SpeakerVoiceAbove(p, 0, "小明"_gbk), AnsiString());
   EXPECT_EQ(CollectModuleNames(p), "飞\r\n回车\r\n"_gbk);
-
-  EXPECT_EQ(RemoveLabelledArgs("a:1, ,B:\"x,y\",b:2,c:3", "b"), "a:1,c:3");
-  EXPECT_EQ(RemoveLabelledArgs("a:(1,2),c:3", "c"), "a:(1,2)");
 }
 
 TEST(ProgramLookupsTest, PersonsAreMaterialsThatHoldAFigure) {

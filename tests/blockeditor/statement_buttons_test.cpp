@@ -51,18 +51,9 @@ TEST_F(StatementEditingTest, InsertingACatalogueStatement) {
   EXPECT_EQ(TProgramGraphModel::StatementArg("a=x:1,y:\"2,3\",z:3\x03id\tstyle0=q", 1), "\"2,3\"");
 }
 
-TEST_F(StatementEditingTest, DeletingExactlyTheSelectedLines) {
+TEST_F(StatementEditingTest, DeletingEveryStatementOfTheSelectedKind) {
   Program({Line("说话"_gbk, "0"), Line("标签"_gbk, "1"), Line("说话"_gbk, "2"), Line("条件"_gbk, "3"),
            Line("说话"_gbk, "4"), Line("标签"_gbk, "5"), "endif\x03" "6", Line("说话"_gbk, "7")});
-  const AnsiString before = model.ProgramLines.Text();
-  model.SelStart = 3;
-  model.SelEnd = 5;
-  model.DeleteSelectedLines();
-  EXPECT_EQ(Ids(), (std::vector<AnsiString>{"0", "1", "2", "6", "7"})) << "the closer below stays";
-  EXPECT_EQ(model.SelStart, -1);
-  model.Undo();
-  EXPECT_EQ(model.ProgramLines.Text(), before);
-
   model.SelStart = model.SelEnd = 2;
   model.DeleteSameKind();
   EXPECT_EQ(Ids(), (std::vector<AnsiString>{"1", "3", "5", "6"}));

@@ -161,8 +161,6 @@ TEST(StatementCatalogueTest, HelpRowsCategoriesAndMouthShapes) {
   ASSERT_EQ(model.CategoryNames.Count(), kCategoryCount);
   EXPECT_EQ(model.CategoryNames[0], "常用"_gbk);
   EXPECT_EQ(model.CategoryNames[7], "其他"_gbk);
-  EXPECT_EQ(CategoryMenuCaption(1), "基本(&B)"_gbk);
-  EXPECT_EQ(CategoryMenuCaption(8), "");
 
   const std::array<int, kCategoryCount> before = {0, 18, 50, 74, 95, 106, 115, 125};
   const std::array<int, kCategoryCount> after = {0, 18, 66, 83, 105, 116, 125, 143};

@@ -135,17 +135,6 @@ TEST_F(StatementInsertionsTest, TypedTextGoesToTheSelectedStatementsText) {
   EXPECT_EQ(model.ProgramLines[0], before);
 }
 
-TEST_F(StatementInsertionsTest, LookUpsAboveTheSelection) {
-  Program({Line("调出素材"_gbk, "1"), Line("标签"_gbk, "2"), Line("说话"_gbk, "3"), Line("调出素材"_gbk, "4")});
-  model.ProgramLines[0] = SetParamValue(model.ProgramLines[0], 0, "猫"_gbk);
-  model.SelStart = model.SelEnd = 3;
-  EXPECT_EQ(model.NearestMaterialAbove(), "猫"_gbk) << "the selected statement itself does not count";
-  EXPECT_EQ(model.NearestVisualAbove(), 1);
-  model.SelStart = model.SelEnd = 0;
-  EXPECT_EQ(model.NearestMaterialAbove(), "");
-  EXPECT_EQ(model.NearestVisualAbove(), -1);
-}
-
 TEST_F(StatementInsertionsTest, ANewCartoonFigureSpeaksActsAndIsLoadedAtTheEnd) {
   Program({Line("背景"_gbk, "1"), Line("说话"_gbk, "2")});
   model.SelStart = model.SelEnd = 0;

@@ -171,22 +171,6 @@ TEST_F(StatementPaletteTest, PressesOnLettersTabsAndBlocks) {
   EXPECT_EQ(model.PalettePress(kLeft + 70, 30, false), Press::Empty);
 }
 
-TEST_F(StatementPaletteTest, DraggingEmptySpaceScrollsThePalette) {
-  EXPECT_FALSE(model.PaletteDragScroll(40, 10, 7));  // not far enough down
-  EXPECT_FALSE(model.PaletteDragScroll(40, 3, 90));  // not far enough across
-  EXPECT_EQ(model.PaletteTop, 0);
-  EXPECT_EQ(shown, 0);
-  EXPECT_TRUE(model.PaletteDragScroll(40, 5, 90));
-  EXPECT_EQ(model.PaletteTop, 37);
-  EXPECT_TRUE(model.PaletteDragScroll(40, -5, -95));
-  EXPECT_EQ(model.PaletteTop, 43);
-  EXPECT_TRUE(model.PaletteDragScroll(2, 5, 300));
-  EXPECT_EQ(model.PaletteTop, 0);
-  EXPECT_TRUE(model.PaletteDragScroll(150, 5, -3000));
-  EXPECT_EQ(model.PaletteTop, 152);
-  EXPECT_EQ(shown, 4);
-}
-
 TEST_F(StatementPaletteTest, HelpOfThePressedBlock) {
   model.PaletteSel = IndexOfKey("调出素材"_gbk, model.PaletteLines);
   model.ShowPaletteHelp();

@@ -22,13 +22,6 @@ TEST_F(GifToolsTest, FrameRateTextGivesTheDelay) {
     EXPECT_EQ(GifDelayFor(GifFrameRateOf(c.text)), c.delay) << c.text;
 }
 
-TEST_F(GifToolsTest, SameFileIsListedOnce) {
-  std::vector<AnsiString> list;
-  EXPECT_TRUE(AddListedFile(list, "C:\\a\\P.png"));
-  EXPECT_FALSE(AddListedFile(list, "c:\\A\\p.PNG"));
-  EXPECT_EQ(list.size(), 1u);
-}
-
 TEST_F(GifToolsTest, PicturesKeepTheirSizesAndBadOnesAreSkipped) {
   QImage a(40, 30, QImage::Format_RGB32);
   a.fill(Qt::red);

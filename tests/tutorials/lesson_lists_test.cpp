@@ -142,10 +142,6 @@ TEST(CoverConfig, PlacesAndWallpaperNames) {
   const TCoverPlaces under = CoverPlaces(2, 1366, 768, 300, 360, 2, h);
   EXPECT_EQ(under.textTop, 40);
   EXPECT_EQ(under.pictureTop, 40 + 2 * h + h / 3);
-  EXPECT_TRUE(IsJpegName("/home/a/wall.jpeg"));
-  EXPECT_TRUE(IsJpegName("C:\\w.JPG"));
-  EXPECT_TRUE(IsJpegName("w.JpEg"));
-  EXPECT_FALSE(IsJpegName("w.bmp"));
 }
 
 TEST(TutorialExchange, RepliesAndNames) {

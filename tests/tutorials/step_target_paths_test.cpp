@@ -61,32 +61,6 @@ TEST(StepTargetPathsTest, StepResultsAreReadInEachForm) {
   EXPECT_EQ(ParseStepResult(RubberBandResult(1, 2, 3, 4)).kind, TStepResultKind::kRubberBand);
 }
 
-// Answers "<path>!" for paths starting with "图标", nothing for others.
-class EchoTargets : public TStepTargets {
- public:
-  AnsiString ResolveStepTarget(const AnsiString& path) override {
-    asked.push_back(path);
-    return path.rfind("图标"_gbk, 0) == 0 ? path + "!" : AnsiString();
-  }
-  std::vector<AnsiString> asked;
-};
-
-TEST(StepTargetPathsTest, AStepLineResolvesItsArrowFields) {
-  struct Case {
-    AnsiString step, result;
-  };
-  for (const Case& c : {Case{"voice=看\tarrow= 图标-画笔 "_gbk, "图标-画笔!"_gbk},
-                        Case{"arrow=图标-圆\tarrow=图标-画笔"_gbk, "图标-画笔!"_gbk},
-                        Case{"arrow=图标-圆\tarrow=菜单-x"_gbk, "no"},
-                        Case{"voice=x\tVsplit=1\tarrow=图标-圆"_gbk, "VSplit"}, Case{"voice=x", "no"}, Case{"", "no"}}) {
-    EchoTargets targets;
-    EXPECT_EQ(ResolveStepLine(c.step, targets), c.result) << c.step;
-  }
-  EchoTargets targets;
-  ResolveStepLine("voice=x\tVsplit=1\tarrow=图标-圆"_gbk, targets);
-  EXPECT_TRUE(targets.asked.empty()) << "the video split mark ends the examination";
-}
-
 TEST(StepTargetPathsTest, ArrowDirectionKeepsItsBodyTowardTheScreenCentre) {
   struct Case {
     int x, y, direction;

@@ -67,6 +67,24 @@ class TeachHttpFrontTest : public ::testing::Test {
   TTeachHttpFront front{control};
 };
 
+// A step's result: its arrow fields resolved in order, a later one in place
+// of an earlier one; a video split mark ends the look before any arrow.
+TEST_F(TeachHttpFrontTest, AStepsArrowFieldsGiveItsResult) {
+  struct Case {
+    AnsiString step, result;
+  };
+  for (const Case& c : {Case{"voice=看\tarrow= 图标-画笔 "_gbk, "120,40"}, Case{"arrow=图标-圆\tarrow=图标-画笔"_gbk, "120,40"},
+                        Case{"arrow=图标-画笔\tarrow=菜单-x"_gbk, "no"}, Case{"voice=x\tVsplit=1\tarrow=图标-画笔"_gbk, "VSplit"},
+                        Case{"voice=x", "no"}}) {
+    TStringList steps;
+    steps.Add(c.step);
+    player.SetTeachSteps(steps, 0);
+    targets.asked.clear();
+    EXPECT_EQ(control.ResolveCurrentTarget(), c.result) << c.step;
+    if (c.result == "VSplit") EXPECT_TRUE(targets.asked.empty()) << "the split mark ends the look";
+  }
+}
+
 TEST_F(TeachHttpFrontTest, AnswersWithTheTokenOnly) {
   EXPECT_EQ(Get(front.Port(), path + "teach_do").body, "120,40");
   EXPECT_EQ(Get(front.Port(), path + "chk").body, "NO");

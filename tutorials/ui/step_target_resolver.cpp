@@ -18,6 +18,7 @@
 #include "platform/canvas.h"
 #include "tutorials/step_target_demos.h"
 #include "tutorials/step_target_paths.h"
+#include "tutorials/ui/reference_picture_window.h"
 
 namespace hlxk {
 
@@ -56,43 +57,6 @@ QWidget* ShownForm(std::string_view className) {
 }
 
 }  // namespace
-
-AnsiString RecordedTargetPath(const QWidget* control, int x, int y) {
-  if (control == nullptr) return {};
-  const QString name = control->objectName();
-  const AnsiString at = IntToText(x) + "," + IntToText(y);
-  if (name == QStringLiteral("ColorBox")) return "颜色区图标-颜色:"_gbk + at;
-  if (name == QStringLiteral("Paper")) return "画布-坐标:"_gbk + at;
-  if (qobject_cast<const QToolButton*>(control) == nullptr) return {};
-  const AnsiString hint = NameBeforeParenthesis(Gbk(control->toolTip()));
-  if (hint.empty()) return {};
-  for (const QWidget* up = control->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {
-    const QString panel = up->objectName();
-    if (panel == QStringLiteral("Pn1") || panel == QStringLiteral("Pn2")) break;  // the tool bar's rows
-    if (panel == QStringLiteral("Panel4") || panel == QStringLiteral("Panel1")) return "颜色区图标-"_gbk + hint;
-    if (panel == QStringLiteral("PnHint") || qobject_cast<const QStatusBar*>(up) != nullptr)
-      return "下部图标-"_gbk + hint;
-  }
-  return "图标-"_gbk + hint;
-}
-
-bool HighlightTextLines(QTextEdit* edit, const AnsiString& target) {
-  const AnsiString lines = "提示窗-行数-"_gbk;
-  const AnsiString path = target.rfind("窗口-"_gbk, 0) == 0 ? target.substr(("窗口-"_gbk).size()) : target;
-  if (edit == nullptr || path.rfind(lines, 0) != 0) return false;
-  const AnsiString numbers = path.substr(lines.size());
-  const size_t comma = numbers.find(',');
-  const int a = TextToInt(TrimView(std::string_view(numbers).substr(0, comma)));
-  const int b = comma == AnsiString::npos ? a : TextToInt(TrimView(std::string_view(numbers).substr(comma + 1)));
-  QTextCursor all(edit->document());
-  all.select(QTextCursor::Document);
-  QTextCharFormat black;
-  black.setForeground(Qt::black);
-  all.mergeCharFormat(black);
-  for (int line = a; line <= b; ++line) RichEditColorLine(edit, line - 1, platform::clRed);
-  RichEditShowLine(edit, b - 1);
-  return true;
-}
 
 AnsiString WidgetPointResult(const QWidget* widget, int x, int y, bool stayOnTop) {
   const QPoint at = widget->mapToGlobal(QPoint(x, y));
@@ -278,7 +242,13 @@ AnsiString TWidgetStepTargets::CanvasTarget(const TTargetPath& p) {
   const int w = paper != nullptr ? paper->width() : 0, h = paper != nullptr ? paper->height() : 0;
   int sx = 0, sy = 0;
   const auto at = [&](int x, int y) { return PaperToScreen(x, y, sx, sy) ? PointResult(sx, sy, false) : AnsiString(); };
-  if (a == "坐标"_gbk) return at(num(0), num(1));
+  // Small-window teaching: the reference-picture window's page stands in
+  // for the main page.
+  Tdlg_look_jpg* small = stage_ != nullptr ? stage_->SmallWindowPage() : nullptr;
+  const auto loadMaterials = [this] {
+    if (stage_ != nullptr) stage_->LoadStepMaterials();
+  };
+  if (a == "坐标"_gbk) return small != nullptr ? small->PageToScreen(num(0), num(1)) : at(num(0), num(1));
   if (a == "中心"_gbk) return at(w / 2 + p.dx, h / 2 + p.dy);
   if (a == "左上顶点"_gbk) return at(p.dx, p.dy);
   if (a == "左下顶点"_gbk) return at(p.dx, h + p.dy);
@@ -293,20 +263,34 @@ AnsiString TWidgetStepTargets::CanvasTarget(const TTargetPath& p) {
     if (!PaperToScreen(num(0), num(1), x1, y1) || !PaperToScreen(num(2), num(3), sx, sy)) return {};
     return GlideResult(x1, y1, sx, sy);
   }
-  if (a == "鼠标框选"_gbk) return RubberBandResult(num(0), num(1), num(2), num(3));
-  if (a == "选颜色"_gbk || a == "换颜色"_gbk) return LocateColourPick(num(0), num(1), num(2), a == "换颜色"_gbk);
+  if (a == "鼠标框选"_gbk) {
+    loadMaterials();
+    return RubberBandResult(num(0), num(1), num(2), num(3));
+  }
+  if (a == "选颜色"_gbk || a == "换颜色"_gbk) {
+    loadMaterials();
+    const bool recolour = a == "换颜色"_gbk;
+    if (recolour && small != nullptr) small->SetSelectionColour(platform::RGB(num(0), num(1), num(2)));
+    return LocateColourPick(num(0), num(1), num(2), recolour && small == nullptr);
+  }
   if (a == "移动到"_gbk) {
-    demos_.MoveTo(num(0), num(1));
+    loadMaterials();
+    if (small != nullptr) small->DemoMoveTo(IntToText(num(0)) + "," + IntToText(num(1)));
+    else demos_.MoveTo(num(0), num(1));
     return kResultNone;
   }
   if (a == "素材缩放"_gbk) {
-    demos_.ScaleTo(num(0), num(1), num(2), num(3));
+    loadMaterials();
+    if (small != nullptr)
+      small->DemoScaleTo(IntToText(num(0)) + "," + IntToText(num(1)) + "," + IntToText(num(2)) + "," + IntToText(num(3)));
+    else demos_.ScaleTo(num(0), num(1), num(2), num(3));
     return kResultNone;
   }
   using D = TStepDemonstrations::TDrawing;
   for (const auto& [word, how] : {std::pair{"素材粘贴"_gbk, D::kReveal}, std::pair{"素材拉线"_gbk, D::kOutline},
                                   std::pair{"素材拉面"_gbk, D::kFill}, std::pair{"素材拉形"_gbk, D::kGrow}})
     if (a == word) {
+      loadMaterials();
       demos_.DrawSelected(how);
       return kResultNone;
     }

@@ -19,15 +19,32 @@ class QWidget;
 
 namespace hlxk {
 
+class Tdlg_look_jpg;
 class TStepDemonstrations;
 class TStepTargetHost;
 struct TTargetPath;
+
+// What the canvas demonstrations of a step need of the tutorial player
+// beside the main page: the step's "[load_sc=…]" materials, loaded before
+// the demonstration, and in small-window teaching the reference-picture
+// window, whose page takes the demonstrations and answers for its own
+// page points.  The tutorial window services give it.
+class TStepDemoStage {
+ public:
+  virtual ~TStepDemoStage() = default;
+  virtual void LoadStepMaterials() = 0;
+  // The reference-picture window in small-window teaching; null outside it.
+  virtual Tdlg_look_jpg* SmallWindowPage() = 0;
+};
 
 class TWidgetStepTargets : public TStepTargets {
  public:
   TWidgetStepTargets(QWidget* mainWindow, TStepTargetHost& host, TStepDemonstrations& demos);
 
   AnsiString ResolveStepTarget(const AnsiString& path) override;
+  // Without a stage the demonstrations work on the main page alone and load
+  // no materials.
+  void SetDemoStage(TStepDemoStage* stage) { stage_ = stage; }
 
   // The kind resolvers; each answers the result text, empty when not found.
   AnsiString LocateMainToolIcon(const AnsiString& name, int dx, int dy);
@@ -50,20 +67,8 @@ class TWidgetStepTargets : public TStepTargets {
   QPointer<QWidget> main_;
   TStepTargetHost& host_;
   TStepDemonstrations& demos_;
+  TStepDemoStage* stage_ = nullptr;
 };
-
-// The target path the tutorial editor's recorder makes of a click on a
-// control of the main window, (x, y) in the control: a speed button of the
-// colour panel or of the band above the canvas "颜色区图标-<hint>", one in
-// the hint panel "下部图标-<hint>", any other "图标-<hint>" (hints up to
-// "("); the colour box "颜色区图标-颜色:x,y", the paper "画布-坐标:x,y".
-// Empty for anything else.
-AnsiString RecordedTargetPath(const QWidget* control, int x, int y);
-
-// "提示窗-行数-a[,b]" (also with "窗口-" before it): the text window's text
-// black, then lines a to b (from 1) red, scrolled to line b; with one number
-// line a alone.  False for any other target or a missing editor.
-bool HighlightTextLines(QTextEdit* edit, const AnsiString& target);
 
 // The screen point of a widget point, as the arrow's result text gives it.
 AnsiString WidgetPointResult(const QWidget* widget, int x, int y, bool stayOnTop);

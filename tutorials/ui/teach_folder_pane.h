@@ -138,7 +138,6 @@ class TTeachFolderPane : public QObject {
   void FileClicked();
   void OpenDocument(const AnsiString& name, bool setLabel);
   void OpenLabelFile();
-  void OpenTutorialFolder(const AnsiString& folder);
   bool ChangeFolderAsked(const AnsiString& folder);
   void ChooseFolder();
   bool PackFolderOf(const AnsiString& folder);

@@ -133,9 +133,20 @@ void TTutorialWindowServices::OpenFolderPackages() {
 void TTutorialWindowServices::InstallStepPointing(TOpenDocument& document, TStepTargetHost& host) {
   stepPointer_.reset();
   stepDemos_ = std::make_unique<TStepDemonstrations>(document, hosts_.display);
-  stepTargets_ = std::make_unique<TWidgetStepTargets>(owner_.data(), host, *stepDemos_);
+  auto targets = std::make_unique<TWidgetStepTargets>(owner_.data(), host, *stepDemos_);
+  targets->SetDemoStage(this);
+  stepTargets_ = std::move(targets);
   stepPointer_ = std::make_unique<TArrowStepPointer>(host, *stepTargets_);
   if (player_) player_->InstallStepTargets(*stepTargets_, *stepPointer_);
+}
+
+void TTutorialWindowServices::LoadStepMaterials() {
+  // Once per step: the step's own "[load_sc=…]" then loads nothing again.
+  if (player_ && !Player().stepMaterialLoaded) Player().LoadStepMaterial();
+}
+
+Tdlg_look_jpg* TTutorialWindowServices::SmallWindowPage() {
+  return player_ && Player().smallWindowTeaching ? ReferencePictureWindow() : nullptr;
 }
 // --- end of step targets and the pointing arrow ---
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "editor/tutorial_services.h"
+#include "tutorials/ui/step_target_resolver.h"
 #include "tutorials/ui/teach_edit_hook.h"
 #include "tutorials/ui/tutorial_hosts.h"
 
@@ -35,7 +36,7 @@ class TTutorialPlayer;
 class TTutorialPlayerApi;
 class TTutorialPlayerWindowsUi;
 
-class TTutorialWindowServices : public TTutorialServices {
+class TTutorialWindowServices : public TTutorialServices, public TStepDemoStage {
  public:
   TTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner);
   ~TTutorialWindowServices() override;
@@ -58,6 +59,11 @@ class TTutorialWindowServices : public TTutorialServices {
   void InstallStepPointing(TOpenDocument& document, TStepTargetHost& host);
   TStepTargets* StepTargets() const { return stepTargets_.get(); }
   TStepPointer* StepPointer() const { return stepPointer_.get(); }
+  // The stage of the canvas demonstrations: the player's step materials,
+  // and the reference-picture window while the player teaches in the small
+  // window.
+  void LoadStepMaterials() override;
+  Tdlg_look_jpg* SmallWindowPage() override;
   // --- end of step targets and the pointing arrow ---
 
   // --- lessons

@@ -302,6 +302,24 @@ TEST_F(PickerAndQuickPanelsTest, TheActorPanelReplacesEverySpeakerWithItsMateria
   EXPECT_EQ(StatementParamValue(m.ProgramLines[2], 3), "兔子"_gbk);
 }
 
+// "提取": the material's name is carried and written as the speaker of the
+// block clicked next, until Esc drops it.
+TEST_F(PickerAndQuickPanelsTest, ACarriedSpeakerIsDroppedOnTheBlockClicked) {
+  TProgramGraphModel& m = Program({{"调出素材"_gbk, "a"}, {"说话"_gbk, "b"}, {"说话"_gbk, "c"}}, 0);
+  window->QuickPanels().Button("SB_Actor_2")->click();
+  QWidget* paper = window->Paper();
+  const int x = m.ColumnCentre(m.ProgramWidth());
+  QTest::mouseClick(paper, Qt::LeftButton, {}, QPoint(x, kRowStep + kRowStep / 2));
+  ASSERT_EQ(m.SelStart, 1);
+  EXPECT_EQ(StatementParamValue(m.ProgramLines[1], 5), "兔子"_gbk);
+  EXPECT_EQ(m.PanelLine, 1) << "the panel shows the new speaker";
+  QTest::keyClick(paper, Qt::Key_Escape);
+  const AnsiString third = StatementParamValue(m.ProgramLines[2], 5);
+  QTest::mouseClick(paper, Qt::LeftButton, {}, QPoint(x, 2 * kRowStep + kRowStep / 2));
+  ASSERT_EQ(m.SelStart, 2);
+  EXPECT_EQ(StatementParamValue(m.ProgramLines[2], 5), third) << "dropped by Esc";
+}
+
 }  // namespace
 }  // namespace hlxk
 
@@ -504,6 +522,47 @@ TEST(TutorialProgramServicesTest, ThePlayerReachesTheEditorsProgramsThroughItsSe
   EXPECT_EQ(m.ProgramLines.Count(), 1);
   EXPECT_FALSE(TutorialProgramServices().TutorialProgramStep("g_unknown", {}));
   UninstallBlockEditorWindow();
+}
+
+// A position statement shows its point on the white main paper, with the
+// square of the size statement beside it; a size statement its square
+// around the position beside it, or around the paper's centre.
+TEST_F(PickerAndQuickPanelsTest, PositionAndSizeStatementsAreMarkedOnThePaper) {
+  AddRect(0, 0, 800, 600, platform::RGB(0, 0, 255));
+  form.RenderPage();
+  platform::TBitmap* paper = form.PaperPicture();
+  ASSERT_NE(paper, nullptr);
+  ASSERT_GT(paper->Width(), 480);
+  ASSERT_GT(paper->Height(), 380);
+  const auto at = [paper](int x, int y) { return paper->Canvas->Pixels(x, y); };
+  ASSERT_NE(at(10, 10), platform::clWhite);
+  // Defaults: 位置 at 400,300 and 大小 150; the position statement clicked.
+  TProgramGraphModel& m = Program({{"位置"_gbk, "p"}, {"大小"_gbk, "s"}}, -1);
+  QTest::mouseClick(window->Paper(), Qt::LeftButton, {}, QPoint(m.ColumnCentre(m.ProgramWidth()), kRowStep / 2));
+  ASSERT_EQ(m.SelStart, 0);
+  EXPECT_EQ(at(400, 300), platform::clRed) << "the dot";
+  EXPECT_EQ(at(419, 300), platform::clRed) << "the cross";
+  EXPECT_EQ(at(325, 300), platform::clRed) << "the square of the size beside it";
+  EXPECT_EQ(at(10, 10), platform::clWhite) << "on white paper";
+
+  window->Model.SelStart = window->Model.SelEnd = 1;
+  window->Model.PanelLine = -1;
+  window->StatementPanel().Refresh();
+  EXPECT_EQ(at(325, 300), platform::clRed) << "the square around the position";
+  EXPECT_EQ(at(400, 300), platform::clWhite) << "no dot for a size";
+
+  window->Model.ProgramLines.Delete(0);
+  window->Model.SelStart = window->Model.SelEnd = 0;
+  window->Model.PanelLine = -1;
+  window->StatementPanel().Refresh();
+  const int cx = paper->Width() / 2, cy = paper->Height() / 2;
+  EXPECT_EQ(at(cx - 75, cy), platform::clRed) << "around the paper's centre";
+  EXPECT_EQ(at(cx, cy), platform::clWhite);
+
+  // Other statements leave the paper as it was.
+  form.RenderPage();
+  Program({{"延时"_gbk, "d"}}, 1);
+  EXPECT_NE(at(10, 10), platform::clWhite);
 }
 
 }  // namespace

@@ -25,6 +25,10 @@
 #include "platform/paths.h"
 #include "editor/ui/element_panel_strip.h"
 #include "editor/ui/main_window_fixture.h"
+#include "editor/step_target_host_form.h"
+#include "foundation/program_switches.h"
+#include "tutorials/step_targets.h"
+#include "tutorials/tutorial_player.h"
 #include "tutorials/ui/reference_picture_window.h"
 #include "tutorials/ui/tutorial_window_services.h"
 
@@ -196,6 +200,49 @@ TEST_F(ReferencePictureWindowTest, DemonstrationsMoveScaleAndRecolourTheSelectio
   EXPECT_NEAR(b.bottom - b.top, 65, 1) << "a square fitted by its height";
   EXPECT_NEAR((b.top + b.bottom) / 2, 97.5, 1);
   EXPECT_NEAR((b.left + b.right) / 2, 130, 1);
+}
+
+// Small-window teaching: a step's canvas demonstrations load the step's
+// materials into the reference-picture window and happen on its page; its
+// page points answer for the canvas; the main page is left alone.
+TEST_F(ReferencePictureWindowTest, SmallWindowTeachingDemonstratesOnTheReferencePage) {
+  TForm1& form = window->Form();
+  TFormStepTargetHost host(form);
+  services->InstallStepPointing(form, host);
+  TTutorialPlayer& player = services->Player();
+  player.smallWindowTeaching = true;
+  QTemporaryDir dir;
+  const AnsiString document = WriteDemoDocument(dir);
+  const AnsiString folder = ProgramWorkFolder;
+  ProgramWorkFolder = platform::ExtractFilePath(document);
+  TStringList steps;
+  steps.Add("voice=a\ttxt=[load_sc=" + platform::ExtractFileName(document) + "]");
+  player.SetTeachSteps(steps, 0);
+  const AnsiString mainPage = form.CurrentPage()->GetTextWithVoice();
+  TStepTargets& targets = *services->StepTargets();
+
+  EXPECT_EQ(targets.ResolveStepTarget("画布-移动到:400,300"_gbk), "no");
+  Tdlg_look_jpg* look = services->ReferencePictureWindow();
+  ASSERT_NE(look->Page(), nullptr) << "the step's material was loaded into the window first";
+  EXPECT_TRUE(player.stepMaterialLoaded);
+  TL& layer = *look->Page()->Layer(0);
+  layer.SelectAll();
+  targets.ResolveStepTarget("画布-移动到:400,300"_gbk);
+  const TPointD c = layer.Group(0)->CenterXY();
+  EXPECT_NEAR(c.x, 260, 0.5);
+  EXPECT_NEAR(c.y, 195, 0.5);
+  targets.ResolveStepTarget("画布-换颜色:0,0,255"_gbk);
+  EXPECT_EQ(look->PagePicture()->Image().pixelColor(200, 180), QColor(0, 0, 255));
+  targets.ResolveStepTarget("画布-素材缩放:100,100,300,200"_gbk);
+  const TRectD b = layer.Group(0)->GetBounds();
+  EXPECT_NEAR(b.bottom - b.top, 65, 1);
+  EXPECT_EQ(targets.ResolveStepTarget("画布-坐标:100,200"_gbk), look->PageToScreen(100, 200));
+  EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), mainPage) << "the main page is not touched";
+
+  // Outside small-window teaching the canvas is the main paper's again.
+  player.smallWindowTeaching = false;
+  EXPECT_NE(targets.ResolveStepTarget("画布-坐标:100,200"_gbk), look->PageToScreen(100, 200));
+  ProgramWorkFolder = folder;
 }
 
 TEST_F(ReferencePictureWindowTest, InPageModeThePageImageGoesOntoTheCanvas) {

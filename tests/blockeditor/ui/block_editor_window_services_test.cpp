@@ -19,6 +19,7 @@
 #include "editor/program_window_operations.h"
 #include "editor/scoped_data_folder.h"
 #include "foundation/program_switches.h"
+#include "media/phone_program.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -92,6 +93,34 @@ TEST_F(BlockEditorWindowServicesTest, TheTutorTypesInitialsIntoTheKeyBox) {
   // An empty text shows the whole palette again.
   EXPECT_TRUE(services->TutorialProgramStep("g_keyedit", ""));
   EXPECT_EQ(editor.Model.PaletteLines.Count(), all);
+}
+
+// A program text from the phone ("复制到编程窗口", /uptxt) reaches the editor
+// once its window exists; a program of its own is replaced only after a yes.
+TEST(BlockEditorPhoneProgram, PhoneTextReplacesTheEditorsProgram) {
+  testing_support::ScopedDataFolder folder;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  std::unique_ptr<TBlockEditorWindowServices> services = InstallBlockEditorWindow();
+  EXPECT_FALSE(TakePhoneProgram("位置=x:1,y:2"_gbk)) << "no editor window yet";
+  const TProgramGraphModel& m = services->Window().Model;
+  EXPECT_TRUE(TakePhoneProgram("  位置=x:1,y:2\r\n位置=x:3,y:4 "_gbk));
+  ASSERT_EQ(m.ProgramLines.Count(), 2);
+  EXPECT_EQ(StatementKeyword(m.ProgramLines[1]), "位置"_gbk);
+  EXPECT_TRUE(ui.messages.empty()) << "an empty program is replaced without asking";
+
+  ui.answers.push_back(platform::kIdNo);
+  EXPECT_FALSE(TakePhoneProgram("标签=a"_gbk));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "用手机发来的程序替换编程窗口中的程序吗？"_gbk);
+  EXPECT_EQ(m.ProgramLines.Count(), 2);
+  ui.answers.push_back(platform::kIdYes);
+  EXPECT_TRUE(TakePhoneProgram("标签=a"_gbk));
+  ASSERT_EQ(m.ProgramLines.Count(), 1);
+  EXPECT_EQ(StatementKeyword(m.ProgramLines[0]), "标签"_gbk);
+  UninstallBlockEditorWindow();
+  services.reset();
+  EXPECT_FALSE(TakePhoneProgram("标签=b"_gbk)) << "the services gone, no editor";
 }
 
 TEST_F(BlockEditorWindowServicesTest, TutorialStepsReadLockAndRunTheEditorsProgram) {

@@ -346,6 +346,40 @@ TEST_F(ProgramGraphWindowCommandsTest, DoubleClicksOnStatementsPreviewOrEdit) {
   EXPECT_EQ(m.ProgramLines[1].rfind("!="_gbk, 0), 0u) << "a segment head folds";
 }
 
+// A double click brings an old statement up to date with the catalogue
+// before it acts: its keyword is the current one, its values stay, and the
+// statement panel shows it again.
+TEST_F(ProgramGraphWindowCommandsTest, ADoubleClickBringsAnOldStatementUpToDate) {
+  TProgramGraphModel& m = Program({{"延时"_gbk, "d"}}, 0);
+  m.ProgramLines.Add("尺寸缩放=大小:80\x03z"_gbk);
+  m.SelStart = m.SelEnd = 1;
+  m.PanelLine = -1;
+  window.StatementPanel().Refresh();
+  window.DoubleClickStatement();
+  const AnsiString& line = m.ProgramLines[1];
+  EXPECT_EQ(StatementKeyword(line), "大小"_gbk);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(line, 0), "80");
+  EXPECT_EQ(StatementLineId(line), "z");
+  EXPECT_EQ(m.PanelLine, 1) << "the panel was built again for it";
+}
+
+// "模块居左/剧中显示" moves the block column from the left to the centre of
+// the canvas and back: a click finds the statement where it is drawn.
+TEST_F(ProgramGraphWindowCommandsTest, TheColumnButtonMovesTheBlocks) {
+  TProgramGraphModel& m = Program({{"延时"_gbk, "d"}}, -1);
+  auto* button = window.findChild<QToolButton*>("SB_Block_Show");
+  ASSERT_NE(button, nullptr);
+  const int centre = m.ProgramWidth() / 2, y = kRowStep / 2;
+  ASSERT_GT(centre, 150);
+  EXPECT_EQ(m.CanvasHitTest(50, y).index, 0);
+  EXPECT_NE(m.CanvasHitTest(centre, y).index, 0);
+  button->click();
+  EXPECT_EQ(m.CanvasHitTest(centre, y).index, 0) << "centred";
+  EXPECT_NE(m.CanvasHitTest(50, y).index, 0);
+  button->click();
+  EXPECT_EQ(m.CanvasHitTest(50, y).index, 0) << "at the left again";
+}
+
 TEST_F(ProgramGraphWindowCommandsTest, ClosingGivesTheMainWindowItsToolbarsBack) {
   fakes::FakeBlockEditorMainWindow mainWindow;
   window.MainWindow = &mainWindow;

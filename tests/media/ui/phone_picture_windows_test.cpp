@@ -100,6 +100,34 @@ TEST_F(PhonePictureWindowsTest, PicturePageFollowsTheListAndTheText) {
   EXPECT_EQ(Fetch(window, "downloadjpg", "downloadjpg").status, 0);
 }
 
+// Dropped GIF, BMP and TIFF pictures are listed with their thumbnails; a
+// file of another kind is not.
+TEST_F(PhonePictureWindowsTest, DroppedPicturesOfEveryKindAreListed) {
+  struct DropTarget : Tdlg_sj_download {
+    using Tdlg_sj_download::dropEvent;
+  } window;
+  QList<QUrl> urls;
+  std::vector<AnsiString> listed;
+  for (const char* name : {"a.bmp", "b.tif", "c.tiff"}) {
+    listed.push_back(Picture(name, Qt::green));
+    urls.push_back(QUrl::fromLocalFile(dir.filePath(name)));
+  }
+  QFile text(dir.filePath("d.txt"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("x");
+  text.close();
+  urls.push_back(QUrl::fromLocalFile(text.fileName()));
+  QMimeData mime;
+  mime.setUrls(urls);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  window.dropEvent(&drop);
+  EXPECT_EQ(window.Pictures(), listed);
+  const QListWidgetItem* row = window.ListPictures->item(1);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->icon().isNull()) << "the TIFF has its thumbnail";
+  window.reject();
+}
+
 // Of the pictures dropped on the window, one named with an emoji is refused
 // with the message naming it; the others are added.
 TEST_F(PhonePictureWindowsTest, DroppedPictureNamedOutsideGbkIsRefused) {

@@ -76,24 +76,8 @@ TEST_F(TextMemoTest, LongLinesAreRefusedInEveryModeButTextFiles) {
   }
   // 25 characters are fine.
   EXPECT_TRUE(Ok("文字解说"_gbk, longLine.substr(2)));
-
-  const AnsiString file = platform::JoinPath(platform::ProgramFolderModelPath(), "words.txt");
-  memo.SetMode("文本编辑"_gbk);
-  memo.LoadTextFile(file);
-  EXPECT_TRUE(memo.Memo1->toPlainText().isEmpty());
-  EXPECT_EQ(platform::QStringToGbk(memo.windowTitle()), file);
-  memo.SetText("一\n"_gbk + longLine);
-  memo.show();
-  memo.BtOk->click();
-  EXPECT_EQ(memo.result(), QDialog::Accepted);
-  std::string saved;
-  ASSERT_TRUE(platform::ReadWholeFile(file, saved));
-  EXPECT_EQ(saved, "一\r\n"_gbk + longLine + "\r\n");
-  EXPECT_EQ(platform::QStringToGbk(memo.windowTitle()), "文字编辑"_gbk) << "the caption is reset on closing";
-  // Loading it again shows what was saved.
-  memo.SetMode("文本编辑"_gbk);
-  memo.LoadTextFile(file);
-  EXPECT_EQ(memo.Text(), "一\r\n"_gbk + longLine + "\r\n");
+  // A text file's lines may be as long as they are.
+  EXPECT_TRUE(Ok("文本编辑"_gbk, "一\n"_gbk + longLine));
 }
 
 TEST_F(TextMemoTest, EachModeShowsItsOwnControls) {

@@ -163,23 +163,18 @@ TEST_F(StepPointingTest, PathsResolveToTheControlsTheyName) {
       << "the pen of the second row and the bend tool are switched on as found";
 }
 
+// The paths the recorder writes for a click lead back to the control.
 TEST_F(StepPointingTest, RecordedPathsLeadBackToTheClickedControl) {
   QWidget* box = window.findChild<QWidget*>(QStringLiteral("ColorBox"));
   struct Case {
-    const QWidget* control;
-    int x, y;
     AnsiString path, resolved;
   };
-  for (const Case& c : {Case{pen, 0, 0, "图标-画笔"_gbk, Text(Centre(pen))},
-                        Case{circle, 0, 0, "图标-圆"_gbk, Text(Centre(circle))},
-                        Case{mix, 0, 0, "颜色区图标-自己调配颜色"_gbk, Text(Centre(mix))},
-                        Case{bend, 0, 0, "下部图标-自由弯曲"_gbk, Text(Centre(bend))},
-                        Case{box, 10, 6, "颜色区图标-颜色:10,6"_gbk, Text(box->mapToGlobal(QPoint(10, 6)))},
-                        Case{paper, 30, 40, "画布-坐标:30,40"_gbk, Text(paper->mapToGlobal(QPoint(30, 40)))},
-                        Case{list, 5, 5, "", ""}}) {
-    EXPECT_EQ(RecordedTargetPath(c.control, c.x, c.y), c.path);
-    if (!c.path.empty()) EXPECT_EQ(targets.ResolveStepTarget(c.path), c.resolved) << c.path;
-  }
+  for (const Case& c : {Case{"图标-画笔"_gbk, Text(Centre(pen))}, Case{"图标-圆"_gbk, Text(Centre(circle))},
+                        Case{"颜色区图标-自己调配颜色"_gbk, Text(Centre(mix))},
+                        Case{"下部图标-自由弯曲"_gbk, Text(Centre(bend))},
+                        Case{"颜色区图标-颜色:10,6"_gbk, Text(box->mapToGlobal(QPoint(10, 6)))},
+                        Case{"画布-坐标:30,40"_gbk, Text(paper->mapToGlobal(QPoint(30, 40)))}})
+    EXPECT_EQ(targets.ResolveStepTarget(c.path), c.resolved) << c.path;
 }
 
 TEST_F(StepPointingTest, MenuTitlesAndDialogItems) {
@@ -209,21 +204,6 @@ TEST_F(StepPointingTest, MenuTitlesAndDialogItems) {
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(targets.ResolveStepTarget("窗口-素材-按钮-确定"_gbk), PointResult(Centre(ok).x(), Centre(ok).y(), true));
-}
-
-TEST(StepTextLinesTest, LinesOfTheTextWindowAreColoured) {
-  QTextEdit edit;
-  edit.setPlainText(QStringLiteral("a\nb\nc\nd"));
-  const auto red = [&edit](int line) {
-    return edit.document()->findBlockByNumber(line).begin().fragment().charFormat().foreground().color() == Qt::red;
-  };
-  ASSERT_TRUE(HighlightTextLines(&edit, "窗口-提示窗-行数-2,3"_gbk));
-  EXPECT_EQ((std::vector<bool>{red(0), red(1), red(2), red(3)}), (std::vector<bool>{false, true, true, false}));
-  ASSERT_TRUE(HighlightTextLines(&edit, "提示窗-行数-4"_gbk));
-  EXPECT_EQ((std::vector<bool>{red(0), red(1), red(2), red(3)}), (std::vector<bool>{false, false, false, true}))
-      << "the earlier lines are black again";
-  EXPECT_FALSE(HighlightTextLines(&edit, "窗口-提示窗-位置-中心"_gbk));
-  EXPECT_TRUE(HighlightTextLines(&edit, "提示窗-行数-99"_gbk)) << "lines that are not there are passed over";
 }
 
 TEST_F(StepPointingTest, TheBlockEditorIsNamedByItsCaption) {
@@ -374,13 +354,12 @@ TEST_F(StepPointingTest, ArrowFollowsTheWindowItPointsInto) {
 }
 
 // The footer's buttons (the voice and play buttons of the status bar) are
-// "下部图标" targets, recorded and resolved alike.
+// "下部图标" targets.
 TEST_F(StepPointingTest, TheFootersButtonsAreHintPanelIcons) {
   auto* play = new QToolButton(&window);
   play->setToolTip(QStringLiteral("播放"));
   window.statusBar()->addWidget(play);
   QApplication::processEvents();
-  EXPECT_EQ(RecordedTargetPath(play, 0, 0), "下部图标-播放"_gbk);
   EXPECT_EQ(targets.ResolveStepTarget("下部图标-播放"_gbk), Text(Centre(play)));
   EXPECT_EQ(targets.ResolveStepTarget("下部图标-停止"_gbk), "") << "no such button";
 }
