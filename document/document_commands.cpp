@@ -66,21 +66,6 @@ AnsiString DefaultDocumentName(const AnsiString& last_material_name, double now)
          IntToText(day.day());
 }
 
-void SplitPageBlocks(const TStringList& lines, std::vector<AnsiString>& out) {
-  int i = 0;
-  while (i < lines.Count()) {
-    if (lines[i] != "P") {
-      ++i;
-      continue;
-    }
-    AnsiString body;
-    int j = i + 1;
-    for (; j < lines.Count() && lines[j] != "PEnd"; ++j) body += lines[j] + "\r\n";
-    out.push_back(body);
-    i = j + 1;
-  }
-}
-
 void TCarriedPictures::Take(QIODevice* store, const std::vector<AnsiString>& names) {
   if (store == nullptr) return;
   for (const AnsiString& name : names) {

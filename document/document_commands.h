@@ -40,10 +40,6 @@ AnsiString PathOfMenuCaption(const AnsiString& caption);
 // "文件_" + year_month_day (no leading zeros) of the TDateTime day.
 AnsiString DefaultDocumentName(const AnsiString& last_material_name, double now);
 
-// Every page body of a document text: the lines between a line "P" and the
-// next line "PEnd" (lines before the first "P" are dropped).
-void SplitPageBlocks(const TStringList& lines, std::vector<AnsiString>& out);
-
 // The pictures a document names, copied out of a side file so that they
 // survive when that side file is replaced, and written into another one
 // later.

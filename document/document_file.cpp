@@ -753,27 +753,6 @@ bool TDocument::SaveByExtension(const AnsiString& path) {
   return true;
 }
 
-bool TDocument::SaveAsMaterial(const AnsiString& path) {
-  bool has_pictures = false;
-  for (int i = 0; i < PageCount && !has_pictures; ++i) {
-    block_lines::ForEachLine(Page(i)->GetTextWithVoice(), [&](std::string_view line) {
-      std::string_view key, value;
-      block_lines::SplitLine(line, key, value);
-      if (!value.empty() && (EqualsNoCase(key, "png_name") || EqualsNoCase(key, "big_png_name"))) {
-        has_pictures = true;
-      }
-    });
-  }
-  if (has_pictures &&
-      platform::Ui().ShowMessage("含有图片等不可作为素材元素，将自动去掉这些元素"_gbk, "告知"_gbk,
-                                 platform::kMsgOkCancel) != platform::kIdOk) {
-    return false;
-  }
-  if (!host_->WriteCompanion(".sc", path)) return false;
-  DocModified = false;
-  return true;
-}
-
 bool TDocument::HasSuitPages() {
   for (int i = 0; i < PageCount; ++i) {
     TP* page = Page(i);

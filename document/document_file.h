@@ -108,8 +108,6 @@ class TDocumentHost {
 // The file filters of the open and save dialogs.
 extern const char* const kOpenDocumentFilter;
 extern const char* const kSaveDocumentFilter;
-// The window caption for a document path (none for an untitled document).
-AnsiString DocumentCaption(const AnsiString& path);
 // What the next save dialog of a document starts with when another window
 // asked for it (the block editor's new material or background: the filter
 // of kSaveDocumentFilter by its number from 1, in the user's resource
@@ -245,10 +243,6 @@ class TDocument {
   bool SavePageRange(int first, int last, const AnsiString& path);
   bool SavePage(int index, const AnsiString& path) { return SavePageRange(index, index, path); }
   bool SaveByExtension(const AnsiString& path);
-  // The pages as a material file (the host's ".sc" writer), after the
-  // question "含有图片等不可作为素材元素…" when picture elements would be left
-  // out; false (DocModified kept) when cancelled or nothing was written.
-  bool SaveAsMaterial(const AnsiString& path);
   // Parses every page; suit pages and the kind of a suit document.
   bool HasSuitPages();
   int SuitDocumentKind();
@@ -292,10 +286,6 @@ class TDocument {
   // too (after the text's names), as a Main_Wav_File line would.
   static std::vector<AnsiString> UsedSideFileNamesInText(std::string_view document_text,
                                                          std::string_view main_wav_file = {});
-  // The same for a text in pieces that each end with a line break (as
-  // WriteDocumentPieces gives them), the pieces read across the cores.
-  static std::vector<AnsiString> UsedSideFileNamesInPieces(const std::vector<AnsiString>& pieces,
-                                                           std::string_view main_wav_file = {});
   // The side-file names a piece of a document text (whole lines) uses, in
   // the order met, each as often as met, added to `names`.
   static void CollectSideFileNames(std::string_view piece, std::vector<AnsiString>& names);

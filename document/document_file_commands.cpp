@@ -21,12 +21,6 @@ const char* const kSaveDocumentFilter =
     "动画文件( *.hl )|*.hl|矢量素材文件( *.sc )|*.sc|图片素材文件( *.gsc )|*.gsc|"
     "动作文件( *.trk )|*.trk|表情文件( *.hap )|*.hap|所有文件( *.* )|*.*";
 
-AnsiString DocumentCaption(const AnsiString& path) {
-  AnsiString caption = "智能趣画短片1.0.33"_gbk;
-  if (!path.empty()) caption += "[" + path + "]";
-  return caption;
-}
-
 AnsiString AskDocumentSaveName(const AnsiString& proposed, const TSaveDialogPreset& preset) {
   // The extensions of kSaveDocumentFilter's filters, in order.
   static constexpr const char* kExtensions[] = {"hl", "sc", "gsc", "trk", "hap"};

@@ -180,18 +180,6 @@ std::vector<AnsiString> TDocument::UsedSideFileNamesInText(std::string_view text
   return JoinSideFileNames(met, main_wav_file);
 }
 
-std::vector<AnsiString> TDocument::UsedSideFileNamesInPieces(const std::vector<AnsiString>& pieces,
-                                                             std::string_view main_wav_file) {
-  // Each piece read on its own (no line crosses two), the names then taken
-  // in the pieces' order: the list one reading of the whole text gives.
-  std::vector<std::vector<AnsiString>> met(pieces.size());
-  platform::ParallelBands(static_cast<int>(pieces.size()), 1, [&](int first, int last) {
-    for (int i = first; i < last; ++i)
-      CollectSideFileNames(pieces[static_cast<size_t>(i)], met[static_cast<size_t>(i)]);
-  });
-  return JoinSideFileNames(met, main_wav_file);
-}
-
 std::vector<AnsiString> TDocument::UsedSideFileNames() {
   AnsiString text = "Main_Wav_File=" + MainWavFile + "\r\n";
   for (int i = 0; i < PageCount; ++i) text += Page(i)->GetTextWithVoice();

@@ -18,10 +18,9 @@ class FigurePartServices {
   // When the figure's part switch is on, the number of the current part of
   // the bone at its edited joint; -1 otherwise.
   virtual int CurrentPartNumber(TU& figure) { return figure.CurrentPartIndex(); }
-  // The current part is drawn in front of / behind its neighbours; the
-  // current joint, -1 when none.
+  // The current part is drawn in front of its neighbours; the current
+  // joint, -1 when none.
   virtual int PartToFront(TU& figure) { return figure.PlaceSelectionLast(); }
-  virtual int PartToBack(TU& figure) { return figure.PlaceSelectionFirst(); }
   // "G", "Style=1", every part's U block placed at its joint, "GEnd".
   virtual AnsiString FigureShadowText(TU& figure) {
     AnsiString out = "G\r\nStyle=1\r\n";
@@ -40,10 +39,6 @@ class FigurePartServices {
   virtual void SetBoneBehind(TU& /*figure*/, int /*bone*/, bool /*behind*/) {}
   // Re-aligns the figure's limb joints.
   virtual void AlignFigureJoints(TU& /*figure*/) {}
-  // Marks deleted the frame-rectangle parts (kind 2020) of every bone.
-  virtual void DropFrameParts(TU& figure) { figure.RemoveFrameParts(); }
-  // In point editing: the point is over one of the figure's joints or parts.
-  virtual bool FigureHover(TU& /*figure*/, int /*x*/, int /*y*/) { return false; }
   // Draws only the parts of the bone ending at the joint; a figure whose
   // bones are not known yet is drawn whole, so it never goes missing.
   virtual void DrawBoneParts(TU& figure, TBitmap& bitmap, QIODevice* picture_store, int joint) {
@@ -53,33 +48,20 @@ class FigurePartServices {
     else
       figure.DrawBone(bitmap, joint);
   }
-  // The bone text of the bone ending at the joint;
-  // empty when there is none.
-  virtual AnsiString BoneBlockText(TU& figure, int joint) {
-    const int i = figure.FindBoneByEndJoint(joint);
-    return i >= 0 ? figure.bones[static_cast<size_t>(i)]->BlockText() : AnsiString{};
-  }
   // Number of parts over all bones.
   virtual int PartCount(const TU& figure) {
     size_t n = 0;
     for (const auto& bone : figure.bones) n += bone->parts.size();
     return static_cast<int>(n);
   }
-  // For a text laid along a path: the U blocks of its letters.
-  virtual AnsiString TextPiecesText(TU& /*shape*/) { return {}; }
   // --- end of face, pose and bone painting steps --------------------------------
 
-  // --- Group deletion and hit tests (document/group_selection.cpp, group_hit_tests.cpp) ---
+  // --- Group deletion (document/group_selection.cpp) ---
   // The current part of the bone at the figure's selected joint is marked
   // deleted; nothing when no joint is selected or that bone has no current
   // part.
   virtual void DeleteFigurePart(TU& figure) { figure.MarkSelectedPartRemoved(); }
-  // 1 when (x, y) lies on the parts of the bone within the tolerance; -1
-  // otherwise or for a negative bone.
-  virtual int PointOnBoneParts(TU& figure, int bone, int x, int y, int tolerance) {
-    return figure.HitBonePartWithMargin(bone, x, y, tolerance);
-  }
-  // --- end of group deletion and hit tests ---------------------------------------
+  // --- end of group deletion ---------------------------------------
 };
 
 // The installed services (the defaults above until SetFigurePartServices).

@@ -186,11 +186,13 @@ bool Tgsc::Open(const AnsiString& file) {
   auto f = std::make_unique<QFile>(platform::ModelToQPath(file));
   if (!f->open(QIODevice::ReadOnly)) return false;
   std::vector<IndexEntry> index;
-  if (!ReadHeader(*f, headerMagic_, headerCount_, headerDataStart_, index)) return false;
+  std::uint8_t magic = 0;
+  std::int32_t count = 0, data_start = 0;
+  if (!ReadHeader(*f, magic, count, data_start, index)) return false;
   stream_ = std::move(f);
   streamSize_ = stream_->size();
   index_ = std::move(index);
-  if (headerDataStart_ == 1) MirrorLeftRight = true;
+  if (data_start == 1) MirrorLeftRight = true;
   if (!index_.empty()) {
     Frame(0);
     frameWidth_ = current_.Width();

@@ -140,10 +140,6 @@ class Tgsc {
   int FrameHeight() const { return frameHeight_; }
   int NextFrameNumber() const { return nextFrame_; }
   const std::vector<IndexEntry>& Index() const { return index_; }
-  // The last header read: magic, count and data-start fields.
-  std::uint8_t HeaderMagic() const { return headerMagic_; }
-  std::int32_t HeaderCount() const { return headerCount_; }
-  std::int32_t HeaderDataStart() const { return headerDataStart_; }
 
   int TargetWidth = 0;
   int TargetHeight = 0;
@@ -161,9 +157,6 @@ class Tgsc {
   AnsiString file_;
   std::unique_ptr<QFile> stream_;
   std::int64_t streamSize_ = 0;
-  std::uint8_t headerMagic_ = 0;
-  std::int32_t headerCount_ = 0;
-  std::int32_t headerDataStart_ = 0;
   std::vector<IndexEntry> index_;
   TPngImage current_;
   int frameWidth_ = 0;

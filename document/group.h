@@ -253,7 +253,6 @@ class TG {
   void SetPositionBlockRect(int index, const TRectD& rect);
   void AddFrameUnit(const TRectD& rect, bool show_yellow_frame);
   void AddPositionBlock(const TRectD& rect);
-  void SetFrameUnit(const TRectD& rect, bool show_yellow_frame);
   bool SetPositionBlock(const TRectD& rect);
   // (width, height) of the frame rectangle, else of the box.
   TPoint FrameSize();
@@ -262,7 +261,6 @@ class TG {
   bool HasPositionBlock() const;
 
   // --- Locate points -----------------------------------------------------------
-  void SetLocatePoints(TPoint p1, TPoint p2);
   void MoveLocatePoints(double dx, double dy);
   double LocateAngle() const;
   // 0 / 1 for the locate point within 5 px of (x, y), -1 for none.
@@ -318,7 +316,6 @@ class TG {
   TPoint Pivot() const;
   bool BoxContains(int x, int y) const;
   bool NearBox(int x, int y, int margin) const;
-  bool BoxOrFigurePartContains(int x, int y);
   bool PointOnSelection(int x, int y);
   int64_t BoundsArea() const;
   int HandleAt(int x, int y);
@@ -330,35 +327,25 @@ class TG {
   int UnitAt(int x, int y);
   void PickUnitForPointEdit(int x, int y);
   void SetUnitsSelectState(int state, bool enter_joint_editing);
-  void SetSoleUnitState(int state);
   bool LeaveVertexMode();
   int FirstShapeSelectState() const;
-  void NormalizeEachUnit();
   TRectD SelectedUnitsBounds();
   TRect GetBaseRect();
 
   // --- Selection queries -----------------------------------------------------------
   int FirstSelectedUnit() const;
   int FirstSelectedUnitState() const;
-  void MarkPartlySelected();
   bool HasSelection() const;
   int SelectionFlag() const;
-  int SelectedUnitTotal() const;
   int EditableUnitCount() const;
-  // (first colour, fill colour); (0, 16777215) when nothing is selected.
-  std::pair<int, int> SelectedColours() const;
   // The single edited shape: a wholly selected group's only live shape, else
   // the only live selected shape; -1 when there is none.
   int SingleEditedUnit() const;
-  int EditedShapeKind() const;
-  AnsiString EditedUnitText() const;
-  int IsPointEditedOutline() const;
   int FindUnitByUName(std::string_view name) const;
   int InterpolateBaseY(int unit, int a, int b, int c) const;
 
   // --- Deletion -----------------------------------------------------------------
   bool DeleteSelection(QIODevice* picture_store);
-  bool DeleteSelectedUnits(QIODevice* picture_store);
   bool DeleteSelectedGroup(QIODevice* picture_store);
 
   // --- Text properties of one shape ---------------------------------------------
@@ -390,15 +377,8 @@ class TG {
   // above 0 (figure) or 3 (point-edited shape).
   AnsiString SplitFigureText(bool part);
   AnsiString SplitEditedUnitText(bool part);
-  // One G ... GEnd per shape; a shadow group gives no text and says so.
-  TBreakApartText WriteBreakApartText();
-  bool CanBreakApart() const;
-  bool HasMergedUnits() const;
   // Every shape whose UStyle differs takes v and select state 2 (G_select 2
   // then); true when any changed.
-  bool SetUnitStyle(int value);
-  // No group refuses merging: always empty.
-  AnsiString MergeCheckMessage() const;
   AnsiString AllUnitsTextIfSelected();
   // Every ellipse shape becomes a plain polygon of its outline.
   bool ConvertSelectedEllipses();
@@ -416,7 +396,6 @@ class TG {
   // --- Moving (each ends with RecalcBounds unless said) -------------------------
   // By (dx, dy); for a dashed GName (dx, dy) is the target of the centre.
   bool MoveBy(double dx, double dy);
-  bool MoveUnitsBy(double dx, double dy);
   bool MoveSelectedUnitsBy(double dx, double dy);
   bool CenterAt(double x, double y);
   TPointD MoveCenterTo(double x, double y);
@@ -427,8 +406,6 @@ class TG {
   void MoveAwayFrom(double x, double y, double step);
   void StepAwayVertically(double y, double step);
   void StepAwayHorizontally(double x, double step);
-  // Marks the group deleted when its box lies wholly off the page; true then.
-  bool DeleteWhenOffPage(int width, int height);
 
   // --- Scaling --------------------------------------------------------------------
   bool ScaleXY(double fx, double fy);
@@ -459,7 +436,6 @@ class TG {
   bool FitCentered(double width, double height) { return FitToBox(width, height, 0, 0, false, true); }
   bool ZoomToFit(double width, double height);
   bool FitToRect(const TRectD& rect, bool fit_by_width);
-  bool FitToRectBottom(const TRectD& rect, bool fit_by_width);
   // (factor, ox, oy); nothing (factor 0) when the box is below 2 pixels.
   struct TFitResult {
     double factor = 0;
@@ -467,12 +443,12 @@ class TG {
     double dy = 0;
   };
   TFitResult FitBoxScaled(double k, double width, double height);
-  TFitResult FitLocatePointsTo(TPointD target1, TPointD target2);
 
   // --- Elliptic regions (centre ex, ey and radii rx, ry; a zero radius
   // makes every test false) ------------------------------------------------------
   // Unselected shapes with a point inside get the region mark.
   bool MarkUnitsInEllipse(int ex, int ey, int rx, int ry);
+  // Every shape takes its start copy, then the region marks.
   bool BeginRegionDrag(int ex, int ey, int rx, int ry);
   // Selected shapes move whole, region-marked ones only the points that
   // started inside the ellipse.
@@ -569,7 +545,6 @@ class TG {
   bool StepSelectedPenWidth(double step);
   bool ChangePenWidth(double step);
   void SetAllColours(int colour);
-  int SelectedFillColour() const;
   void AutoLighter();
   void AutoDarker();
   void AdjustBrightness(int step);
@@ -694,9 +669,6 @@ class TG {
   // point-edited shapes; in state 3 every shape is marked for it first.
   // point_changed (when given) is set when a vertex was added or removed.
   bool ClickPoints(int x, int y, bool* point_changed = nullptr);
-  // ScaleToSize without storing the factors and with the lighter base
-  // scaling of the shapes.
-  void ScaleToSizeSimple(double width, double height);
   // Drag rotation of the stretch tool: the press point and the floored
   // centre of the bounds are recorded and handed to every shape; a drag
   // outside the bounds turns and stretches the shapes about that centre.
@@ -799,26 +771,13 @@ class TG {
   AnsiString FigureExportText(std::string_view joint_list) { return SkeletonExportText(joint_list); }
   // On the first selected shape; -1 when none is selected.
   int FigurePartToFront();
-  int FigurePartToBack();
   void AlignFigureJoints();
-  void DropFigureFrameParts();
-  bool FigureJointEditOn() const;
-  bool FigureMouseOver(int x, int y);
-  bool FigurePartHit(int x, int y);
   bool CurrentPartHit(int x, int y);
-  // Paint order: "order,0" for a group without a figure, else one
-  // "order,joint" line per bone; Order takes the order.
-  void AddPaintOrderEntries(int order, TStringList& list);
   void PaintBonePart(TBitmap& bitmap, QIODevice* picture_store, int joint);
-  AnsiString BoneOrUnitsText(int joint);
   // --- Texts and queries (group_face_queries_texts.cpp) --------------------------
   // With selected_part the selected shapes, else (group marked deleted) the
   // others, as one G block; empty when there are none.
   AnsiString SplitSelectionText(bool selected_part);
-  AnsiString SelectionSummary() const;
-  AnsiString TextPiecesToGroup();
-  AnsiString EditableText(bool only_selected);
-  AnsiString NamedMaterialText(std::string_view name);
   AnsiString QueryName(std::string_view query) const;
   // gname, get_bmp_big_name (answers the big picture's name, empty without
   // a picture), set_bmp_big_name_to (answers empty); no answer for gname.
@@ -828,19 +787,13 @@ class TG {
   void EnterArcMode();
   void LeaveArcMode();
   void DropArcMode();
-  void ClearArcs();
   void OptimizePoints();
   void ThinPoints();
-  bool ErasePoints(int x, int y, bool keep_nearest);
   // Live shapes plus the parts of each skeleton figure; 0 when deleted.
   int ElementCount() const;
   // Selected texts fit their font size to the box; true when any changed.
   bool FitTextUnits(TBitmap* bitmap);
-  void CentreTextBoxes();
-  void PulseLightPer(int frame, int period);
-  void PulseLight(int frame, int period);
   void PulseShadow(int frame, int period);
-  bool CanStep(bool /*flag*/) const { return true; }
   // --- Face and skeleton commands (document/group_face_commands.cpp) ----------------
   // The named face and skeleton commands: shape commands, the drawn-face
   // size steps and the figure commands of the first selected shape.  The
@@ -965,7 +918,6 @@ class TG {
   void AddPointTexts(TStringList& list, AnsiString& out) const;
   // A shape (deleted ones too) is a patterned frame (3100) or text box (4004).
   bool HasFrameOrTextBox() const;
-  void SetBindTarget(double x, double y);
 
   // --- Acts and weather ---------------------------------------------------------------
   // One frame of act_name (turns, zooms, shakes, presses, explosion, colour
@@ -1037,8 +989,6 @@ class TG {
   double act_factor = 1.0;       // accumulated zoom or shake of an action-track group
   AnsiString snapshot_text;      // the group's own text at the first turning frame
   AnsiString next_mode;          // the mode the group has after the motion step
-  double bind_target_x = 0;      // centre a bound group is placed on
-  double bind_target_y = 0;
   // --- Action tracks and expressions of a person (group_action_tracks.cpp; the
   // track taken and the frames posed by the runtime, group_motion_services.h) ----
   // The material's blocks become the group's action frames (bodies), the

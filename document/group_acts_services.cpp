@@ -107,9 +107,4 @@ bool TG::HasFrameOrTextBox() const {
   return false;
 }
 
-void TG::SetBindTarget(double x, double y) {
-  bind_target_x = x;
-  bind_target_y = y;
-}
-
 }  // namespace hlxk

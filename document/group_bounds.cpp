@@ -207,14 +207,6 @@ void TG::AddPositionBlock(const TRectD& rect) {
   SetPositionBlockRect(UnitCount - 1, rect);
 }
 
-void TG::SetFrameUnit(const TRectD& rect, bool show_yellow_frame) {
-  const int i = FindFrameUnit();
-  if (i >= 0)
-    SetFrameUnitRect(i, rect, show_yellow_frame);
-  else
-    AddFrameUnit(rect, show_yellow_frame);
-}
-
 bool TG::SetPositionBlock(const TRectD& rect) {
   const int i = FindPositionBlock();
   if (i >= 0)
@@ -244,11 +236,6 @@ bool TG::HasPositionBlock() const {
 }
 
 // --- Locate points ----------------------------------------------------------------------------
-
-void TG::SetLocatePoints(TPoint p1, TPoint p2) {
-  Locate_Po[0] = TPointD{static_cast<double>(p1.x), static_cast<double>(p1.y)};
-  Locate_Po[1] = TPointD{static_cast<double>(p2.x), static_cast<double>(p2.y)};
-}
 
 void TG::MoveLocatePoints(double dx, double dy) {
   if (!HasLocatePoints()) return;

@@ -103,16 +103,6 @@ void TG::SetAllColours(int colour) {
   }
 }
 
-int TG::SelectedFillColour() const {
-  for (int i = 0; i < UnitCount; ++i) {
-    const TU* u = Unit(i);
-    if (u->deleted || u->select <= 0) continue;
-    // A figure's bone colours live in its parts (figure code); white then.
-    return u->Shape == kSkeletonKind ? kWhite : u->BrushColor;
-  }
-  return 0;
-}
-
 // --- Lighter and darker --------------------------------------------------------------------
 
 void TG::AutoLighter() {

@@ -136,7 +136,7 @@ void Mirror(TG& g, QIODevice* store, bool horizontal, Flags& f) {
 
 // rotate_BF: 0 -> 1 -> -1 -> 0 -> 1 ...
 void TiltStep(TG& g) {
-  for (int i = 0; i < g.UnitCount; ++i) g.Unit(i)->PointsFromBase();
+  g.RestoreBaseOutlines();
   g.G_Angle_BF += 1;
   if (g.G_Angle_BF >= 2) g.G_Angle_BF = -1;
   g.TiltForwardBack(g.G_Angle_BF * 15);

@@ -132,50 +132,11 @@ int TG::FigurePartToFront() {
   return s >= 0 ? FigureParts().PartToFront(*Unit(s)) : -1;
 }
 
-int TG::FigurePartToBack() {
-  const int s = FirstSelectedUnit();
-  return s >= 0 ? FigureParts().PartToBack(*Unit(s)) : -1;
-}
-
 void TG::AlignFigureJoints() {
   if (Deleted) return;
   for (int i = 0; i < UnitCount; ++i)
     if (!Unit(i)->deleted && Unit(i)->Shape == kSkeletonFigureKind)
       FigureParts().AlignFigureJoints(*Unit(i));
-}
-
-void TG::DropFigureFrameParts() {
-  for (int i = 0; i < UnitCount; ++i)
-    if (Unit(i)->Shape == kSkeletonFigureKind) FigureParts().DropFrameParts(*Unit(i));
-}
-
-namespace {
-
-// The first live skeleton figure in point editing; nullptr when none.
-TU* PointEditedFigure(const TG& g) {
-  if (g.Deleted) return nullptr;
-  for (int i = 0; i < g.UnitCount; ++i) {
-    TU* u = g.Unit(i);
-    if (!u->deleted && u->Shape == kSkeletonFigureKind && u->select == 2) return u;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-bool TG::FigureJointEditOn() const {
-  const TU* figure = PointEditedFigure(*this);
-  return figure != nullptr && figure->joint_mode;
-}
-
-bool TG::FigureMouseOver(int x, int y) {
-  TU* figure = PointEditedFigure(*this);
-  return figure != nullptr && FigureParts().FigureHover(*figure, x, y);
-}
-
-bool TG::FigurePartHit(int x, int y) {
-  if (Deleted || G_Hide || G_select <= 0) return false;
-  return BoxOrFigurePartContains(x, y);
 }
 
 bool TG::CurrentPartHit(int x, int y) {
@@ -184,16 +145,6 @@ bool TG::CurrentPartHit(int x, int y) {
 }
 
 // --- Paint order ------------------------------------------------------------------------------
-
-void TG::AddPaintOrderEntries(int order, TStringList& list) {
-  Order = order;
-  const int f = FirstLiveFigure(*this);
-  if (f < 0) {
-    list.Add(IntToText(order) + ",0");
-    return;
-  }
-  for (const auto& bone : Unit(f)->bones) list.Add(IntToText(order) + "," + IntToText(bone->p_idx2));
-}
 
 void TG::PaintBonePart(TBitmap& bitmap, QIODevice* picture_store, int joint) {
   if (Deleted || G_Hide) return;
@@ -208,15 +159,6 @@ void TG::PaintBonePart(TBitmap& bitmap, QIODevice* picture_store, int joint) {
     BoxMeasured = true;
   }
   if (ShowCentreCross) PaintCentreCross(*bitmap.Canvas);
-}
-
-AnsiString TG::BoneOrUnitsText(int joint) {
-  if (Deleted) return {};
-  const int f = FirstLiveFigure(*this);
-  if (f >= 0) return FigureParts().BoneBlockText(*Unit(f), joint);
-  AnsiString out;
-  for (int i = 0; i < UnitCount; ++i) out += Unit(i)->BlockText({});
-  return out;
 }
 
 }  // namespace hlxk

@@ -28,23 +28,12 @@ void TG::DropArcMode() {
   for (int i = 0; i < UnitCount; ++i) Unit(i)->DropArcMode();
 }
 
-void TG::ClearArcs() {
-  for (int i = 0; i < UnitCount; ++i) Unit(i)->ClearPo3();
-}
-
 void TG::OptimizePoints() {
   for (int i = 0; i < UnitCount; ++i) Unit(i)->OptimizePoints();
 }
 
 void TG::ThinPoints() {
   for (int i = 0; i < UnitCount; ++i) Unit(i)->ThinPoints();
-}
-
-bool TG::ErasePoints(int x, int y, bool keep_nearest) {
-  bool any = false;
-  for (int i = 0; i < UnitCount; ++i)
-    if (Unit(i)->ErasePointsNear(x, y, keep_nearest)) any = true;
-  return any;
 }
 
 int TG::ElementCount() const {
@@ -73,18 +62,6 @@ bool TG::FitTextUnits(TBitmap* bitmap) {
     }
   }
   return any;
-}
-
-void TG::CentreTextBoxes() {
-  for (int i = 0; i < UnitCount; ++i) Unit(i)->FitTextBox();
-}
-
-void TG::PulseLightPer(int frame, int period) {
-  for (int i = 0; i < UnitCount; ++i) Unit(i)->PulseLightPercent(frame, period);
-}
-
-void TG::PulseLight(int frame, int period) {
-  for (int i = 0; i < UnitCount; ++i) Unit(i)->PulseGlow(frame, period);
 }
 
 void TG::PulseShadow(int frame, int period) {

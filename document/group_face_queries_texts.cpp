@@ -36,51 +36,6 @@ AnsiString TG::SplitSelectionText(bool selected_part) {
   return out;
 }
 
-AnsiString TG::SelectionSummary() const {
-  if (Deleted || G_select <= 0) return {};
-  AnsiString lines;
-  bool first = true;
-  for (int i = 0; i < UnitCount; ++i) {
-    const TU& u = *Unit(i);
-    if (u.deleted) continue;
-    if (!first) lines += "\t";
-    lines += u.SummaryLine();
-    first = false;
-  }
-  return IntToText(BoxWidth()) + "=" + Trim(lines);
-}
-
-AnsiString TG::TextPiecesToGroup() {
-  AnsiString blocks;
-  for (int i = 0; i < UnitCount; ++i) {
-    TU& u = *Unit(i);
-    if (u.deleted || u.select <= 0 || u.path_pieces.empty()) continue;
-    const AnsiString letters = FigureParts().TextPiecesText(u);
-    // A text is only given up when its letters took its place.
-    if (letters.empty()) continue;
-    blocks += letters;
-    u.deleted = true;
-  }
-  if (blocks.empty()) return {};
-  return "G\r\n" + blocks + "GEnd\r\n";
-}
-
-AnsiString TG::EditableText(bool only_selected) {
-  if (Deleted || G_Hide) return {};
-  AnsiString out;
-  for (int i = 0; i < UnitCount; ++i) {
-    TU& u = *Unit(i);
-    if (u.deleted || (only_selected && u.select <= 0)) continue;
-    out += u.Shape == kSkeletonFigureKind ? u.WriteBones({}) : u.BlockText({});
-  }
-  return out;
-}
-
-AnsiString TG::NamedMaterialText(std::string_view name) {
-  if (!EqualsNoCase(name, GName)) return {};
-  return WriteWholeShadowText();
-}
-
 AnsiString TG::QueryName(std::string_view query) const {
   if (EqualsNoCase(query, "Get_GName") && G_select > 0 && !Deleted) return GName;
   return {};

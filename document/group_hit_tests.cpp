@@ -36,24 +36,6 @@ bool TG::NearBox(int x, int y, int margin) const {
          y <= BoxY + BoxH + margin;
 }
 
-bool TG::BoxOrFigurePartContains(int x, int y) {
-  if (Deleted || G_Hide) return false;
-  const int f = FindShape(kSkeletonKind);
-  if (f < 0) return false;
-  // A part of the bone ending at the selected joint is being edited: its
-  // parts (within 10 pixels) count, and while the bone has a current part
-  // the box widened by 10 pixels.
-  TU& figure = *Unit(f);
-  if (figure.part_editing && figure.selected_joint >= 0) {
-    const int bone = figure.FindBoneByEndJoint(figure.selected_joint);
-    if (bone >= 0) {
-      if (FigureParts().PointOnBoneParts(figure, bone, x, y, 10) == 1) return true;
-      if (FigureParts().CurrentPartNumber(figure) >= 0) return NearBox(x, y, 10);
-    }
-  }
-  return BoxContains(x, y);
-}
-
 bool TG::PointOnSelection(int x, int y) {
   if (Deleted || G_Hide) return false;
   if (G_select == 1 && BoxContains(x, y)) return true;
@@ -172,18 +154,6 @@ void TG::SetUnitsSelectState(int state, bool enter_joint_editing) {
   }
 }
 
-void TG::SetSoleUnitState(int state) {
-  if (Deleted || G_Hide || LiveUnitCount() != 1) return;
-  for (int i = 0; i < UnitCount; ++i) {
-    TU* u = Unit(i);
-    u->select = state;
-    if (state == 2 && u->po_idx < 0) {
-      u->po_idx = 0;
-      if (u->nail_idx >= 0) u->SavePinBase();
-    }
-  }
-}
-
 bool TG::LeaveVertexMode() {
   if (Deleted || G_Hide) return false;
   bool any = false;
@@ -200,11 +170,6 @@ int TG::FirstShapeSelectState() const {
   for (int i = 0; i < UnitCount; ++i)
     if (Unit(i)->select > 0) return Unit(i)->select;
   return 0;
-}
-
-void TG::NormalizeEachUnit() {
-  if (Deleted || G_Hide) return;
-  for (int i = 0; i < UnitCount; ++i) Unit(i)->Normalize();
 }
 
 TRectD TG::SelectedUnitsBounds() {

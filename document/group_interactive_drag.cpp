@@ -144,24 +144,4 @@ bool TG::ClickPoints(int x, int y, bool* point_changed) {
   return any;
 }
 
-void TG::ScaleToSizeSimple(double width, double height) {
-  if (Deleted || G_Hide || BaseW == 0 || BaseH == 0) return;
-  const double fx = width / BaseW, fy = height / BaseH;
-  for (int i = 0; i < UnitCount; ++i) {
-    TU* u = Unit(i);
-    if (u->deleted) continue;
-    const TPointD off = static_cast<size_t>(i) < UnitBaseOffsets.size()
-                            ? UnitBaseOffsets[static_cast<size_t>(i)]
-                            : TPointD{u->Left - BoxX, u->Top - BoxY};
-    u->Left = BoxX + std::floor(fx * off.x);
-    u->Top = BoxY + std::floor(fy * off.y);
-    u->ScaleFromBaseKeepPen(fx, fy);
-    if (u->arc_mode) {
-      u->SyncPo3();
-      u->ExpandArcs();
-    }
-  }
-  UpdateBox();
-}
-
 }  // namespace hlxk

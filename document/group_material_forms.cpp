@@ -177,43 +177,6 @@ AnsiString TG::SplitEditedUnitText(bool part) {
 
 // --- Break apart and merge ------------------------------------------------------------------
 
-bool TG::CanBreakApart() const { return LiveAndSelected(*this) && UnitCount > 1; }
-
-bool TG::HasMergedUnits() const {
-  if (!LiveAndSelected(*this)) return false;
-  for (int i = 0; i < UnitCount; ++i)
-    if (Unit(i)->Ustyle == 1) return true;
-  return false;
-}
-
-bool TG::SetUnitStyle(int value) {
-  if (!LiveAndSelected(*this)) return false;
-  bool changed = false;
-  for (int i = 0; i < UnitCount; ++i) {
-    TU& u = *Unit(i);
-    if (u.Ustyle == value) continue;
-    u.Ustyle = value;
-    u.select = kPointEditState;
-    changed = true;
-  }
-  if (changed) G_select = 2;
-  return changed;
-}
-
-TBreakApartText TG::WriteBreakApartText() {
-  if (!LiveAndSelected(*this)) return {};
-  if (Style == 1) return {{}, true};
-  TBreakApartText out;
-  for (int i = 0; i < UnitCount; ++i) {
-    out.text += "G\r\n";
-    out.text += Unit(i)->BlockText({});
-    out.text += "GEnd\r\n";
-  }
-  return out;
-}
-
-AnsiString TG::MergeCheckMessage() const { return {}; }
-
 AnsiString TG::AllUnitsTextIfSelected() {
   if (!LiveAndSelected(*this)) return {};
   AnsiString out;

@@ -68,12 +68,6 @@ bool TG::MoveBy(double dx, double dy) {
   return true;
 }
 
-bool TG::MoveUnitsBy(double dx, double dy) {
-  for (int i = 0; i < UnitCount; ++i) Unit(i)->MoveBy(dx, dy);
-  UpdateBox();
-  return true;
-}
-
 bool TG::MoveSelectedUnitsBy(double dx, double dy) {
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
@@ -195,13 +189,6 @@ void TG::StepAwayHorizontally(double x, double step) {
     MoveBy(-step, 0);
   else
     MoveBy(step, 0);
-}
-
-bool TG::DeleteWhenOffPage(int width, int height) {
-  RecalcBounds();
-  if (width > BoxX && BoxX + BoxW >= 0 && height > BoxY && BoxY + BoxH >= 0) return false;
-  Deleted = true;
-  return true;
 }
 
 // --- Scaling ------------------------------------------------------------------------------
@@ -446,17 +433,6 @@ bool TG::FitToRect(const TRectD& rect, bool fit_by_width) {
   return true;
 }
 
-bool TG::FitToRectBottom(const TRectD& rect, bool fit_by_width) {
-  const TRectD b = GetBounds();
-  if (!HasArea(b)) return false;
-  const double k = fit_by_width ? (rect.right - rect.left) / (b.right - b.left)
-                                : (rect.bottom - rect.top) / (b.bottom - b.top);
-  ScaleXYWithLocate(k, k);
-  const TRectD n = GetBounds();
-  MoveBy(CentreOf(rect).x - CentreOf(n).x, rect.bottom - n.bottom);
-  return true;
-}
-
 TG::TFitResult TG::FitBoxScaled(double k, double width, double height) {
   TFitResult r;
   RecalcBoundsOrigin();
@@ -467,27 +443,6 @@ TG::TFitResult TG::FitBoxScaled(double k, double width, double height) {
   r.dx = BoxX + BoxW / 2 - width / 2;
   r.dy = BoxY + BoxH / 2 - height / 2;
   MoveBy(-r.dx, -r.dy);
-  return r;
-}
-
-TG::TFitResult TG::FitLocatePointsTo(TPointD target1, TPointD target2) {
-  TFitResult r;
-  RecalcBoundsOrigin();
-  const TPointD m{(target1.x + target2.x) / 2, (target1.y + target2.y) / 2};
-  if (!HasLocatePoints()) {
-    r.dx = m.x - (BoxX + BoxW / 2);
-    r.dy = m.y - (BoxY + BoxH / 2);
-    MoveBy(r.dx, r.dy);
-    return r;
-  }
-  const double h = std::fabs(Locate_Po[1].y - Locate_Po[0].y);
-  if (h == 0) return r;
-  r.factor = std::fabs(target2.y - target1.y) / h;
-  RecalcBoundsOrigin();
-  r.dx = m.x - (BoxX + BoxW / 2);
-  r.dy = m.y - (BoxY + BoxH / 2);
-  MoveBy(r.dx, r.dy);
-  UpdateBox();
   return r;
 }
 

@@ -49,20 +49,9 @@ int TG::FirstSelectedUnitState() const {
   return i < 0 ? -1 : Unit(i)->select;
 }
 
-void TG::MarkPartlySelected() {
-  if (FirstSelectedUnit() >= 0) G_select = 2;
-}
-
 bool TG::HasSelection() const { return G_select > 0 || FirstSelectedUnit() >= 0; }
 
 int TG::SelectionFlag() const { return HasSelection() ? 1 : 0; }
-
-int TG::SelectedUnitTotal() const {
-  if (G_select <= 0) return 0;
-  int n = 0;
-  for (int i = 0; i < UnitCount; ++i) n += (!Unit(i)->deleted && Unit(i)->select > 0) ? 1 : 0;
-  return n;
-}
 
 int TG::EditableUnitCount() const {
   int n = 0;
@@ -72,14 +61,6 @@ int TG::EditableUnitCount() const {
     if (G_select > 0 || (u->select > 0 && !u->locked)) ++n;
   }
   return n;
-}
-
-std::pair<int, int> TG::SelectedColours() const {
-  if (G_select <= 0) return {0, 16777215};
-  const int i = FirstSelectedUnit();
-  if (i < 0) return {0, 16777215};
-  const TU* u = Unit(i);
-  return {u->PenWidth > 0 ? u->PenColor : u->BrushColor, u->BrushColor};
 }
 
 int TG::SingleEditedUnit() const {
@@ -95,24 +76,6 @@ int TG::SingleEditedUnit() const {
     found = i;
   }
   return found;
-}
-
-int TG::EditedShapeKind() const {
-  const int i = SingleEditedUnit();
-  return i < 0 ? -1 : Unit(i)->Shape;
-}
-
-AnsiString TG::EditedUnitText() const {
-  const int i = SingleEditedUnit();
-  return i < 0 ? AnsiString{} : Unit(i)->Text;
-}
-
-int TG::IsPointEditedOutline() const {
-  if (G_select <= 0 || LiveUnitCount() != 1) return 0;
-  const TU* u = Unit(FirstLiveUnit());
-  const bool outline = u->Shape == TShapeKind::kArea || u->Shape == TShapeKind::kLine ||
-                       u->Shape == TShapeKind::kLimb;
-  return (u->select == 2 && u->po_idx >= 0 && outline) ? 1 : 0;
 }
 
 int TG::FindUnitByUName(std::string_view name) const {
@@ -191,10 +154,6 @@ bool DeleteSelected(TG& g, QIODevice* picture_store, DeleteForm form) {
 
 bool TG::DeleteSelection(QIODevice* picture_store) {
   return DeleteSelected(*this, picture_store, DeleteForm::kSelection);
-}
-
-bool TG::DeleteSelectedUnits(QIODevice* picture_store) {
-  return DeleteSelected(*this, picture_store, DeleteForm::kUnits);
 }
 
 bool TG::DeleteSelectedGroup(QIODevice* picture_store) {

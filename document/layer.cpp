@@ -190,21 +190,6 @@ bool TL::DeleteSelectedShapes(QIODevice* picture_store) {
   return any;
 }
 
-bool TL::DeleteSelectedGroups(QIODevice* picture_store) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (g.G_select <= 0) continue;
-    any = true;
-    g.Deleted = true;
-    for (int k = 0; k < g.UnitCount; ++k) {
-      TU& u = *g.Unit(k);
-      if (!u.deleted && u.select > 0) u.MarkDeleted(picture_store);
-    }
-  }
-  return any;
-}
-
 bool TL::DeleteNamedGroups(std::string_view name) {
   // An empty name names no group (it would otherwise take every unnamed one).
   if (name.empty()) return false;

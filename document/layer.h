@@ -141,7 +141,6 @@ class TL {
   // group); true when any group deleted something.
   bool DeleteSelection(QIODevice* picture_store);
   bool DeleteSelectedShapes(QIODevice* picture_store);
-  bool DeleteSelectedGroups(QIODevice* picture_store);
   bool DeleteNamedGroups(std::string_view name);
   int DeleteGroupsOutside(int left, int top, int right, int bottom);
 
@@ -186,7 +185,6 @@ class TL {
 
   // Other texts of the layer's groups and shapes (no L and LEnd lines).
   AnsiString WriteGroupsText();
-  AnsiString WriteShapesText();
   AnsiString WriteSelectedShapesText();
   AnsiString WriteShapesNumbered();
   AnsiString WriteSelectionText();
@@ -219,8 +217,6 @@ class TL {
   int InsertMaterialCentred(std::string_view group_name, std::string_view material_file,
                             std::string_view text, int dx, int dy, bool select, bool merge,
                             int paper_height, int paper_width, int segment);
-  // Puts the text just below the first selected group.
-  void InsertBeforeSelection(std::string_view text);
   // Puts the shadow text under everything and makes it the shadow of the
   // named group, slanted by the angle; false when no group has the name.
   bool AddShadowOf(std::string_view name, std::string_view shadow_text, int angle);
@@ -232,10 +228,6 @@ class TL {
   // to it and all kUndoLimit earlier states stay reachable.
   static constexpr int kUndoLimit = 51;
   void PushUndo(std::string_view extra);
-  int PushUndoCounted(std::string_view extra) {
-    PushUndo(extra);
-    return 1;
-  }
   // current_extra: the caller's extra lines for the state being left (kept
   // with it when Undo leaves the newest state).
   bool Undo(std::string_view current_extra = {});
@@ -273,9 +265,7 @@ class TL {
   bool ClickPoints(int x, int y, bool* point_changed = nullptr);
   bool SelectGroupsByName(std::string_view name);
   void SelectFigureGroups();
-  int NearestGroup(int x, int y, int width, int height, int paper_width, int paper_height) const;
   int FirstSelectedGroup(bool refresh);
-  int FirstSelectedGroupAny() const;
   int OnlySelectedGroup() const;
   int SelectedGroupCount() const;
   int SelectedShapeTotal() const;
@@ -285,9 +275,7 @@ class TL {
   int FirstShapeSelectState() const;
   AnsiString SelectedTextBoxText() const;
   int SelectedColour();
-  void SelectedColours(int& pen_or_brush, int& brush);
   bool LeaveVertexMode();
-  bool PointInAnyBox(int x, int y) const;
   bool PointOnSelection(int x, int y);
   // Sets HotSpotGroup to the first visible live group whose centre mark (or
   // a shape's own marker) is under the point; mark its rectangle.
@@ -352,28 +340,19 @@ class TL {
   void ApplyPerspectiveRight(bool all_shapes, double p1, double p2, double p3, double p4);
   void ApplyPerspectiveLeft(bool all_shapes, double p1, double p2, double p3, double p4);
   bool AdjustColours(int amount);
-  void BrightenAll(int step);
-  bool BrightenSelected(int step);
   void SetGroupsHidden(bool hide);
   void HiddenFromList(const TStringList& list);
   bool ZoomAndHideSmall(double factor);
-  void ShowPercentage(int percent, bool on);
   // The first floor(groups * min(percent, 100) / 100) entries of the
   // order (group indexes) are shown, every other group hidden; nothing for
   // percent <= 0.
   void ShowListedPercentage(const std::vector<int>& order, int percent);
-  void SaveCentres(TStringList& list);
-  void RestoreCentres(const TStringList& list);
   void ZoomGroupsInPlace(double f);
-  bool NormalizeAll();
   void SplitApartVertically(int line_y, int step);
   void SplitApartHorizontally(int line_x, int step);
   bool RenameGroups(std::string_view old_name, std::string_view new_name);
   // Keeps group index inside the rectangle by jumping it to the other side.
   void WrapGroup(const TRect& rect, int index, int dx, int dy, bool ellipse);
-  bool DriftWrap(const TRect& rect, int dx, int dy, bool vertical_wrap, bool ellipse);
-  bool LoopMove(std::string_view text, const TRect& rect, int dx, int dy, bool ellipse,
-                bool copies);
   void RotateAbout(QIODevice* picture_store, int x, int y, double angle);
   // The groups' centres turn (or scale) about the point; the groups keep
   // their own angle and size.
@@ -389,14 +368,6 @@ class TL {
   bool CentreNamedTagged(std::string_view name, double x, double y);
   bool BrightenNamedTagged(std::string_view name, int step);
   bool MoveNamedGroups(std::string_view name, int bone, double dx, double dy);
-  // Drifts keep one entry per group in the caller's memory list.
-  bool RandomColourDrift(int range, TStringList& memory);
-  void RandomZoomDrift(int range, TStringList& memory);
-  void RandomTurnDrift(int range, TStringList& memory);
-  bool RandomWalk(const TRect& rect, int range, int fall, bool wrap, bool ellipse);
-  bool RandomHops(const TRect& rect, int dx, int dy, bool wrap, bool ellipse);
-  bool DeleteByArea(int cx, int cy, int half_width, int half_height, bool keep_inside,
-                    bool ellipse);
   void SqueezeFoldUp(double k);
   void SqueezeFoldDown(double k);
   void SqueezeSlantLeft(double k);
@@ -407,39 +378,11 @@ class TL {
   bool MoveSelectedWithin(int paper_width, int paper_height, double dx, double dy);
   bool MoveNamedTaggedWithin(std::string_view name, int paper_width, int paper_height,
                              double dx, double dy);
-  // Every light curve becomes its split form plus a companion band shape.
-  void SplitLightCurves(int paper_width, int paper_height);
   // The line shapes of every group (kind 81 drawn by 直线, 281 by 曲线)
   // deleted; the number deleted.
   int RemoveCurves();
   TLayerContents Contents() const;
-  // The light waves: every live shape of every group takes one step of its
-  // wave (light_per, light or shadow) for the frame; true when any shape
-  // answered true.  The steps belong to the figures (layer_light_waves).
-  bool LightPerWave(int frame, int period);
-  bool LightCodeWave(int frame, int period);
-  bool ShadowWave(int frame, int period);
   // --- end of layer transforms and effects ------------------------------------
-
-  // --- Layer tiling (layer_tiling.cpp) ----------------------------------------
-  // Layouts 0-7 rebuild the layer from the source text first, 8 and 9 shade
-  // the current groups; 1 done, 0 for an empty cell or another number.
-  int LayoutTiles(int layout, int gap_x, std::string_view source, int paper_height,
-                  int paper_width, int gap_y);
-  // The group with the largest box area (the first among equals); -1 when
-  // the layer is empty.
-  int LargestGroup() const;
-  // The layer holds n groups made by cycling through its groups; 0 when it
-  // already held n or is empty.
-  int ReplicateGroups(int n);
-  int TileGrid(int gap_x, int gap_y, int paper_width, int paper_height);
-  int TileStaggered(int gap_x, int gap_y, int paper_width, int paper_height);
-  int TileGridPerspective(int gap_x, int gap_y, int paper_width, int paper_height);
-  int TileGridPerspectiveMid(int gap_x, int gap_y, int paper_width, int paper_height);
-  int TileGridPerspectiveFull(int gap_x, int gap_y, int paper_width, int paper_height);
-  int TileStrip(int gap, int gap_y, int paper_width, int paper_height, int cut_line);
-  int ShadeByHeight(int sign, int paper_height);
-  // --- end of layer tiling ------------------------------------------------------
 
   // --- Layer commands (layer_commands.cpp) -------------------------------------
   // The command channel: act_layer sub-commands act here, every other name
@@ -457,7 +400,6 @@ class TL {
                        std::string_view value);
   // The geometry value by code on every group; true when any changed.
   bool SetGroupsProperty(QIODevice* picture_store, int code, std::string_view value);
-  bool DeleteOutsidePaper(int paper_width, int paper_height);
   void OptimizeSelectedPoints();
   void OptimizeAllPoints();
   void TogglePositionBlockLocks();
@@ -474,17 +416,8 @@ class TL {
   // is marked deleted.
   bool ErasePointsNear(int x, int y, bool keep_nearest);
   bool HasLightCurve() const;
-  void ClearArcPoints();
   TRectD PositionBlockBounds() const;
-  bool MergeCheck() const { return false; }
   AnsiString SelectedUnitsAllText();
-  int FirstMultiShapeSelected() const;
-  // The first group whose selected shape indices are not empty fills the
-  // list; its index, -1 when none.
-  int SelectedShapeIndices(TStringList& list) const;
-  // With selected_only the first selected shape's block, else every group's
-  // information lines.
-  AnsiString ElementInfoText(bool selected_only);
   // --- More doors of one edit to the groups (layer_commands_groups.cpp) --------
   // On every group: a point-edited shape's edited point takes the value
   // (code 1 x, 2 y, relative to the box), else a selected group the
@@ -501,23 +434,14 @@ class TL {
   bool ReplaceSelectedMaterial(QIODevice* picture_store, std::string_view kind,
                                std::string_view material_text);
   AnsiString NamedGroupCopyText(std::string_view name);
-  bool CentredShapeStep(const std::array<int, 5>& values);
-  AnsiString FigureAndSelectionText(bool with_switch);
   bool ReplaceSelectedShapesByMaterial(std::string_view material_text, double factor);
   bool ApplyExpressionToSelected(std::string_view expression);
-  bool FigureJointSelected();
   bool FigureJointAt(int x, int y);
-  bool FigurePartAt(int x, int y);
   bool MakeCartoonHeads(std::string_view text);
   bool MakeCartoonFaces(std::string_view text);
   void RegionRotateSelected(int ex, int ey, double angle, QIODevice* picture_store, int rx,
                             int ry);
   void RegionScaleSelected(int ex, int ey, double factor, int rx, int ry);
-  // Region steps of the detail-repair window (seven, six or five values:
-  // the ellipse first).
-  bool RegionStepSeven(const std::array<double, 7>& values);
-  bool RegionStepSix(const std::array<double, 6>& values);
-  bool RegionStepFive(const std::array<double, 5>& values);
   AnsiString DecorationText();
   AnsiString FirstPoseLine();
   // The expression of the first live skeleton figure that has one.
@@ -526,8 +450,6 @@ class TL {
   // The break-apart text of the selected groups; shadow groups are skipped
   // and said so.
   TBreakApartText SplitText();
-  int FirstGroupWithStyleOne() const;
-  int SetSelectedShapeStyle(int value);
   AnsiString SelectedFigureGroupsText(bool part);
   AnsiString PointEditedShapesText(bool part);
   AnsiString SeparateDecorations();
@@ -607,7 +529,6 @@ class TL {
   bool SetFamilyValue(std::string_view name, int value);
   bool SetNamedText(std::string_view name, std::string_view text, std::string_view size_text);
   void SetSelectedRole(std::string_view word);
-  bool SetSelectedActionNote(std::string_view text);
   // "所有", "所有素材", "所有标签", else the selected groups.
   void MarkAsBackground(std::string_view word);
   bool SetSelectedFill(int colour);
@@ -617,7 +538,6 @@ class TL {
   bool SetFamilyFill(std::string_view name, int colour);
   bool SetFamilyBorder(std::string_view name, int colour);
   bool SetFamilyAllColours(std::string_view name, int colour);
-  bool SetTransparency(int v);
   // Deleting (layer_scene_names.cpp; marks only).
   void DeleteSelectedClearName();
   bool DeleteFamily(std::string_view name);
@@ -655,8 +575,6 @@ class TL {
   bool ScaleFigureParts(double factor);
   bool FigureReachTo(std::string_view name, int x, int y);
   int ClampToPage(int width, int height);
-  // "居中", "居左", "居右", "居上", "居下" and the four corners.
-  void AlignLayer(std::string_view word, int paper_width, int paper_height);
   // Making groups (layer_scene_groups.cpp, layer_scene_media.cpp); segment
   // is the number of program segments the run has played (the group's
   // run_run_idx).
@@ -845,32 +763,5 @@ void SetHandler(Handler handler);
 Handler CurrentHandler();
 
 }  // namespace layer_face_commands
-
-// Shape steps of the detail-repair window that the layer hands to shapes;
-// the repair tools install them.
-// Without one nothing changes and the answer is false.
-namespace layer_shape_steps {
-
-struct Steps {
-  // The centred step with five values, the group's centre and a quarter of
-  // its width and height.
-  std::function<bool(TU&, const std::array<int, 5>&, TPoint centre, TPoint quarter)> centred;
-  // The region steps: seven, six or five values, the ellipse first.
-  std::function<bool(TU&, const std::vector<double>&)> region;
-};
-Steps& Current();
-
-}  // namespace layer_shape_steps
-
-// One wave step of a shape for the frame; the character figures install the
-// steps.  Without one nothing changes and the answer is false.
-namespace layer_light_waves {
-
-enum class Wave { LightPer, LightCode, Shadow };
-using Step = bool (*)(TU& shape, Wave wave, int frame, int period);
-void SetStep(Step step);
-Step CurrentStep();
-
-}  // namespace layer_light_waves
 
 }  // namespace hlxk

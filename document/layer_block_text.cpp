@@ -143,15 +143,6 @@ AnsiString TL::WriteGroupsText() {
   return out;
 }
 
-AnsiString TL::WriteShapesText() {
-  AnsiString out;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!g.Deleted) out += g.UnitsText({});
-  }
-  return out;
-}
-
 AnsiString TL::WriteSelectedShapesText() {
   AnsiString out;
   for (int i = 0; i < GroupCount; ++i) out += Group(i)->SelectedUnitsText({});

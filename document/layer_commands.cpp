@@ -274,13 +274,6 @@ bool TL::SetGroupsProperty(QIODevice*, int code, std::string_view value) {
   return any;
 }
 
-bool TL::DeleteOutsidePaper(int paper_width, int paper_height) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i)
-    if (Group(i)->DeleteWhenOffPage(paper_width, paper_height)) any = true;
-  return any;
-}
-
 void TL::OptimizeSelectedPoints() {
   for (int i = 0; i < GroupCount; ++i)
     if (Group(i)->G_select > 0) Group(i)->OptimizePoints();
@@ -364,13 +357,6 @@ bool TL::HasLightCurve() const {
   return false;
 }
 
-void TL::ClearArcPoints() {
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    for (int k = 0; k < g.UnitCount; ++k) g.Unit(k)->ClearPo3();
-  }
-}
-
 TRectD TL::PositionBlockBounds() const {
   for (int i = 0; i < GroupCount; ++i) {
     const TRectD b = Group(i)->PositionBlockBounds();
@@ -386,52 +372,6 @@ AnsiString TL::SelectedUnitsAllText() {
     if (g.Deleted || g.G_select <= 0) continue;
     for (int k = 0; k < g.UnitCount; ++k)
       if (!g.Unit(k)->deleted) out += g.Unit(k)->BlockText({});
-  }
-  return out;
-}
-
-int TL::FirstMultiShapeSelected() const {
-  for (int i = 0; i < GroupCount; ++i) {
-    const TG& g = *Group(i);
-    if (!g.Deleted && g.G_select > 0 && g.LiveUnitCount() > 1) return i;
-  }
-  return -1;
-}
-
-int TL::SelectedShapeIndices(TStringList& list) const {
-  for (int i = 0; i < GroupCount; ++i) {
-    list.Clear();
-    Group(i)->ListSelectedIndexes(list);
-    if (list.Count() > 0) return i;
-  }
-  list.Clear();
-  return -1;
-}
-
-AnsiString TL::ElementInfoText(bool selected_only) {
-  if (selected_only) {
-    const int first = FirstSelectedGroup(true);
-    if (first < 0) return {};
-    TG& g = *Group(first);
-    for (int k = 0; k < g.UnitCount; ++k)
-      if (!g.Unit(k)->deleted && g.Unit(k)->select > 0) return g.Unit(k)->BlockText({});
-    return {};
-  }
-  auto flag = [](bool b) { return AnsiString(b ? "1" : "0"); };
-  AnsiString out;
-  for (int i = 0; i < GroupCount; ++i) {
-    const TG& g = *Group(i);
-    const TRectD b = g.GetBounds();
-    auto whole = [](double v) { return IntToText(static_cast<int>(std::floor(v))); };
-    out += "G----(" + whole(b.left) + "," + whole(b.top) + "," + whole(b.right) + "," +
-           whole(b.bottom) + ")\r\n";
-    out += "GName=" + g.GName + "\r\n";
-    out += "G_delete=" + flag(g.Deleted) + "\r\n";
-    out += "G_Hide=" + flag(g.G_Hide) + "\r\n";
-    out += "G_Select=" + IntToText(g.G_select) + "\r\n";
-    for (int k = 0; k < g.UnitCount; ++k)
-      out += "shape=" + IntToText(g.Unit(k)->Shape) + ",U_delete=" + flag(g.Unit(k)->deleted) +
-             "\r\n";
   }
   return out;
 }

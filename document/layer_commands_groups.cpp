@@ -14,17 +14,9 @@
 
 namespace hlxk {
 
-namespace layer_shape_steps {
-Steps& Current() {
-  static Steps steps;
-  return steps;
-}
-}  // namespace layer_shape_steps
-
 namespace {
 
 bool Live(const TG& g) { return !g.Deleted; }
-bool LiveShown(const TG& g) { return !g.Deleted && !g.G_Hide; }
 bool IsFigure(const TU& u) { return !u.deleted && u.Shape == kSkeletonFigureKind; }
 
 // The first live skeleton figure of the group in point editing.
@@ -34,20 +26,6 @@ TU* PointEditedFigure(TG& g) {
     if (IsFigure(*u) && u->select == 2) return u;
   }
   return nullptr;
-}
-
-// The region step on every shape of every selected group.
-bool RegionStep(TL& layer, const std::vector<double>& values) {
-  const auto& step = layer_shape_steps::Current().region;
-  if (!step) return false;
-  bool any = false;
-  for (int i = 0; i < layer.GroupCount; ++i) {
-    TG& g = *layer.Group(i);
-    if (g.G_select <= 0) continue;
-    for (int k = 0; k < g.UnitCount; ++k)
-      if (step(*g.Unit(k), values)) any = true;
-  }
-  return any;
 }
 
 // A selected live stamp shape whose drawing text puts headed pieces at its
@@ -117,39 +95,6 @@ AnsiString TL::NamedGroupCopyText(std::string_view name) {
   return {};
 }
 
-bool TL::CentredShapeStep(const std::array<int, 5>& values) {
-  const auto& step = layer_shape_steps::Current().centred;
-  if (!step) return false;
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!LiveShown(g) || g.G_select <= 0) continue;
-    const TPointD c = g.CenterXY();
-    const TPoint centre{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y))};
-    const TPoint quarter{static_cast<int>(g.BoxW / 4), static_cast<int>(g.BoxH / 4)};
-    for (int k = 0; k < g.UnitCount; ++k)
-      if (step(*g.Unit(k), values, centre, quarter)) any = true;
-  }
-  return any;
-}
-
-AnsiString TL::FigureAndSelectionText(bool with_switch) {
-  AnsiString out;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!LiveShown(g)) continue;
-    for (int k = 0; k < g.UnitCount; ++k) {
-      TU& u = *g.Unit(k);
-      if (u.deleted) continue;
-      if (u.Shape == kSkeletonFigureKind)
-        out += Figures().FigureText(u, with_switch);
-      else if (u.select > 0)
-        out += u.BlockText({});
-    }
-  }
-  return out;
-}
-
 bool TL::ReplaceSelectedShapesByMaterial(std::string_view material_text, double factor) {
   bool any = false;
   for (int i = 0; i < GroupCount; ++i)
@@ -165,28 +110,10 @@ bool TL::ApplyExpressionToSelected(std::string_view expression) {
   return false;
 }
 
-bool TL::FigureJointSelected() {
-  for (int i = 0; i < GroupCount; ++i)
-    if (PointEditedFigure(*Group(i)) != nullptr) return Group(i)->FigureJointEditOn();
-  return false;
-}
-
 bool TL::FigureJointAt(int x, int y) {
   for (int i = 0; i < GroupCount; ++i)
     if (TU* f = PointEditedFigure(*Group(i))) return Figures().JointAt(*f, x, y);
   return false;
-}
-
-bool TL::FigurePartAt(int x, int y) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!LiveShown(g) || g.G_select <= 0) continue;
-    const int k = g.FindShape(kSkeletonFigureKind);
-    if (k < 0 || !g.Unit(k)->part_editing) continue;
-    if (Figures().CurrentPartHit(*g.Unit(k), x, y)) any = true;
-  }
-  return any;
 }
 
 bool TL::MakeCartoonHeads(std::string_view text) {
@@ -211,16 +138,6 @@ void TL::RegionRotateSelected(int ex, int ey, double angle, QIODevice*, int rx, 
 void TL::RegionScaleSelected(int ex, int ey, double factor, int rx, int ry) {
   const int first = FirstSelectedGroup(true);
   if (first >= 0) Group(first)->RegionScale(ex, ey, rx, ry, factor);
-}
-
-bool TL::RegionStepSeven(const std::array<double, 7>& v) {
-  return RegionStep(*this, std::vector<double>(v.begin(), v.end()));
-}
-bool TL::RegionStepSix(const std::array<double, 6>& v) {
-  return RegionStep(*this, std::vector<double>(v.begin(), v.end()));
-}
-bool TL::RegionStepFive(const std::array<double, 5>& v) {
-  return RegionStep(*this, std::vector<double>(v.begin(), v.end()));
 }
 
 // The self-drawn decoration of the only selected group: its whole-number
@@ -297,25 +214,6 @@ TBreakApartText TL::SplitText() {
     }
   }
   return out;
-}
-
-int TL::FirstGroupWithStyleOne() const {
-  for (int i = 0; i < GroupCount; ++i) {
-    const TG& g = *Group(i);
-    if (!Live(g) || g.G_select <= 0) continue;
-    for (int k = 0; k < g.UnitCount; ++k)
-      if (g.Unit(k)->Ustyle == 1) return i;
-  }
-  return -1;
-}
-
-int TL::SetSelectedShapeStyle(int value) {
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!Live(g) || g.G_select <= 0) continue;
-    if (g.SetUnitStyle(value)) return i;
-  }
-  return -1;
 }
 
 AnsiString TL::SelectedFigureGroupsText(bool part) {

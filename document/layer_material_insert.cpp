@@ -180,24 +180,6 @@ int TL::InsertMaterialCentred(std::string_view group_name, std::string_view mate
   return GroupCount - 1;
 }
 
-void TL::InsertBeforeSelection(std::string_view text) {
-  int first = -1;
-  for (int i = 0; i < GroupCount && first < 0; ++i)
-    if (Group(i)->G_select > 0) first = i;
-  if (first < 0) return;
-  AnsiString below, above;
-  for (int i = 0; i < GroupCount; ++i) (i < first ? below : above) += Group(i)->WriteText(true, {});
-  ClearForRebuild();
-  AnsiString all = below;
-  all += text;
-  all += above;
-  AddMaterial({}, {}, all, 0, 0, false, false);
-  if (TG* g = Group(first)) {
-    g->G_select = 1;
-    g->UpdateBox();
-  }
-}
-
 bool TL::AddShadowOf(std::string_view name, std::string_view shadow_text, int angle) {
   bool found = false;
   for (int i = 0; i < GroupCount && !found; ++i) found = EqualsNoCase(Group(i)->GName, name);

@@ -357,25 +357,6 @@ void TL::SelectFigureGroups() {
   }
 }
 
-int TL::NearestGroup(int x, int y, int width, int height, int paper_width,
-                     int paper_height) const {
-  const int hw = width / 2, hh = height / 2;
-  if (x - hw >= paper_width || x + hw <= 0 || y - hh >= paper_height || y + hh <= 0) return -1;
-  int best = -1;
-  long long best_d = 0;
-  for (int i = 0; i < GroupCount; ++i) {
-    const TG* g = Group(i);
-    const double cx = std::floor(g->BoxX + g->BoxW / 2);
-    const double cy = std::floor(g->BoxY + g->BoxH / 2);
-    const long long d = static_cast<long long>(std::floor(std::hypot(cx - x, cy - y)));
-    if (best < 0 || d < best_d) {
-      best = i;
-      best_d = d;
-    }
-  }
-  return best;
-}
-
 // --- Selection queries --------------------------------------------------------------------------
 
 int TL::FirstSelectedGroup(bool refresh) {
@@ -391,12 +372,6 @@ int TL::FirstSelectedGroup(bool refresh) {
   }
   for (int i = 0; i < GroupCount; ++i)
     if (IsLive(*Group(i)) && Group(i)->G_select > 0) return i;
-  return -1;
-}
-
-int TL::FirstSelectedGroupAny() const {
-  for (int i = 0; i < GroupCount; ++i)
-    if (Group(i)->G_select > 0) return i;
   return -1;
 }
 
@@ -523,17 +498,6 @@ int TL::SelectedColour() {
   return u != nullptr ? u->BrushColor : 0;
 }
 
-void TL::SelectedColours(int& pen_or_brush, int& brush) {
-  pen_or_brush = 0;
-  brush = 16777215;
-  const int index = FirstSelectedGroup(true);
-  if (index < 0) return;
-  const TU* u = FirstSelectedLiveUnit(*Group(index));
-  if (u == nullptr) return;
-  pen_or_brush = u->PenWidth > 0 ? u->PenColor : u->BrushColor;
-  brush = u->BrushColor;
-}
-
 // --- Mouse steps -----------------------------------------------------------------------------
 
 bool TL::LeaveVertexMode() {
@@ -586,16 +550,6 @@ int TL::CurrentEditKind() const {
              : 0;
 }
 
-bool TL::PointInAnyBox(int x, int y) const {
-  for (int i = 0; i < GroupCount; ++i) {
-    const TG* g = Group(i);
-    if (g->Deleted || g->G_Hide) continue;
-    if (g->BoxX <= x && x <= g->BoxX + g->BoxW && g->BoxY <= y && y <= g->BoxY + g->BoxH)
-      return true;
-  }
-  return false;
-}
-
 int TL::HandleAt(int x, int y) {
   HandleGroup = -1;
   int answer = -1;
@@ -643,10 +597,7 @@ bool TL::MoveSelectedShapesBy(double dx, double dy) {
 bool TL::PrepareRegionDrag(int ex, int ey, int rx, int ry) {
   const int index = FirstSelectedGroup(true);
   if (index < 0) return false;
-  TG* g = Group(index);
-  for (int k = 0; k < g->UnitCount; ++k) g->Unit(k)->BeginTransform();
-  g->MarkUnitsInEllipse(ex, ey, rx, ry);
-  return true;
+  return Group(index)->BeginRegionDrag(ex, ey, rx, ry);
 }
 
 bool TL::DragSelectedShapes(int ex, int ey, int rx, int ry, double dx, double dy) {

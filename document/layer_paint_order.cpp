@@ -164,14 +164,7 @@ void FigureLayerMove(TL& layer, bool to_end) {
   }
   // The figure's current part; its own order among its neighbours goes to
   // the front in both directions, as the figure code is asked for it.
-  int part = -1;
-  for (int k = 0; k < g->UnitCount; ++k) {
-    TU& u = *g->Unit(k);
-    if (!u.deleted && u.select > 0) {
-      part = FigureParts().PartToFront(u);
-      break;
-    }
-  }
+  const int part = g->FigurePartToFront();
   if (part < 0)
     MoveGroupEntries(layer.PaintOrder, g->Order, to_end);
   else

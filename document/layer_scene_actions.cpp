@@ -185,26 +185,4 @@ int TL::ClampToPage(int width, int height) {
   return sum;
 }
 
-void TL::AlignLayer(std::string_view word, int paper_width, int paper_height) {
-  const TRectD b = GetBounds();
-  const double W = paper_width, H = paper_height;
-  const double mid_x = W / 2 - (b.left + b.right) / 2;
-  const double mid_y = H / 2 - (b.top + b.bottom) / 2;
-  struct TRow {
-    AnsiString word;
-    int x;  // 0 middle, 1 left, 2 right
-    int y;  // 0 middle, 1 top, 2 bottom
-  };
-  static const TRow kRows[] = {{"居中"_gbk, 0, 0},   {"居左"_gbk, 1, 0},   {"居右"_gbk, 2, 0},
-                               {"居上"_gbk, 0, 1},   {"居下"_gbk, 0, 2},   {"居左上"_gbk, 1, 1},
-                               {"居左下"_gbk, 1, 2}, {"居右上"_gbk, 2, 1}, {"居右下"_gbk, 2, 2}};
-  for (const TRow& r : kRows) {
-    if (!EqualsNoCase(word, r.word)) continue;
-    const double dx = r.x == 0 ? mid_x : r.x == 1 ? -b.left : W - b.right;
-    const double dy = r.y == 0 ? mid_y : r.y == 1 ? -b.top : H - b.bottom;
-    MoveBy(dx, dy);
-    return;
-  }
-}
-
 }  // namespace hlxk

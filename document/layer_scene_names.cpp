@@ -57,11 +57,6 @@ void TL::SetSelectedRole(std::string_view word) {
   ForSelected(*this, [word](TG& g) { g.RoleText.assign(word); });
 }
 
-bool TL::SetSelectedActionNote(std::string_view text) {
-  ForSelected(*this, [text](TG& g) { g.ActionNote.assign(text); });
-  return true;
-}
-
 void TL::MarkAsBackground(std::string_view word) {
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
@@ -113,21 +108,6 @@ bool TL::SetFamilyBorder(std::string_view name, int colour) {
 bool TL::SetFamilyAllColours(std::string_view name, int colour) {
   ForFamily(*this, name, [colour](TG& g) { g.SetAllColours(colour); });
   return true;
-}
-
-bool TL::SetTransparency(int v) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    for (int k = 0; k < g.UnitCount; ++k) {
-      TU* u = g.Unit(k);
-      if (u->deleted || u->Shape != TShapeKind::kArea) continue;
-      u->light = v <= 0 ? v : v + 10;
-      u->PenWidth = 0;
-      any = true;
-    }
-  }
-  return any;
 }
 
 // --- Deleting ----------------------------------------------------------------------------------------

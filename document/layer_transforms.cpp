@@ -82,16 +82,6 @@ bool TL::AdjustColours(int amount) {
   return true;
 }
 
-void TL::BrightenAll(int step) {
-  for (int i = 0; i < GroupCount; ++i) Group(i)->AdjustBrightness(step);
-}
-
-bool TL::BrightenSelected(int step) {
-  for (int i = 0; i < GroupCount; ++i)
-    if (Group(i)->G_select > 0) Group(i)->AdjustBrightness(step);
-  return true;
-}
-
 // --- Visibility and centres ----------------------------------------------------------
 
 void TL::SetGroupsHidden(bool hide) {
@@ -121,12 +111,6 @@ bool TL::ZoomAndHideSmall(double factor) {
   return true;
 }
 
-void TL::ShowPercentage(int percent, bool on) {
-  if (percent <= 0) return;
-  const int n = std::min(GroupCount, static_cast<int>(std::floor(GroupCount * percent / 100.0)));
-  for (int i = 0; i < GroupCount; ++i) Group(i)->Deleted = i < n ? !on : on;
-}
-
 void TL::ShowListedPercentage(const std::vector<int>& order, int percent) {
   if (percent <= 0) return;
   const int n = static_cast<int>(std::floor(GroupCount * std::min(percent, 100) / 100.0));
@@ -135,30 +119,8 @@ void TL::ShowListedPercentage(const std::vector<int>& order, int percent) {
     if (ValidGroup(order[static_cast<size_t>(k)])) Group(order[static_cast<size_t>(k)])->G_Hide = false;
 }
 
-void TL::SaveCentres(TStringList& list) {
-  list.Clear();
-  for (int i = 0; i < GroupCount; ++i) {
-    const TPoint c = Group(i)->CenterPoint();
-    list.Add(IntToText(c.x) + "," + IntToText(c.y));
-  }
-}
-
-void TL::RestoreCentres(const TStringList& list) {
-  for (int i = 0; i < list.Count() && i < GroupCount; ++i) {
-    const AnsiString e = list[i];
-    const size_t comma = e.find(',');
-    if (comma == AnsiString::npos) continue;
-    Group(i)->MoveCenterTo(TextToInt(e.substr(0, comma)), TextToInt(e.substr(comma + 1)));
-  }
-}
-
 void TL::ZoomGroupsInPlace(double f) {
   for (int i = 0; i < GroupCount; ++i) Group(i)->ScaleAboutBoundsCenter(f);
-}
-
-bool TL::NormalizeAll() {
-  for (int i = 0; i < GroupCount; ++i) Group(i)->NormalizeUnits();
-  return true;
 }
 
 void TL::SplitApartVertically(int line_y, int step) {
@@ -221,53 +183,6 @@ void TL::WrapGroup(const TRect& rect, int index, int dx, int dy, bool ellipse) {
     g->Deleted = !PointInEllipse(c.x, c.y, (rect.left + rect.right) / 2,
                                  (rect.top + rect.bottom) / 2, W / 2, H / 2);
   }
-}
-
-bool TL::DriftWrap(const TRect& rect, int dx, int dy, bool vertical_wrap, bool ellipse) {
-  const int H = rect.bottom - rect.top;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    g.MoveBy(dx, dy);
-    WrapGroup(rect, i, dx, 0, false);
-    if (vertical_wrap) {
-      g.UpdateBox();
-      if (rect.bottom < g.BoxY + g.BoxH) {
-        double up = 0;
-        do up += H; while (H > 0 && rect.bottom < g.BoxY + g.BoxH - up);
-        g.MoveBy(0, -up);
-      }
-    }
-    if (ellipse) WrapGroup(rect, i, 0, 0, true);
-  }
-  return true;
-}
-
-bool TL::LoopMove(std::string_view text, const TRect& rect, int dx, int dy, bool ellipse,
-                  bool copies) {
-  if (!text.empty()) {
-    FreeGroups();
-    AddMaterial({}, {}, text, 0, 0, false, false);
-  }
-  if (Loop_Move_Bg >= 0) {
-    for (int i = Loop_Move_Bg; i < GroupCount; ++i) Group(i)->Deleted = true;
-    const AnsiString own = GetText();
-    FreeGroups();
-    AddMaterial({}, {}, own, 0, 0, false, false);
-    Loop_Move_Bg = -1;
-  }
-  bool made = false;
-  if (copies && !ellipse) {
-    Loop_Move_Bg = GroupCount;
-    const AnsiString own = GetText();
-    if (dx != 0) AddMaterial({}, {}, own, dx > 0 ? -rect.right : rect.right, 0, false, false);
-    if (dy != 0) AddMaterial({}, {}, own, 0, dy > 0 ? -rect.bottom : rect.bottom, false, false);
-    made = true;
-  }
-  for (int i = 0; i < GroupCount; ++i) {
-    Group(i)->MoveBy(dx, dy);
-    if (!made) WrapGroup(rect, i, dx, dy, ellipse);
-  }
-  return true;
 }
 
 // --- Whole-layer geometry -----------------------------------------------------------
@@ -354,101 +269,6 @@ bool TL::MoveNamedGroups(std::string_view name, int bone, double dx, double dy) 
 
 // --- Random drifts --------------------------------------------------------------------
 
-namespace {
-
-void EnsureMemory(TStringList& memory, int n) {
-  while (memory.Count() < n) memory.Add("0");
-}
-
-}  // namespace
-
-bool TL::RandomColourDrift(int range, TStringList& memory) {
-  platform::Random().Randomize();
-  EnsureMemory(memory, GroupCount);
-  for (int i = 0; i < GroupCount; ++i) {
-    const int d = TextToInt(memory[i]) + range / 2 - platform::Random().Random(range);
-    memory.Delete(i);
-    memory.Insert(i, IntToText(d));
-    TG& g = *Group(i);
-    if (d == 0) continue;
-    for (int k = 0; k < g.UnitCount; ++k) {
-      TU& u = *g.Unit(k);
-      u.PenColor = d > 0 ? ColorLighterBy(u.PenColor, d) : ColorDarkerBy(u.PenColor, -d);
-      u.BrushColor = d > 0 ? ColorLighterBy(u.BrushColor, d) : ColorDarkerBy(u.BrushColor, -d);
-    }
-  }
-  return true;
-}
-
-void TL::RandomZoomDrift(int range, TStringList& memory) {
-  if (range == 0) return;
-  platform::Random().Randomize();
-  EnsureMemory(memory, GroupCount);
-  for (int i = 0; i < GroupCount; ++i) {
-    const double d = TextToReal(memory[i]) +
-                     double(range / 2 - platform::Random().Random(range)) / (range * 5.0);
-    memory.Delete(i);
-    memory.Insert(i, RealToText(d));
-    Group(i)->ScaleAboutBoundsCenter(d + 1);
-  }
-}
-
-void TL::RandomTurnDrift(int range, TStringList& memory) {
-  if (range == 0) return;
-  platform::Random().Randomize();
-  EnsureMemory(memory, GroupCount);
-  for (int i = 0; i < GroupCount; ++i) {
-    const int a = TextToInt(memory[i]) + range / 2 - platform::Random().Random(range);
-    memory.Delete(i);
-    memory.Insert(i, IntToText(a));
-    Group(i)->RotateAtCenter(a);
-  }
-}
-
-bool TL::RandomWalk(const TRect& rect, int range, int fall, bool wrap, bool ellipse) {
-  platform::Random().Randomize();
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    const int d = platform::Random().Random(range) - range / 2;
-    const int e = std::max(fall / 3, 2) + platform::Random().Random(fall);
-    g.MoveBy(d, e);
-    g.UpdateBox();
-    if (rect.right <= g.BoxX + g.BoxW)
-      g.MoveBy(-d, 0);
-    else if (g.BoxX < rect.left)
-      g.MoveBy(d, 0);
-    if (wrap) WrapGroup(rect, i, d, e, ellipse);
-  }
-  return true;
-}
-
-bool TL::RandomHops(const TRect& rect, int dx, int dy, bool wrap, bool ellipse) {
-  platform::Random().Randomize();
-  for (int i = 0; i < GroupCount; ++i) {
-    const int r = platform::Random().Random(10);
-    if (r < 3 || r > 7) continue;
-    Group(i)->MoveBy(dx, dy);
-    if (wrap) WrapGroup(rect, i, dx, dy, ellipse);
-  }
-  return true;
-}
-
-bool TL::DeleteByArea(int cx, int cy, int half_width, int half_height, bool keep_inside,
-                      bool ellipse) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    const bool inside = !g.G_Hide && !g.Deleted &&
-                        (ellipse ? g.AllUnitsInEllipse(cx, cy, half_width, half_height)
-                                 : g.AllUnitsInBox(cx, cy, half_width, half_height));
-    if (inside != keep_inside) {
-      g.Deleted = true;
-      any = true;
-    }
-  }
-  return any;
-}
-
 void TL::SqueezeFoldUp(double k) {
   for (int i = 0; i < GroupCount; ++i) Group(i)->TurnHorizontalUp(k);
 }
@@ -496,11 +316,6 @@ bool TL::MoveNamedTaggedWithin(std::string_view name, int paper_width, int paper
   return true;
 }
 
-void TL::SplitLightCurves(int paper_width, int paper_height) {
-  for (int i = 0; i < GroupCount; ++i)
-    group_services::ConvertLightCurves(*Group(i), paper_width, paper_height);
-}
-
 namespace {
 bool IsLineShape(const TU& u) { return !u.deleted && (u.Shape == 81 || u.Shape == 281); }
 }  // namespace
@@ -536,46 +351,6 @@ TLayerContents TL::Contents() const {
     }
   }
   return c;
-}
-
-// --- Light waves -------------------------------------------------------------------------
-
-namespace layer_light_waves {
-namespace {
-Step g_step = nullptr;
-}
-void SetStep(Step step) { g_step = step; }
-Step CurrentStep() { return g_step; }
-}  // namespace layer_light_waves
-
-namespace {
-
-bool WaveAll(TL& layer, layer_light_waves::Wave wave, int frame, int period) {
-  const layer_light_waves::Step step = layer_light_waves::CurrentStep();
-  if (!step) return false;
-  bool any = false;
-  for (int i = 0; i < layer.GroupCount; ++i) {
-    TG& g = *layer.Group(i);
-    for (int k = 0; k < g.UnitCount; ++k) {
-      TU& u = *g.Unit(k);
-      if (u.deleted) continue;
-      if (wave == layer_light_waves::Wave::LightPer && u.light != 151 && u.light != 152) continue;
-      if (step(u, wave, frame, period)) any = true;
-    }
-  }
-  return any;
-}
-
-}  // namespace
-
-bool TL::LightPerWave(int frame, int period) {
-  return WaveAll(*this, layer_light_waves::Wave::LightPer, frame, period);
-}
-bool TL::LightCodeWave(int frame, int period) {
-  return WaveAll(*this, layer_light_waves::Wave::LightCode, frame, period);
-}
-bool TL::ShadowWave(int frame, int period) {
-  return WaveAll(*this, layer_light_waves::Wave::Shadow, frame, period);
 }
 
 }  // namespace hlxk

@@ -132,12 +132,6 @@ bool TP::AllLayersEmpty() const {
   return true;
 }
 
-std::pair<int, int> TP::CurrentLayerAndGroup() const {
-  const TL* layer = Current();
-  if (layer == nullptr) return {-1, -1};
-  return {CurrentLayer, layer->ValidGroup(layer->CurrentGroup) ? layer->CurrentGroup : -1};
-}
-
 void TP::ToggleCurrentLayerHidden() {
   ParseRawText();
   if (TL* layer = Current()) layer->bl_hide = !layer->bl_hide;
@@ -268,16 +262,6 @@ TRectD TP::GetFullBounds() const {
   TRectD u = kEmptyUnionBounds;
   for (int i = 0; i < LayerCount; ++i) {
     const TRectD b = Layer(i)->GetFullBounds();
-    if (RectHasArea(b)) WidenRect(u, b);
-  }
-  return u;
-}
-
-TRectD TP::GetBoundsFrom(int first) const {
-  const_cast<TP*>(this)->ParseRawText();
-  TRectD u = kEmptyUnionBounds;
-  for (int i = std::max(first, 0); i < LayerCount; ++i) {
-    const TRectD b = Layer(i)->GetBounds();
     if (RectHasArea(b)) WidenRect(u, b);
   }
   return u;

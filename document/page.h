@@ -116,7 +116,6 @@ class TP {
   int CountLayers() const { return LayerCount; }
   int FirstEmptyLayer() const;
   bool AllLayersEmpty() const;
-  std::pair<int, int> CurrentLayerAndGroup() const;
   void ToggleCurrentLayerHidden();
   void ToggleCurrentLayerBackBmp();
   bool DeselectOtherLayers();
@@ -165,7 +164,6 @@ class TP {
   // --- Bounds ------------------------------------------------------------------------------------
   TRectD GetBounds() const;
   TRectD GetFullBounds() const;
-  TRectD GetBoundsFrom(int first) const;
   TRectD GetBoundsOf(const std::vector<int>& indices) const;
   double ZoomRatio() const;
   void RememberReferenceBounds();
@@ -208,7 +206,6 @@ class TP {
   AnsiString GetSelectedFigureText();
   AnsiString GetCurrentLayerText();
   AnsiString CurrentLayerText() { return GetCurrentLayerText(); }
-  AnsiString GetCurrentLayerShapesText();
   AnsiString GetKindSourceLines(int kind);
   // Every live frame rectangle (2020) of the page marked deleted.
   bool DeleteFrameRects();
@@ -250,8 +247,6 @@ class TP {
   bool DeselectAll();
   // TG::ToggleSkin of the current layer's first selected live group.
   void ToggleSelectedSkin();
-  // Merge check and material insertion (page_operations_commands.cpp)
-  AnsiString CheckMergeSelection();                         // empty
   // The text as new groups at the top of the current layer; the current
   // layer's index, -1 without one.
   int AddMaterial(std::string_view text, int dx, int dy, bool select, bool merge = false);
@@ -281,12 +276,8 @@ class TP {
   // The listed layers; bad indices are skipped.
   void RotateLayersAbout(const std::vector<int>& layers, QIODevice* side_file, int x, int y,
                          double angle);
-  void ScaleLayerPositionsAbout(const std::vector<int>& layers, int x, int y, double fx,
-                                double fy);
   void RotateLayerPositionsAbout(const std::vector<int>& layers, QIODevice* side_file, int x,
                                  int y, double angle);
-  bool DeleteByAreaInLayers(const std::vector<int>& layers, int cx, int cy, int half_width,
-                            int half_height, bool keep_inside, bool ellipse);
   bool HasLightCurve() const;
   void OptimizeAllPoints();
   void RebuildLayers();
@@ -294,8 +285,7 @@ class TP {
   // The first non-empty position-block rectangle; zeros when none.
   TRectD PositionBlockBounds() const;
   void ReplacePureWhite();
-  // An empty step over every shape, and a per-layer mark nothing reads.
-  void TouchAllShapes();
+  // Clears a per-layer mark that nothing reads.
   void ClearLayerMarks();
   // The free-bend circle (centre cx, cy, radius r) on the selected groups
   // of the current layer (document/page_region_tools.cpp); figures are left
@@ -442,7 +432,6 @@ class TP {
   // Base rule, live and visible; FoundLayer / FoundGroup the first layer
   // whose bounds are not flat; the bounds of the last layer asked.
   TRectD FindNamedGroup(std::string_view name);
-  TLayerGroup FirstPaintedFigureGroup();
   TLayerGroup FirstFigureGroup();
   TLayerGroup FindFigureGroup();
   AnsiString NameByValue(int value);
@@ -466,12 +455,8 @@ class TP {
   int CopyCurrentLayer(double dx, double dy);
   bool MoveLayerToTopOrBottom(int index, bool to_top);
   int ShowHiddenWithAction(std::string_view action);
-  void FitToPaper(int width, int height);
   bool CurrentLayerHasLocked();
   bool CurrentLayerHasHidden();
-  bool LockSelected();
-  bool UnlockCurrentLayer();
-  bool ShowHiddenInCurrentLayer();
   // Where FindNamedGroup last found its group (read by the runtime's touch
   // reactions); -1 none.
   int FoundLayer = -1;

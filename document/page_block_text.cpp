@@ -403,12 +403,6 @@ AnsiString TP::GetCurrentLayerText() {
   return layer == nullptr ? AnsiString{} : layer->GetText();
 }
 
-AnsiString TP::GetCurrentLayerShapesText() {
-  ParseRawText();
-  TL* layer = Current();
-  return layer == nullptr ? AnsiString{} : layer->WriteShapesText();
-}
-
 AnsiString TP::GetKindSourceLines(int kind) {
   ParseRawText();
   AnsiString out;

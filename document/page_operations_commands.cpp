@@ -4,12 +4,6 @@
 
 namespace hlxk {
 
-AnsiString TP::CheckMergeSelection() {
-  // No group objects to a merge: the layer's check has no message to give.
-  if (TL* layer = Current()) layer->MergeCheck();
-  return {};
-}
-
 int TP::AddMaterial(std::string_view text, int dx, int dy, bool select, bool merge) {
   TL* layer = Current();
   if (layer == nullptr) return -1;

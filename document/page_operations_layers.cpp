@@ -78,25 +78,10 @@ void TP::RotateLayersAbout(const std::vector<int>& layers, QIODevice* side_file,
     if (TL* layer = Layer(index)) layer->RotateAbout(side_file, x, y, angle);
 }
 
-void TP::ScaleLayerPositionsAbout(const std::vector<int>& layers, int x, int y, double fx,
-                                  double fy) {
-  for (int index : layers)
-    if (TL* layer = Layer(index)) layer->ScalePositionsAbout(x, y, fx, fy);
-}
-
 void TP::RotateLayerPositionsAbout(const std::vector<int>& layers, QIODevice* side_file, int x,
                                    int y, double angle) {
   for (int index : layers)
     if (TL* layer = Layer(index)) layer->RotatePositionsAbout(side_file, x, y, angle);
-}
-
-bool TP::DeleteByAreaInLayers(const std::vector<int>& layers, int cx, int cy, int half_width,
-                              int half_height, bool keep_inside, bool ellipse) {
-  bool any = false;
-  for (int index : layers)
-    if (TL* layer = Layer(index))
-      if (layer->DeleteByArea(cx, cy, half_width, half_height, keep_inside, ellipse)) any = true;
-  return any;
 }
 
 bool TP::HasLightCurve() const {
@@ -127,10 +112,6 @@ TRectD TP::PositionBlockBounds() const {
 
 void TP::ReplacePureWhite() {
   for (int i = 0; i < LayerCount; ++i) Layer(i)->ReplacePureWhite();
-}
-
-void TP::TouchAllShapes() {
-  // The per-shape step does nothing, so no shape needs visiting.
 }
 
 void TP::ClearLayerMarks() {

@@ -83,15 +83,6 @@ int TP::ShowHiddenWithAction(std::string_view action) {
   return treated;
 }
 
-void TP::FitToPaper(int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  ParseRawText();
-  const TRectD b = GetBounds();
-  const double bw = b.right - b.left, bh = b.bottom - b.top;
-  if (bw <= 0 || bh <= 0) return;
-  ScaleUniform(std::min(width / bw, height / bh));
-}
-
 // --- Locking and showing in the current layer ------------------------------------------------
 
 namespace {
@@ -121,41 +112,6 @@ bool TP::CurrentLayerHasLocked() {
 
 bool TP::CurrentLayerHasHidden() {
   return AnyInCurrentLayer(*this, [](TG& g) { return g.G_Hide && g.UnitCount > 0; });
-}
-
-bool TP::LockSelected() {
-  return AnyInCurrentLayer(*this, [](TG& g) {
-    if (g.G_select <= 0) return false;
-    for (int k = 0; k < g.UnitCount; ++k) g.Unit(k)->locked = true;
-    return true;
-  });
-}
-
-bool TP::UnlockCurrentLayer() {
-  AnyInCurrentLayer(*this, [](TG& g) {
-    g.Deselect();
-    return false;
-  });
-  return AnyInCurrentLayer(*this, [](TG& g) {
-    bool unlocked = false;
-    for (int k = 0; k < g.UnitCount; ++k) {
-      TU* u = g.Unit(k);
-      if (!u->locked) continue;
-      u->locked = false;
-      g.G_select = 1;
-      unlocked = true;
-    }
-    return unlocked;
-  });
-}
-
-bool TP::ShowHiddenInCurrentLayer() {
-  return AnyInCurrentLayer(*this, [](TG& g) {
-    if (!g.G_Hide) return false;
-    g.G_Hide = false;
-    g.G_select = 1;
-    return true;
-  });
 }
 
 }  // namespace hlxk

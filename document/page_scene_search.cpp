@@ -114,10 +114,6 @@ TRectD TP::FindNamedGroup(std::string_view name) {
 
 // --- Figure groups and values --------------------------------------------------------------------
 
-TP::TLayerGroup TP::FirstPaintedFigureGroup() {
-  return FirstWhere(*this, [](const TG& g) { return IsFigureGroup(g) && !g.NoPaint; });
-}
-
 TP::TLayerGroup TP::FirstFigureGroup() {
   return FirstWhere(*this,
                     [](const TG& g) { return !g.Deleted && g.IndexOfShape(kFigureKind) >= 0; });

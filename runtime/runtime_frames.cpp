@@ -110,6 +110,28 @@ void TXK::RunSegment(int frames, bool with_sound, bool keep_caption) {
   --run_depth_;
 }
 
+namespace {
+
+// A group holding a patterned frame scrolls it from its box's place: a
+// frame already known starts again from where the box is now; one met for
+// the first time takes its kind and a step of a quarter of its box.  False
+// for any other group.
+bool PrepareFrameScroll(TG& g) {
+  const int kind = g.PatternFrameType();
+  if (kind < 1) return false;
+  if (g.frame_kind != kind) {
+    g.frame_kind = kind;
+    g.UpdateBox();
+    g.scroll_step_x = static_cast<int>(std::floor(g.BoxW / 4));
+    g.scroll_step_y = static_cast<int>(std::floor(g.BoxH / 4));
+  }
+  g.scroll_origin_x = g.BoxX;
+  g.scroll_origin_y = g.BoxY;
+  return true;
+}
+
+}  // namespace
+
 void TXK::PrepareSegment() {
   Prepared = true;
   LayerMotionTexts.Clear();
@@ -119,6 +141,7 @@ void TXK::PrepareSegment() {
     TL& layer = *Page->Layer(li);
     for (int gi = 0; gi < layer.GroupCount; ++gi) {
       TG& g = *layer.Group(gi);
+      if (PrepareFrameScroll(g)) continue;
       if (g.mode_continue != "连续"_gbk || g.mode_idx < 0) {
         g.mode_idx = 0;
         g.trk_dx = 0;
@@ -346,8 +369,7 @@ void TXK::StepFrame(int frame, bool single_step) {
       bool flip_h = run_.StepFlipH;
       if (g.mode_style == "来回移动"_gbk) {
         const TRectD b = g.GetBounds();
-        const bool mirrored = g.mode_old_ang != 0;
-        const bool heading_left = (g.mode_ori == "左"_gbk) != mirrored;
+        const bool heading_left = g.MovesLeft();
         if ((heading_left && b.left < 0) || (!heading_left && b.right > PaperWidth)) flip_h = true;
       }
       if (flip_h)

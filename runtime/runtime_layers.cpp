@@ -73,6 +73,13 @@ TmyFun TXK::xk_layer_no(std::string_view) {
   return {IntToText(HasCurrentLayer() ? Page->CurrentLayer : -1), {}};
 }
 
+TmyFun TXK::xk_layer_merge(std::string_view args) {
+  if (!HasCurrentLayer()) return {};
+  const AnsiString name = Page->MergeCurrentLayer(TrimUnquoteArg(args));
+  run_.NeedsRedraw = true;
+  return {name, {}};
+}
+
 TmyFun TXK::LayerToTopOrBottom(std::string_view args, int code) {
   if (!HasCurrentLayer()) return {};
   TXKArgs a(args);

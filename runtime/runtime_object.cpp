@@ -336,6 +336,7 @@ constexpr TOperation kOperations[] = {
     {"xk_layer_insert", &TXK::xk_layer_insert, nullptr, Any()},
     {"xk_layer_copy", &TXK::xk_layer_copy, nullptr, Exactly(2)},
     {"xk_layer_no", &TXK::xk_layer_no, nullptr, Any()},
+    {"xk_layer_merge", &TXK::xk_layer_merge, nullptr, Any()},
     {"xk_layer_top", &TXK::xk_layer_top, nullptr, One()},
     {"xk_layer_bottom", &TXK::xk_layer_bottom, nullptr, One()},
     {"xk_layer_get", &TXK::xk_layer_get, nullptr, Any()},

@@ -687,6 +687,9 @@ class TXK {
   TmyFun xk_layer_insert(std::string_view args);  // the new layer's index
   TmyFun xk_layer_copy(std::string_view args);    // dx, dy: the copy's index
   TmyFun xk_layer_no(std::string_view args);
+  // Every element of the current layer becomes one named by the argument
+  // (sc_<layer index> without one); that name.
+  TmyFun xk_layer_merge(std::string_view args);
   TmyFun xk_layer_top(std::string_view args) { return LayerToTopOrBottom(args, 1); }
   TmyFun xk_layer_bottom(std::string_view args) { return LayerToTopOrBottom(args, 0); }
   TmyFun LayerToTopOrBottom(std::string_view args, int code);

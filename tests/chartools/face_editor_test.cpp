@@ -181,7 +181,8 @@ TEST_F(FaceEditorTest, EveryTemplateOfTheMenuIsBuiltIn) {
 
 TEST_F(FaceEditorTest, ADamagedOrMissingTemplateSaysSoAndKeepsTheFigure) {
   Open(Square(10, 10, 50) + Square(100, 100, 40, "", 1) + Square(150, 100, 40, "", 1));
-  ed.MainGroup.SetLocatePoints({1, 2}, {1, 50});
+  ed.MainGroup.Locate_Po[0] = {1, 2};
+  ed.MainGroup.Locate_Po[1] = {1, 50};
   const struct {
     const char* what;
     AnsiString library;
@@ -389,7 +390,8 @@ TEST_F(FaceEditorTest, PastedTextBecomesAShapeOrACentredElementGroup) {
 
 TEST_F(FaceEditorTest, DrawingOrderMovesTheEditedShapeAndKeepsTheJoints) {
   Open(Square(10, 10, 20, "Eye_L") + Square(50, 10, 20, "Nose") + Square(90, 10, 20, "Mouth"));
-  ed.MainGroup.SetLocatePoints({5, 5}, {5, 50});
+  ed.MainGroup.Locate_Po[0] = {5, 5};
+  ed.MainGroup.Locate_Po[1] = {5, 50};
   ed.MainGroup.EditedUnit = 0;
   ed.MainGroup.Unit(0)->select = 1;
   ed.BringToFront();
@@ -509,7 +511,8 @@ TEST_F(FaceEditorTest, TheGridMovesAndResizesByItsFrameInItsSecondMode) {
 TEST_F(FaceEditorTest, DraggingALocatePointSidewaysTakesTheOtherAlong) {
   Open(Square(300, 300, 100));
   ed.MainGroup.UpdateBox();
-  ed.MainGroup.SetLocatePoints({50, 10}, {50, 90});
+  ed.MainGroup.Locate_Po[0] = {50, 10};
+  ed.MainGroup.Locate_Po[1] = {50, 90};
   const int x = static_cast<int>(ed.MainGroup.BoxX) + 50, y = static_cast<int>(ed.MainGroup.BoxY) + 10;
   ed.MouseDown(x, y, TFaceButton::kLeft, {});
   ed.MouseMove(x + 30, y + 5, true, TFaceButton::kLeft, {});
@@ -525,7 +528,8 @@ TEST_F(FaceEditorTest, LocateDataPutOnAFigureTwiceAsWideDoublesTheX) {
   EXPECT_FALSE(ed.HasLocatePoints());
   EXPECT_FALSE(ed.TakeLocateData());
   EXPECT_EQ(ui_.messages.at(0).text, "没有定位点"_gbk);
-  ed.MainGroup.SetLocatePoints({40, 10}, {40, 90});
+  ed.MainGroup.Locate_Po[0] = {40, 10};
+  ed.MainGroup.Locate_Po[1] = {40, 90};
   ASSERT_TRUE(ed.TakeLocateData());
   ed.LoadFigureText(Block("U=1\r\nShape=0\r\nLeft=0\r\nTop=0\r\nWidth=200\r\nHeight=100\r\n"
                           "Po=0,0;200,0;200,100;0,100;\r\nUEnd\r\n"));

@@ -234,10 +234,6 @@ TEST(GroupRuntimeServicesTest, PointTextsTagsAndFrames) {
   TU& box = AddRect(g, 0, 0, 5, 5, 4004);
   box.deleted = true;  // deleted shapes count too
   EXPECT_TRUE(g.HasFrameOrTextBox());
-
-  g.SetBindTarget(12.5, 40);
-  EXPECT_EQ(g.bind_target_x, 12.5);
-  EXPECT_EQ(g.bind_target_y, 40);
 }
 
 }  // namespace

@@ -88,11 +88,6 @@ TEST(GroupBounds, SetFrameUnitRectMakesAFourPointRectangle) {
   EXPECT_EQ(u.Height, 50);
   EXPECT_TRUE(u.frame_visible);
   EXPECT_EQ(g.FrameSize(), (TPoint{100, 50}));
-  // SetFrameUnit reuses the frame instead of adding one.
-  g.SetFrameUnit({0, 0, 30, 40}, false);
-  EXPECT_EQ(g.UnitCount, 1);
-  EXPECT_EQ(g.FrameSize(), (TPoint{30, 40}));
-  EXPECT_FALSE(g.Unit(0)->frame_visible);
 }
 
 TEST(GroupBounds, FrameSizeFallsBackToTheBox) {
@@ -124,12 +119,14 @@ TEST(GroupBounds, LocatePoints) {
   g.BoxX = 100;
   g.BoxY = 200;
   EXPECT_EQ(g.LocateAngle(), 0);
-  g.SetLocatePoints({0, 0}, {0, 100});
+  g.Locate_Po[0] = {0, 0};
+  g.Locate_Po[1] = {0, 100};
   EXPECT_DOUBLE_EQ(g.LocateAngle(), 0);
   EXPECT_EQ(g.LocatePointAt(102, 203), 0);
   EXPECT_EQ(g.LocatePointAt(100, 298), 1);
   EXPECT_EQ(g.LocatePointAt(120, 250), -1);
-  g.SetLocatePoints({0, 0}, {3, 3});
+  g.Locate_Po[0] = {0, 0};
+  g.Locate_Po[1] = {3, 3};
   EXPECT_EQ(g.LocatePointAt(101, 201), 0);  // both near: point 1 first
   g.MoveLocatePoints(10, 20);
   EXPECT_EQ(g.Locate_Po[1], (TPointD{13, 23}));

@@ -100,7 +100,6 @@ TEST(GroupFigures, BodyPartPointAndExportsWithoutAFigure) {
   EXPECT_EQ(g.FigureSpineLength(), 0);
   EXPECT_FALSE(g.AnimateFigureFace(10, 10));
   EXPECT_EQ(g.FigurePartToFront(), -1);
-  EXPECT_FALSE(g.FigureJointEditOn());
 }
 
 TEST(GroupFigures, SpineLengthAndExportOfAFigure) {
@@ -116,11 +115,6 @@ TEST(GroupFigures, SpineLengthAndExportOfAFigure) {
   EXPECT_NE(text.find("\r\nKG="), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
   EXPECT_EQ(text, g.FigureExportText({}));
-  // A figure's group gives one paint-order entry per bone (none here).
-  TStringList list;
-  g.AddPaintOrderEntries(3, list);
-  EXPECT_EQ(g.Order, 3);
-  EXPECT_EQ(list.Count(), 0);
 }
 
 // Records which bones a body-part look-up marks behind or in front.
@@ -132,7 +126,6 @@ class RecordingParts : public FigurePartServices {
   void AnimateHeadParts(TU&, int eye, int mouth) override {
     marks += "face " + std::to_string(eye) + "," + std::to_string(mouth) + " ";
   }
-  bool FigureHover(TU&, int x, int y) override { return x == 1 && y == 2; }
   AnsiString marks;
 };
 
@@ -182,7 +175,7 @@ TEST(GroupFigures, BodyPartPointPicksTheBoneByPlaceAndFacing) {
   SetFigurePartServices(nullptr);
 }
 
-TEST(GroupFigures, FaceStepsAndHoverGoToTheFigure) {
+TEST(GroupFigures, FaceStepsGoToTheFigure) {
   RecordingParts parts;
   SetFigurePartServices(&parts);
   TG g;
@@ -194,26 +187,7 @@ TEST(GroupFigures, FaceStepsAndHoverGoToTheFigure) {
   EXPECT_FALSE(head.AnimateFigureFace(10, 20));
   EXPECT_EQ(parts.marks, "face 10,20 ");
 
-  // Joint editing and hover only for a figure in point editing.
-  TU& f = *head.Unit(0);
-  f.joint_mode = true;
-  EXPECT_FALSE(head.FigureJointEditOn());
-  EXPECT_FALSE(head.FigureMouseOver(1, 2));
-  f.select = 2;
-  EXPECT_TRUE(head.FigureJointEditOn());
-  EXPECT_TRUE(head.FigureMouseOver(1, 2));
-  EXPECT_FALSE(head.FigureMouseOver(3, 2));
   SetFigurePartServices(nullptr);
-}
-
-TEST(GroupFigures, PaintOrderEntriesAndBoneTextsFollowTheBones) {
-  TG g;
-  LoadFigure(g, {20, 4});
-  TStringList list;
-  g.AddPaintOrderEntries(9, list);
-  EXPECT_EQ(list.Text(), "9,20\r\n9,4\r\n");
-  EXPECT_EQ(g.BoneOrUnitsText(4), "G\r\np_idx1=0\r\np_idx2=4\r\ntagname=bone4\r\nGEnd\r\n");
-  EXPECT_EQ(g.BoneOrUnitsText(7), "");
 }
 
 TEST(GroupFigures, FaceExpressionTextListsTheNonZeroItemsInOrder) {
@@ -252,21 +226,13 @@ TEST(GroupTexts, SplitSelectionGivesThePartOrTheRest) {
   EXPECT_EQ(unnamed.SplitSelectionText(false), "G\r\n" + unnamed.Unit(0)->BlockText({}) + "GEnd\r\n");
 }
 
-TEST(GroupTexts, QueriesNamesAndSummary) {
+TEST(GroupTexts, QueriesNamesAndDebugText) {
   TG g;
   LoadPair(g);
   EXPECT_EQ(g.QueryName("get_gname"), "cat");
   EXPECT_EQ(g.QueryName("GetRect"), "");
-  EXPECT_EQ(g.NamedMaterialText("CAT"), g.WriteWholeShadowText());
-  EXPECT_EQ(g.NamedMaterialText("dog"), "");
-  const AnsiString summary = g.SelectionSummary();
-  EXPECT_EQ(summary.rfind(IntToText(g.BoxWidth()) + "=", 0), 0u);
-  EXPECT_NE(summary.find('\t'), std::string::npos);
   g.G_select = 0;
   EXPECT_EQ(g.QueryName("Get_GName"), "");
-  EXPECT_EQ(g.SelectionSummary(), "");
-  EXPECT_EQ(g.EditableText(true), g.Unit(1)->BlockText({}));
-  EXPECT_EQ(g.EditableText(false), g.Unit(0)->BlockText({}) + g.Unit(1)->BlockText({}));
   EXPECT_EQ(g.DebugText(), Lines({"G----(0,0,30,10)", "GName=cat", "G_delete=0", "G_Hide=0",
                                   "G_Select=0", "shape=0,U_delete=0", "shape=0,U_delete=0"}));
 }
@@ -291,53 +257,33 @@ TEST(GroupTexts, PictureCommands) {
   EXPECT_EQ(g.PictureCommand("get_bmp_big_name", ""), "");
 }
 
-TEST(GroupTexts, TextWithoutLettersIsKept) {
-  TG g;
-  LoadPair(g);
-  EXPECT_EQ(g.TextPiecesToGroup(), "");
-  EXPECT_FALSE(g.Unit(1)->deleted);
-}
-
-TEST(GroupCounts, ElementCountPaintOrderAndCanStep) {
+TEST(GroupCounts, ElementCount) {
   TG g;
   LoadPair(g);
   g.Unit(0)->deleted = true;
   EXPECT_EQ(g.ElementCount(), 1);
-  TStringList list;
-  g.AddPaintOrderEntries(7, list);
-  EXPECT_EQ(list.Text(), "7,0\r\n");
-  EXPECT_EQ(g.Order, 7);
-  EXPECT_TRUE(g.CanStep(false));
   g.Deleted = true;
   EXPECT_EQ(g.ElementCount(), 0);
-  EXPECT_EQ(g.BoneOrUnitsText(0), "");
 }
 
 struct PulseCase {
   int frame;
   int period;
-  int light;      // PulseLight result (light starts at 0)
-  int light_per;  // PulseLightPer result (light 151)
-  int shadow_h;   // PulseShadow result
+  int shadow_h;  // PulseShadow result
 };
 
 TEST(GroupPulses, FollowTheFrameWithinThePeriod) {
   const PulseCase cases[] = {
-      {3, 10, 208, 8, 3},    // rising half
-      {5, 10, 210, 10, 0},   // the middle
-      {8, 10, 208, 7, 3},    // falling half: d = a - h
-      {55, 60, 198, 10, 25},  // d = 25: floor(-5 / 2) + 1
-      {0, 10, 210, 5, 0},
+      {3, 10, 3},    // rising half
+      {5, 10, 0},    // the middle
+      {8, 10, 3},    // falling half: d = a - h
+      {55, 60, 25},
+      {0, 10, 0},
   };
   for (const PulseCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.frame) + "/" + std::to_string(c.period));
     TG g;
     g.LoadText("G\r\n" + SquareUnit(0, 0, 5) + SquareUnit(0, 0, 5) + "GEnd\r\n", 0, 0, false, true);
-    g.PulseLight(c.frame, c.period);
-    EXPECT_EQ(g.Unit(0)->light, c.light);
-    g.Unit(1)->light = 151;
-    g.PulseLightPer(c.frame, c.period);
-    EXPECT_EQ(g.Unit(1)->light_per, c.light_per);
     g.PulseShadow(c.frame, c.period);
     EXPECT_EQ(g.Unit(0)->light_shadow, 1);
     EXPECT_EQ(g.Unit(0)->light_shadowH, c.shadow_h);

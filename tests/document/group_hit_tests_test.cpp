@@ -131,80 +131,6 @@ TEST(GroupHitTests, SkeletonFiguresStepIntoJointThenPartEditing) {
   EXPECT_FALSE(figure.part_editing);
 }
 
-// The figure code's answers about the parts of a bone.
-class FakeFigureParts : public FigurePartServices {
- public:
-  int on_parts = -1;     // PointOnBoneParts
-  int current_part = -1;  // CurrentPartNumber
-  int deleted = 0;
-  int asked_bone = -2, asked_tolerance = -1;
-  int CurrentPartNumber(TU&) override { return current_part; }
-  int PointOnBoneParts(TU&, int bone, int, int, int tolerance) override {
-    asked_bone = bone;
-    asked_tolerance = tolerance;
-    return on_parts;
-  }
-  void DeleteFigurePart(TU&) override { ++deleted; }
-};
-
-TEST(GroupHitTests, FigurePartEditingTestsTheEditedBonesParts) {
-  FakeFigureParts parts;
-  SetFigurePartServices(&parts);
-  TG g;
-  TU& figure = AddRect(g, 0, 0, 40, 40, 2222);
-  auto bone = std::make_unique<TKG>();
-  bone->p_idx2 = 8;
-  figure.bones.push_back(std::make_unique<TKG>());
-  figure.bones.push_back(std::move(bone));
-  SetBox(g, 0, 0, 40, 40);
-  // Not in part editing: the box decides.
-  EXPECT_TRUE(g.BoxOrFigurePartContains(20, 20));
-  EXPECT_FALSE(g.BoxOrFigurePartContains(45, 20));
-  figure.part_editing = true;
-  figure.selected_joint = 8;
-  parts.on_parts = 1;
-  EXPECT_TRUE(g.BoxOrFigurePartContains(200, 200));  // on the bone's parts
-  EXPECT_EQ(parts.asked_bone, 1);
-  EXPECT_EQ(parts.asked_tolerance, 10);
-  parts.on_parts = -1;
-  parts.current_part = 0;
-  EXPECT_TRUE(g.BoxOrFigurePartContains(48, 20));  // the box widened by 10
-  EXPECT_FALSE(g.BoxOrFigurePartContains(51, 20));
-  parts.current_part = -1;
-  EXPECT_FALSE(g.BoxOrFigurePartContains(48, 20));
-  figure.selected_joint = 14;  // no bone ends there
-  parts.on_parts = 1;
-  EXPECT_FALSE(g.BoxOrFigurePartContains(200, 200));
-  SetFigurePartServices(nullptr);
-}
-
-TEST(GroupHitTests, DeletingSelectedUnitsHandsAFigureToItsPartDeletion) {
-  FakeFigureParts parts;
-  SetFigurePartServices(&parts);
-  TG g;
-  TU& figure = AddRect(g, 0, 0, 40, 40, 2222);
-  TU& square = AddRect(g, 50, 0, 90, 40);
-  g.G_select = 2;
-  figure.select = 2;
-  square.select = 1;
-  EXPECT_TRUE(g.DeleteSelectedUnits(nullptr));
-  EXPECT_EQ(parts.deleted, 1);
-  EXPECT_FALSE(figure.deleted);  // the figure keeps itself
-  EXPECT_TRUE(square.deleted);
-  SetFigurePartServices(nullptr);
-}
-
-TEST(GroupHitTests, SoleUnitStateOnlyForOneLiveShape) {
-  TG g;
-  AddRect(g, 0, 0, 40, 40);
-  g.SetSoleUnitState(2);
-  EXPECT_EQ(g.Unit(0)->select, 2);
-  EXPECT_EQ(g.Unit(0)->po_idx, 0);
-  AddRect(g, 0, 0, 40, 40);
-  g.SetSoleUnitState(0);
-  EXPECT_EQ(g.Unit(0)->select, 2);
-}
-
 TEST(GroupHitTests, DeselectAnswersForAWholeSelection) {
   TG g;
   AddRect(g, 0, 0, 40, 40);
@@ -235,7 +161,6 @@ TEST(GroupHitTests, PointOnSelectionAndBoundsArea) {
   EXPECT_TRUE(g.BoxContains(40, 30));
   EXPECT_FALSE(g.BoxContains(41, 30));
   EXPECT_TRUE(g.NearBox(45, 30, 5));
-  EXPECT_FALSE(g.BoxOrFigurePartContains(20, 20));  // no skeleton figure
 }
 
 TEST(GroupHitTests, BaseRectCoversEveryShape) {

@@ -197,20 +197,6 @@ TEST(GroupClickPoints, OnlyPointEditingStatesTakeTheClick) {
   }
 }
 
-TEST(GroupScaleToSizeSimple, ScalesFromTheBaseWithoutKeepingTheFactors) {
-  TG g;
-  AddRect(g, 0, 0, 100, 100);
-  TU& b = AddRect(g, 100, 50, 200, 100);
-  g.StoreBase();
-  g.ScaleToSizeSimple(400, 200);
-  EXPECT_EQ(g.BoxWidth(), 400);
-  EXPECT_EQ(g.BoxHeight(), 200);
-  EXPECT_EQ(PagePoints(b), (Points{{200, 100}, {200, 200}, {400, 200}, {400, 100}}));
-  EXPECT_EQ(g.ScaleX, 0);
-  g.ScaleToSize(200, 100);
-  EXPECT_EQ(g.ScaleX, 1);
-}
-
 // The stretch tool's drag rotation; the switch is put back afterwards.
 class GroupDragRotate : public ::testing::Test {
  protected:

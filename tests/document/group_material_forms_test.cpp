@@ -100,12 +100,9 @@ TEST_F(Forms, DeletedGroupWritesNoForm) {
   EXPECT_EQ(g.WriteSelectionText({}), "");
   EXPECT_EQ(g.WriteShadowText(), "");
   EXPECT_EQ(g.WriteWholeShadowText(), "");
-  EXPECT_EQ(g.WriteBreakApartText().text, "");
   EXPECT_EQ(g.WriteUnselectedText({}), "");
   EXPECT_EQ(g.WriteUnselectedBlock({}), "");
   EXPECT_EQ(g.AllUnitsTextIfSelected(), "");
-  EXPECT_FALSE(g.CanBreakApart());
-  EXPECT_FALSE(g.SetUnitStyle(1));
 }
 
 TEST_F(Forms, SelectionFormOfSomeShapesMakesOneNamedGroupEach) {
@@ -200,52 +197,6 @@ TEST_F(Forms, SplitEditedUnitSeparatesThePointEditedShape) {
   EXPECT_TRUE(g.Deleted);
   EXPECT_EQ(rest, "G\r\n" + g.Unit(0)->BlockText({}) + g.Unit(2)->BlockText({}) +
                       "GName=cat\r\nGEnd\r\n");
-}
-
-TEST_F(Forms, BreakApart) {
-  Make(2);
-  EXPECT_FALSE(g.CanBreakApart()) << "unselected";
-  g.G_select = 1;
-  EXPECT_TRUE(g.CanBreakApart());
-  g.Unit(1)->deleted = true;
-  const TBreakApartText ordinary = g.WriteBreakApartText();
-  EXPECT_EQ(ordinary.text, "G\r\n" + g.Unit(0)->BlockText({}) + "GEnd\r\nG\r\nGEnd\r\n");
-  EXPECT_FALSE(ordinary.shadow) << "an ordinary group is no shadow";
-
-  g.Style = 1;
-  const TBreakApartText shadow = g.WriteBreakApartText();
-  EXPECT_EQ(shadow.text, "");
-  EXPECT_TRUE(shadow.shadow);
-  EXPECT_EQ(g.MergeCheckMessage(), "");
-}
-
-TEST_F(Forms, SingleShapeGroupCannotBreakApart) {
-  Make(1);
-  g.G_select = 1;
-  EXPECT_FALSE(g.CanBreakApart());
-}
-
-TEST_F(Forms, UnitStyle) {
-  Make(2);
-  g.G_select = 1;
-  EXPECT_FALSE(g.HasMergedUnits());
-  EXPECT_FALSE(g.SetUnitStyle(0)) << "every shape has UStyle 0 already";
-  EXPECT_EQ(g.G_select, 1);
-  EXPECT_EQ(g.Unit(0)->select, 0);
-
-  g.Unit(1)->Ustyle = 1;
-  EXPECT_TRUE(g.HasMergedUnits());
-  EXPECT_TRUE(g.SetUnitStyle(0));
-  EXPECT_EQ(g.G_select, 2);
-  EXPECT_EQ(g.Unit(1)->Ustyle, 0);
-  EXPECT_EQ(g.Unit(1)->select, 2);
-  EXPECT_EQ(g.Unit(0)->select, 0) << "an unchanged shape keeps its state";
-  EXPECT_FALSE(g.HasMergedUnits());
-
-  g.G_select = 0;
-  g.Unit(0)->Ustyle = 1;
-  EXPECT_FALSE(g.HasMergedUnits()) << "unselected";
-  EXPECT_FALSE(g.SetUnitStyle(0));
 }
 
 TEST_F(Forms, AllUnitsOnlyWhenSelected) {

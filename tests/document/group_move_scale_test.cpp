@@ -46,22 +46,6 @@ TEST(GroupMove, MoveByOfADashedNameTakesATargetForTheCentre) {
   EXPECT_EQ((b.top + b.bottom) / 2, 80);
 }
 
-TEST(GroupMove, DeleteWhenOffPage) {
-  struct Case {
-    double left;
-    double top;
-    bool deleted;
-  };
-  // 20 x 20 boxes against an 800 x 600 page.
-  for (const Case& c : {Case{-20, 0, false}, Case{800, 0, true}, Case{-21, 0, true},
-                        Case{10, 580, false}, Case{10, 600, true}, Case{10, -21, true}}) {
-    TG g;
-    AddRect(g, c.left, c.top, c.left + 20, c.top + 20);
-    EXPECT_EQ(g.DeleteWhenOffPage(800, 600), c.deleted) << c.left << "," << c.top;
-    EXPECT_EQ(g.Deleted, c.deleted);
-  }
-}
-
 TEST(GroupMove, MoveAwayFromAndBackToward) {
   TG g;
   AddRect(g, 90, -10, 110, 10);  // centre (100, 0)
@@ -105,7 +89,8 @@ TEST(GroupScale, ScaleAboutBoundsCenterKeepsTheCentreExactly) {
 TEST(GroupScale, ScaleMovesLocatePointsButScaleXYDoesNot) {
   TG g;
   AddRect(g, 0, 0, 10, 10);
-  g.SetLocatePoints({2, 2}, {4, 8});
+  g.Locate_Po[0] = {2, 2};
+  g.Locate_Po[1] = {4, 8};
   g.ScaleXY(2, 3);
   EXPECT_EQ(g.Locate_Po[1], (TPointD{4, 8}));
   g.Scale(2);
@@ -124,13 +109,6 @@ TEST(GroupFit, ZoomToFitCentresInTheSize) {
   AddRect(g, 5, 5, 25, 15);  // 20 x 10
   ASSERT_TRUE(g.ZoomToFit(200, 200));
   EXPECT_EQ(g.GetBounds(), (TRectD{0, 50, 200, 150}));
-}
-
-TEST(GroupFit, FitToRectBottomStandsOnTheBottom) {
-  TG g;
-  AddRect(g, 0, 0, 10, 20);
-  ASSERT_TRUE(g.FitToRectBottom({100, 100, 300, 400}, true));
-  EXPECT_EQ(g.GetBounds(), (TRectD{100, 0, 300, 400}));
 }
 
 TEST(GroupFit, ResizeSelectedNeedsASelection) {

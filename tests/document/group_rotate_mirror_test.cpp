@@ -59,7 +59,8 @@ TEST(GroupRotate, EllipseOnlyMovesItsCentre) {
 TEST(GroupRotate, LocatePointsTurnWithTheGroup) {
   TG g;
   AddRect(g, 0, 0, 100, 50);
-  g.SetLocatePoints({100, 25}, {50, 0});
+  g.Locate_Po[0] = {100, 25};
+  g.Locate_Po[1] = {50, 0};
   g.Rotate(90);
   // Stored against the box origin as it was before the turn.
   ExpectNear(g.Locate_Po[0], {50, -25});

@@ -23,52 +23,19 @@ TEST(GroupSelection, DeletedSelectedShapesDoNotCount) {
   EXPECT_EQ(g.FirstSelectedUnit(), -1);
   EXPECT_EQ(g.FirstSelectedUnitState(), -1);
   EXPECT_FALSE(g.HasSelection());
-  g.MarkPartlySelected();
-  EXPECT_EQ(g.G_select, 0);
   g.Unit(1)->select = 2;
-  g.MarkPartlySelected();
-  EXPECT_EQ(g.G_select, 2);
+  EXPECT_EQ(g.FirstSelectedUnit(), 1);
   EXPECT_EQ(g.SelectionFlag(), 1);
-  EXPECT_EQ(g.SelectedUnitTotal(), 1);
 }
 
-TEST(GroupSelection, EditedShapeOfAWholeSelection) {
-  TG g;
-  AddRect(g, 0, 0, 10, 10, 81);
-  AddRect(g, 0, 0, 10, 10, 0);
-  g.G_select = 1;
-  EXPECT_EQ(g.EditedShapeKind(), -1);
-  g.Unit(1)->deleted = true;
-  EXPECT_EQ(g.EditedShapeKind(), 81);
-  g.Unit(0)->Text = "abc";
-  EXPECT_EQ(g.EditedUnitText(), "abc");
-}
-
-TEST(GroupSelection, EditableCountAndColours) {
+TEST(GroupSelection, EditableCount) {
   TG g;
   AddRect(g, 0, 0, 10, 10).select = 1;
   g.Unit(0)->locked = true;
   AddRect(g, 0, 0, 10, 10).select = 1;
   EXPECT_EQ(g.EditableUnitCount(), 1);
-  EXPECT_EQ(g.SelectedColours(), (std::pair<int, int>{0, 16777215}));
   g.G_select = 2;
   EXPECT_EQ(g.EditableUnitCount(), 2);
-  g.Unit(0)->PenColor = 5;
-  g.Unit(0)->BrushColor = 7;
-  EXPECT_EQ(g.SelectedColours(), (std::pair<int, int>{5, 7}));
-  g.Unit(0)->PenWidth = 0;
-  EXPECT_EQ(g.SelectedColours(), (std::pair<int, int>{7, 7}));
-}
-
-TEST(GroupSelection, PointEditedOutline) {
-  TG g;
-  AddRect(g, 0, 0, 10, 10, 201).select = 2;
-  g.G_select = 2;
-  EXPECT_EQ(g.IsPointEditedOutline(), 0);  // no current vertex
-  g.Unit(0)->po_idx = 1;
-  EXPECT_EQ(g.IsPointEditedOutline(), 1);
-  g.Unit(0)->Shape = 3;
-  EXPECT_EQ(g.IsPointEditedOutline(), 0);
 }
 
 TEST(GroupSelection, FindUnitByUNameSeesDeletedShapesAndIgnoresCase) {
@@ -109,9 +76,6 @@ TEST(GroupSelection, DeleteSelectionOfShapes) {
   EXPECT_TRUE(g.DeleteSelection(nullptr));
   EXPECT_TRUE(g.Unit(0)->deleted);
   EXPECT_FALSE(g.Deleted);
-  g.Unit(1)->select = 1;
-  EXPECT_TRUE(g.DeleteSelectedUnits(nullptr));
-  EXPECT_FALSE(g.Deleted);  // the whole-shape delete keeps the empty group
   g.G_Hide = true;
   EXPECT_FALSE(g.DeleteSelection(nullptr));
 }

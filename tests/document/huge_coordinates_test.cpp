@@ -286,7 +286,6 @@ TEST(HugeCoordinates, MovesScalesAndTurnsStopAtTheSquare) {
       {"move far right", [](TG& g) { g.MoveBy(1e12, 5); }},
       {"move far up", [](TG& g) { g.MoveBy(-3, -1e300); }},
       {"move by nan", [](TG& g) { g.MoveBy(std::nan(""), 0); }},
-      {"move shapes", [](TG& g) { g.MoveUnitsBy(4e9, -4e9); }},
       {"move selected", [](TG& g) { g.MoveSelectedUnitsBy(-1e15, 1e15); }},
       {"scale up", [](TG& g) { g.ScaleXY(1e9, 1e9); }},
       {"scale up again", [](TG& g) { g.Scale(1e200); }},

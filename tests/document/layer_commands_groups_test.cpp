@@ -100,7 +100,7 @@ TEST_F(LayerDoorsTest, SplitSelectionLeavesGroupsWithoutASelectionAlone) {
   EXPECT_TRUE(layer.Group(1)->Deleted);
 }
 
-TEST_F(LayerDoorsTest, SplitTextAndStyleQueries) {
+TEST_F(LayerDoorsTest, SplitTextSkipsShadowGroups) {
   Build({{0, 0}, {20, 0}}, {0, 1});
   layer.Group(0)->Style = 1;
   const TBreakApartText split = layer.SplitText();
@@ -108,9 +108,6 @@ TEST_F(LayerDoorsTest, SplitTextAndStyleQueries) {
   EXPECT_TRUE(split.shadow);
   EXPECT_NE(text.find("Left=20"), AnsiString::npos);
   EXPECT_EQ(text.find("Left=0\r\n"), AnsiString::npos);
-  EXPECT_EQ(layer.FirstGroupWithStyleOne(), -1);
-  EXPECT_EQ(layer.SetSelectedShapeStyle(1), 0);
-  EXPECT_EQ(layer.FirstGroupWithStyleOne(), 0);
 }
 
 TEST_F(LayerDoorsTest, NamedCopyTextAndCountsOfFigures) {

@@ -110,31 +110,6 @@ TEST_F(LayerCommandsTest, NameQueriesNeedASingleSelection) {
   EXPECT_NE(layer.QueryCommand(nullptr, "Get_G_toText").find("GEnd"), AnsiString::npos);
 }
 
-TEST_F(LayerCommandsTest, DeleteOutsidePaperMarksGroupsOffThePage) {
-  Build({0, 900}, {});
-  EXPECT_TRUE(layer.DeleteOutsidePaper(800, 600));
-  EXPECT_FALSE(layer.Group(0)->Deleted);
-  EXPECT_TRUE(layer.Group(1)->Deleted);
-}
-
-TEST_F(LayerCommandsTest, ElementInfoListsEveryGroup) {
-  Build({0}, {0});
-  layer.Group(0)->GName = "A";
-  const AnsiString info = layer.ElementInfoText(false);
-  EXPECT_EQ(info, "G----(0,0,10,10)\r\nGName=A\r\nG_delete=0\r\nG_Hide=0\r\nG_Select=1\r\n"
-                  "shape=0,U_delete=0\r\n");
-  EXPECT_EQ(layer.ElementInfoText(true), "") << "no shape is selected";
-}
-
-TEST_F(LayerCommandsTest, MultiShapeAndIndexQueries) {
-  Build({0, 20}, {});
-  EXPECT_EQ(layer.FirstMultiShapeSelected(), -1);
-  TStringList list;
-  EXPECT_EQ(layer.SelectedShapeIndices(list), -1);
-  EXPECT_EQ(list.Count(), 0);
-  EXPECT_FALSE(layer.MergeCheck());
-}
-
 }  // namespace
 }  // namespace hlxk
 

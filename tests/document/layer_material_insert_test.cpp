@@ -155,22 +155,6 @@ TEST(LayerMaterialInsertTest, CentredMaterialCentresItsFrameRectangle) {
       << "an empty group is still a group";
 }
 
-TEST(LayerMaterialInsertTest, InsertBeforeSelectionPutsTheTextUnderTheSelectedGroup) {
-  TL layer;
-  layer.AddMaterial({}, {},
-                    SquareGroup(0, 0, 5, "GName=a\r\n") + SquareGroup(0, 0, 5, "GName=b\r\n"), 0, 0,
-                    false, false);
-  layer.InsertBeforeSelection(SquareGroup(0, 0, 5, "GName=new\r\n"));
-  EXPECT_EQ(layer.GroupCount, 2) << "nothing happens without a selection";
-  layer.Group(1)->G_select = 1;
-  layer.InsertBeforeSelection(SquareGroup(0, 0, 5, "GName=new\r\n"));
-  ASSERT_EQ(layer.GroupCount, 3);
-  EXPECT_EQ(layer.Group(0)->GName, "a");
-  EXPECT_EQ(layer.Group(1)->GName, "new");
-  EXPECT_EQ(layer.Group(1)->G_select, 1);
-  EXPECT_EQ(layer.Group(2)->GName, "b");
-}
-
 TEST(LayerMaterialInsertTest, ShadowGoesUnderTheLayerAndMoves) {
   TL layer;
   layer.ReadPaintOrder("1,0;");

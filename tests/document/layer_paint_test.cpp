@@ -138,16 +138,6 @@ TEST_F(LayerPaintTest, SelectNextSteppingAndWrapping) {
   EXPECT_EQ(layer.Group(2)->Unit(0)->select, 1);
 }
 
-TEST_F(LayerPaintTest, NearestGroupAndPaperEdges) {
-  EXPECT_EQ(layer.NearestGroup(10, 10, 4, 4, 100, 100), -1) << "empty layer";
-  AddBox(0, 0, 10, 10);
-  AddBox(80, 80, 90, 90);
-  EXPECT_EQ(layer.NearestGroup(70, 70, 4, 4, 100, 100), 1);
-  EXPECT_EQ(layer.NearestGroup(102, 50, 4, 4, 100, 100), -1) << "x - w/2 = paper width";
-  EXPECT_EQ(layer.NearestGroup(101, 50, 4, 4, 100, 100), 1);
-  EXPECT_EQ(layer.NearestGroup(-2, 50, 4, 4, 100, 100), -1);
-}
-
 TEST_F(LayerPaintTest, SelectionByNameAndQueries) {
   AddBox(0, 0, 10, 10);
   const int b = AddBox(20, 0, 30, 10);
@@ -208,13 +198,6 @@ TEST_F(LayerPaintTest, SelectedShapesMoveAndBrushColourFollowsTheSelection) {
   EXPECT_TRUE(layer.SetBrushColour(platform::clRed));
   EXPECT_EQ(layer.Group(a)->Unit(0)->BrushColor, platform::clRed);
   EXPECT_NE(layer.Group(b)->Unit(0)->BrushColor, platform::clRed);
-  int pen = 0, brush = 0;
-  layer.SelectedColours(pen, brush);
-  EXPECT_EQ(brush, platform::clRed);
-  layer.Deselect();
-  layer.SelectedColours(pen, brush);
-  EXPECT_EQ(pen, 0);
-  EXPECT_EQ(brush, 16777215);
 }
 
 }  // namespace

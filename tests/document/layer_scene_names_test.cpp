@@ -203,17 +203,6 @@ TEST(LayerSceneTest, DeletingByFamilyAndCategory) {
   EXPECT_FALSE(l->Group(3)->Deleted);
 }
 
-TEST(LayerSceneTest, SetTransparencyOnPlainShapes) {
-  auto l = MakeLayer({Named("a", 0, 0)});
-  EXPECT_TRUE(l->SetTransparency(5));
-  EXPECT_EQ(l->Group(0)->Unit(0)->light, 15);
-  EXPECT_EQ(l->Group(0)->Unit(0)->PenWidth, 0);
-  EXPECT_TRUE(l->SetTransparency(-3));
-  EXPECT_EQ(l->Group(0)->Unit(0)->light, -3);
-  TL empty;
-  EXPECT_FALSE(empty.SetTransparency(5));
-}
-
 TEST(LayerSceneTest, ExpireByEventWords) {
   struct Case {
     AnsiString word;
@@ -258,24 +247,6 @@ TEST(LayerSceneTest, ExpireNextMaterialCountsOnlyPictures) {
   l->Group(1)->LifetimeCode = -4;
   EXPECT_EQ(l->ExpireByEvent("下一素材"_gbk), 0) << "the second ends but does not count";
   EXPECT_TRUE(l->Group(1)->Deleted);
-}
-
-TEST(LayerSceneTest, AlignLayerWords) {
-  struct Case {
-    AnsiString word;
-    double left, top;
-  };
-  // A 20 x 10 layer at (120, 40) on a 400 x 300 paper.
-  const Case cases[] = {{"居左"_gbk, 0, 145},   {"居中"_gbk, 190, 145}, {"居右"_gbk, 380, 145},
-                        {"居上"_gbk, 190, 0},   {"居下"_gbk, 190, 290}, {"居左上"_gbk, 0, 0},
-                        {"居右下"_gbk, 380, 290}, {"别的"_gbk, 120, 40}};
-  for (const Case& c : cases) {
-    auto l = MakeLayer({Named("a", 120, 40, 10), Named("b", 130, 40, 10)});
-    l->AlignLayer(c.word, 400, 300);
-    const TRectD b = l->GetBounds();
-    EXPECT_EQ(b.left, c.left) << platform::GbkToUtf8(c.word);
-    EXPECT_EQ(b.top, c.top) << platform::GbkToUtf8(c.word);
-  }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(ThreeSquares, DeleteSelectionAsksEveryGroup) {
   EXPECT_FALSE(layer.Group(0)->Deleted);
 }
 
-TEST_F(ThreeSquares, DeleteSelectedShapesAndGroups) {
+TEST_F(ThreeSquares, DeleteSelectedShapes) {
   layer.Group(0)->G_select = 1;           // wholly selected: the group goes
   layer.Group(2)->Unit(0)->select = 1;    // one selected shape: the shape goes
   EXPECT_TRUE(layer.DeleteSelectedShapes(nullptr));
@@ -110,11 +110,6 @@ TEST_F(ThreeSquares, DeleteSelectedShapesAndGroups) {
   EXPECT_FALSE(layer.Group(1)->Deleted);
   EXPECT_FALSE(layer.Group(2)->Deleted);
   EXPECT_TRUE(layer.Group(2)->Unit(0)->deleted);
-  layer.Group(0)->G_select = 0;
-  EXPECT_FALSE(layer.DeleteSelectedGroups(nullptr));
-  layer.Group(1)->G_select = 1;
-  EXPECT_TRUE(layer.DeleteSelectedGroups(nullptr));
-  EXPECT_TRUE(layer.Group(1)->Deleted);
 }
 
 TEST(LayerTest, AddShapeMakesASelectedGroupAndDropsOtherSelections) {

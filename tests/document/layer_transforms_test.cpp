@@ -1,10 +1,9 @@
-// Whole-layer effects: percentages, colour steps, centres, wrapping and
-// the endless loop move, and the perspective re-sort.
+// Whole-layer effects: colour steps, hiding, wrapping, the perspective
+// re-sort, mirroring, moves within the paper and deletion by area.
 #include <gtest/gtest.h>
 
 #include "document/layer.h"
 #include "document/layer_page_fixtures.h"
-#include "platform/clock.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -18,18 +17,6 @@ AnsiString Squares(int n, int size = 10) {
   return t;
 }
 
-TEST(LayerTransformsTest, ShowPercentageKeepsTheFirstShare) {
-  TL layer;
-  layer.AddMaterial({}, {}, Squares(5), 0, 0, false, false);
-  layer.ShowPercentage(50, true);
-  const bool deleted[] = {false, false, true, true, true};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(layer.Group(i)->Deleted, deleted[i]) << i;
-  layer.ShowPercentage(0, false);
-  EXPECT_TRUE(layer.Group(4)->Deleted) << "a percentage of 0 does nothing";
-  layer.ShowPercentage(500, false);
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(layer.Group(i)->Deleted) << "capped at every group";
-}
-
 TEST(LayerTransformsTest, AdjustColoursByZeroChangesNothing) {
   TL layer;
   layer.AddMaterial({}, {}, Squares(2), 0, 0, false, false);
@@ -37,20 +24,6 @@ TEST(LayerTransformsTest, AdjustColoursByZeroChangesNothing) {
   EXPECT_TRUE(layer.AdjustColours(0));
   EXPECT_EQ(layer.Group(0)->Unit(0)->PenColor, pen);
   EXPECT_EQ(layer.Group(0)->Unit(0)->BrushColor, brush);
-}
-
-TEST(LayerTransformsTest, CentresRoundTrip) {
-  TL layer;
-  layer.AddMaterial({}, {}, Squares(3), 0, 0, false, false);
-  TStringList saved;
-  layer.SaveCentres(saved);
-  ASSERT_EQ(saved.Count(), 3);
-  EXPECT_EQ(saved[1], "25,25");
-  layer.MoveBy(33, -7);
-  layer.RestoreCentres(saved);
-  TStringList again;
-  layer.SaveCentres(again);
-  EXPECT_EQ(again.Text(), saved.Text());
 }
 
 TEST(LayerTransformsTest, HiddenFromListShowsTheOthers) {
@@ -89,21 +62,6 @@ TEST(LayerTransformsTest, WrapWithEllipseHidesGroupsOutside) {
   layer.WrapGroup(TRect{0, 0, 100, 100}, 1, 0, 0, true);
   EXPECT_FALSE(layer.Group(0)->Deleted);
   EXPECT_TRUE(layer.Group(1)->Deleted);
-}
-
-TEST(LayerTransformsTest, LoopMoveMakesOneCopyPerDirection) {
-  TL layer;
-  const TRect area{0, 0, 200, 100};
-  ASSERT_TRUE(layer.LoopMove(SquareGroup(10, 10, 10), area, 5, 5, false, true));
-  ASSERT_EQ(layer.GroupCount, 3) << "the layer, one copy left and one copy up";
-  EXPECT_EQ(layer.Loop_Move_Bg, 1);
-  EXPECT_EQ(layer.Group(0)->CenterPoint(), (TPoint{20, 20}));
-  EXPECT_EQ(layer.Group(1)->CenterPoint(), (TPoint{20 - 200, 20}));
-  EXPECT_EQ(layer.Group(2)->CenterPoint(), (TPoint{20, 20 - 100}));
-  // The next call removes the previous copies first.
-  ASSERT_TRUE(layer.LoopMove({}, area, 5, 0, false, true));
-  EXPECT_EQ(layer.GroupCount, 2);
-  EXPECT_EQ(layer.Group(0)->CenterPoint(), (TPoint{25, 20}));
 }
 
 TEST(LayerTransformsTest, PerspectiveResortPaintsLowerGroupsLater) {
@@ -160,74 +118,6 @@ TEST(LayerTransformsTest, SplitApartMovesAwayFromTheLine) {
   layer.SplitApartVertically(50, 7);
   EXPECT_EQ(layer.Group(0)->CenterPoint().y, 5 - 7);
   EXPECT_EQ(layer.Group(1)->CenterPoint().y, 105 + 7);
-}
-
-TEST(LayerTransformsTest, DeleteByAreaKeepsOrDropsTheInside) {
-  for (bool keep : {true, false}) {
-    TL layer;
-    layer.AddMaterial({}, {}, SquareGroup(0, 0, 10) + SquareGroup(200, 200, 10), 0, 0, false,
-                      false);
-    EXPECT_TRUE(layer.DeleteByArea(5, 5, 20, 20, keep, false));
-    EXPECT_EQ(layer.Group(0)->Deleted, !keep) << keep;
-    EXPECT_EQ(layer.Group(1)->Deleted, keep) << keep;
-  }
-}
-
-// A generator that always draws the same value.
-class FixedRandom final : public platform::RandomSource {
- public:
-  explicit FixedRandom(int v) : v_(v) {}
-  int Random(int n) override { return n <= 0 ? 0 : std::min(v_, n - 1); }
-  double RandomReal() override { return 0; }
-  void Randomize() override {}
-
- private:
-  int v_;
-};
-
-TEST(LayerTransformsTest, DriftsKeepTheirMemory) {
-  FixedRandom fixed(0);
-  platform::SetRandom(&fixed);
-  TL layer;
-  layer.AddMaterial({}, {}, SquareGroup(0, 0, 10) + SquareGroup(20, 0, 10), 0, 0, false, false);
-  TStringList memory;
-  layer.RandomZoomDrift(0, memory);
-  EXPECT_EQ(memory.Count(), 0) << "range 0 leaves the memory alone";
-  layer.RandomColourDrift(10, memory);
-  ASSERT_EQ(memory.Count(), 2);
-  EXPECT_EQ(memory[0], "5");
-  layer.RandomColourDrift(10, memory);
-  EXPECT_EQ(memory[1], "10") << "the drift accumulates";
-  platform::SetRandom(nullptr);
-}
-
-TEST(LayerTransformsTest, RandomWalkWrapsAlongItsOwnMove) {
-  // Draws 0: d = -range div 2 = -5, e = max(fall div 3, 2) = 2.  A group past
-  // the bottom edge wraps up because its vertical move is downwards.
-  FixedRandom fixed(0);
-  platform::SetRandom(&fixed);
-  TL layer;
-  layer.AddMaterial({}, {}, SquareGroup(45, 95, 10), 0, 0, false, false);
-  layer.RandomWalk(TRect{0, 0, 100, 100}, 10, 3, true, false);
-  platform::SetRandom(nullptr);
-  EXPECT_EQ(layer.Group(0)->CenterPoint(), (TPoint{45, 2}));
-}
-
-int g_wave_steps = 0;
-bool CountWave(TU&, layer_light_waves::Wave, int, int) { return ++g_wave_steps > 0; }
-
-TEST(LayerTransformsTest, LightPerWaveStepsOnlyItsShapes) {
-  TL layer;
-  layer.AddMaterial({}, {}, Squares(3), 0, 0, false, false);
-  EXPECT_FALSE(layer.LightPerWave(1, 10)) << "no step installed";
-  layer.Group(1)->Unit(0)->light = 151;
-  layer_light_waves::SetStep(&CountWave);
-  g_wave_steps = 0;
-  EXPECT_TRUE(layer.LightPerWave(1, 10));
-  EXPECT_EQ(g_wave_steps, 1);
-  EXPECT_TRUE(layer.ShadowWave(1, 10));
-  EXPECT_EQ(g_wave_steps, 4) << "the shadow wave visits every live shape";
-  layer_light_waves::SetStep(nullptr);
 }
 
 }  // namespace

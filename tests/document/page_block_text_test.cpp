@@ -198,7 +198,6 @@ TEST(PageBlockTextTest, LayersTextAndCurrentLayerTexts) {
   EXPECT_EQ(page.GetLayersText(1, 0), "");
   page.CurrentLayer = 0;
   EXPECT_EQ(page.GetCurrentLayerText(), page.Layer(0)->GetText());
-  EXPECT_EQ(page.GetCurrentLayerShapesText(), page.Layer(0)->Group(0)->UnitsText({}));
   page.CurrentLayer = -1;
   EXPECT_EQ(page.GetCurrentLayerText(), "");
   EXPECT_EQ(page.GetSelectionMaterialText(), "");

@@ -69,7 +69,6 @@ TEST(PageOperations, WithoutCurrentLayerAnswerTheDefaultAndChangeNothing) {
       {"AddNamedMaterial",
        [](TP& p) { return Str(p.AddNamedMaterial("n", "f", SquareGroup(1, 1, 5), 0, 0, true)); },
        "-1,-1"},
-      {"CheckMergeSelection", [](TP& p) { return p.CheckMergeSelection(); }, ""},
       {"MirrorCurrentLayer",
        [](TP& p) {
          p.MirrorCurrentLayer(nullptr, 0, 800);
@@ -117,13 +116,6 @@ TEST(LayerOperations, EmptyLayerAnswersTheEmptyValueAndChangesNothing) {
       {"SelectedShapeKind", [](TL& l) { return Str(l.SelectedShapeKind()); }, "-1"},
       {"SelectedShapeMode", [](TL& l) { return Str(l.SelectedShapeMode()); }, "-1"},
       {"SelectedColour", [](TL& l) { return Str(l.SelectedColour()); }, "0"},
-      {"SelectedColours",
-       [](TL& l) {
-         std::pair<int, int> c{0, kWhite};
-         l.SelectedColours(c.first, c.second);
-         return Str(c);
-       },
-       "0,16777215"},
       {"SelectedTextBoxText", [](TL& l) { return l.SelectedTextBoxText(); }, ""},
       {"SelectedGroupCount", [](TL& l) { return Str(l.SelectedGroupCount()); }, "0"},
       {"HasSelection", [](TL& l) { return Str(l.HasSelection()); }, "false"},
@@ -142,13 +134,6 @@ TEST(LayerOperations, EmptyLayerAnswersTheEmptyValueAndChangesNothing) {
       {"WriteSelectionText", [](TL& l) { return l.WriteSelectionText(); }, ""},
       {"WriteShadowText", [](TL& l) { return l.WriteShadowText(); }, ""},
       {"SelectedUnitsAllText", [](TL& l) { return l.SelectedUnitsAllText(); }, ""},
-      {"FirstMultiShapeSelected", [](TL& l) { return Str(l.FirstMultiShapeSelected()); }, "-1"},
-      {"SelectedShapeIndices",
-       [](TL& l) {
-         TStringList list;
-         return Str(l.SelectedShapeIndices(list));
-       },
-       "-1"},
       {"SetGroupName", [](TL& l) { return Str(l.SetGroupName(nullptr, "GName", "x")); }, "false"},
       {"DeleteSelection", [](TL& l) { return Str(l.DeleteSelection(nullptr)); }, "false"},
       {"DeleteSelectedShapes", [](TL& l) { return Str(l.DeleteSelectedShapes(nullptr)); }, "false"},
@@ -173,14 +158,7 @@ TEST(LayerOperations, EmptyLayerAnswersTheEmptyValueAndChangesNothing) {
       {"HeadPartRect", [](TL& l) { return Str(l.HeadPartRect("Face")); }, "0,0,0,0"},
       {"FigureHeadText", [](TL& l) { return l.FigureHeadText(); }, ""},
       {"SetFigureBoneItem", [](TL& l) { return Str(l.SetFigureBoneItem(6, "x", false)); }, "false"},
-      {"FirstGroupWithStyleOne", [](TL& l) { return Str(l.FirstGroupWithStyleOne()); }, "-1"},
-      {"SetSelectedShapeStyle", [](TL& l) { return Str(l.SetSelectedShapeStyle(1)); }, "-1"},
       {"SplitSelectionText", [](TL& l) { return l.SplitSelectionText(true); }, ""},
-      {"RegionStepFive",
-       [](TL& l) {
-         return Str(l.RegionStepFive({10, 10, 50, 50, 1}));
-       },
-       "false"},
   };
   for (const LayerCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,13 +177,6 @@ TEST(LayerOperations, MembersActOnTheirOwnLayerOnly) {
       {"SelectedGroupCount", [](TL& l) { return Str(l.SelectedGroupCount()); }, "1"},
       {"Deselect", [](TL& l) { return Str(l.Deselect()); }, "true"},
       {"QueryCommand", [](TL& l) { return l.QueryCommand(nullptr, "GetRect"); }, "200,200,30,30"},
-      {"SelectedColours",
-       [](TL& l) {
-         std::pair<int, int> c{0, kWhite};
-         l.SelectedColours(c.first, c.second);
-         return Str(c);
-       },
-       "0,0"},
       {"WriteSelectionText",
        [](TL& l) { return AnsiString(l.WriteSelectionText().empty() ? "empty" : "text"); }, "text"},
       {"HandleAt", [](TL& l) { return Str(l.HandleAt(200, 200)); }, "-1"},
@@ -306,17 +277,6 @@ TEST(PageOperations, CollectGroupNamesParsesAnUnparsedPage) {
 
 TEST(PageOperations, ListedLayersSkipBadIndices) {
   auto page = TwoSelectedLayers(0);
-  const AnsiString layer0 = page->Layer(0)->GetText();
-  page->ScaleLayerPositionsAbout({-1, 1, 7}, 0, 0, 2, 2);
-  EXPECT_EQ(page->Layer(0)->GetText(), layer0);
-  EXPECT_EQ(page->Layer(1)->Group(0)->BoxLeft(), 415);  // centre 215 doubled, width kept
-
-  // Deleting by area: only the listed layer loses the groups inside.
-  EXPECT_FALSE(page->DeleteByAreaInLayers({5}, 10, 10, 50, 50, false, false));
-  EXPECT_TRUE(page->DeleteByAreaInLayers({-3, 0}, 10, 10, 50, 50, false, false));
-  EXPECT_TRUE(page->Layer(0)->Group(0)->Deleted);
-  EXPECT_FALSE(page->Layer(0)->Group(1)->Deleted);
-
   EXPECT_EQ(page->Layer(9), nullptr);
   EXPECT_TRUE(page->Layer(1)->DeleteGroupAt(0));
   EXPECT_TRUE(page->Layer(1)->Group(0)->Deleted);

@@ -259,37 +259,5 @@ TEST(PageSceneTest, ShowHiddenWithActionSkipsShownFamilies) {
   EXPECT_TRUE(p->Layer(1)->Group(0)->G_Hide) << "background layers stay";
 }
 
-TEST(PageSceneTest, FitToPaperScalesAboutTheOrigin) {
-  auto p = MakePage({LayerText({Named("a", 10, 10, 40)})});
-  p->FitToPaper(0, 100);
-  EXPECT_EQ(p->GetBounds(), (TRectD{10, 10, 50, 50}));
-  p->FitToPaper(200, 100);  // min(200 / 40, 100 / 40) = 2.5
-  EXPECT_EQ(p->GetBounds(), (TRectD{25, 25, 125, 125}));
-  TP empty(true);
-  empty.FitToPaper(100, 100);  // no bounds: nothing
-  EXPECT_EQ(empty.LayerCount, 1);
-}
-
-TEST(PageSceneTest, LockingAndShowingInTheCurrentLayer) {
-  auto p = MakePage({LayerText({Named("a", 0, 0), Named("b", 0, 0, 10, "G_Hide=1\r\n")})});
-  p->CurrentLayer = 0;
-  EXPECT_FALSE(p->CurrentLayerHasLocked());
-  EXPECT_TRUE(p->CurrentLayerHasHidden());
-  EXPECT_FALSE(p->LockSelected());
-  p->Layer(0)->Group(0)->G_select = 1;
-  EXPECT_TRUE(p->LockSelected());
-  EXPECT_TRUE(p->CurrentLayerHasLocked());
-  EXPECT_TRUE(p->UnlockCurrentLayer());
-  EXPECT_FALSE(p->CurrentLayerHasLocked());
-  EXPECT_EQ(p->Layer(0)->Group(0)->G_select, 1) << "an unlocked group is selected";
-  EXPECT_FALSE(p->UnlockCurrentLayer());
-  EXPECT_TRUE(p->ShowHiddenInCurrentLayer());
-  EXPECT_FALSE(p->Layer(0)->Group(1)->G_Hide);
-  EXPECT_EQ(p->Layer(0)->Group(1)->G_select, 1);
-  EXPECT_FALSE(p->CurrentLayerHasHidden());
-  p->CurrentLayer = -1;
-  EXPECT_FALSE(p->ShowHiddenInCurrentLayer());
-}
-
 }  // namespace
 }  // namespace hlxk

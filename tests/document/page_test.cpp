@@ -45,12 +45,10 @@ TEST(PageTest, NewPages) {
   EXPECT_EQ(bare.CurrentLayer, -1);
   EXPECT_EQ(bare.BackColor, 16777215);
   EXPECT_TRUE(bare.AllLayersEmpty());
-  EXPECT_EQ(bare.CurrentLayerAndGroup(), (std::pair<int, int>{-1, -1}));
   TP withLayer(true);
   EXPECT_EQ(withLayer.LayerCount, 1);
   EXPECT_EQ(withLayer.CurrentLayer, 0);
   EXPECT_EQ(withLayer.FirstEmptyLayer(), 0);
-  EXPECT_EQ(withLayer.CurrentLayerAndGroup(), (std::pair<int, int>{0, -1}));
 }
 
 TEST(PageTest, ARawPageBuildsItsLayersOnFirstUse) {

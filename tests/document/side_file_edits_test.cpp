@@ -224,28 +224,6 @@ TEST(PictureStoreKept, FreshNamesAndReplacement) {
   EXPECT_EQ(PictureStoreLiveNames(&store), std::vector<AnsiString>{"p"});
 }
 
-// A text written in pieces names what the joined text names, in the same
-// order, each name once whatever its case, however the pieces are cut.
-TEST(UsedSideFileNamesTest, PiecesNameWhatTheJoinedTextNames) {
-  const std::vector<AnsiString> lines = {
-      "HL",          "png_name=Cat",  "Bk_data=sky\x05\x06" "a", "big_png_name=dog", "png_name=cat",
-      "PEnd",        "png_name=",     "Main_Wav_File=song",     "x_name=no",       "BIG_PNG_NAME=Dog",
-      "png_name=owl", "Bk_data=sea",  "png_name=Cat_r"};
-  AnsiString joined;
-  for (const AnsiString& line : lines) joined += line + "\r\n";
-  const std::vector<AnsiString> expected = TDocument::UsedSideFileNamesInText(joined, "tune");
-  ASSERT_EQ(expected, (std::vector<AnsiString>{"Cat", "Cat_r", "sky\r\na", "dog", "song", "owl", "owl_r", "sea",
-                                              "Cat_r_r", "tune"}));
-  for (size_t cut : {size_t{1}, size_t{2}, size_t{5}, lines.size()}) {
-    std::vector<AnsiString> pieces;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      if (i % cut == 0) pieces.emplace_back();
-      pieces.back() += lines[i] + "\r\n";
-    }
-    EXPECT_EQ(TDocument::UsedSideFileNamesInPieces(pieces, "tune"), expected) << cut;
-  }
-}
-
 // The names a save reads from each piece as it is written are the names
 // of the text it wrote, built pages and pages still as read alike.
 TEST(UsedSideFileNamesTest, TheWriterNamesWhatItsPiecesName) {

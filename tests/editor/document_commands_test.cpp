@@ -487,17 +487,10 @@ TEST_F(FormDocumentCommandsTest, WatermarkOnlyWhileItsSwitchIsOn) {
 
 // --- Small helpers -----------------------------------------------------------------------------------------
 
-TEST(DocumentCommandHelpers, DefaultNameAndPageBlocks) {
+TEST(DocumentCommandHelpers, DefaultName) {
   EXPECT_EQ(DefaultDocumentName("mat", 46000.5), "mat");
   // Day 46024 after 1899-12-30 is 2026-01-02.
   EXPECT_EQ(DefaultDocumentName({}, 46024.2), "文件_"_gbk + "2026_1_2");
-  TStringList lines;
-  lines.SetText("HL\r\nx=1\r\nP\r\na\r\nb\r\nPEnd\r\nP\r\nPEnd\r\n");
-  std::vector<AnsiString> pages;
-  SplitPageBlocks(lines, pages);
-  ASSERT_EQ(pages.size(), 2u);
-  EXPECT_EQ(pages[0], "a\r\nb\r\n");
-  EXPECT_EQ(pages[1], "");
 }
 
 }  // namespace

@@ -199,38 +199,6 @@ class MaterialHost : public TDocumentHost {
   std::vector<AnsiString> written;
 };
 
-TEST(SaveAsMaterial, PictureElementsAreAskedAboutFirst) {
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi use{ui};
-  TempProgramFolder folder;
-  MaterialHost host;
-  TDocument doc(&host);
-  folder.Setup(doc);
-  doc.AppendPage(false);
-  doc.Page(0)->RawText = "L\r\nLEnd\r\n";
-  doc.DocModified = true;
-  // Nothing that a material leaves out: written at once.
-  EXPECT_TRUE(doc.SaveAsMaterial("m.sc"));
-  EXPECT_TRUE(ui.messages.empty());
-  EXPECT_FALSE(doc.DocModified);
-
-  doc.Page(0)->RawText =
-      "L\r\nG\r\nU=1\r\nShape=3\r\npng_name=pic\r\nPo=0,0;0,10;10,10;10,0;\r\nUEnd\r\nGEnd\r\nLEnd\r\n";
-  doc.DocModified = true;
-  ui.answers = {platform::kIdCancel};
-  EXPECT_FALSE(doc.SaveAsMaterial("m.sc"));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "含有图片等不可作为素材元素，将自动去掉这些元素"_gbk);
-  EXPECT_EQ(ui.messages[0].caption, "告知"_gbk);
-  EXPECT_TRUE(doc.DocModified);
-  EXPECT_EQ(host.written.size(), 1u);
-
-  ui.answers = {platform::kIdOk};
-  EXPECT_TRUE(doc.SaveAsMaterial("m.sc"));
-  EXPECT_EQ(host.written.size(), 2u);
-  EXPECT_FALSE(doc.DocModified);
-}
-
 TEST(SideFileOpen, ASideFileThatCannotBeOpenedIsShownInTheFooterHint) {
   fakes::FakeUiServices ui;
   fakes::ScopedUi use{ui};

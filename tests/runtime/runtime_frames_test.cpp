@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 namespace {
@@ -301,6 +302,42 @@ TEST_F(FrameLoopTest, GroupActsPlayOneStepAFrame) {
   EXPECT_EQ(g.spin_angle, 60);
   xk_->RunSegment(1);
   EXPECT_EQ(g.spin_angle, 90);
+}
+
+TEST_F(FrameLoopTest, APatternedFrameScrollsByAQuarterOfItsBoxAndJumpsBack) {
+  // light 15 to 18: right, left, down, up; each frame a quarter of the box
+  // (20 / 4 = 5) until it has gone more than a whole box, then back home.
+  struct Case {
+    int light;
+    std::vector<TPointD> origins;
+  } cases[] = {
+      {15, {{25, 20}, {30, 20}, {35, 20}, {40, 20}, {45, 20}, {20, 20}}},
+      {16, {{15, 20}, {10, 20}, {5, 20}, {0, 20}, {-5, 20}, {20, 20}}},
+      {17, {{20, 25}, {20, 30}, {20, 35}, {20, 40}, {20, 45}, {20, 20}}},
+      {18, {{20, 15}, {20, 10}, {20, 5}, {20, 0}, {20, -5}, {20, 20}}},
+  };
+  for (const Case& c : cases) {
+    page_->ResetToEmptyLayer();
+    TG& g = AddSquare("frame", 20, 20, 20);
+    g.Unit(0)->Shape = TShapeKind::kSymbolBox;  // the patterned frame
+    g.Unit(0)->light = c.light;
+    std::vector<TPointD> seen;
+    xk_->PrepareSegment();
+    for (size_t i = 0; i < c.origins.size(); ++i) {
+      xk_->PlayOneFrame(static_cast<int>(i));
+      const TRectD b = g.GetBounds();
+      seen.push_back({b.left, b.top});
+    }
+    EXPECT_EQ(seen, c.origins) << c.light;
+  }
+  // Another light value is no scrolling frame.
+  page_->ResetToEmptyLayer();
+  TG& still = AddSquare("frame", 20, 20, 20);
+  still.Unit(0)->Shape = TShapeKind::kSymbolBox;
+  still.Unit(0)->light = 3;
+  xk_->PrepareSegment();
+  xk_->PlayOneFrame(0);
+  EXPECT_DOUBLE_EQ(still.GetBounds().left, 20);
 }
 
 TEST_F(FrameLoopTest, ARunLeavesTheUsersDocumentPageAlone) {

@@ -319,5 +319,27 @@ TEST_F(COnRuntime, CopiesAndElementQueriesAnswerByTheirNames) {
             "[行:10]没有用函数xk_load或xk_load_sys载入素材\r\n");
 }
 
+// xk_layer_merge makes one element of every element of the current layer
+// and answers its name: the one given, or sc_<layer index> without one.
+TEST_F(COnRuntime, LayerMergeMakesOneNamedElement) {
+  for (const char* name : {"ball", "cat"})
+    page.Current()->AddMaterial({}, {}, fakes::SquareGroupText(name, 10, 10, 10), 0, 0, false,
+                                false);
+  ASSERT_TRUE(Run("char a;\nint main() {\na = xk_layer_merge(\"pair\");\n}\n"));
+  EXPECT_EQ(c.Globals.Text(), "a=char=\"pair\"\r\n");
+  EXPECT_EQ(messages.Text(), "");
+  TL& merged = *page.Layer(0);
+  ASSERT_EQ(merged.GroupCount, 1);
+  EXPECT_EQ(merged.Group(0)->GName, "pair");
+  EXPECT_EQ(merged.Group(0)->UnitCount, 2);
+
+  page.AddLayer();
+  page.CurrentLayer = 1;
+  page.Current()->AddMaterial({}, {}, fakes::SquareGroupText("dog", 0, 0, 10), 0, 0, false, false);
+  ASSERT_TRUE(Run("char b;\nint main() {\nb = xk_layer_merge(\"\");\n}\n"));
+  EXPECT_EQ(c.Globals.Text(), "b=char=\"sc_1\"\r\n");
+  EXPECT_EQ(page.Layer(1)->Group(0)->GName, "sc_1");
+}
+
 }  // namespace
 }  // namespace hlxk
