@@ -161,6 +161,10 @@ class Tdlg_program_graph : public QWidget,
   // "调试运行-跳过打包模块(&H)": a run without the pack modules;
   // "调试运行-字幕(&W)": a run of the timed statements only.
   void N9Click();
+  // Whether a run of the kind has something to run (or a run under way to
+  // end).
+  enum class TRunKind { Whole, Selected, Timed };
+  bool CanRun(TRunKind kind) const;
   void RunTimedOnly();
   // The record button "生成视频或动图" (program_graph_window_record.cpp): the
   // saved program recorded into a video, an animated picture beside it or an
