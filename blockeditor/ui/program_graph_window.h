@@ -379,6 +379,8 @@ class Tdlg_program_graph : public QWidget,
   // --- The file panel (program_graph_window_file_panel.cpp) ----------------
   TFilePanelModel& FilePanel() { return filePanel_; }
   TFilePanelOperations& FileOperations() { return fileOps_; }
+  // The panel lists a folder (its folder commands are greyed without one).
+  bool FolderListed() const { return !filePanel_.CurrentFolder.empty(); }
   // --- Opening rows, naming and drops (program_graph_window_file_rows.cpp)
   // "重命名(&R)" (the selected row) and "新建文件夹(&L)" (a proposed name)
   // in the name panel PnFolder; its "确定" applies EdTxt.

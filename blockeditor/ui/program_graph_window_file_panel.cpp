@@ -258,14 +258,15 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
   connect(folderMenu, &QMenu::aboutToShow, this, listFavourites);
   // Without a folder there is nothing to show or keep; a folder is kept
   // once (again when others were kept since) and forgotten only when kept.
-  EnableWhileOpen(folderMenu, openOutside, [this] { return !filePanel_.CurrentFolder.empty(); });
+  EnableWhileOpen(folderMenu, openOutside, [this] { return FolderListed(); });
   EnableWhileOpen(folderMenu, keep, [this] {
     const TStringList kept = filePanel_.Favourites();
-    return !filePanel_.CurrentFolder.empty() && (kept.Empty() || DiffersNoCase(kept[kept.Count() - 1], filePanel_.CurrentFolder));
+    return FolderListed() && (kept.Empty() || DiffersNoCase(kept[kept.Count() - 1], filePanel_.CurrentFolder));
   });
   EnableWhileOpen(folderMenu, forget, [this] {
     const TStringList kept = filePanel_.Favourites();
-    return std::any_of(kept.begin(), kept.end(), [this](const AnsiString& f) { return EqualsNoCase(f, filePanel_.CurrentFolder); });
+    return std::any_of(kept.begin(), kept.end(),
+                       [this](const AnsiString& folder) { return EqualsNoCase(folder, filePanel_.CurrentFolder); });
   });
   tool("SB_Folder", "D", "文件夹"_gbk, [this, folderMenu] {
     if (!Model.DemoMode) folderMenu->popup(QCursor::pos() + QPoint(2, 2));
@@ -562,7 +563,7 @@ void Tdlg_program_graph::BuildFileOperationCommands() {
       both("新建文件夹(&L)"_gbk, "L_newfolder", "LL_newfolder", "+D", "新建文件夹"_gbk, [this] { L_newfolderClick(); });
   QAction* openFolder = item("外部打开文件夹(&F)"_gbk, "L_Open_Folder", [this] { OpenCurrentFolderExternally(); });
   // Without a folder listed there is none to add to or to show.
-  for (QAction* a : {newFolder, openFolder}) EnableWhileOpen(fileMenu_, a, [this] { return !filePanel_.CurrentFolder.empty(); });
+  for (QAction* a : {newFolder, openFolder}) EnableWhileOpen(fileMenu_, a, [this] { return FolderListed(); });
   both("移到外面"_gbk, "L_Out", "LL_Out", "O", "移到外面"_gbk, [this] { fileOps_.MoveOut(); });
   BuildMediaCommands();
   auto* import = FlatButton(pnLeft_, "SpeedButton18", "+", "从其他文件夹导入素材文件(右键打开暂存文件夹/回到原文件夹)"_gbk);

@@ -124,7 +124,7 @@ void Tdlg_program_graph::BuildProjectCommands() {
   // Greyed without a folder listed and while it is the temporary material
   // folder already.
   EnableWhileOpen(scPathMenu_, makeStage, [this] {
-    return !filePanel_.CurrentFolder.empty() && DiffersNoCase(filePanel_.CurrentFolder, MaterialStageFolder);
+    return FolderListed() && DiffersNoCase(filePanel_.CurrentFolder, MaterialStageFolder);
   });
   connect(scPathMenu_, &QMenu::aboutToShow, this,
           [this, leave] { leave->setVisible(!projects_.TempMaterialReturnFolder.empty()); });
@@ -155,7 +155,7 @@ void Tdlg_program_graph::BuildProjectCommands() {
     const AnsiString caption = platform::Utf8ToGbk(item);
     QAction* a = newFiles->addAction(Q(caption), this, [this, caption] { NewFileCommand(caption.substr(0, caption.find('('))); });
     // A new text file is made in the folder listed.
-    if (caption == "文本文件(&T)"_gbk) EnableWhileOpen(newFiles, a, [this] { return !filePanel_.CurrentFolder.empty(); });
+    if (caption == "文本文件(&T)"_gbk) EnableWhileOpen(newFiles, a, [this] { return FolderListed(); });
   }
   // The panel's new-file menu, and a new expression file as "表情文件(&M)".
   fileMenu_->addAction(Q("保存到本文件夹(&S)"_gbk), this, [this] {

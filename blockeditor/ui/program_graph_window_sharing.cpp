@@ -44,7 +44,7 @@ void Tdlg_program_graph::BuildSharingCommands() {
   pack->setObjectName("N1");
   connect(pack, &QAction::triggered, this, [this] { N1Click(); });
   // Packs the folder listed; without one there is nothing to pack.
-  EnableWhileOpen(fileMenu_, pack, [this] { return !filePanel_.CurrentFolder.empty(); });
+  EnableWhileOpen(fileMenu_, pack, [this] { return FolderListed(); });
   BuildFilePanelCommands();
 }
 
