@@ -722,6 +722,23 @@ TEST_F(FilePanelWindowTest, AProgramOpenedOrSavedUnderANewNameShowsInThePanel) {
   EXPECT_EQ(window.FilePanel().SelectedRow(), "1=b.g");
 }
 
+// "打开我的资源文件夹" shows the user's resource folder in the file panel,
+// opening the panel when it is closed.
+TEST_F(FilePanelWindowTest, TheResourceFolderItemShowsTheFolderInThePanel) {
+  UserResourceFolder = root + "\\sub";
+  ASSERT_TRUE(window.PnLeft()->isHidden());
+  auto* info = window.findChild<QMenu*>("Info_Menu");
+  ASSERT_NE(info, nullptr);
+  QAction* resources = nullptr;
+  for (QAction* a : info->actions())
+    if (a->objectName() == "F1") resources = a;
+  ASSERT_NE(resources, nullptr);
+  resources->trigger();
+  EXPECT_TRUE(window.PnLeft()->isVisible());
+  EXPECT_EQ(window.CurrentFolder(), root + "\\sub");
+  EXPECT_TRUE(ui.folderQuestions.empty()) << "the folder is known: nothing to ask";
+}
+
 // The panel's items that need a listed folder, a selected file or a change
 // to make are greyed as their menu opens while they have none.
 TEST_F(FilePanelWindowTest, PanelItemsAreGreyedWhileTheyCannotAct) {
