@@ -261,8 +261,8 @@ bool TFilePanelOperations::Paste() {
 
 AnsiString TFilePanelOperations::CopyFileIn(const AnsiString& source) {
   if (!platform::FileExists(source) || platform::DirectoryExists(source)) return {};
+  // A file of this folder itself comes in beside itself.
   const AnsiString plain = panel_.PathOf(platform::ExtractFileName(source));
-  if (EqualsNoCase(plain, source)) return {};
   const AnsiString target = !Exists(plain) ? plain : FirstFreeWith(plain, "_复制"_gbk, false, kMaxSuffix);
   if (target.empty() || !platform::CopyWholeFile(source, target).ok) return {};
   return target;

@@ -120,10 +120,7 @@ TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TMaterialP
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
   list_->setContextMenuPolicy(Qt::CustomContextMenu);
   listMenu_ = new QMenu(this);
-  connect(listMenu_->addAction(Q("刷新(&R)"_gbk)), &QAction::triggered, this, [this] {
-    Picker.Refresh();
-    ShowList();
-  });
+  connect(listMenu_->addAction(Q("刷新(&R)"_gbk)), &QAction::triggered, this, [this] { RefreshList(); });
   QAction* editItem = listMenu_->addAction(Q(EditMotionItemCaption({})));
   editItem->setObjectName("Edit_act_exp");
   connect(editItem, &QAction::triggered, this, [this] {
@@ -215,6 +212,11 @@ platform::TBitmap& TMaterialPickerPanel::PaperPicture() {
 
 void TMaterialPickerPanel::ShowPaper() {
   if (mainPaper_ && mainPaper_->PaperPicture()) mainPaper_->RepaintPaper();
+}
+
+void TMaterialPickerPanel::RefreshList() {
+  Picker.Refresh();
+  ShowList();
 }
 
 void TMaterialPickerPanel::ShowList() {

@@ -39,6 +39,8 @@ class TMaterialPickerPanel : public QWidget {
 
   // PickerEditEnter: an editor of the kind got the focus.
   void EnterEditor(const AnsiString& kind, const AnsiString& editorText);
+  // "刷新(&R)": the kind's list read again and shown in full.
+  void RefreshList();
   // ShowPicker: placed and shown when hidden, the list focused.
   void ShowPicker();
   void ShowColourList();

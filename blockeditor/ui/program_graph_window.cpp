@@ -454,6 +454,17 @@ void Tdlg_program_graph::SB_StopClick() { Run->Stop(); }
 
 void Tdlg_program_graph::N9Click() { PlayProgram(true, false); }
 
+bool Tdlg_program_graph::CanRun(TRunKind kind) const {
+  // A run under way is ended by the same items.
+  if (Run->Running()) return true;
+  switch (kind) {
+    case TRunKind::Whole: return !Model.ProgramLines.Empty();
+    case TRunKind::Selected: return Model.HasSelectedStatement();
+    case TRunKind::Timed: return !BuildTimedRunList(Model.ProgramLines).Empty();
+  }
+  return false;
+}
+
 void Tdlg_program_graph::RunTimedOnly() { PlayProgram(false, true); }
 
 QWidget* Tdlg_program_graph::Overlay() const { return overlay_; }
@@ -784,9 +795,11 @@ void Tdlg_program_graph::BuildEditMenu() {
   add("插入打包模块"_gbk, [this] { N10Click(); });
   debugPack_ = add("单独调试打包模块(&I)"_gbk, [this] { Debug_PackClick(); });
   popupMenu1_->addSeparator();
-  add("调试运行-跳过打包模块(&H)"_gbk, [this] { N9Click(); });
-  add("调试运行-字幕(&W)"_gbk, [this] { RunTimedOnly(); });
+  QAction* runSkipping = add("调试运行-跳过打包模块(&H)"_gbk, [this] { N9Click(); });
+  QAction* runTimed = add("调试运行-字幕(&W)"_gbk, [this] { RunTimedOnly(); });
   connect(popupMenu1_, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
+  EnableWhileOpen(popupMenu1_, runSkipping, [this] { return CanRun(TRunKind::Whole); });
+  EnableWhileOpen(popupMenu1_, runTimed, [this] { return CanRun(TRunKind::Timed); });
   // Greyed while there is nothing to go back or forward to, nothing in the
   // copy buffer, or no statement above or below the selected one.
   EnableWhileOpen(popupMenu1_, undo_, [this] { return Model.CanUndo(); });

@@ -161,6 +161,10 @@ class Tdlg_program_graph : public QWidget,
   // "调试运行-跳过打包模块(&H)": a run without the pack modules;
   // "调试运行-字幕(&W)": a run of the timed statements only.
   void N9Click();
+  // Whether a run of the kind has something to run (or a run under way to
+  // end).
+  enum class TRunKind { Whole, Selected, Timed };
+  bool CanRun(TRunKind kind) const;
   void RunTimedOnly();
   // The record button "生成视频或动图" (program_graph_window_record.cpp): the
   // saved program recorded into a video, an animated picture beside it or an
@@ -372,6 +376,8 @@ class Tdlg_program_graph : public QWidget,
 
   // --- The file panel (program_graph_window_file_panel.cpp) ----------------
   TFilePanelModel& FilePanel() { return filePanel_; }
+  // The panel lists a folder (its folder commands are greyed without one).
+  bool FolderListed() const { return !filePanel_.CurrentFolder.empty(); }
   // --- Opening rows, naming and drops (program_graph_window_file_rows.cpp)
   // "重命名(&R)" (the selected row) and "新建文件夹(&L)" (a proposed name)
   // in the name panel PnFolder; its "确定" applies EdTxt.

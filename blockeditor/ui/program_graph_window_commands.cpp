@@ -28,6 +28,7 @@
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/temp_file_cleaning.h"
 #include "blockeditor/ui/block_editor_small_dialogs.h"
+#include "blockeditor/ui/material_picker_panel.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "platform/ui/menu_item_enable.h"
 #include "platform/ui/flow_layout.h"
@@ -120,7 +121,12 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QB
   teachEdit_ = add(popupMenu1_, "编写教程"_gbk, [] { BlockEditorDialogs().WriteTutorial(); });
   teachEdit_->setObjectName("N_teach_edit");
   speechToFile_ = add(popupMenu1_, "说话转语音文件"_gbk, [this] { SpeechToSoundFile(); });
-  add(popupMenu1_, "刷新(&R)"_gbk, [this] { Model.MaterialLists.Forget(); });
+  // The pick lists are read again when next used; the list shown now is
+  // read again at once.
+  add(popupMenu1_, "刷新(&R)"_gbk, [this] {
+    Model.MaterialLists.Forget();
+    if (picker_ && picker_->isVisible()) picker_->RefreshList();
+  });
 
   // The open button's history menu (right button).
   if (auto* open = top->findChild<QToolButton*>("SB_Open")) {

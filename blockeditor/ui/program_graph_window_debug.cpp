@@ -87,7 +87,10 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, TFlowLayout* topRow) {
       debugText_->setPlainText(Q("流程中要有【调试信息】模块"_gbk));
   })->setObjectName("N11111");
   QAction* resources = menu->addAction(Q("打开我的资源文件夹(&F)"_gbk), this, [this] {
-    if (!Model.DemoMode && !UserResourceFolder.empty()) SetCurrentFolder(UserResourceFolder);
+    if (Model.DemoMode || UserResourceFolder.empty()) return;
+    // The file panel shows the folder, opened when it was closed.
+    SetCurrentFolder(UserResourceFolder);
+    if (pnLeft_->isHidden()) ShowFilePanel(true);
   });
   resources->setObjectName("F1");
   EnableWhileOpen(menu, resources, [this] { return !Model.DemoMode && !UserResourceFolder.empty(); });

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -26,6 +27,7 @@
 #include "blockeditor/file_row_opening.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "platform/ui/flow_layout.h"
+#include "platform/ui/menu_item_enable.h"
 #include "editor/block_editor_folders.h"
 #include "editor/ui/start_pads.h"
 #include "foundation/file_helpers.h"
@@ -176,15 +178,24 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
                                              {"全部(&A)", K::All}};
   for (const auto& [caption, kind] : kinds) {
     const K k = kind;
-    filters->addAction(Q(platform::Utf8ToGbk(caption)), this, [this, k] {
+    QAction* filter = filters->addAction(Q(platform::Utf8ToGbk(caption)), this, [this, k] {
       filePanel_.FilterRowsByKind(k);
       ShowFileRows();
     });
+    // A folder that lists nothing has nothing to filter; "与所选同类"
+    // needs a selected row with an extension, "全部" rows left out.
+    EnableWhileOpen(filters, filter, [this, k] {
+      if (filePanel_.AllRows.Empty()) return false;
+      if (k == K::SameAsSelected) return platform::ExtractFileExt(filePanel_.SelectedFileName()).size() > 1;
+      if (k == K::All) return filePanel_.Rows.Text() != filePanel_.AllRows.Text();
+      return true;
+    });
   }
-  filters->addAction(Q("按修改时间排序(&R)"_gbk), this, [this] {
+  QAction* byTime = filters->addAction(Q("按修改时间排序(&R)"_gbk), this, [this] {
     filePanel_.SortRowsByTime();
     ShowFileRows();
   });
+  EnableWhileOpen(filters, byTime, [this] { return !filePanel_.AllRows.Empty(); });
   tool("LL_filter", "F", "筛选与排序"_gbk, [this, filters] {
     if (!Model.DemoMode) filters->popup(QCursor::pos() + QPoint(2, 2));
   });
@@ -195,11 +206,16 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
       {"小红旗(&R)", 1}, {"小绿旗(&G)", 2}, {"小蓝旗(&B)", 3}, {"小黄旗(&Y)", 4}, {"取消标注(&C)", 0}};
   for (const auto& [caption, n] : flagItems) {
     const int flag = n;
-    flags->addAction(Q(platform::Utf8ToGbk(caption)), this, [this, flag] {
+    QAction* item = flags->addAction(Q(platform::Utf8ToGbk(caption)), this, [this, flag] {
       const AnsiString name = filePanel_.SelectedFileName();
       if (name.empty() || name == "..") return;
       filePanel_.SetFlag(name, flag, true);
       FillFileList();
+    });
+    // Greyed without a selected row and for the flag the row has already.
+    EnableWhileOpen(flags, item, [this, flag] {
+      const AnsiString name = filePanel_.SelectedFileName();
+      return !name.empty() && name != ".." && filePanel_.FlagOf(name) != flag;
     });
   }
   tool("SpeedButton28", "!", "标注"_gbk, [this, flags] {
@@ -208,16 +224,15 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
 
   auto* folderMenu = new QMenu(this);
   folderMenu->setObjectName("Folder_Menu");
-  folderMenu->addAction(Q("外部打开当前文件夹(&O)"_gbk), this, [this] { OpenCurrentFolderExternally(); });
-  folderMenu->addAction(Q("收藏当前文件夹(&A)"_gbk), this, [this] { filePanel_.StoreFavourite(true); });
-  folderMenu->addAction(Q("删除收藏的当前文件夹(&D)"_gbk), this, [this] { filePanel_.StoreFavourite(false); });
-  QMenu* favourites = folderMenu->addMenu(Q("打开已收藏的文件夹(&F)"_gbk));
+  QAction* openOutside =
+      folderMenu->addAction(Q("外部打开当前文件夹(&O)"_gbk), this, [this] { OpenCurrentFolderExternally(); });
+  QMenu* favourites = new QMenu(Q("打开已收藏的文件夹(&F)"_gbk), folderMenu);
   favourites->setObjectName("Folder_Fav_Menu");
-  QMenu* outside = folderMenu->addMenu(Q("外部打开已收藏的文件夹(&L)"_gbk));
+  QMenu* outside = new QMenu(Q("外部打开已收藏的文件夹(&L)"_gbk), folderMenu);
   outside->setObjectName("Folder_Fav_Out_Menu");
-  // Both sub-menus follow the favourites file whenever the menu opens;
-  // without the file they stay as they are.
-  connect(folderMenu, &QMenu::aboutToShow, this, [this, favourites, outside] {
+  // Both sub-menus follow the favourites file whenever the menu opens and
+  // at once after a change; without the file they stay as they are.
+  const auto listFavourites = [this, favourites, outside] {
     TStringList folders;
     const bool developer = hosts_.folders && hosts_.folders->DeveloperOutputOn();
     if (!filePanel_.FavouriteMenuFolders(developer, Run->Runtime().FrameCacheDir, hosts_.folders ? hosts_.folders->TempFolder() : "",
@@ -231,6 +246,27 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
       });
       outside->addAction(MenuItemText(platform::DisplayPath(folder)), this, [folder] { OpenFolderExternally(folder); });
     }
+  };
+  QAction* keep = folderMenu->addAction(Q("收藏当前文件夹(&A)"_gbk), this, [this, listFavourites] {
+    if (filePanel_.StoreFavourite(true)) listFavourites();
+  });
+  QAction* forget = folderMenu->addAction(Q("删除收藏的当前文件夹(&D)"_gbk), this, [this, listFavourites] {
+    if (filePanel_.StoreFavourite(false)) listFavourites();
+  });
+  folderMenu->addMenu(favourites);
+  folderMenu->addMenu(outside);
+  connect(folderMenu, &QMenu::aboutToShow, this, listFavourites);
+  // Without a folder there is nothing to show or keep; a folder is kept
+  // once (again when others were kept since) and forgotten only when kept.
+  EnableWhileOpen(folderMenu, openOutside, [this] { return FolderListed(); });
+  EnableWhileOpen(folderMenu, keep, [this] {
+    const TStringList kept = filePanel_.Favourites();
+    return FolderListed() && (kept.Empty() || DiffersNoCase(kept[kept.Count() - 1], filePanel_.CurrentFolder));
+  });
+  EnableWhileOpen(folderMenu, forget, [this] {
+    const TStringList kept = filePanel_.Favourites();
+    return std::any_of(kept.begin(), kept.end(),
+                       [this](const AnsiString& folder) { return EqualsNoCase(folder, filePanel_.CurrentFolder); });
   });
   tool("SB_Folder", "D", "文件夹"_gbk, [this, folderMenu] {
     if (!Model.DemoMode) folderMenu->popup(QCursor::pos() + QPoint(2, 2));
@@ -503,20 +539,23 @@ void Tdlg_program_graph::BuildFileOperationCommands() {
   // The file menu's operations and the panel's tools for them; each lists
   // the folder again afterwards.
   const auto item = [this](const AnsiString& caption, const char* name, std::function<void()> slot) {
-    AddFileMenuItem(caption, name, std::move(slot));
+    return AddFileMenuItem(caption, name, std::move(slot));
   };
   const auto both = [this](const AnsiString& caption, const char* name, const char* tool, const char* text,
                            const AnsiString& hint, const std::function<void()>& slot) {
-    AddFileMenuItem(caption, name, slot);
     AddFilePanelTool(tool, text, hint, [this, slot] { RunFileCommand(slot); });
+    return AddFileMenuItem(caption, name, slot);
   };
   item("打开(&O)"_gbk, "L_Open", [this] { OpenSelectedRow(); });
   both("删除(&D)"_gbk, "L_Del", "LL_del", "X", "删除"_gbk, [this] { fileOps_.DeleteSelection(); });
   item("重命名(&R)"_gbk, "L_Rename", [this] { L_RenameClick(); });
   both("复制(&C)"_gbk, "L_Copy", "LL_Copy", "C", "复制"_gbk, [this] { fileOps_.CopySelection(); });
   both("粘贴(&P)"_gbk, "L_Paste", "LL_Paste", "V", "粘贴"_gbk, [this] { fileOps_.Paste(); });
-  both("新建文件夹(&L)"_gbk, "L_newfolder", "LL_newfolder", "+D", "新建文件夹"_gbk, [this] { L_newfolderClick(); });
-  item("外部打开文件夹(&F)"_gbk, "L_Open_Folder", [this] { OpenCurrentFolderExternally(); });
+  QAction* newFolder =
+      both("新建文件夹(&L)"_gbk, "L_newfolder", "LL_newfolder", "+D", "新建文件夹"_gbk, [this] { L_newfolderClick(); });
+  QAction* openFolder = item("外部打开文件夹(&F)"_gbk, "L_Open_Folder", [this] { OpenCurrentFolderExternally(); });
+  // Without a folder listed there is none to add to or to show.
+  for (QAction* a : {newFolder, openFolder}) EnableWhileOpen(fileMenu_, a, [this] { return FolderListed(); });
   both("移到外面"_gbk, "L_Out", "LL_Out", "O", "移到外面"_gbk, [this] { fileOps_.MoveOut(); });
   BuildMediaCommands();
   auto* import = FlatButton(pnLeft_, "SpeedButton18", "+", "从其他文件夹导入素材文件(右键打开暂存文件夹/回到原文件夹)"_gbk);

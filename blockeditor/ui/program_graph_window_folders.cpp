@@ -31,6 +31,7 @@
 #include "platform/ui/event_hook.h"
 #include "platform/ui_services.h"
 #include "textlang/text_program_events.h"
+#include "platform/ui/menu_item_enable.h"
 
 namespace hlxk {
 
@@ -45,6 +46,8 @@ void Tdlg_program_graph::BuildFolderCommands() {
     filePanel_.Selected = listFile_->currentRow();
     L_down_to_sjClick();
   });
+  // It sends the selected file; a folder row or none gives nothing to send.
+  EnableWhileOpen(fileMenu_, send, [this] { return RowKind(filePanel_.SelectedRow()) == 1; });
   const auto tool = [this](const char* name, const char* text, const AnsiString& hint, auto&& slot) {
     return AddFilePanelTool(name, text, hint, slot);
   };

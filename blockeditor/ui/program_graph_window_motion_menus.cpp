@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCursor>
+#include <QActionGroup>
 #include <QIcon>
 #include <QListWidget>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include "platform/ui/flat_button.h"
 #include "platform/ui_services.h"
 #include "runtime/runtime_state.h"
+#include "platform/ui/menu_item_enable.h"
 
 namespace hlxk {
 
@@ -43,7 +45,11 @@ void Tdlg_program_graph::BuildMotionMenus(QWidget* top, TFlowLayout* topRow) {
   actMenu_ = new QMenu(this);
   actMenu_->setObjectName("Act_Menu");
   add(actMenu_, "N_Say", "插入(&A)"_gbk, [this] { InsertStatementButton("动作表情"_gbk); });
-  add(actMenu_, "N23", "编辑(&E)"_gbk, [this] { N23Click(); });
+  QAction* edit = add(actMenu_, "N23", "编辑(&E)"_gbk, [this] { N23Click(); });
+  // Edits the action or expression of the selected person statement.
+  EnableWhileOpen(actMenu_, edit, [this] {
+    return Model.HasSelectedStatement() && PersonMotionOf(Model.ProgramLines[Model.SelStart]).has_value();
+  });
   button("SpeedButton33", "插入/编辑人物动作表情"_gbk, "+D", [this] { SpeedButton33Click(); });
   connect(sbAct_, &QToolButton::clicked, this, [this] { SpeedButton33Click(); });
 
@@ -52,13 +58,23 @@ void Tdlg_program_graph::BuildMotionMenus(QWidget* top, TFlowLayout* topRow) {
   drawHandMenu_->setObjectName("Draw_Hand_Menu");
   const std::pair<const char*, const char*> pens[] = {
       {"N11", "一(&A)"}, {"B3", "二(&B)"}, {"C6", "三(&C)"}, {"D4", "四(&D)"}, {"E3", "五(&E)"}};
+  // The hand the program draws with is the checked one (none while a
+  // material draws, 所选素材作为绘画人).
+  auto* hands = new QActionGroup(drawHandMenu_);
   for (int n = 0; n < 5; ++n) {
     QAction* a = add(drawHandMenu_, pens[n].first, platform::Utf8ToGbk(pens[n].second), [this, n] {
       if (SetDrawingPen(n)) Model.Modified = true;
     });
     a->setIcon(QIcon(QPixmap::fromImage(BuiltInDrawingHand(n).scaled(24, 24, Qt::KeepAspectRatio,
                                                                        Qt::SmoothTransformation))));
+    a->setCheckable(true);
+    hands->addAction(a);
   }
+  connect(drawHandMenu_, &QMenu::aboutToShow, this, [this, hands] {
+    const TBlockProgramHeader& header = Model.ProgramHeader;
+    for (int n = 0; n < 5; ++n)
+      hands->actions()[n]->setChecked(header.drawingPerson.empty() && header.drawingPen == n);
+  });
   add(drawHandMenu_, "P3", "所选素材作为绘画人(&P)"_gbk, [this] { P3Click(); });
   QAction* drawLine = add(drawHandMenu_, "M_Draw_Line", DrawLineItemCaption(false), [this] { M_Draw_LineClick(); });
   connect(drawHandMenu_, &QMenu::aboutToShow, this,

@@ -36,6 +36,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui/event_hook.h"
 #include "platform/ui_services.h"
+#include "platform/ui/menu_item_enable.h"
 
 namespace hlxk {
 
@@ -114,8 +115,17 @@ void Tdlg_program_graph::BuildProjectCommands() {
     if (projects_.LeaveTempMaterialFolder()) ShowFileRows();
     ShowProjectButtons();
   });
-  scPathMenu_->addAction(Q("当前文件夹作为暂存素材文件夹(&C)"_gbk), this,
-                         [this] { projects_.SetTempMaterialFolder(MaterialStageFile()); });
+  QAction* makeStage = scPathMenu_->addAction(Q("当前文件夹作为暂存素材文件夹(&C)"_gbk), this, [this] {
+    // Nothing else shows the choice until the folder is opened: the hint
+    // panel tells it.
+    if (projects_.SetTempMaterialFolder(MaterialStageFile()))
+      ShowHintMessage("暂存素材文件夹:"_gbk + platform::DisplayPath(MaterialStageFolder), 0);
+  });
+  // Greyed without a folder listed and while it is the temporary material
+  // folder already.
+  EnableWhileOpen(scPathMenu_, makeStage, [this] {
+    return FolderListed() && DiffersNoCase(filePanel_.CurrentFolder, MaterialStageFolder);
+  });
   connect(scPathMenu_, &QMenu::aboutToShow, this,
           [this, leave] { leave->setVisible(!projects_.TempMaterialReturnFolder.empty()); });
   QToolButton* stage = tool("SB_SC_Open", "T", "暂存素材文件夹(右键打开)"_gbk, [this] {
@@ -143,7 +153,9 @@ void Tdlg_program_graph::BuildProjectCommands() {
   newFiles->setObjectName("N_New_File");
   for (const char* item : {"程序文件(&G)", "文本文件(&T)", "素材文件(&S)", "动作文件(&K)", "表情文件(&M)", "手形文件(&H)"}) {
     const AnsiString caption = platform::Utf8ToGbk(item);
-    newFiles->addAction(Q(caption), this, [this, caption] { NewFileCommand(caption.substr(0, caption.find('('))); });
+    QAction* a = newFiles->addAction(Q(caption), this, [this, caption] { NewFileCommand(caption.substr(0, caption.find('('))); });
+    // A new text file is made in the folder listed.
+    if (caption == "文本文件(&T)"_gbk) EnableWhileOpen(newFiles, a, [this] { return FolderListed(); });
   }
   // The panel's new-file menu, and a new expression file as "表情文件(&M)".
   fileMenu_->addAction(Q("保存到本文件夹(&S)"_gbk), this, [this] {

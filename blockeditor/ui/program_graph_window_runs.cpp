@@ -21,6 +21,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
 #include "textlang/text_program_events.h"
+#include "platform/ui/menu_item_enable.h"
 
 namespace hlxk {
 
@@ -61,11 +62,16 @@ void Tdlg_program_graph::BuildRunMenus(QWidget* top, TFlowLayout* row) {
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  add(runMenu_, "B1", "从头开始(&B)"_gbk, [this] { SB_PlayClick(); });
-  add(runMenu_, "C2", "从当前位置开始(&C)"_gbk, [this] { RunFromHereClick(); });
+  QAction* whole = add(runMenu_, "B1", "从头开始(&B)"_gbk, [this] { SB_PlayClick(); });
+  QAction* fromHere = add(runMenu_, "C2", "从当前位置开始(&C)"_gbk, [this] { RunFromHereClick(); });
   runPart_ = add(runMenu_, "I_Run_Part", "分段内运行(&P)"_gbk, [this] { I_Run_PartClick(); });
-  add(runMenu_, "MenuItem3", "运行所选模块(&B)"_gbk, [this] { MenuItem3Click(); });
-  add(runMenu_, "W2", "调试运行-字幕(&W)"_gbk, [this] { RunTimedOnly(); });
+  QAction* selected = add(runMenu_, "MenuItem3", "运行所选模块(&B)"_gbk, [this] { MenuItem3Click(); });
+  QAction* timed = add(runMenu_, "W2", "调试运行-字幕(&W)"_gbk, [this] { RunTimedOnly(); });
+  // Greyed while there is nothing to run: no statement, none selected, no
+  // timed statement.
+  for (QAction* a : {whole, fromHere}) EnableWhileOpen(runMenu_, a, [this] { return CanRun(TRunKind::Whole); });
+  EnableWhileOpen(runMenu_, selected, [this] { return CanRun(TRunKind::Selected); });
+  EnableWhileOpen(runMenu_, timed, [this] { return CanRun(TRunKind::Timed); });
   // 分段内运行 only when a 分段 statement follows the selection.
   connect(runMenu_, &QMenu::aboutToShow, this,
           [this] { runPart_->setVisible(SegmentFollows(Model.ProgramLines, Model.SelStart)); });

@@ -18,6 +18,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui/event_hook.h"
 #include "platform/ui/flat_button.h"
+#include "platform/ui/menu_item_enable.h"
 
 namespace hlxk {
 
@@ -42,6 +43,8 @@ void Tdlg_program_graph::BuildSharingCommands() {
   QAction* pack = fileMenu_->addAction(Q("文件夹压缩打包"_gbk));
   pack->setObjectName("N1");
   connect(pack, &QAction::triggered, this, [this] { N1Click(); });
+  // Packs the folder listed; without one there is nothing to pack.
+  EnableWhileOpen(fileMenu_, pack, [this] { return FolderListed(); });
   BuildFilePanelCommands();
 }
 

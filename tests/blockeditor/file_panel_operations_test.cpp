@@ -226,6 +226,21 @@ TEST_F(FilePanelOperationsTest, MovingAFolderKeepsTheSourceWhenOneFileDidNotArri
   EXPECT_EQ(Read("proj\\clip\\a.mp4"), "A");
 }
 
+// A file copied and pasted in its own folder comes in beside itself, the
+// next time under the next free name.
+TEST_F(FilePanelOperationsTest, AFilePastedIntoItsOwnFolderComesInBesideItself) {
+  Write("proj\\pic.png", "mine");
+  Select("1=pic.png");
+  ops.CopySelection();
+  ASSERT_EQ(owner.clipFiles.Count(), 1);
+  ASSERT_TRUE(ops.Paste());
+  EXPECT_EQ(Read("proj\\pic_复制.png"_gbk), "mine");
+  EXPECT_EQ(panel.SelectedRow(), "1=pic_复制.png"_gbk);
+  ASSERT_TRUE(ops.Paste());
+  EXPECT_EQ(panel.SelectedRow(), "1=pic_复制1.png"_gbk);
+  EXPECT_EQ(Read("proj\\pic.png"), "mine");
+}
+
 TEST_F(FilePanelOperationsTest, FilesComeInUnderFreeNamesAndNeverReplaceWithoutYes) {
   Write("else\\pic.png", "new");
   Write("proj\\pic.png", "mine");

@@ -5,8 +5,13 @@
 // window; an item that cannot act is greyed while its menu is open (and so
 // not triggered).  The same holds for every menu of the block editor and of
 // the two text editors, opened as the program opens them, with an empty
-// program and with a program whose lines are selected; there the program or
-// text of the window and its picture count too.  Message boxes and file questions are answered "cancel" as
+// program and with a program whose lines are selected; there each item's
+// menu opens anew before it, and the program or text of the window, its
+// picture, the items of its menus and the rows of its lists count too.  The
+// block editor's file panel is open on the folder the user chose for it,
+// with a file selected beside selected lines.  What the windows show while
+// an item acts counts (a run plays its frames and ends on the picture it
+// began with).  Message boxes and file questions are answered "cancel" as
 // they come; dialogs and windows that open are closed again before the next
 // item.
 #include <gmock/gmock.h>
@@ -18,8 +23,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -28,19 +37,24 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "blockeditor/ui/material_picker_panel.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
 #include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "media/phone_shares.h"
+#include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "textlang/ui/program_editor_window.h"
 #include "ui_walk/program_windows.h"
@@ -79,13 +93,15 @@ class AnsweringUi : public platform::QtUiServices {
   }
   AnsiString AskFolderName(const AnsiString&, const AnsiString&) override {
     Note("folder question");
-    return {};
+    return folderAnswer;
   }
   void ProgressStart(const AnsiString& caption, int steps) override {
     Note("progress " + caption);
     QtUiServices::ProgressStart(caption, steps);
   }
   std::string Take() { return std::exchange(noted_, {}); }
+  // The folder a folder question is answered with (none: cancelled).
+  AnsiString folderAnswer;
   // What the desktop was asked to show (a folder, a page).
   bool Open(const QUrl& url) {
     if (noted_.empty()) noted_ = "desktop " + url.toString().toStdString();
@@ -116,6 +132,8 @@ struct TSeen {
   QString title;
   std::string toolText;  // the tool window's program or text
   QImage toolPicture;
+  QString toolMenus;  // the items of the tool window's menus, as they open next
+  QString toolLists;  // the rows of its lists that show, scrolled to or not
   QStringList clipboard;  // the formats and the text
   int tool = 0;           // the armed tool, with its cursor
 };
@@ -180,6 +198,12 @@ class MenuWalkTest : public ::testing::Test {
       s.windows.remove(tool);
       s.toolText = toolText();
       s.toolPicture = tool->grab().toImage();
+      for (QMenu* m : WindowMenus(tool)) AppendItems(m, s.toolMenus);
+      for (QListWidget* list : tool->findChildren<QListWidget*>()) {
+        if (!list->isVisible()) continue;
+        s.toolLists += list->objectName() + QStringLiteral(":");
+        for (int i = 0; i < list->count(); ++i) s.toolLists += list->item(i)->text() + QStringLiteral("\n");
+      }
     }
     if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
       s.clipboard = data->formats();
@@ -200,8 +224,20 @@ class MenuWalkTest : public ::testing::Test {
     // Choosing the chosen one of a set of choices is no change to see.
     if (checked && action->actionGroup() != nullptr && action->actionGroup()->isExclusive()) return "chosen";
     const TSeen before = See();
+    // What the windows show while the item acts (a run shows its frames
+    // and ends on the picture it started from).
+    bool shownWhileActing = false;
+    QTimer watch;
+    watch.setInterval(40);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (shownWhileActing) return;
+      shownWhileActing = window->grab().toImage() != before.picture ||
+                         (tool != nullptr && tool->isVisible() && tool->grab().toImage() != before.toolPicture);
+    });
+    watch.start();
     action->trigger();
     QTest::qWait(tool != nullptr ? 60 : 150);
+    watch.stop();
     std::string said = ui.Take();
     if (said.empty() && !shown.empty()) said = shown;
     if (said.empty() && !f.Messages.PnFloat.caption.empty())
@@ -234,7 +270,19 @@ class MenuWalkTest : public ::testing::Test {
     if (after.tool != before.tool) return "tool";
     if (after.toolText != before.toolText) return "program";
     if (after.toolPicture != before.toolPicture) return "picture";
+    if (after.toolMenus != before.toolMenus) return "menu";
+    if (after.toolLists != before.toolLists) return "list";
+    if (shownWhileActing) return "shown while acting";
     return {};
+  }
+
+  // The captions of a menu's items and of its submenus' items.
+  static void AppendItems(QMenu* menu, QString& out) {
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      out += a->text() + (a->isVisible() ? QStringLiteral("\n") : QStringLiteral(" (hidden)\n"));
+      if (a->menu() != nullptr) AppendItems(a->menu(), out);
+    }
   }
 
   // Every item of the menu and its submenus, with its path.
@@ -260,6 +308,10 @@ class MenuWalkTest : public ::testing::Test {
   QWidget* tool = nullptr;
   std::function<void()> openTool;
   std::function<std::string()> toolText;
+  AnsiString project;  // the block editor's file panel folder
+  // Sets the tool window up for one item, after the program is set up.
+  std::function<void(QAction*)> beforeItem;
+  int materialsAdded = 0;
 
   // Walks every item of the main window's menu bar; with `selected`, a
   // shape is placed and selected on the page before each item when none is.
@@ -311,6 +363,18 @@ class MenuWalkTest : public ::testing::Test {
     return menus;
   }
 
+  // The menus an item is in, from the outermost.
+  static std::vector<QMenu*> MenusOf(QAction* action) {
+    std::vector<QMenu*> menus;
+    const auto menuOf = [](QAction* a) -> QMenu* {
+      for (QObject* o : a->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(o)) return m;
+      return nullptr;
+    };
+    for (QMenu* m = menuOf(action); m != nullptr; m = menuOf(m->menuAction())) menus.insert(menus.begin(), m);
+    return menus;
+  }
+
   // Walks every item of the tool window's menus; `prepare` sets the window's
   // program up before each item.  Returns the items that did not react.
   std::vector<std::string> WalkTool(const std::function<void()>& prepare) {
@@ -330,8 +394,15 @@ class MenuWalkTest : public ::testing::Test {
     for (auto& [path, action] : items) {
       if (action.isNull()) continue;
       prepare();
+      if (beforeItem) beforeItem(action);
       QApplication::processEvents();
-      const std::string how = Trigger(action);
+      // The item's menu opens (with the menus it is in) and decides what
+      // is greyed now; the menus close after the item.
+      const std::vector<QMenu*> menus = MenusOf(action);
+      for (QMenu* m : menus) Q_EMIT m->aboutToShow();
+      if (action.isNull()) continue;
+      const std::string how = action->isEnabled() ? Trigger(action) : "greyed";
+      for (auto m = menus.rbegin(); m != menus.rend(); ++m) Q_EMIT (*m)->aboutToHide();
       if (std::getenv("HLXK_MENU_WALK_LOG") != nullptr)
         std::printf("%-70s %s\n", path.toStdString().c_str(), how.empty() ? "-- NOTHING" : how.c_str());
       if (how.empty()) silent.push_back(path.toStdString());
@@ -339,29 +410,107 @@ class MenuWalkTest : public ::testing::Test {
     return silent;
   }
 
-  // The block editor as "少儿编程" opens it.
+  // The block editor as "少儿编程" opens it, with its file panel open on
+  // the folder the user chose at the panel's first opening.
   void OpenBlockEditor() {
     tool = &program->blockEditor->Window();
-    openTool = [this] { program->blockEditor->OpenProgramming(); };
+    project = MakeProjectFolder();
+    openTool = [this] {
+      program->blockEditor->OpenProgramming();
+      OpenFilePanel();
+    };
     // Its copy buffer is the editor's own clipboard.
     toolText = [this] {
       return std::string(program->blockEditor->ProgramText() + "\n" +
                          program->blockEditor->Window().Model.CopyBuffer.Text());
     };
+    // A refresh shows what changed on disk since its list was read: the
+    // material list is open, as a statement's material field opens it, and
+    // a material was added to the user's resource folder.  Other items find
+    // the list closed.
+    beforeItem = [this](QAction* action) {
+      TMaterialPickerPanel& picker = program->blockEditor->Window().PnSort();
+      if (action->text() != QStringLiteral("刷新(&R)")) {
+        if (picker.isVisible()) picker.HidePicker();
+        return;
+      }
+      picker.EnterEditor("sc", {});
+      QFile material(platform::ModelToQPath(UserResourceFolder) +
+                     QStringLiteral("/新素材%1.sc").arg(++materialsAdded));
+      EXPECT_TRUE(material.open(QIODevice::WriteOnly));
+      material.write("1");
+    };
   }
-  // A program of two statements, both selected.
+  // A project folder with a file of each kind the panel tells apart, each
+  // newer than the one before it by name, so that sorting by time (newest
+  // first) changes the order.
+  static AnsiString MakeProjectFolder() {
+    const AnsiString folder = platform::JoinPath(platform::ProgramFolderModelPath(), "作品"_gbk);
+    const QDir dir(platform::ModelToQPath(folder));
+    EXPECT_TRUE(QDir().mkpath(dir.path()));
+    const QDateTime now = QDateTime::currentDateTime();
+    int age = 6;
+    for (const char* name : {"a.mp4", "b.png", "c.mp3", "d.sc", "e.txt", "f.g"}) {
+      QFile file(dir.filePath(QString::fromLatin1(name)));
+      if (QString::fromLatin1(name).endsWith(QStringLiteral(".png"))) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        EXPECT_TRUE(picture.save(&file, "PNG"));
+      } else {
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1");
+      }
+      file.close();
+      EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+      file.setFileTime(now.addSecs(-60 * age--), QFileDevice::FileModificationTime);
+      file.close();
+    }
+    return folder;
+  }
+  // The panel opened as its button opens it; the folder question that its
+  // first opening asks is answered with the project folder.
+  void OpenFilePanel() {
+    Tdlg_program_graph& editor = program->blockEditor->Window();
+    if (editor.findChild<QWidget*>("PnLeft")->isVisible()) return;
+    ui.folderAnswer = project;
+    editor.findChild<QToolButton*>("SB_Left")->click();
+    ui.folderAnswer.clear();
+  }
+  // The panel shows the whole project folder, with the picture selected or
+  // nothing.
+  void PrepareFilePanel(bool fileSelected) {
+    Tdlg_program_graph& editor = program->blockEditor->Window();
+    OpenFilePanel();
+    TFilePanelModel& panel = editor.FilePanel();
+    if (DiffersNoCase(panel.CurrentFolder, project) || panel.Rows.Text() != panel.AllRows.Text() || !panel.Sorted)
+      editor.SetCurrentFolder(project);
+    if (fileSelected) {
+      editor.SelectFileInPanel("b.png");
+    } else {
+      panel.Selected = -1;
+      editor.ListFile()->setCurrentRow(-1);
+    }
+  }
+  // A program of two statements that draw, both selected, run on a new
+  // document.
   void PutBlockProgram() {
     Tdlg_program_graph& editor = program->blockEditor->Window();
-    editor.Model.AppendProgramText(TStringList("位置=x:1,y:2\r\n位置=x:3,y:4"_gbk), true);
+    editor.Model.AppendProgramText(
+        TStringList("背景=背景:--天蓝灰--,位置与移动:,动画:,速度:,|底色:\r\n字幕=秒数:1,字幕:你好"_gbk), true);
     editor.Model.SelStart = 0;
     editor.Model.SelEnd = 1;
     editor.update();
+    PrepareFilePanel(true);
+    TForm1& f = window->Form();
+    f.Doc.DocModified = false;
+    f.NewDocument();
   }
   void EmptyBlockProgram() {
     Tdlg_program_graph& editor = program->blockEditor->Window();
     editor.Model.AppendProgramText(TStringList(), true);
     editor.Model.SelStart = editor.Model.SelEnd = -1;
     editor.update();
+    PrepareFilePanel(false);
   }
 
   // The C-like ("c") or Python-like ("p") editor as the program opens it.
@@ -399,63 +548,14 @@ TEST_F(MenuWalkTest, EveryMainWindowItemReactsWithASelection) {
   EXPECT_THAT(Walk(true), ::testing::IsEmpty());
 }
 
-// The block editor's items that still give no reaction in the walk: the
-// file panel's menus (the panel is not open), the runs of a program that
-// draws nothing, the refreshes of lists that did not change, and a few
-// items still to be looked at.  Any other silent item fails the walk.
-const std::vector<std::string> kBlockEditorItemsStillSilent = {
-    "Act_Menu / 编辑(&E)",
-    "Class_Menu / 与所选同类(&O)",
-    "Class_Menu / 全部(&A)",
-    "Class_Menu / 图片(&P)",
-    "Class_Menu / 声音(&W)",
-    "Class_Menu / 按修改时间排序(&R)",
-    "Class_Menu / 文本(&T)",
-    "Class_Menu / 素材(&S)",
-    "Class_Menu / 视频(&V)",
-    "Draw_Hand_Menu / 一(&A)",
-    "FileMenu / 下载到手机(&B)",
-    "FileMenu / 外部打开文件夹(&F)",
-    "FileMenu / 文件夹压缩打包",
-    "FileMenu / 新建 / 文本文件(&T)",
-    "FileMenu / 新建文件夹(&L)",
-    "Flag_Menu / 取消标注(&C)",
-    "Flag_Menu / 小红旗(&R)",
-    "Flag_Menu / 小绿旗(&G)",
-    "Flag_Menu / 小蓝旗(&B)",
-    "Flag_Menu / 小黄旗(&Y)",
-    "Folder_Menu / 删除收藏的当前文件夹(&D)",
-    "Folder_Menu / 外部打开当前文件夹(&O)",
-    "Folder_Menu / 收藏当前文件夹(&A)",
-    "Info_Menu / 打开我的资源文件夹(&F)",
-    "Run_Menu / 从头开始(&B)",
-    "Run_Menu / 从当前位置开始(&C)",
-    "Run_Menu / 调试运行-字幕(&W)",
-    "Run_Menu / 运行所选模块(&B)",
-    "sc_path_menu / 当前文件夹作为暂存素材文件夹(&C)",
-    "[刷新(&R) …] / 刷新(&R)",
-    "[撤销(&Z) …] / 刷新(&R)",
-    "[撤销(&Z) …] / 调试运行-字幕(&W)",
-    "[撤销(&Z) …] / 调试运行-跳过打包模块(&H)",
-};
-
-// Silent items other than those still listed.
-std::vector<std::string> Unlisted(const std::vector<std::string>& silent, const std::vector<std::string>& listed) {
-  std::vector<std::string> out;
-  for (const std::string& item : silent) {
-    if (std::find(listed.begin(), listed.end(), item) == listed.end()) out.push_back(item);
-  }
-  return out;
-}
-
 TEST_F(MenuWalkTest, EveryBlockEditorItemReactsWithoutAProgram) {
   OpenBlockEditor();
-  EXPECT_THAT(Unlisted(WalkTool([this] { EmptyBlockProgram(); }), kBlockEditorItemsStillSilent), ::testing::IsEmpty());
+  EXPECT_THAT(WalkTool([this] { EmptyBlockProgram(); }), ::testing::IsEmpty());
 }
 
 TEST_F(MenuWalkTest, EveryBlockEditorItemReactsWithSelectedStatements) {
   OpenBlockEditor();
-  EXPECT_THAT(Unlisted(WalkTool([this] { PutBlockProgram(); }), kBlockEditorItemsStillSilent), ::testing::IsEmpty());
+  EXPECT_THAT(WalkTool([this] { PutBlockProgram(); }), ::testing::IsEmpty());
 }
 
 TEST_F(MenuWalkTest, EveryTextEditorItemReactsWithAndWithoutAText) {

@@ -722,5 +722,80 @@ TEST_F(FilePanelWindowTest, AProgramOpenedOrSavedUnderANewNameShowsInThePanel) {
   EXPECT_EQ(window.FilePanel().SelectedRow(), "1=b.g");
 }
 
+// "打开我的资源文件夹" shows the user's resource folder in the file panel,
+// opening the panel when it is closed.
+TEST_F(FilePanelWindowTest, TheResourceFolderItemShowsTheFolderInThePanel) {
+  UserResourceFolder = root + "\\sub";
+  ASSERT_TRUE(window.PnLeft()->isHidden());
+  auto* info = window.findChild<QMenu*>("Info_Menu");
+  ASSERT_NE(info, nullptr);
+  QAction* resources = nullptr;
+  for (QAction* a : info->actions())
+    if (a->objectName() == "F1") resources = a;
+  ASSERT_NE(resources, nullptr);
+  resources->trigger();
+  EXPECT_TRUE(window.PnLeft()->isVisible());
+  EXPECT_EQ(window.CurrentFolder(), root + "\\sub");
+  EXPECT_TRUE(ui.folderQuestions.empty()) << "the folder is known: nothing to ask";
+}
+
+// The panel's items that need a listed folder, a selected file or a change
+// to make are greyed as their menu opens while they have none.
+TEST_F(FilePanelWindowTest, PanelItemsAreGreyedWhileTheyCannotAct) {
+  // As the menu opens: whether the item is enabled.
+  const auto enabled = [this](const char* menuName, const char* caption) {
+    auto* menu = window.findChild<QMenu*>(menuName);
+    EXPECT_NE(menu, nullptr) << menuName;
+    if (menu == nullptr) return false;
+    Q_EMIT menu->aboutToShow();
+    bool on = false;
+    for (QAction* a : menu->actions())
+      if (a->text() == QString::fromUtf8(caption)) on = a->isEnabled();
+    Q_EMIT menu->aboutToHide();
+    return on;
+  };
+  const struct {
+    const char* menu;
+    const char* caption;
+    bool noFolder, fileSelected, afterwards;  // afterwards: kept, flagged red, filtered
+  } items[] = {
+      {"Folder_Menu", "外部打开当前文件夹(&O)", false, true, true},
+      {"Folder_Menu", "收藏当前文件夹(&A)", false, true, false},
+      {"Folder_Menu", "删除收藏的当前文件夹(&D)", false, false, true},
+      {"FileMenu", "新建文件夹(&L)", false, true, true},
+      {"FileMenu", "外部打开文件夹(&F)", false, true, true},
+      {"FileMenu", "文件夹压缩打包", false, true, true},
+      {"FileMenu", "下载到手机(&B)", false, true, false},
+      {"N_New_File", "文本文件(&T)", false, true, true},
+      {"Class_Menu", "视频(&V)", false, true, true},
+      {"Class_Menu", "与所选同类(&O)", false, true, false},
+      {"Class_Menu", "全部(&A)", false, false, true},
+      {"Flag_Menu", "小红旗(&R)", false, true, false},
+      {"Flag_Menu", "取消标注(&C)", false, false, true},
+      {"sc_path_menu", "当前文件夹作为暂存素材文件夹(&C)", false, true, true},
+  };
+  // The panel opened with the folder question cancelled lists nothing.
+  ProgramWorkFolder.clear();
+  window.findChild<QToolButton*>("SB_Left")->click();
+  ASSERT_TRUE(window.FilePanel().CurrentFolder.empty());
+  for (const auto& item : items) EXPECT_EQ(enabled(item.menu, item.caption), item.noFolder) << item.caption;
+
+  window.SetCurrentFolder(root);
+  Select("1=a.g");
+  for (const auto& item : items) EXPECT_EQ(enabled(item.menu, item.caption), item.fileSelected) << item.caption;
+
+  window.FilePanel().StoreFavourite(true);
+  window.FilePanel().SetFlag("a.g", 1, true);
+  window.FilePanel().FilterRowsByKind(TFilePanelModel::TKindFilter::SameAsSelected);
+  window.FilePanel().Selected = -1;
+  window.ShowFileRows();
+  for (const auto& item : items) {
+    // The flags follow the selected row, found again after the filter.
+    if (std::string_view(item.menu) == "Flag_Menu") window.FilePanel().Selected = window.FilePanel().FindRow("1=a.g");
+    EXPECT_EQ(enabled(item.menu, item.caption), item.afterwards) << item.caption;
+    window.FilePanel().Selected = -1;
+  }
+}
+
 }  // namespace
 }  // namespace hlxk

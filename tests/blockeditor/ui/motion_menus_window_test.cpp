@@ -100,6 +100,10 @@ TEST_F(MotionMenusWindowTest, ActionButtonOffersItsMenuOnlyOnPersonStatements) {
 
   window.Model.ProgramLines.Add(Line("延时"_gbk, "d"));
   Select(1);
+  // Its edit item is greyed for a statement without a person.
+  Q_EMIT window.Act_Menu()->aboutToShow();
+  EXPECT_FALSE(Item(window.Act_Menu(), "N23")->isEnabled());
+  Q_EMIT window.Act_Menu()->aboutToHide();
   button->click();
   EXPECT_EQ(window.Model.ProgramLines.Count(), 3) << "not a person statement: inserted";
 
@@ -108,6 +112,7 @@ TEST_F(MotionMenusWindowTest, ActionButtonOffersItsMenuOnlyOnPersonStatements) {
   Select(0);
   window.findChild<QToolButton*>("SB_Act")->click();
   EXPECT_TRUE(window.Act_Menu()->isVisible());
+  EXPECT_TRUE(Item(window.Act_Menu(), "N23")->isEnabled());
   EXPECT_EQ(window.Model.ProgramLines.Count(), 1);
   ASSERT_EQ(window.Act_Menu()->actions().size(), 2);
   EXPECT_EQ(window.Act_Menu()->actions()[0]->text(), Q("插入(&A)"_gbk));
@@ -207,6 +212,18 @@ TEST_F(MotionMenusWindowTest, DrawingHandMenuChoosesPensAndTheEmphasisedLine) {
   EXPECT_EQ(window.Model.ProgramHeader.drawingPen, 2);
   EXPECT_TRUE(window.Model.ProgramHeader.drawingPerson.empty());
   EXPECT_EQ(window.Run->RunContext().DrawingHandPen, 2);
+  // The menu shows the hand in use checked, none while a material draws.
+  const auto checkedHands = [menu] {
+    Q_EMIT menu->aboutToShow();
+    QStringList checked;
+    for (QAction* a : menu->actions())
+      if (a->isChecked()) checked << a->objectName();
+    return checked;
+  };
+  EXPECT_EQ(checkedHands(), QStringList{"C6"});
+  window.Model.ProgramHeader.drawingPerson = "小明"_gbk;
+  EXPECT_EQ(checkedHands(), QStringList{});
+  window.Model.ProgramHeader.drawingPerson.clear();
 
   window.Model.Modified = false;
   Item(menu, "M_Draw_Line")->trigger();

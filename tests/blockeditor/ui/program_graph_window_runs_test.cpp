@@ -109,5 +109,40 @@ TEST_F(ProgramGraphWindowRunsTest, DesignPreviewWithoutASelectionStopsAtTheMarke
   EXPECT_NE(window.Run->LastPreviewText, DesignPreviewList(window.Model.ProgramLines, -1).Text());
 }
 
+// A run is greyed while it has nothing to run: no statement, none selected,
+// no timed statement; the menu's closing enables it again for its shortcut.
+TEST_F(ProgramGraphWindowRunsTest, RunsAreGreyedWhileThereIsNothingToRun) {
+  const auto caption = [](QMenu* menu, const char* text) -> QAction* {
+    for (QAction* a : menu->actions())
+      if (a->text() == QString::fromUtf8(text)) return a;
+    return nullptr;
+  };
+  QMenu* run = window.Run_Menu();
+  QMenu* popup = window.PopupMenu1();
+  const struct {
+    const char* line;  // the program's only statement; none when empty
+    int selected;
+    bool whole, chosen, timed;
+  } cases[] = {{"", -1, false, false, false},
+               {"位置=x:1,y:2", -1, true, false, false},
+               {"位置=x:1,y:2", 0, true, true, false},
+               {"字幕=秒数:1,字幕:好", -1, true, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + " selected " + std::to_string(c.selected));
+    window.Model.ProgramLines.Clear();
+    if (*c.line != 0) window.Model.ProgramLines.Add(platform::Utf8ToGbk(c.line));
+    window.Model.SelStart = window.Model.SelEnd = c.selected;
+    for (QMenu* menu : {run, popup}) Q_EMIT menu->aboutToShow();
+    EXPECT_EQ(Item(run, "B1")->isEnabled(), c.whole);
+    EXPECT_EQ(Item(run, "C2")->isEnabled(), c.whole);
+    EXPECT_EQ(Item(run, "MenuItem3")->isEnabled(), c.chosen);
+    EXPECT_EQ(Item(run, "W2")->isEnabled(), c.timed);
+    EXPECT_EQ(caption(popup, "调试运行-跳过打包模块(&H)")->isEnabled(), c.whole);
+    EXPECT_EQ(caption(popup, "调试运行-字幕(&W)")->isEnabled(), c.timed);
+    for (QMenu* menu : {run, popup}) Q_EMIT menu->aboutToHide();
+    EXPECT_TRUE(Item(run, "W2")->isEnabled());
+  }
+}
+
 }  // namespace
 }  // namespace hlxk
