@@ -130,7 +130,7 @@ TEST_F(EditorWindowTest, TheExampleMenuOffersTheHelpsExamplesAndOnePutsItsProgra
   Q_EMIT w.DemoMenu->aboutToShow();  // built once
   QStringList captions;
   for (QAction* a : w.DemoMenu->actions()) captions << a->text();
-  EXPECT_EQ(captions, QStringList({U("移动的方块& "), U("彩色图形& "), U("鼠标画点& ")}));
+  EXPECT_EQ(captions, QStringList({U("移动的方块"), U("彩色图形"), U("鼠标画点")}));
   w.DemoMenu->actions()[0]->trigger();
   const AnsiString program = w.MemoLines().Text();
   EXPECT_NE(program.find("//画一个方块，让它向右移动\r\nint main()"_gbk), AnsiString::npos) << program;

@@ -220,7 +220,7 @@ TEST_F(TeachFolderPaneTest, TheEffectDocumentAndTheCopiedFolderAreShown) {
 
   // "复制文件夹": greyed without a chosen folder; the copied one is marked
   // and "粘贴文件夹" is offered.
-  Pane().FillFolders();
+  Pane().ToggleFolderList();  // shown and filled
   QAction* copy = MenuItem(Pane().PathMenu, "复制文件夹");
   QAction* paste = MenuItem(Pane().PathMenu, "粘贴文件夹");
   ASSERT_NE(copy, nullptr);
