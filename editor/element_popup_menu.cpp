@@ -54,6 +54,40 @@ void AddPositioningBlock(TForm1& form) {
   ShowMarkedPage(form);
 }
 
+// The current layer of the current page, parsed; nullptr without one.
+TL* CurrentLayerOf(TForm1& form) {
+  TP* page = form.CurrentPage();
+  if (page == nullptr) return nullptr;
+  page->ParseRawText();
+  return page->Current();
+}
+
+// The current layer shows groups to select or merge.
+bool LayerShowsGroups(TForm1& form) {
+  const TL* layer = CurrentLayerOf(form);
+  if (layer == nullptr || layer->bl_hide) return false;
+  for (int i = 0; i < layer->GroupCount; ++i)
+    if (!layer->Group(i)->Deleted) return true;
+  return false;
+}
+
+// The current layer holds a locked piece.
+bool LayerHasLocked(TForm1& form) {
+  const TL* layer = CurrentLayerOf(form);
+  if (layer == nullptr) return false;
+  for (int i = 0; i < layer->GroupCount; ++i) {
+    const TG& g = *layer->Group(i);
+    for (int k = 0; !g.Deleted && k < g.UnitCount; ++k)
+      if (g.Unit(k)->locked) return true;
+  }
+  return false;
+}
+
+bool LayerAboveExists(TForm1& form) {
+  TP* page = form.CurrentPage();
+  return CurrentLayerOf(form) != nullptr && page->CurrentLayer > 0;
+}
+
 }  // namespace
 
 const std::vector<TPopupMenuItem>& PopupMenuItems() {
@@ -70,18 +104,19 @@ const std::vector<TPopupMenuItem>& PopupMenuItems() {
       {"N_Layer", "只显示当前编辑图层(&L)", nullptr, [](TForm1& f) { f.N_LayerClick(); }},
       {"M_SC_Replace", "替换素材(&D)", nullptr, [](TForm1& f) { f.M_SC_ReplaceClick(); }},
       {"N_Lock", "锁住素材", nullptr, [](TForm1& f) { f.N_LockClick(); }},
-      {"N_Lock_no", "解锁素材", nullptr, [](TForm1& f) { f.SB_LockClick(); }},
+      {"N_Lock_no", "解锁素材", nullptr, [](TForm1& f) { f.SB_LockClick(); }, LayerHasLocked},
       {"N_Splitter1", nullptr, nullptr, nullptr},
       {"Clip_Cut", "剪切(&X)      Ctrl+X", nullptr, [](TForm1& f) { f.Clip_CutClick(); }},
       {"Clip_Copy", "复制(&C)      Ctrl+C", nullptr, [](TForm1& f) { f.Clip_CopyClick(); }},
       {"Clip_Paste", "粘贴(&P)      Ctrl+V", nullptr, [](TForm1& f) { f.Clip_PasteClick(); }},
-      {"M_SelectAll", "全选(&A)      Ctrl+A", nullptr, [](TForm1& f) { f.M_SelectAllClick(); }},
-      {"M_MergeAll", "全部合并成素材(&M)", nullptr, [](TForm1& f) { f.M2Click(); }},
+      {"M_SelectAll", "全选(&A)      Ctrl+A", nullptr, [](TForm1& f) { f.M_SelectAllClick(); }, LayerShowsGroups},
+      {"M_MergeAll", "全部合并成素材(&M)", nullptr, [](TForm1& f) { f.M2Click(); }, LayerShowsGroups},
       {"U_Lock", "定位块锁住与解锁(&U)", nullptr, [](TForm1& f) { f.U_LockClick(); }},
       {"N_Splitter2", nullptr, nullptr, nullptr},
       {"T_Dot", "作为点缀元素(&T)", nullptr, [](TForm1& f) { f.Z_DotDrawClick(); }},
       {"N_ToLayer", "放到下一图层(&N)", nullptr, [](TForm1& f) { f.LayerMenu.N_ToLayerClick(); }},
-      {"N_ToLayerUp", "放到上一图层(&H)", nullptr, [](TForm1& f) { f.LayerMenu.N_ToLayerUpClick(); }},
+      {"N_ToLayerUp", "放到上一图层(&H)", nullptr, [](TForm1& f) { f.LayerMenu.N_ToLayerUpClick(); },
+       LayerAboveExists},
       {"N_NewLayer", "放到新的图层(&I)", nullptr, [](TForm1& f) { f.LayerMenu.N_NewLayerClick(); }},
       {"N_placeBehind", "放到后面(&B)", nullptr, [](TForm1& f) { f.N_placeBehindClick(); }},
       {"N_placeBefore", "放到前面(&F)", nullptr, [](TForm1& f) { f.N_placeBeforeClick(); }},

@@ -17,6 +17,9 @@ struct TPopupMenuItem {
   const char* caption;  // UTF-8; nullptr for a separator
   const char* parent;   // the submenu item holding it, or nullptr
   void (*run)(TForm1&);  // nullptr for a separator or a submenu
+  // Whether the item can act now; it is greyed while the menu is open when
+  // it cannot (nullptr: always).
+  bool (*can)(TForm1&) = nullptr;
 };
 
 // The items in menu order (submenu items right after their submenu).

@@ -55,6 +55,7 @@ void TForm1::N_GetLayerClick() {
   page->ParseRawText();
   if (page->Current() == nullptr) return;
   HeldLayerText = page->CurrentLayerText();
+  Messages.ShowFloatMessage("图层已提取，右击图层选【放下图层】放下。"_gbk);
 }
 
 namespace {

@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "document/document_commands.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
@@ -226,6 +229,19 @@ void CopyLayerFrom(TForm1& form, int other) {
 }
 
 }  // namespace
+
+bool TForm1::LayerToCopyFrom(int other) {
+  TP* page = CurrentPage();
+  TP* source = Doc.Page(other);
+  if (page == nullptr || source == nullptr || source == page) return false;
+  page->ParseRawText();
+  source->ParseRawText();
+  const TL* from = source->Layer(page->CurrentLayer);
+  if (page->Current() == nullptr || from == nullptr) return false;
+  for (int i = 0; i < from->GroupCount; ++i)
+    if (!from->Group(i)->Deleted) return true;
+  return false;
+}
 
 void TForm1::N1Click() {
   if (Doc.CurPage > 0) CopyLayerFrom(*this, Doc.CurPage - 1);

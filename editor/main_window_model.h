@@ -437,6 +437,9 @@ class TForm1 : public TDocumentHost,
   void NL1Click();
   void N1Click();
   void NE1Click();
+  // Whether the page `other` has groups in the current layer's place, so
+  // that N1Click (other: the page before) or NE1Click (after) adds some.
+  bool LayerToCopyFrom(int other);
   // New dialogue documents: spoken by speech synthesis (T4Click) or from a
   // sound file (V7Click); false when nothing became the document sound.
   bool T4Click();
@@ -1750,6 +1753,9 @@ class TForm1 : public TDocumentHost,
   void U2Click();    // "下面N页一致(&D)"
   void N29Click();   // "----提取声音"
   void L3Click();    // "----放下声音"
+  // The nearest voice point after (step 1) or before (step -1) the current
+  // page; -1 when there is none.
+  int VoicePointFrom(int step);
   void N116Click();  // "----定位下一个语音点"
   void J3Click();    // "----定位上一个语音点"
   void K5Click();    // "间隔插入页-降速(&K)"

@@ -18,6 +18,7 @@
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
 #include "editor/page_rebuild.h"
+#include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/string_list.h"
 #include "platform/ui_services.h"
@@ -348,6 +349,7 @@ void TForm1::N27Click() {
   AnsiString held;
   for (int i = c; i < std::min(c + n, Doc.PageCount); ++i) AppendPageBlock(*this, held, i, false);
   HeldPagesText = held;
+  if (!held.empty()) Messages.ShowFloatMessage("已提取"_gbk + IntToText(std::min(c + n, Doc.PageCount) - c) + "页，选【放下提取页】放下。"_gbk);
 }
 
 void TForm1::N28Click() {
@@ -417,6 +419,7 @@ void TForm1::N29Click() {
     return;
   }
   HeldSoundPage = Doc.CurPage;
+  Messages.ShowFloatMessage("声音已提取，到要放下的页选【----放下声音】。"_gbk);
 }
 
 void TForm1::L3Click() {
@@ -450,23 +453,24 @@ void TForm1::L3Click() {
   RefreshPageList();
 }
 
+int TForm1::VoicePointFrom(int step) {
+  for (int i = Doc.CurPage + step; Doc.CurPage >= 0 && i >= 0 && i < Doc.PageCount; i += step)
+    if (IsVoicePoint(*this, i)) return i;
+  return -1;
+}
+
 void TForm1::N116Click() {
-  for (int i = Doc.CurPage + 1; i < Doc.PageCount; ++i) {
-    if (!IsVoicePoint(*this, i)) continue;
-    Doc.CurPage = i;
-    ShowCurrent(*this, true);
-    return;
-  }
+  const int i = VoicePointFrom(1);
+  if (i < 0) return;
+  Doc.CurPage = i;
+  ShowCurrent(*this, true);
 }
 
 void TForm1::J3Click() {
-  if (Doc.CurPage < 1) return;
-  for (int i = Doc.CurPage - 1; i >= 0; --i) {
-    if (!IsVoicePoint(*this, i)) continue;
-    Doc.CurPage = i;
-    ShowCurrent(*this, true);
-    return;
-  }
+  const int i = VoicePointFrom(-1);
+  if (i < 0) return;
+  Doc.CurPage = i;
+  ShowCurrent(*this, true);
 }
 
 }  // namespace hlxk

@@ -27,6 +27,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/ui/form_lookup.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui/dialog_buttons.h"
 
 namespace hlxk {
@@ -670,7 +671,7 @@ void InstallLayerCommandMenus(QMainWindow& window, TForm1& form) {
   };
   label_switch("N_Bmp_Sno", "缩约图序号(&S)", &TForm1::N_Bmp_SnoClick, &TForm1::N_Bmp_Sno);
   label_switch("N_Bmp_Time", "缩约图时间(&T)", &TForm1::N_Bmp_TimeClick, &TForm1::N_Bmp_Time);
-  if (QMenu* popup = window.findChild<QMenu*>(QStringLiteral("LayerPopup")))
+  if (QMenu* popup = window.findChild<QMenu*>(QStringLiteral("LayerPopup"))) {
     AddItems(popup, form,
              {
                  {"N140", "所有页-图层上移(&I)", &TForm1::N140Click},
@@ -687,6 +688,11 @@ void InstallLayerCommandMenus(QMainWindow& window, TForm1& form) {
                  {"N_PutLayer", "放下图层-新增(&P)", &TForm1::N_PutLayerClick},
                  {"N_PutLayerB", "放下图层-替换(&Q)", &TForm1::N_PutLayerBClick},
              });
+    // A layer is put down only after one was taken.
+    for (const char* name : {"N_PutLayer", "N_PutLayerB"})
+      EnableWhileOpen(popup, popup->findChild<QAction*>(QString::fromLatin1(name)),
+                      [f = &form] { return f->LayerPopupPopup().enabled && !f->HeldLayerText.empty(); });
+  }
 }
 
 }  // namespace hlxk

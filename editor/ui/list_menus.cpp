@@ -10,6 +10,7 @@
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_item_enable.h"
 
 namespace hlxk {
 
@@ -88,6 +89,20 @@ void InstallListMenus(TForm1& form, QWidget* pageList, QWidget* layerList) {
     folded->setChecked(state.folded);
     expanded->setChecked(!state.folded);
   });
+  // The items that need a page before or after the current one, pages
+  // held or a voice point to go to are greyed without them.
+  const auto greyed = [pages](const char* name, std::function<bool()> can) {
+    EnableWhileOpen(pages, pages->findChild<QAction*>(QString::fromLatin1(name)), std::move(can));
+  };
+  const auto before = [f] { return f->Doc.CurPage > 0; };
+  const auto after = [f] { return f->Doc.CurPage >= 0 && f->Doc.CurPage + 1 < f->Doc.PageCount; };
+  for (const char* name : {"N76", "NP1", "N11", "A4", "Z3"}) greyed(name, before);
+  for (const char* name : {"B5", "U2", "N141"}) greyed(name, after);
+  greyed("N1", [f] { return f->LayerToCopyFrom(f->Doc.CurPage - 1); });
+  greyed("NE1", [f] { return f->LayerToCopyFrom(f->Doc.CurPage + 1); });
+  greyed("N28", [f] { return f->CurrentPage() != nullptr && !f->HeldPagesText.empty(); });
+  greyed("N116", [f] { return f->VoicePointFrom(1) >= 0; });
+  greyed("J3", [f] { return f->VoicePointFrom(-1) >= 0; });
   PopUpOnRightButton(pageList, pages, [f] { return f->CurrentPage() != nullptr; });
 
   auto* layers = new QMenu(layerList);
@@ -109,6 +124,11 @@ void InstallListMenus(TForm1& form, QWidget* pageList, QWidget* layerList) {
     tracing->setChecked(state.tracing);
     hidden->setChecked(state.hidden);
   });
+  // The list scrolls to its first or last layer only when it is not there.
+  EnableWhileOpen(layers, layers->findChild<QAction*>(QStringLiteral("E6")),
+                  [f] { return f->LayerPopupPopup().enabled && f->LayerMenu.CanScrollToFirstLayer(); });
+  EnableWhileOpen(layers, layers->findChild<QAction*>(QStringLiteral("F5")),
+                  [f] { return f->LayerPopupPopup().enabled && f->LayerMenu.CanScrollToLastLayer(); });
   // The layer list shows the flags the items changed.
   QObject::connect(layers, &QMenu::triggered, layers, [f] { f->RefreshLayerList(); });
   // The tracing popup takes the right button while a tracing folder is known.

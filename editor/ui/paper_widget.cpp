@@ -20,6 +20,7 @@
 #include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
+#include "platform/ui/menu_item_enable.h"
 
 namespace hlxk {
 
@@ -72,6 +73,7 @@ void PaperWidget::BuildPopupMenu() {
     // The layer item keeps the layer button in step.
     const bool alone = name == QLatin1String("N_Layer");
     action->setCheckable(alone);
+    if (const auto can = item.can) EnableWhileOpen(popupMenu_, action, [this, can] { return can(form_); });
     connect(action, &QAction::triggered, this, [this, run, alone] {
       form_.PaperMenuCommandRan = true;
       if (alone)

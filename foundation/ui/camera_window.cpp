@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <string>
 
 #include "foundation/ui/form_lookup.h"
+#include "platform/ui/menu_item_enable.h"
+#include "platform/ui_services.h"
 
 namespace hlxk {
 
@@ -46,7 +49,15 @@ TFrmCamera::TFrmCamera(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopupMenu1->addAction(platform::GbkToQString("显示格式(&F)"_gbk));  // no action
+  // The format of the preview: the device that plays and the size it plays
+  // at; greyed while nothing plays (always without a camera).
+  QAction* format = PopupMenu1->addAction(platform::GbkToQString("显示格式(&F)"_gbk), this, [this] {
+    if (!playing_) return;
+    const AnsiString size = std::to_string(VideoWindow1->width()) + " x " + std::to_string(VideoWindow1->height());
+    platform::Ui().ShowMessage(devices_[deviceIndex_] + "\r\n"_gbk + size, "显示格式"_gbk, platform::kMsgOk);
+  });
+  format->setObjectName(QStringLiteral("N_Format"));
+  EnableWhileOpen(PopupMenu1, format, [this] { return playing_; });
 
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();

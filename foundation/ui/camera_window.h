@@ -39,7 +39,9 @@ class TFrmCamera : public QWidget {
   bool PreviewPlaying() const { return playing_; }
 
   QWidget* VideoWindow1 = nullptr;  // black video area
-  QMenu* PopupMenu1 = nullptr;      // "显示格式(&F)"
+  // "显示格式(&F)" (N_Format): the playing device and the size it plays
+  // at; greyed while the menu is open and nothing plays.
+  QMenu* PopupMenu1 = nullptr;
   // The note in the video area while no device is chosen.
   QLabel* LabNoCamera = nullptr;
 

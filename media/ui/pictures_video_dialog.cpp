@@ -33,6 +33,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/sound_output.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui/path_text.h"
 #include "platform/ui_services.h"
 #include "shapes/bitmap_transforms.h"
@@ -96,7 +97,9 @@ Tdlg_bmps_to_video::Tdlg_bmps_to_video(const TWorkFolders& folders, QWidget* par
   QMenu* file = menuBar->addMenu(Q("文件(&F)"_gbk));
   file->addAction(Q("添加图片(&O)"_gbk), this, [this] { AskAndAdd(); });
   file->addAction(Q("清空(&C)"_gbk), this, [this] { ClearList(); });
-  file->addAction(Q("删除图片(&S)"_gbk), this, [this] { OpenMakePanel(); });
+  // Removes the chosen picture as "删除文件" does (greyed while none is chosen).
+  EnableWhileOpen(file, file->addAction(Q("删除图片(&S)"_gbk), this, [this] { RemoveSelected(); }),
+                  [this] { return ListBox1->currentRow() >= 0; });
   file->addSeparator();
   QAction* close = file->addAction(Q("关闭(&X)"_gbk), this, [this] { this->close(); });
   close->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+X")));

@@ -468,6 +468,7 @@ void Tdlg_video_edit::BuildMenus() {
     }
     pickedVoice_ = v;
     pickedSecond_ = edit_.CurSecond;
+    DrawStrip();
   });
   StripMenu->addAction(Q("放下声音(&P)"_gbk), this, [this] {
     if (pickedVoice_ < 0 || pickedVoice_ >= static_cast<int>(edit_.Items.size())) {
@@ -501,6 +502,11 @@ void Tdlg_video_edit::BuildStripAndPaper() {
       if (i == edit_.CurSecond) {
         p.setPen(QPen(Qt::red, 2));
         p.drawRect(5, y, thumbW_, thumbH_);
+      }
+      // The second whose voice was picked up, until it is put down.
+      if (i == pickedSecond_) {
+        p.setPen(QPen(Qt::blue, 2, Qt::DashLine));
+        p.drawRect(9, y + 4, thumbW_ - 8, thumbH_ - 8);
       }
     }
   };

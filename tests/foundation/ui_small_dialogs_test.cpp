@@ -397,7 +397,14 @@ TEST(CameraWindow, OpensAndStaysBlackWithoutACamera) {
   EXPECT_TRUE(camera->LabNoCamera->isVisible()) << "the window says why it stays black";
   EXPECT_EQ(camera->LabNoCamera->text(), U("没有找到摄像头。"));
   ASSERT_EQ(camera->PopupMenu1->actions().size(), 1);
-  EXPECT_EQ(camera->PopupMenu1->actions()[0]->text(), U("显示格式(&F)"));
+  QAction* format = camera->PopupMenu1->actions()[0];
+  EXPECT_EQ(format->text(), U("显示格式(&F)"));
+  // Without a camera there is no format to show: greyed while the menu is
+  // open, enabled again when it closes.
+  Q_EMIT camera->PopupMenu1->aboutToShow();
+  EXPECT_FALSE(format->isEnabled());
+  Q_EMIT camera->PopupMenu1->aboutToHide();
+  EXPECT_TRUE(format->isEnabled());
 
   EXPECT_TRUE(camera->StopPreview());
   camera->close();  // calls CloseCameraPreview, which must not fail

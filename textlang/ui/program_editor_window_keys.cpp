@@ -208,8 +208,9 @@ void TProgramEditorWindow::BuildMenus() {
 
   // The developer's menu on the button row (the file hlxk.dpr in the
   // program folder): to_pro_list writes the prepared statement lines to
-  // the debug log; load takes the memo from c:\temp\pro.txt.  (The
-  // developer's third item "test" did nothing and is not offered.)
+  // the debug log; load takes the memo from pro.txt in the program work
+  // folder.  (The developer's third item "test" did nothing and is not
+  // offered.)
   TestMenu = new QMenu(this);
   TestMenu->setObjectName(QStringLiteral("TestMenu"));
   item(TestMenu, "toprolist1", "to_pro_list", [this] {
@@ -220,8 +221,12 @@ void TProgramEditorWindow::BuildMenus() {
   });
   if (c) {
     item(TestMenu, "load1", "load", [this] {
+      const AnsiString file = platform::JoinPath(TextEditorHost().ProTempDir(), "pro.txt");
       std::string text;
-      if (platform::ReadWholeFile("c:\\temp\\pro.txt", text)) SetMemoLines(TStringList(text));
+      if (platform::ReadWholeFile(file, text))
+        SetMemoLines(TStringList(text));
+      else
+        platform::Ui().ShowMessage("文件不存在:"_gbk + platform::DisplayPath(file), "提示"_gbk, platform::kMsgOk);
     });
   }
   Panel1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -230,12 +235,17 @@ void TProgramEditorWindow::BuildMenus() {
   });
 
   if (c) {
+    // The example programs of the help text, built once, when the menu
+    // first opens (the help text is loaded after the menus are made).
     DemoMenu = new QMenu(this);
     DemoMenu->setObjectName(QStringLiteral("DemoMenu"));
-    for (const AnsiString& name : Help.ExampleNames()) {
-      QAction* a = DemoMenu->addAction(MenuItemText(name));
-      connect(a, &QAction::triggered, this, [this, name] { LoadExample(name); });
-    }
+    connect(DemoMenu, &QMenu::aboutToShow, this, [this] {
+      if (!DemoMenu->isEmpty()) return;
+      for (const AnsiString& name : Help.ExampleNames()) {
+        QAction* a = DemoMenu->addAction(MenuItemText(name));
+        connect(a, &QAction::triggered, this, [this, name] { LoadExample(name); });
+      }
+    });
     connect(SpeedButton4, &QToolButton::clicked, this,
             [this] { DemoMenu->popup(QCursor::pos() + QPoint(2, 2)); });
   }

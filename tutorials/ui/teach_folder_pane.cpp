@@ -37,6 +37,7 @@
 #include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "tutorials/tutorial_state.h"
@@ -195,7 +196,9 @@ void TTeachFolderPane::BuildLists() {
   ListPath->setItemDelegate(new PaneRowDelegate(ListPath, [this](int row, bool selected, QString& text, QColor& c) {
     if (row < 0 || row >= folders_.Count()) return;
     const AnsiString& name = folders_[row];
-    text = Q(name);
+    const bool copied = !copiedFolder_.empty() &&
+                        EqualsNoCase(platform::JoinPath(platform::ExtractFileDir(folder_), name), copiedFolder_);
+    text = Q(name + (copied ? " [已复制]"_gbk : AnsiString()));
     const bool queued = teaching_.Queued(name);
     if (selected)
       c = queued ? QColor(255, 255, 0) : QColor(255, 255, 255);
@@ -228,7 +231,8 @@ void TTeachFolderPane::BuildLists() {
   ListFiles->setItemDelegate(new PaneRowDelegate(ListFiles, [this](int row, bool selected, QString& text, QColor& c) {
     if (row < 0 || row >= files_.Count()) return;
     const AnsiString& name = files_[row];
-    text = Q(name + (IsUsed(used_, name) ? " √"_gbk : AnsiString()));
+    text = Q(name + (IsUsed(used_, name) ? " √"_gbk : AnsiString()) +
+             (EqualsNoCase(name, effect_) ? " [效果图]"_gbk : AnsiString()));
     c = selected ? QColor(255, 255, 255) : Ext(name) == ".tzp" ? QColor(0, 0, 0) : QColor(18, 128, 28);
   }));
   ListFiles->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -342,9 +346,15 @@ void TTeachFolderPane::BuildFileMenu() {
     if (!name.empty()) ShowPhoneDownload(&editor_, FilePath(name));
   });
   FileMenu->addSeparator();
-  item("作为效果图(&T)"_gbk, [this] {
-    if (!SelectedFile().empty()) effect_ = SelectedFile();
-  });
+  // The effect document is marked in the list and named by the buttons
+  // that open it.
+  EnableWhileOpen(FileMenu, item("作为效果图(&T)"_gbk, [this] {
+                    if (SelectedFile().empty()) return;
+                    effect_ = SelectedFile();
+                    UpdateButtons();
+                    ListFiles->viewport()->update();
+                  }),
+                  [this] { return !SelectedFile().empty(); });
   item("重命名(&N)"_gbk, [this] { StartRename(); });
   QAction* toFolder = item("<--文件拷贝到文件夹"_gbk, [this] { CopyToSelectedFolder(); });
   item("复制(&C)"_gbk, [this] {
@@ -387,10 +397,13 @@ void TTeachFolderPane::BuildPathMenu() {
     memo.raise();
   });
   PathMenu->addSeparator();
-  item("复制文件夹"_gbk, [this] {
-    if (!SelectedFolder().empty())
-      copiedFolder_ = platform::JoinPath(platform::ExtractFileDir(folder_), SelectedFolder());
-  });
+  // The copied folder is marked in the list until another is copied.
+  EnableWhileOpen(PathMenu, item("复制文件夹"_gbk, [this] {
+                    if (SelectedFolder().empty()) return;
+                    copiedFolder_ = platform::JoinPath(platform::ExtractFileDir(folder_), SelectedFolder());
+                    ListPath->viewport()->update();
+                  }),
+                  [this] { return !SelectedFolder().empty(); });
   QAction* pasteFolder = item("粘贴文件夹"_gbk, [this] { PasteFolder(); });
   QAction* pasteFiles = item("粘贴文件"_gbk, [this] {
     if (!SelectedFolder().empty())
@@ -563,8 +576,12 @@ void TTeachFolderPane::StepRowSelected(bool sameRow) {
 }
 
 void TTeachFolderPane::UpdateButtons() {
-  if (openEffect_ != nullptr) openEffect_->setEnabled(!effect_.empty());
-  if (auto* b = editor_.findChild<QToolButton*>(QStringLiteral("SB_Open_HL"))) b->setEnabled(!effect_.empty());
+  const QString effectHint = Q(effect_.empty() ? "打开效果图"_gbk : "打开效果图:"_gbk + effect_);
+  for (QToolButton* b : {openEffect_, editor_.findChild<QToolButton*>(QStringLiteral("SB_Open_HL"))}) {
+    if (b == nullptr) continue;
+    b->setEnabled(!effect_.empty());
+    b->setToolTip(effectHint);
+  }
   if (openLast_ != nullptr) {
     openLast_->setEnabled(!last_.empty());
     openLast_->setToolTip(Q(last_.empty() ? "打开上次"_gbk : "打开上次:"_gbk + last_));

@@ -23,6 +23,7 @@
 #include "document/page.h"
 #include "editor/ui/list_command_dialogs.h"
 #include "editor/ui/main_window_fixture.h"
+#include "editor/ui/paper_widget.h"
 #include "foundation/ui/yes_no_popup.h"
 #include "support/modal_answers.h"
 
@@ -75,6 +76,65 @@ TEST_F(ListMenusTest, TheLayerListMenuShowsAndTogglesTheLayerFlags) {
   RightClick("LayerList");
   EXPECT_FALSE(layers->isVisible()) << "the tracing popup opens instead";
   window->Form().TracingFolder.clear();
+}
+
+// The popups grey the items that need a page before or after, held pages,
+// a held layer, a voice point to go to, or shapes on the layer; taking a
+// layer or a voice says where to put it down.
+TEST_F(ListMenusTest, ThePopupsGreyWhatCannotActAndTakingSaysWhereToPutDown) {
+  using namespace hlxk::literals;
+  TForm1& form = window->Form();
+  QMenu* pages = Menu("PagePopup");
+  QMenu* layers = Menu("LayerPopup");
+  QMenu* paper = window->Paper()->PopupMenu1();
+  const auto offered = [](QMenu* menu, QAction* item) {
+    Q_EMIT menu->aboutToShow();
+    const bool enabled = item->isEnabled();
+    Q_EMIT menu->aboutToHide();
+    EXPECT_TRUE(item->isEnabled()) << "enabled again when the menu closes";
+    return enabled;
+  };
+  const auto page = [&](const char* name) { return offered(pages, Item(pages, name)); };
+  // One empty page: nothing before or after it, nothing held.
+  for (const char* name : {"N1", "NE1", "N76", "B5", "NP1", "N11", "A4", "U2", "Z3", "N141", "N28", "N116", "J3"})
+    EXPECT_FALSE(page(name)) << name;
+  EXPECT_TRUE(page("A5"));
+  EXPECT_FALSE(offered(layers, Item(layers, "N_PutLayer")));
+  EXPECT_FALSE(offered(paper, Item(paper, "M_SelectAll")));
+  EXPECT_FALSE(offered(paper, Item(paper, "M_MergeAll")));
+  EXPECT_FALSE(offered(paper, Item(paper, "N_Lock_no")));
+
+  // Three pages, the middle one current, a shape on the first and a voice
+  // on the last.
+  form.AppendNewPage();
+  form.AppendNewPage();
+  form.ShowPage(0);
+  form.AddElement(100, 100, 40, 40, 2, {}, {}, false, false);
+  TP& last = *form.Doc.Page(2);
+  last.ParseRawText();
+  last.voice_txt = "你好"_gbk;
+  form.ShowPage(1);
+  EXPECT_TRUE(page("N1")) << "the page before has shapes in this layer";
+  EXPECT_FALSE(page("NE1")) << "the page after has none";
+  for (const char* name : {"N76", "B5", "NP1", "U2", "N141", "N116"}) EXPECT_TRUE(page(name)) << name;
+  EXPECT_FALSE(page("J3")) << "no voice before";
+  Item(pages, "N116")->trigger();
+  EXPECT_EQ(form.Doc.CurPage, 2);
+  EXPECT_TRUE(page("J3") == false && page("N116") == false) << "no other voice point";
+  // Taking the voice says where to put it.
+  Item(pages, "N29")->trigger();
+  EXPECT_EQ(form.HeldSoundPage, 2);
+  EXPECT_EQ(form.Messages.PnFloat.caption, "声音已提取，到要放下的页选【----放下声音】。"_gbk);
+  form.HeldPagesText = form.Doc.Page(0)->GetText(false);
+  EXPECT_TRUE(page("N28"));
+
+  form.ShowPage(0);
+  EXPECT_TRUE(offered(paper, Item(paper, "M_SelectAll")));
+  EXPECT_TRUE(offered(paper, Item(paper, "M_MergeAll")));
+  Item(layers, "N_GetLayer")->trigger();
+  EXPECT_EQ(form.Messages.PnFloat.caption, "图层已提取，右击图层选【放下图层】放下。"_gbk);
+  EXPECT_TRUE(offered(layers, Item(layers, "N_PutLayer")));
+  EXPECT_TRUE(offered(layers, Item(layers, "N_PutLayerB")));
 }
 
 // 图层 → 描摹图层 switches the current layer's tracing flag both ways, says

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -67,6 +69,25 @@ TEST_F(PicturesVideoWindow, ListCommandsKeepTheSelectionWhereTheUserLooks) {
   w.RemoveSelected();
   EXPECT_EQ(w.ListBox1->currentRow(), 0);
   EXPECT_EQ(Names(w), (std::vector<AnsiString>{"a.png", "b.png"}));
+  // The file menu's "删除图片(&S)" removes the chosen picture; greyed while
+  // none is chosen.
+  QMenu* file = w.findChild<QMenuBar*>()->actions()[0]->menu();
+  QAction* remove = nullptr;
+  for (QAction* a : file->actions())
+    if (a->text() == Q("删除图片(&S)"_gbk)) remove = a;
+  ASSERT_NE(remove, nullptr);
+  w.ListBox1->setCurrentRow(1);
+  Q_EMIT file->aboutToShow();
+  EXPECT_TRUE(remove->isEnabled());
+  Q_EMIT file->aboutToHide();
+  remove->trigger();
+  EXPECT_EQ(Names(w), (std::vector<AnsiString>{"a.png"}));
+  EXPECT_TRUE(w.MakePanel->isHidden()) << "no make panel";
+  w.ListBox1->setCurrentRow(-1);
+  Q_EMIT file->aboutToShow();
+  EXPECT_FALSE(remove->isEnabled());
+  Q_EMIT file->aboutToHide();
+  w.AddFiles({b});
   // Adding to a list that is not empty keeps the size of its first picture.
   w.AddFiles({c});
   EXPECT_EQ(w.VideoWidth, 40);

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -82,6 +86,35 @@ TEST_F(VideoEditWindowTest, TextPlacedDraggedAndItsSecondChosen) {
   EXPECT_EQ(e.CurSecond, 2);
   EXPECT_FALSE(e.Items[0]->Changed) << "the thumbnails it touched were refreshed";
 
+  // "提取声音(&V)" picks the voice of the second up, and the strip shows
+  // which second it came from until "放下声音(&P)" puts it on another.
+  QAction* pick = w.StripMenu->actions()[1];
+  QAction* put = w.StripMenu->actions()[2];
+  ASSERT_EQ(pick->text(), Q("提取声音(&V)"_gbk));
+  ASSERT_EQ(put->text(), Q("放下声音(&P)"_gbk));
+  const std::size_t voice = e.Items.size();
+  e.AddVoiceItem("voice", "你好"_gbk, 0, 0);
+  QApplication::processEvents();
+  const QImage unpicked = w.PaperList->grab().toImage();
+  pick->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(ui.messages.empty());
+  const QImage picked = w.PaperList->grab().toImage();
+  EXPECT_NE(picked, unpicked) << "the strip marks the picked second";
+  // The mark: blue inside the thumbnail of the picked second.
+  const int y = 2 * row + 4;
+  int blue = 0;
+  for (int x = 12; x < 80; ++x) blue += picked.pixelColor(x, y) == QColor(Qt::blue);
+  EXPECT_GT(blue, 0);
+  QTest::mousePress(w.PaperList, Qt::LeftButton, {}, QPoint(20, 10));
+  QTest::mouseRelease(w.PaperList, Qt::LeftButton, {}, QPoint(20, 10));
+  put->trigger();
+  EXPECT_EQ(e.Items[voice]->bg_time, 0);
+  put->trigger();
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "没有提取声音"_gbk) << "put down once";
+  ui.messages.clear();
+
   // Playback shows the first frame of every second, then stops by itself.
   QTest::mouseClick(w.SB_Play, Qt::LeftButton);
   EXPECT_TRUE(w.SB_Stop->isVisible());
@@ -102,7 +135,7 @@ TEST_F(VideoEditWindowTest, TextPlacedDraggedAndItsSecondChosen) {
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().text, "文件打开不正确"_gbk);
   EXPECT_EQ(e.SecondCount(), 3);
-  EXPECT_EQ(e.Items.size(), 1u);
+  EXPECT_EQ(e.Items.size(), 2u);  // the text and the voice
   EXPECT_EQ(e.FrameFolder, temp + "\\vedit");
 }
 

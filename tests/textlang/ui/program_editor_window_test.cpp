@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QScreen>
@@ -119,6 +120,28 @@ TEST_F(EditorWindowTest, ANewCLikeEditorHoldsTheMainTemplateAndColoursIt) {
   QTextCursor c(first);
   c.insertText(QStringLiteral("x"));
   EXPECT_TRUE(first.layout()->formats().isEmpty());
+  w.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, TheExampleMenuOffersTheHelpsExamplesAndOnePutsItsProgramIn) {
+  Tdlg_program w;
+  ASSERT_NE(w.DemoMenu, nullptr);
+  Q_EMIT w.DemoMenu->aboutToShow();
+  Q_EMIT w.DemoMenu->aboutToShow();  // built once
+  QStringList captions;
+  for (QAction* a : w.DemoMenu->actions()) captions << a->text();
+  EXPECT_EQ(captions, QStringList({U("移动的方块"), U("彩色图形"), U("鼠标画点")}));
+  w.DemoMenu->actions()[0]->trigger();
+  const AnsiString program = w.MemoLines().Text();
+  EXPECT_NE(program.find("//画一个方块，让它向右移动\r\nint main()"_gbk), AnsiString::npos) << program;
+  EXPECT_NE(program.find("xk_move(10,0);"), AnsiString::npos);
+  EXPECT_FALSE(w.Modified());
+  // A changed program is kept while the save question is cancelled.
+  w.SetMemoLines(TStringList("int a;"));
+  w.SetModified(true);
+  ui.answers.push_back(platform::kIdCancel);
+  w.DemoMenu->actions()[1]->trigger();
+  EXPECT_EQ(w.MemoLines().Text(), "int a;\r\n");
   w.SetModified(false);
 }
 

@@ -180,6 +180,62 @@ TEST_F(TeachFolderPaneTest, UsedFileMarkedOnceAndDeletingItAsks) {
   EXPECT_EQ(Pane().Files().Text(), TStringList("002.sc").Text());
 }
 
+// The item of the menu with that caption.
+QAction* MenuItem(QMenu* menu, const char* caption) {
+  for (QAction* a : menu->actions())
+    if (platform::QStringToGbk(a->text()) == platform::Utf8ToGbk(caption)) return a;
+  return nullptr;
+}
+
+// Whether the item is offered when the menu opens.
+bool OfferedWhenOpen(QMenu* menu, QAction* item) {
+  Q_EMIT menu->aboutToShow();
+  const bool enabled = item->isEnabled();
+  Q_EMIT menu->aboutToHide();
+  return enabled;
+}
+
+TEST_F(TeachFolderPaneTest, TheEffectDocumentAndTheCopiedFolderAreShown) {
+  Put(Lesson("1", "001.hl"));
+  Put(Lesson("1", "002.hl"));
+  Put(Lesson("2", "a.sc"));
+  ChooseFolder(Lesson("1"));
+  Pane().UpdateButtons();
+  EXPECT_EQ(Button("SB_Open_HL")->toolTip(), Q("打开效果图:001.hl"_gbk));
+
+  // "作为效果图(&T)": greyed without a chosen file; the chosen one becomes
+  // the effect document, named by the buttons and marked in the list.
+  QAction* effect = MenuItem(Pane().FileMenu, "作为效果图(&T)");
+  ASSERT_NE(effect, nullptr);
+  Pane().ListFiles->setCurrentRow(-1);
+  EXPECT_FALSE(OfferedWhenOpen(Pane().FileMenu, effect));
+  Pane().SelectFile("002.hl");
+  EXPECT_TRUE(OfferedWhenOpen(Pane().FileMenu, effect));
+  const QImage before = Pane().ListFiles->viewport()->grab().toImage();
+  effect->trigger();
+  EXPECT_EQ(Pane().EffectDocument(), "002.hl");
+  for (const char* name : {"SB_Open_HL", "SB_Open_HLB"}) EXPECT_EQ(Button(name)->toolTip(), Q("打开效果图:002.hl"_gbk)) << name;
+  QApplication::processEvents();
+  EXPECT_NE(Pane().ListFiles->viewport()->grab().toImage(), before) << "the list marks the effect document";
+
+  // "复制文件夹": greyed without a chosen folder; the copied one is marked
+  // and "粘贴文件夹" is offered.
+  Pane().ToggleFolderList();  // shown and filled
+  QAction* copy = MenuItem(Pane().PathMenu, "复制文件夹");
+  QAction* paste = MenuItem(Pane().PathMenu, "粘贴文件夹");
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(paste, nullptr);
+  Pane().ListPath->setCurrentRow(-1);
+  EXPECT_FALSE(OfferedWhenOpen(Pane().PathMenu, copy));
+  EXPECT_FALSE(OfferedWhenOpen(Pane().PathMenu, paste));
+  Pane().SelectFolder("2");
+  const QImage folders = Pane().ListPath->viewport()->grab().toImage();
+  copy->trigger();
+  QApplication::processEvents();
+  EXPECT_NE(Pane().ListPath->viewport()->grab().toImage(), folders) << "the list marks the copied folder";
+  EXPECT_TRUE(OfferedWhenOpen(Pane().PathMenu, paste));
+}
+
 TEST_F(TeachFolderPaneTest, AttachingReplacesOrAppendsTheStepsFiles) {
   Put(Lesson("1", "001.hl"));
   Put(Lesson("1", "002.sc"));

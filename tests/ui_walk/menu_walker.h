@@ -1,0 +1,289 @@
+// Walking menus of the program's windows: the windows as the program makes
+// them, with the windowed services answering every question "cancel" and
+// noting it; each item is triggered and what a user could see before and
+// after is compared (the document, the page and layer in use, the windows,
+// the main window's picture and title, the clipboard, the armed tool).
+// Dialogs and popups that open are closed at once, windows that open are
+// closed before the next item.
+#pragma once
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/page.h"
+#include "foundation/ui/desktop_opener.h"
+#include "foundation/ui/qt_ui_services.h"
+#include "media/phone_shares.h"
+#include "platform/gbk.h"
+#include "ui_walk/program_windows.h"
+
+namespace hlxk::testing_support {
+
+// The windowed services with every question answered "cancel" and noted.
+class AnsweringUi : public platform::QtUiServices {
+ public:
+  int ShowMessage(const AnsiString& text, const AnsiString&, int type) override {
+    Note("message " + text);
+    return Cancel(type);
+  }
+  int ShowMessageWithDetails(const AnsiString& text, const AnsiString&, const AnsiString&, int type) override {
+    Note("message " + text);
+    return Cancel(type);
+  }
+  void ShowStatusHint(const AnsiString& text) override {
+    if (!text.empty()) Note("hint " + text);
+    QtUiServices::ShowStatusHint(text);
+  }
+  AnsiString AskOpenFileName(platform::FileDialogRequest&) override {
+    Note("open-file question");
+    return {};
+  }
+  std::vector<AnsiString> AskOpenFileNames(platform::FileDialogRequest&) override {
+    Note("open-files question");
+    return {};
+  }
+  AnsiString AskSaveFileName(platform::FileDialogRequest&) override {
+    Note("save-file question");
+    return {};
+  }
+  AnsiString AskFolderName(const AnsiString&, const AnsiString&) override {
+    Note("folder question");
+    return {};
+  }
+  void ProgressStart(const AnsiString& caption, int steps) override {
+    Note("progress " + caption);
+    QtUiServices::ProgressStart(caption, steps);
+  }
+  std::string Take() { return std::exchange(noted_, {}); }
+  // What the desktop was asked to show (a folder, a page).
+  bool Open(const QUrl& url) {
+    if (noted_.empty()) noted_ = "desktop " + url.toString().toStdString();
+    return true;
+  }
+
+ private:
+  static int Cancel(int type) {
+    switch (type) {
+      case platform::kMsgYesNo: return platform::kIdNo;
+      case platform::kMsgOk: return platform::kIdOk;
+      default: return platform::kIdCancel;
+    }
+  }
+  void Note(const AnsiString& what) {
+    if (noted_.empty()) noted_ = platform::GbkToUtf8(what);
+  }
+  std::string noted_;
+};
+
+// What a user could see of the main window.
+struct TWindowSeen {
+  std::string document;
+  int page = -1, layer = -1, pages = 0;
+  QSet<QWidget*> windows;
+  QImage picture;
+  QString title;
+  QStringList clipboard;  // the formats and the text
+  int tool = 0;           // the armed tool, with its cursor
+};
+
+// The program's main window shown at the laptop's size, with the walk's
+// answers installed.
+class MainWindowWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPhoneShareAddressSource([] { return AnsiString("127.0.0.1"); });
+    SetPhoneSharePort(0);
+    SetDesktopOpener([this](const QUrl& url) { return ui.Open(url); });
+    program = std::make_unique<ProgramWindows>(&ui);
+    window = program->window.get();
+    window->SkipStartChoice();
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1366, 768);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    // Dialogs that open modally are closed at once, popups too.
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [this] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        NoteShown("popup", popup);
+        popup->close();
+      }
+      // The yes/no popup at the cursor waits in a loop of its own.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("hlxk::Tdlg_yesno")) {
+          NoteShown("popup", w);
+          qobject_cast<QDialog*>(w)->reject();
+        }
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        NoteShown("dialog", modal);
+        if (auto* d = qobject_cast<QDialog*>(modal))
+          d->reject();
+        else
+          modal->close();
+      }
+    });
+    closer.start();
+  }
+  void TearDown() override {
+    closer.stop();
+    program.reset();
+    SetPhoneShareAddressSource(nullptr);
+    SetPhoneSharePort(kPhonePort);
+    SetDesktopOpener(nullptr);
+  }
+
+  void NoteShown(const char* kind, QWidget* w) {
+    if (shown.empty())
+      shown = std::string(kind) + " " + w->metaObject()->className() + " " + w->windowTitle().toStdString();
+  }
+
+  TWindowSeen See() {
+    TForm1& f = window->Form();
+    TWindowSeen s;
+    s.document = f.Doc.DocumentFileBytes(f.Doc.WriteAllPages());
+    s.page = f.Doc.CurPage;
+    s.pages = f.Doc.PageCount;
+    if (TP* p = f.CurrentPage()) s.layer = p->CurrentLayer;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w != window) s.windows.insert(w);
+    s.picture = window->grab().toImage();
+    s.title = window->windowTitle();
+    s.tool = f.ToolMode;
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
+      s.clipboard = data->formats();
+      s.clipboard << data->text();
+      if (data->hasImage()) s.clipboard << QString::number(qvariant_cast<QImage>(data->imageData()).cacheKey());
+    }
+    return s;
+  }
+
+  // How the program reacted to the item; empty when it did not.
+  std::string Trigger(QAction* action) {
+    TForm1& f = window->Form();
+    f.Messages.PnFloat.caption.clear();
+    f.Messages.PnFootHint.caption.clear();
+    ui.Take();
+    shown.clear();
+    const bool checked = action->isChecked();
+    // Choosing the chosen one of a set of choices is no change to see.
+    if (checked && action->actionGroup() != nullptr && action->actionGroup()->isExclusive()) return "chosen";
+    const TWindowSeen before = See();
+    action->trigger();
+    QTest::qWait(150);
+    std::string said = ui.Take();
+    if (said.empty() && !shown.empty()) said = shown;
+    if (said.empty() && !f.Messages.PnFloat.caption.empty())
+      said = "float " + platform::GbkToUtf8(f.Messages.PnFloat.caption);
+    if (said.empty() && !f.Messages.PnFootHint.caption.empty())
+      said = "foot " + platform::GbkToUtf8(f.Messages.PnFootHint.caption);
+    const TWindowSeen after = See();
+    // New windows are closed again.
+    for (QWidget* w : after.windows) {
+      if (before.windows.contains(w)) continue;
+      if (said.empty()) said = std::string("window ") + w->metaObject()->className();
+      w->close();
+    }
+    QApplication::processEvents();
+    if (!window->isVisible()) {
+      window->show();
+      if (said.empty()) said = "closed";
+    }
+    if (!said.empty()) return said;
+    if (action->isChecked() != checked) return "checked";
+    if (after.document != before.document) return "document";
+    if (after.page != before.page || after.layer != before.layer || after.pages != before.pages) return "page";
+    if (after.title != before.title) return "title";
+    if (after.picture != before.picture) return "picture";
+    if (after.clipboard != before.clipboard) return "clipboard";
+    if (after.tool != before.tool) return "tool";
+    return {};
+  }
+
+  // The menu and its submenus as they open (filled, greyed and shown as
+  // their owners set them) and as they close again.
+  static void Open(QMenu* menu) {
+    Q_EMIT menu->aboutToShow();
+    for (QAction* a : menu->actions())
+      if (a->menu() != nullptr && a->isVisible() && a->isEnabled()) Open(a->menu());
+  }
+  static void Close(QMenu* menu) {
+    for (QAction* a : menu->actions())
+      if (a->menu() != nullptr) Close(a->menu());
+    Q_EMIT menu->aboutToHide();
+  }
+  // Every item of the open menu and its open submenus that can be chosen,
+  // with its path.
+  static void Collect(QMenu* menu, const QString& path, std::vector<std::pair<QString, QPointer<QAction>>>& out) {
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+      const QString here = path + " / " + a->text();
+      if (a->menu() != nullptr)
+        Collect(a->menu(), here, out);
+      else
+        out.emplace_back(here, a);
+    }
+  }
+
+  // Opens the popup as `open` does, after `prepare`, and triggers each item
+  // it offers, each on a popup opened again after `prepare`; an item greyed
+  // or hidden then is skipped.  Returns the items that did not react (each
+  // noted with HLXK_MENU_WALK_LOG set) and adds each item tried to `tried`.
+  std::vector<std::string> WalkPopup(QMenu* popup, const std::function<void()>& prepare,
+                                     const std::function<void()>& open, std::vector<std::string>* tried = nullptr) {
+    std::vector<std::pair<QString, QPointer<QAction>>> items;
+    prepare();
+    open();
+    Collect(popup, popup->objectName(), items);
+    Close(popup);
+    std::vector<std::string> silent;
+    for (const auto& [path, action] : items) {
+      if (action.isNull()) continue;
+      prepare();
+      QApplication::processEvents();
+      open();
+      std::string how;
+      if (action->isEnabled() && action->isVisible()) {
+        Close(popup);  // the menu closes as the item is chosen
+        how = Trigger(action);
+      } else {
+        Close(popup);
+        how = "greyed";
+      }
+      if (tried != nullptr) tried->push_back(path.toStdString());
+      if (std::getenv("HLXK_MENU_WALK_LOG") != nullptr)
+        std::printf("%-70s %s\n", path.toStdString().c_str(), how.empty() ? "-- NOTHING" : how.c_str());
+      if (how.empty()) silent.push_back(path.toStdString());
+    }
+    return silent;
+  }
+
+  AnsweringUi ui;
+  std::unique_ptr<ProgramWindows> program;
+  MainWindow* window = nullptr;
+  QTimer closer;
+  std::string shown;
+};
+
+}  // namespace hlxk::testing_support
