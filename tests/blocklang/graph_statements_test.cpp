@@ -222,6 +222,32 @@ TEST_F(GraphStatements, RandomMovesStayInTheirRange) {
   }
 }
 
+TEST_F(GraphStatements, PlaceStatementsGoToTheTargetTheMouseOrAnEdge) {
+  fakes::ScopedRandom useRandom(random_);
+  TG& ball = AddSquare("ball", 10, 10, 10);
+  xk_->xk_select("ball");
+  xk_->TargetX = 40;
+  xk_->TargetY = 30;
+  Run({"目标位置=X偏移:5,Y偏移:-4"});
+  EXPECT_EQ(ball.CenterPoint(), (TPoint{45, 26})) << "the target plus the offsets";
+  // The event's point, or the paper's edge beside it by the place word.
+  Load({"鼠标位置=位置:中"});
+  graph.RunGraphStatements(0, "20,15");
+  EXPECT_EQ(ball.CenterPoint(), (TPoint{20, 15}));
+  Load({"鼠标位置=位置:上"});
+  graph.RunGraphStatements(0, "20,15");
+  EXPECT_EQ(ball.CenterPoint(), (TPoint{20, 0})) << "on the top edge";
+  // 右: the right edge at a random height (H - rnd(H)).
+  random_.ints = {10};
+  Run({"随机位置=初值:右"});
+  EXPECT_EQ(ball.CenterPoint(), (TPoint{kW, kH - 10}));
+  // The whole layer: the paper's centre goes to the target.
+  TG& rock = AddSquare("rock", 0, 0, 10);
+  const TPoint before = rock.CenterPoint();
+  Run({"图层移到目标=次数:1,速度:快速"});
+  EXPECT_EQ(rock.CenterPoint(), (TPoint{before.x + 40 - kW / 2, before.y + 30 - kH / 2}));
+}
+
 TEST_F(GraphStatements, TrackLineMotionGoesToTheElementSelectedBeforeTheLoad) {
   AddSquare("ball", 0, 0, 10);
   xk_->xk_select("ball");
