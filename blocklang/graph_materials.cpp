@@ -488,11 +488,8 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
     case Mat::kClearCanvas:
     case Mat::kClearDesignCanvas:
       if (it->second == Mat::kClearCanvas) g.RunContext().DrawingHandShown = false;
-      if (first == "含背景"_gbk) {
-        if (xk.Page) xk.Page->ResetToEmptyLayer();
-      } else {
-        xk.ClearCurrentLayer();
-      }
+      // Track lines and long-lived elements stay unless the background goes too.
+      if (xk.Page) xk.ClearCanvas(values);
       g.RunContext().NeedsRedraw = true;
       g.NameRegistry.Clear();
       xk.CopyCounters.Clear();

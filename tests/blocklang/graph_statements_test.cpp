@@ -104,6 +104,18 @@ TEST_F(GraphStatements, DeletingEveryMaterialEmptiesRegistryAndCounters) {
   EXPECT_TRUE(xk_->CopyCounters.Empty());
 }
 
+TEST_F(GraphStatements, ClearingTheCanvasKeepsLongLivedElementsUnlessTheBackgroundGoes) {
+  for (const char* word : {"不含背景", "含背景"}) {
+    SCOPED_TRACE(word);
+    Run({"调出素材=名称:rock,大小:,坐标X:,坐标Y:,|存活:,前后位置:,进入模式:,同名替换:"});
+    AddSquare("sun", 5, 5, 10).long_live = true;
+    Run({(std::string("画布清空=方式:") + word).c_str()});
+    EXPECT_EQ(Live("rock"), 0);
+    EXPECT_EQ(Live("sun"), std::string(word) == "不含背景" ? 1 : 0);
+    EXPECT_EQ(Registry(), "");
+  }
+}
+
 TEST_F(GraphStatements, DeletingByNamePrunesTheRegistry) {
   Run({"调出素材=名称:rock,大小:,坐标X:,坐标Y:,|存活:,前后位置:,进入模式:,同名替换:",
        "调出素材=名称:star,大小:,坐标X:,坐标Y:,|存活:,前后位置:,进入模式:,同名替换:",
