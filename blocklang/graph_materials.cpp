@@ -301,10 +301,9 @@ void LoadMaterialStatement(TPro_Graph& g, const TGraphLine& line, const std::vec
     int n = MaterialGroupCount(name);
     if (n == 0) {
       person = true;
-      bool known = false;
-      for (const AnsiString& actor : xk.ActorList)
-        if (actor == name) known = true;
-      if (!known) xk.ActorList.Add(name);
+      // A person: one of the run's actors, and a recent role when it is
+      // the user's own material.
+      xk.NoteActor(name);
       n = 1;
     }
     TmyFun r;
