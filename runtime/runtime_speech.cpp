@@ -351,10 +351,6 @@ bool TXK::ReleaseBackgroundPlayer() {
   return was_playing;
 }
 
-// The players keep their names, now of their silent placeholders, so the
-// program's own sound files are free for the editors that change them.
-void TXK::ReleasePlayerFiles() { PointPlayersAtPlaceholders(); }
-
 void TXK::PointPlayersAtPlaceholders() {
   for (const int channel : {platform::kVoiceChannel, platform::kBackgroundChannel}) {
     platform::TSoundOutput& player = platform::SoundOutput(channel);

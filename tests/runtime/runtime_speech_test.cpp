@@ -228,11 +228,6 @@ TEST_F(RuntimeSpeechTest, BackgroundSoundIsListedWhenRecordingAndPlayedLive) {
   xk_->PlaySoundAtTime("1,");
   EXPECT_EQ(plays_.lines, TStringList("1:music.wav@1500\r\n1:music.wav@2500L\r\n"));
   EXPECT_EQ(platform::SoundOutput(platform::kBackgroundChannel).FileName(), music);
-  // Releasing the files points the player at its placeholder, so it no
-  // longer holds the music; the idle voice player is left alone.
-  xk_->ReleasePlayerFiles();
-  EXPECT_EQ(platform::SoundOutput(platform::kBackgroundChannel).FileName(), TXK::BaseWavPath(3));
-  EXPECT_TRUE(platform::SoundOutput(platform::kVoiceChannel).FileName().empty());
 
   // A missing background sound ends silently.
   EXPECT_TRUE(xk_->Call("xk_playsound_bk", "gone.wav").Ok());
