@@ -653,21 +653,6 @@ void TForm1::RefreshLayerList() {
 
 // --- Full screen ---------------------------------------------------------------------------------
 
-void TForm1::RenderToScreen(bool full_screen) {
-  if (CurrentPage() == nullptr) return;
-  TBitmap* target = full_screen ? MediaServices().FullScreenPicture() : nullptr;
-  if (full_screen && target == nullptr) return;
-  if (target == nullptr) target = PaperBmp.get();
-  if (target == nullptr) return;
-  DrawPageTo(*target, Doc.CurPage, true, false, false, true);
-  if (full_screen) {
-    MediaServices().FullScreenPaint();
-  } else {
-    PaperPaint();
-  }
-  FrameDrawnFlag = true;
-}
-
 void TForm1::UpdateHoverMark(int x, int y) {
   TP* page = CurrentPage();
   if (page == nullptr) return;
@@ -692,8 +677,6 @@ void TForm1::SetPaperSize(int width, int height) {
   ResizePaper(width, height, false);
   PageThumbHeight = PageThumbHeightFor(width, height);
 }
-
-void TForm1::RestorePaperSize() { SetPaperSize(SavedPaperWidth, SavedPaperHeight); }
 
 void TForm1::ResizePaper(int w, int h, bool left_aligned) {
   if (w <= 0 || h <= 0) return;

@@ -652,11 +652,19 @@ void MainWindow::BuildMenus() {
   });
   connect(view, &QMenu::aboutToShow, this, [this] { N_Layer->setChecked(form_.N_Layer); });
   M_locateline_hide = view->addAction(Q("隐藏定位线(&I)"_gbk));
+  M_locateline_hide->setObjectName(QStringLiteral("M_locateline_hide"));
   M_locateline_hide->setCheckable(true);
-  connect(M_locateline_hide, &QAction::toggled, this, [this](bool on) {
-    form_.M_locateline_hide = on;
-    form_.RenderPage();
+  // The item shows the switch and names what it does next; adding a
+  // locate line shows them all again.
+  const auto showLocateSwitch = [this] {
+    M_locateline_hide->setChecked(form_.M_locateline_hide);
+    if (!form_.LocateHideCaption.empty()) M_locateline_hide->setText(Q(form_.LocateHideCaption));
+  };
+  connect(M_locateline_hide, &QAction::triggered, this, [this, showLocateSwitch] {
+    form_.M_locateline_hideClick();
+    showLocateSwitch();
   });
+  connect(view, &QMenu::aboutToShow, this, showLocateSwitch);
 
   // The programming languages: the block editor and the text-language
   // editors.

@@ -26,6 +26,7 @@ class QLabel;
 class QProgressBar;
 class QScrollArea;
 class QTimer;
+class QToolButton;
 
 namespace hlxk {
 
@@ -169,8 +170,6 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
  public:
   // The history menu "历史文件(&H)" (popped up by the drawing start choice).
   QMenu* HistoryMenu() const { return M_His; }
-  // The widget over the paper that shows the short-lived tool feedback.
-  QWidget* PaperFeedbackView() const { return paperFeedback_; }
   // The layer list beside the paper.
   QWidget* LayerListView() const { return LayerList; }
   // The paper's cursor for a cursor code (TForm1::PaperCursor): a
@@ -279,6 +278,8 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   // --- Element panels, floating messages, small boxes (main_window_panels.cpp) -------------
  public:
   void SelectionPanelsChanged() override;
+  // "作为背景" over the top right of a pasted picture while AsBackShown.
+  void PasteButtonsChanged() override;
   void PanelMenu(const AnsiString& menu, int tag) override;
   void MessagePanelsChanged() override;
   TPoint CursorInClient() override;
@@ -298,6 +299,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   void BuildElementPanels();
   ElementPanelHost* panelHost_ = nullptr;
   QLabel* PnFloat = nullptr;
+  QToolButton* SB_As_Back = nullptr;  // made at the first pasted picture
   // The model timers' starts the QTimers were last started for.
   bool footHintShown_ = false;
   std::map<QString, QMenu*> panelMenus_;

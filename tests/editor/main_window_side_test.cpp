@@ -359,35 +359,6 @@ TEST_F(MainWindowSideTest, LayerListRowsShowEachLayerAlone) {
   EXPECT_EQ(form.UnderlayBmp->Canvas->Pixels(300, 300), RGB(0, 0, 255));
 }
 
-TEST_F(MainWindowSideTest, RenderToScreenDrawsTheFrameAndFlagsIt) {
-  form.SetView(&view);
-  const int& paints = view.paperPaints;
-  TBitmap full(form.PaperWidth, form.PaperHeight);
-  form.CurrentPage()->BackColor = RGB(0, 90, 0);
-  FrameDrawnFlag = false;
-  form.RenderToScreen(true);
-  EXPECT_FALSE(FrameDrawnFlag) << "no full-screen window";
-  struct FullScreen : TMediaServices {
-    explicit FullScreen(TBitmap& picture) : picture_(picture) {}
-    TBitmap* FullScreenPicture() override { return &picture_; }
-    void FullScreenPaint() override { ++paints; }
-    TBitmap& picture_;
-    int paints = 0;
-  } full_screen(full);
-  fakes::ScopedMedia use_full_screen(full_screen);
-  const int& full_paints = full_screen.paints;
-  form.RenderToScreen(true);
-  EXPECT_TRUE(FrameDrawnFlag);
-  EXPECT_EQ(full_paints, 1);
-  EXPECT_EQ(full.Canvas->Pixels(300, 300), RGB(0, 90, 0));
-  FrameDrawnFlag = false;
-  form.RenderToScreen(false);
-  EXPECT_TRUE(FrameDrawnFlag);
-  EXPECT_EQ(paints, 1);
-  EXPECT_EQ(Paper(300, 300), RGB(0, 90, 0));
-  EXPECT_EQ(Paper(0, 5), RGB(180, 180, 180)) << "with the frame";
-}
-
 // --- "File" backgrounds -----------------------------------------------------------------------
 
 // A page of another document serves as background: its groups are painted
