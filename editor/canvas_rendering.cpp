@@ -475,21 +475,6 @@ void TForm1::DrawStampAreaPreview() {
   View().PaperPaint();
 }
 
-void TForm1::PaintPaperFeedback(TCanvas& c) const {
-  if (PaperFeedback.kind == TPaperFeedback::kNone) return;
-  c.Pen->Style = platform::psSolid;
-  c.Pen->Mode = platform::pmCopy;
-  c.Pen->Color = PaperFeedback.colour;
-  c.Pen->Width = PaperFeedback.width;
-  c.Brush->Style = platform::bsClear;
-  if (PaperFeedback.kind == TPaperFeedback::kRect)
-    c.Rectangle(PaperFeedback.rect);
-  else
-    c.Ellipse(PaperFeedback.rect);
-  c.Brush->Style = platform::bsSolid;
-  c.Pen->Width = 1;
-}
-
 void TForm1::PaperPaint() {
   // The paper shows PaperBmp again: short-lived tool feedback is gone.
   PaperFeedback.kind = TPaperFeedback::kNone;

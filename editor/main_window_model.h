@@ -410,8 +410,6 @@ class TForm1 : public TDocumentHost,
   bool PutTracingFrameUnderPage();
   // 居左 / 居中 / 居右 (0, 1, 2): the thumbnails made again.
   void SetTracingAlign(int align);
-  // 图像减半: halving switched, saved, the frames listed again.
-  void ToggleTracingHalve();
   // 截取: the frames before tens-of-frames `begin` (from 1) and from
   // `end` x 10 on (end 0: none) taken out of the list.
   void CutTracingFrames(int begin, int end);
@@ -991,11 +989,8 @@ class TForm1 : public TDocumentHost,
   // alone and no redraw, any other code to the current page, which is then
   // redrawn.  Each marks the document modified.
   void RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target = 0) override;
-  // The page index / every page receives name with "value,args"; nothing
-  // else happens (CommandAllPages selects each page's figure groups first
-  // and redraws and refreshes the page list after).
-  void CommandPage(int page, const AnsiString& name, const AnsiString& value,
-                   const AnsiString& args);
+  // Every page receives name with "value,args": each page's figure groups
+  // are selected first; the page and the page list are redrawn after.
   void CommandAllPages(const AnsiString& name, const AnsiString& args, const AnsiString& value);
   // The list's top (PageListTop, LayerListTop) kept between the first row
   // at the top and the last row at the bottom.
@@ -1278,8 +1273,6 @@ class TForm1 : public TDocumentHost,
     int width = 1;
   };
   TPaperFeedback PaperFeedback;
-  // Draws the feedback onto a canvas over the paper.
-  void PaintPaperFeedback(platform::TCanvas& canvas) const;
 
   // The cursor of the paper for the tool mode: a Qt::CursorShape value or
   // one of the program's tool cursors 109 … 117 (see PaperCursor).
@@ -1289,8 +1282,6 @@ class TForm1 : public TDocumentHost,
 
   // The panel colour of the scheme MainColor; also kept in UiColour.
   int SchemeColour();
-  // The image number of the scheme menu N_Bk_Color: MainColor + 155.
-  int SchemeMenuImage() const;
   // UiColour to the window's panels.
   void ApplySchemeColour();
   // The scheme items of "背景颜色(&B)" by their tag 0 … 4.

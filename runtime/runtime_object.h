@@ -662,11 +662,6 @@ class TXK {
   void StopBackgroundPlayer();
   void ReleaseSoundPlayer();
   bool ReleaseBackgroundPlayer();
-  // Each player that names a file is given the name of its silent
-  // placeholder clip (BaseWavPath 2 for the voice player, 3 for the
-  // background player) without opening it, so that the block editor's
-  // media commands can change the program's own sound files.
-  void PointPlayersAtPlaceholders();
   // <temp folder>\basewav_<n>.wav, a second of silence copied there from
   // the program folder's basewav.wav (made there first when missing).
   static AnsiString BaseWavPath(int n);

@@ -351,14 +351,6 @@ bool TXK::ReleaseBackgroundPlayer() {
   return was_playing;
 }
 
-void TXK::PointPlayersAtPlaceholders() {
-  for (const int channel : {platform::kVoiceChannel, platform::kBackgroundChannel}) {
-    platform::TSoundOutput& player = platform::SoundOutput(channel);
-    if (player.FileName().empty()) continue;
-    player.PointAt(BaseWavPath(channel == platform::kVoiceChannel ? 2 : 3));
-  }
-}
-
 AnsiString TXK::BaseWavPath(int n) {
   EnsureBaseWav(ProgramFolderPath);
   const AnsiString temp = platform::ExtractFileDir(VideoCacheFolder);

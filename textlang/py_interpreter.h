@@ -107,10 +107,6 @@ class TPro_p : public TextProgramEvents {
   // --- Messages and errors ---------------------------------------------------
   // "[<file>行:<n>]<text>" for the physical line (file-relative number).
   void AddMessage(int line, const AnsiString& text);
-  // Reports a run-time error at the current line and sets ErrorRaised so
-  // that a surrounding try block can take over.
-  void RaiseError(const AnsiString& text);
-  bool ErrorRaised = false;
   int CurrentLine = 0;  // physical line of the statement being run
 
   // --- Values (see py_values.h for the kinds) --------------------------------

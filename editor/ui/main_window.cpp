@@ -961,25 +961,6 @@ void MainWindow::ApplySchemeColour() {
   form_.RefreshLayerList();
 }
 
-void MainWindow::SetPanelCornerRegion(QWidget* panel, int diameter) {
-  if (panel == nullptr) return;
-  QRegion region(0, 0, panel->width(), panel->height());
-  const int d = std::max(0, diameter);
-  if (d > 0 && panel->width() > 0 && panel->height() > 0) {
-    // Cut the four corners outside their quarter ellipses.
-    const int w = panel->width(), h = panel->height();
-    const QRegion corners[] = {QRegion(0, 0, d / 2, d / 2), QRegion(w - d / 2, 0, d / 2, d / 2),
-                               QRegion(0, h - d / 2, d / 2, d / 2),
-                               QRegion(w - d / 2, h - d / 2, d / 2, d / 2)};
-    const QRegion ellipses[] = {QRegion(0, 0, d, d, QRegion::Ellipse),
-                                QRegion(w - d, 0, d, d, QRegion::Ellipse),
-                                QRegion(0, h - d, d, d, QRegion::Ellipse),
-                                QRegion(w - d, h - d, d, d, QRegion::Ellipse)};
-    for (int i = 0; i < 4; ++i) region -= corners[i].subtracted(ellipses[i]);
-  }
-  panel->setMask(region);
-}
-
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }

@@ -175,9 +175,6 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   // The paper's cursor for a cursor code (TForm1::PaperCursor): a
   // Qt::CursorShape value or one of the program's tool cursors 109 … 117.
   static QCursor ToolCursor(int code);
-  // The panel's region: its rectangle with corners of quarter ellipses of
-  // the diameter in both directions.
-  static void SetPanelCornerRegion(QWidget* panel, int diameter);
 
  protected:
   // Files dropped on the window (documents open, other files go to their

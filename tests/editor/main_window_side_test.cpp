@@ -309,12 +309,6 @@ TEST_F(MainWindowSideTest, PlaceAndStampPreviewsAreShortLivedFeedback) {
   EXPECT_EQ(form.PaperFeedback.colour, RGB(255, 0, 0));
   EXPECT_EQ(form.PaperFeedback.width, 2);
   EXPECT_GT(paints, 0);
-  TBitmap screen(200, 200);
-  screen.Canvas->Brush->Color = RGB(255, 255, 255);
-  screen.Canvas->FillRect(TRect{0, 0, 200, 200});
-  form.PaintPaperFeedback(*screen.Canvas);
-  EXPECT_EQ(screen.Canvas->Pixels(100, 90), RGB(255, 0, 0));
-  EXPECT_EQ(screen.Canvas->Pixels(100, 100), RGB(255, 255, 255)) << "unfilled";
   form.PaperPaint();
   EXPECT_EQ(form.PaperFeedback.kind, TForm1::TPaperFeedback::kNone) << "the next paint drops it";
 
