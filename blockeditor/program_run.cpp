@@ -153,6 +153,8 @@ TBlockProgramRun::TBlockProgramRun(TProgramRunHost* host, TRunContext& run)
   runtime_ = std::make_unique<TXK>(run, page_.get(), w, h);
   runtime_->SetHost(this);
   runtime_->EffectPictures = BuiltInEffectPictures();
+  // The roles of "插入常用角色" from earlier sessions.
+  runtime_->LoadRecentActors();
   overlays_ = std::make_unique<TXKCanvasOverlays>(*runtime_);
   AttachRuntime(overlays_.get());
   heldGroups_ = std::make_unique<TXKHeldGroups>(*runtime_);
@@ -408,6 +410,8 @@ void TBlockProgramRun::Finish(bool apply) {
   }
   if (apply) ApplyToDocument();
   scriptTimer_.stop();
+  EndRunSounds();
+  runtime_->SaveRecentActors();
   handedOver_ = false;
   runtime_->FrameCacheMode = false;
   if (host_) host_->StopTimedSegments();
@@ -417,6 +421,13 @@ void TBlockProgramRun::Finish(bool apply) {
   times.Clear();
   fromStart_ = false;
   SetState(TState::Idle);
+}
+
+void TBlockProgramRun::EndRunSounds() {
+  // The background music of the run ends with it; the voice player lets
+  // its file go.
+  runtime_->StopBackgroundPlayer();
+  runtime_->ReleaseSoundPlayer();
 }
 
 void TBlockProgramRun::ApplyToDocument() {

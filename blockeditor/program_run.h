@@ -248,6 +248,8 @@ class TBlockProgramRun : private TRuntimeHost {
   bool PlayRunTail();
   void EndOfStatements();
   void Finish(bool apply);
+  // Both ends of a run: the background music stops, the voice player is released.
+  void EndRunSounds();
   // A recorded run ends: its result built, the run idle.
   TRecordingResult FinishRecordedRun();
   // The program's 定时器 block ticks while the run is alive and the

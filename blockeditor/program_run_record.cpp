@@ -63,6 +63,7 @@ TRecordingResult TBlockProgramRun::FinishRecordedRun() {
   graph_.KeepRunning = false;
   graph_.ScriptTimerOn = false;
   scriptTimer_.stop();
+  EndRunSounds();
   RunContext().BlockEventsActive = false;
   const AnsiString exe = host_ ? host_->ProgramFolder() : platform::ProgramFolderModelPath();
   TRecordingResult result = FinishRecording(*runtime_, recordSettings_, ProgramFileName, exe, &RecordLog, RecordProgress);

@@ -121,15 +121,6 @@ int TPro_Graph::FindStatementFrom(int i, std::string_view keyword) const {
   return -1;
 }
 
-AnsiString TPro_Graph::StatementId(std::string_view line) { return AnsiString(StatementLineId(line)); }
-
-int TPro_Graph::FindById(const TStringList& list, std::string_view id) {
-  if (id.empty()) return -1;
-  for (int k = 0; k < list.Count(); ++k)
-    if (StatementId(list[k]) == id) return k;
-  return -1;
-}
-
 int TPro_Graph::FindModule(std::string_view name) const {
   if (!Program) return -1;
   static const AnsiString kModule = "模块"_gbk;

@@ -140,8 +140,6 @@ class TPro_Graph {
   // --- Finding lines -----------------------------------------------------------
   int FindStatementFrom(int i, std::string_view keyword) const;
   int FindStatement(std::string_view keyword) const { return FindStatementFrom(0, keyword); }
-  static int FindById(const TStringList& list, std::string_view id);
-  static AnsiString StatementId(std::string_view line);
   // The first 模块 or 自定义模块 head named so (ASCII case ignored); -1.
   int FindModule(std::string_view name) const;
 

@@ -301,10 +301,9 @@ void LoadMaterialStatement(TPro_Graph& g, const TGraphLine& line, const std::vec
     int n = MaterialGroupCount(name);
     if (n == 0) {
       person = true;
-      bool known = false;
-      for (const AnsiString& actor : xk.ActorList)
-        if (actor == name) known = true;
-      if (!known) xk.ActorList.Add(name);
+      // A person: one of the run's actors, and a recent role when it is
+      // the user's own material.
+      xk.NoteActor(name);
       n = 1;
     }
     TmyFun r;
@@ -488,11 +487,8 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
     case Mat::kClearCanvas:
     case Mat::kClearDesignCanvas:
       if (it->second == Mat::kClearCanvas) g.RunContext().DrawingHandShown = false;
-      if (first == "含背景"_gbk) {
-        if (xk.Page) xk.Page->ResetToEmptyLayer();
-      } else {
-        xk.ClearCurrentLayer();
-      }
+      // Track lines and long-lived elements stay unless the background goes too.
+      if (xk.Page) xk.ClearCanvas(values);
       g.RunContext().NeedsRedraw = true;
       g.NameRegistry.Clear();
       xk.CopyCounters.Clear();

@@ -175,10 +175,7 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       xk.RestartFigureAction();
       break;
     case Mo::kToTarget:
-      if (xk.Page && xk.SelectedGroup()) {
-        xk.Page->MoveSelectedCentersTo(xk.TargetX + TextToInt(first), xk.TargetY + TextToInt(ValueAt(v, 1)));
-        g.RunContext().NeedsRedraw = true;
-      }
+      xk.MoveSelectionToTarget(values);
       break;
     case Mo::kSetTarget: {
       const TmyFun r = xk.Call("xk_cursor", values);
@@ -189,20 +186,12 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       }
       break;
     }
-    case Mo::kMouseSide: {
-      const size_t comma = call.eventArgs.find(',');
-      if (xk.Page && xk.SelectedGroup() && comma != AnsiString::npos) {
-        xk.Page->MoveSelectedCentersTo(TextToInt(call.eventArgs.substr(0, comma)),
-                                       TextToInt(call.eventArgs.substr(comma + 1)));
-        g.RunContext().NeedsRedraw = true;
-      }
+    case Mo::kMouseSide:
+      // The event's paper point, or beside it by the place word.
+      xk.MoveSelectionToMouseSide(Trim(first), call.eventArgs);
       break;
-    }
     case Mo::kRandomPlace:
-      if (xk.Page && xk.SelectedGroup()) {
-        xk.Page->MoveSelectedCentersTo(FreshRandom(xk.PaperWidth), FreshRandom(xk.PaperHeight));
-        g.RunContext().NeedsRedraw = true;
-      }
+      xk.MoveSelectionToRandomPlace(values, call.eventArgs);
       break;
     case Mo::kMoveBy:
       MoveSelectionBy(xk, TextToInt(first), TextToInt(ValueAt(v, 1)));
@@ -226,7 +215,7 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       xk.Call("xk_move_to_cursor", values);
       break;
     case Mo::kLayerToTarget:
-      xk.Call("xk_layer_move_to_cursor", values);
+      xk.MoveLayerToTarget(values);
       break;
     case Mo::kRandomMove: {
       const int w = TextToInt(first), h = TextToInt(ValueAt(v, 1));

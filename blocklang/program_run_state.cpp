@@ -13,23 +13,6 @@ namespace hlxk {
 
 AnsiString MaterialStageFile() { return platform::ProgramFolderModelPath() + "\\_sc_path_.ini"; }
 
-bool EnterMaterialStageFolder(const AnsiString& folder) {
-  MaterialStageFolder = folder;
-  return platform::WriteWholeFile(MaterialStageFile(), folder).ok;
-}
-
-bool LeaveMaterialStageFolder() {
-  MaterialStageFolder.clear();
-  if (!platform::FileExists(MaterialStageFile())) return true;
-  return platform::WriteWholeFile(MaterialStageFile(), AnsiString()).ok;
-}
-
 AnsiString StoredMaterialStageFolder() { return Trim(FileToText(MaterialStageFile())); }
-
-void PointResourcesAtRunFolder(const AnsiString& folder) { UserResourceFolder = folder; }
-
-void RestoreResourceFolder() {
-  UserResourceFolder = platform::ProgramFolderModelPath() + "\\" + "我的资源"_gbk;
-}
 
 }  // namespace hlxk

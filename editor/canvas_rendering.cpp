@@ -475,21 +475,6 @@ void TForm1::DrawStampAreaPreview() {
   View().PaperPaint();
 }
 
-void TForm1::PaintPaperFeedback(TCanvas& c) const {
-  if (PaperFeedback.kind == TPaperFeedback::kNone) return;
-  c.Pen->Style = platform::psSolid;
-  c.Pen->Mode = platform::pmCopy;
-  c.Pen->Color = PaperFeedback.colour;
-  c.Pen->Width = PaperFeedback.width;
-  c.Brush->Style = platform::bsClear;
-  if (PaperFeedback.kind == TPaperFeedback::kRect)
-    c.Rectangle(PaperFeedback.rect);
-  else
-    c.Ellipse(PaperFeedback.rect);
-  c.Brush->Style = platform::bsSolid;
-  c.Pen->Width = 1;
-}
-
 void TForm1::PaperPaint() {
   // The paper shows PaperBmp again: short-lived tool feedback is gone.
   PaperFeedback.kind = TPaperFeedback::kNone;
@@ -653,21 +638,6 @@ void TForm1::RefreshLayerList() {
 
 // --- Full screen ---------------------------------------------------------------------------------
 
-void TForm1::RenderToScreen(bool full_screen) {
-  if (CurrentPage() == nullptr) return;
-  TBitmap* target = full_screen ? MediaServices().FullScreenPicture() : nullptr;
-  if (full_screen && target == nullptr) return;
-  if (target == nullptr) target = PaperBmp.get();
-  if (target == nullptr) return;
-  DrawPageTo(*target, Doc.CurPage, true, false, false, true);
-  if (full_screen) {
-    MediaServices().FullScreenPaint();
-  } else {
-    PaperPaint();
-  }
-  FrameDrawnFlag = true;
-}
-
 void TForm1::UpdateHoverMark(int x, int y) {
   TP* page = CurrentPage();
   if (page == nullptr) return;
@@ -692,8 +662,6 @@ void TForm1::SetPaperSize(int width, int height) {
   ResizePaper(width, height, false);
   PageThumbHeight = PageThumbHeightFor(width, height);
 }
-
-void TForm1::RestorePaperSize() { SetPaperSize(SavedPaperWidth, SavedPaperHeight); }
 
 void TForm1::ResizePaper(int w, int h, bool left_aligned) {
   if (w <= 0 || h <= 0) return;

@@ -194,8 +194,10 @@ void TForm1::CharacterPanelOrderDown(bool front, TMouseButton button) {
   if (button != TMouseButton::kLeft) return;
   PushLayerUndo();
   if (CharacterPanelAllPages) {
-    // Every page's figure takes the same step.
-    CommandAllPages(front ? "skeleton_place_back" : "skeleton_place_before", "1", "0");
+    // Every page takes the same step: its figure part within the figure,
+    // else its selected elements within the layer.
+    if (front) BringToFrontOnAllPages();
+    else SendToBackOnAllPages();
   } else if (front) {
     BringSelectionFront();
   } else {

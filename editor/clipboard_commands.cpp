@@ -38,8 +38,6 @@ bool FigureInJointEditing(TP& page) {
          layer->SelectedShapeMode() == 2;
 }
 
-// The size of the button SB_As_Back shown over a pasted picture.
-constexpr int kAsBackButtonWidth = 60, kAsBackButtonHeight = 22;
 // The largest picture file the paste takes.
 constexpr qint64 kMaxPastedFileBytes = qint64{256} << 20;
 
@@ -70,12 +68,6 @@ AnsiString TForm1::SelectionText() {
   TP* page = CurrentPage();
   TL* layer = page != nullptr ? page->Current() : nullptr;
   return layer != nullptr ? layer->WriteSelectionText() : AnsiString{};
-}
-
-AnsiString TForm1::ShadowText() {
-  TP* page = CurrentPage();
-  TL* layer = page != nullptr ? page->Current() : nullptr;
-  return layer != nullptr ? layer->WriteShadowText() : AnsiString{};
 }
 
 void TForm1::InsertTextIntoPage(const AnsiString& text, int x, int y, bool select, bool offset) {
@@ -143,16 +135,6 @@ void TForm1::DeleteForCut() {
     RenderPage();
   }
   InvalidatePageCache();
-}
-
-void TForm1::DeleteSelectionWith(QIODevice* stream) {
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  TL* layer = page->Current();
-  if (layer != nullptr && layer->DeleteSelection(stream)) {
-    InvalidatePageCache();
-    RenderPage();
-  }
 }
 
 // --- Order ---------------------------------------------------------------------------------------
@@ -378,8 +360,6 @@ void TForm1::M_SelectAllClick() {
   if (n > 0) Messages.ShowFloatMessage("基本元素: "_gbk + IntToText(n) + " 项"_gbk);
 }
 
-int TForm1::CountShownPages() const { return Doc.PageCount; }
-
 bool TForm1::MoveSelectedShapesBy(int dx, int dy) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
@@ -387,26 +367,6 @@ bool TForm1::MoveSelectedShapesBy(int dx, int dy) {
   const bool moved = layer != nullptr && layer->MoveSelectedShapesBy(dx, dy);
   if (moved) InvalidatePageCache();
   return moved;
-}
-
-bool TForm1::RepairMoveShapes(int ex, int ey, int rx, int ry, int dx, int dy) {
-  TP* page = CurrentPage();
-  if (page == nullptr) return false;
-  page->ParseRawText();
-  TL* layer = page->Current();
-  const bool moved = layer != nullptr && layer->DragSelectedShapes(ex, ey, rx, ry, dx, dy);
-  if (moved) InvalidatePageCache();
-  return moved;
-}
-
-bool TForm1::RepairSelectInRect(int x1, int y1, int x2, int y2) {
-  TP* page = CurrentPage();
-  if (page == nullptr) return false;
-  page->ParseRawText();
-  const int left = std::min(x1, x2), top = std::min(y1, y2);
-  const int rx = std::abs(x2 - x1) / 2, ry = std::abs(y2 - y1) / 2;
-  TL* layer = page->Current();
-  return layer != nullptr && layer->PrepareRegionDrag(left + rx, top + ry, rx, ry);
 }
 
 // --- Group paste, the pasted picture as background, screen grabs ---------------------------------

@@ -37,19 +37,6 @@ void TForm1::RouteNamedCommand(const AnsiString& name, const AnsiString& argumen
   Doc.DocModified = true;
 }
 
-void TForm1::CommandCurrentPage(const AnsiString& name, const AnsiString& args,
-                                const AnsiString& value) {
-  CommandPage(Doc.CurPage, name, value, args);
-}
-
-void TForm1::CommandPage(int index, const AnsiString& name, const AnsiString& value,
-                         const AnsiString& args) {
-  TP* page = index >= 0 ? Doc.Page(index) : nullptr;
-  if (page == nullptr) return;
-  page->ParseRawText();
-  if (TL* layer = page->Current()) layer->ExecCommand(name, value + "," + args);
-}
-
 void TForm1::CommandAllPages(const AnsiString& name, const AnsiString& args,
                              const AnsiString& value) {
   for (int i = 0; i < Doc.PageCount; ++i) {

@@ -124,13 +124,6 @@ const std::vector<AnsiString>& PanelCaptions(TElementPanel panel) {
   return captions[Index(panel)];
 }
 
-int PanelButtonOf(TElementPanel panel, const AnsiString& hint) {
-  const std::vector<AnsiString>& hints = PanelHints(panel);
-  for (size_t k = 0; k < hints.size(); ++k)
-    if (hints[k] == hint) return static_cast<int>(k);
-  return -1;
-}
-
 int PanelButtonTag(TElementPanel panel, int button) {
   if (button < 0 || button >= static_cast<int>(PanelHints(panel).size())) return 0;
   if (panel == TElementPanel::kLightSet) return kLightSetCodes[button];

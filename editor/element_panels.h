@@ -56,8 +56,6 @@ const std::vector<AnsiString>& PanelHints(TElementPanel panel);
 // The short names the buttons show, in the same order (GBK): a word or two
 // for the hint, distinct within a panel ("焦点←" for "中间焦点左移").
 const std::vector<AnsiString>& PanelCaptions(TElementPanel panel);
-// The button of a hint; -1 when the panel has no such button.
-int PanelButtonOf(TElementPanel panel, const AnsiString& hint);
 // The button tags of Pn_Light_set (gradient codes) and of PnDot (widths
 // 1 … 50, edges 100 and 101); 0 for the other panels' buttons.
 int PanelButtonTag(TElementPanel panel, int button);

@@ -69,11 +69,4 @@ bool PreviewElementFile(std::string_view file, int paperWidth, int paperHeight, 
   return true;
 }
 
-void DrawPreviewOverPaper(const platform::TBitmap& paper, const platform::TBitmap& preview,
-                          platform::TBitmap& screen) {
-  screen.SetSize(paper.Width(), paper.Height());
-  screen.Canvas->Draw(0, 0, paper);
-  screen.Canvas->Draw(0, 0, preview);
-}
-
 }  // namespace hlxk

@@ -1,8 +1,8 @@
 // Previews of files in the top-left corner of the paper while the block
 // editor's file panel has a file chosen: a video's cover frame, a picture
 // or an element file, each at most half the paper each way.  A preview
-// changes no document state; the paper shows PaperBmp with the preview over
-// it (DrawPreviewOverPaper).
+// changes no document state; it is drawn over the paper picture until the
+// page is drawn again.
 #pragma once
 
 #include <QIODevice>
@@ -29,9 +29,5 @@ bool PreviewPictureFile(std::string_view file, int paperWidth, int paperHeight,
 // The element file's group fitted into half the paper on white.
 bool PreviewElementFile(std::string_view file, int paperWidth, int paperHeight, QIODevice* sideFile,
                         platform::TBitmap& preview);
-
-// The paper (PaperBmp) with the preview over its top-left corner.
-void DrawPreviewOverPaper(const platform::TBitmap& paper, const platform::TBitmap& preview,
-                          platform::TBitmap& screen);
 
 }  // namespace hlxk

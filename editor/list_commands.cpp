@@ -518,33 +518,6 @@ void TForm1::N_SCClick() {
   RenderPage();
 }
 
-AnsiString TForm1::GatherDocumentNames() {
-  TStringList names;
-  platform::Ui().ProgressStart({}, Doc.PageCount);
-  for (int i = 0; i < Doc.PageCount; ++i) {
-    Doc.Page(i)->CollectGroupNames(names);
-    platform::Ui().ProgressStep(1);
-  }
-  platform::Ui().ProgressFinish();
-  std::vector<AnsiString>& lines = names.Lines();
-  std::sort(lines.begin(), lines.end());
-  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-  return names.Text();
-}
-
-bool TForm1::PageHasNoPictures(int page) {
-  TP* p = page >= 0 ? Doc.Page(page) : nullptr;
-  if (p == nullptr) return true;
-  p->ParseRawText();
-  return p->HasNoPictures();
-}
-
-bool TForm1::DocumentHasNoPictures() {
-  for (int i = 0; i < Doc.PageCount; ++i)
-    if (!PageHasNoPictures(i)) return false;
-  return true;
-}
-
 void TForm1::G_Name_EditChange(const AnsiString& text) {
   TP* page = ParsedCurrentPage(*this);
   TL* layer = page != nullptr ? page->Current() : nullptr;

@@ -489,25 +489,6 @@ void TForm1::OpenDroppedFile(const AnsiString& path) {
   }
 }
 
-void TForm1::DrawWatermark(TBitmap& picture) const {
-  if (!WatermarkOn) return;
-  const int w = picture.Width();
-  const int h = picture.Height();
-  platform::TCanvas& c = *picture.Canvas;
-  c.Font->Name = "黑体"_gbk;
-  c.Font->SetSize(12);
-  c.Brush->Style = platform::bsClear;
-  const AnsiString text = "智能趣画短片软件制作"_gbk;
-  c.Font->Color = platform::RGB(255, 255, 255);
-  for (const auto& [x, y] : {std::pair{w - 135, h - 20}, std::pair{w - 133, h - 20},
-                             std::pair{w - 135, h - 18}, std::pair{w - 133, h - 18}}) {
-    c.TextOut(x, y, text);
-  }
-  c.Font->Color = platform::RGB(0, 99, 0);
-  c.TextOut(w - 134, h - 19, text);
-  c.Font->Color = platform::RGB(0, 0, 0);
-}
-
 // --- Emergency save, repair, backups, the document's folder ---------------------------------
 
 int TForm1::ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,
@@ -549,19 +530,6 @@ void TForm1::N255Click() {
 
 bool TForm1::OpenFaceEditor(const AnsiString& name, AnsiString& text, int flag) {
   return CharacterToolServices().FaceEditor(name, text, flag);
-}
-
-void TForm1::EditFigureFace() {
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  page->ParseRawText();
-  TL* layer = page->Current();
-  AnsiString text = layer != nullptr ? layer->FigureHeadText() : AnsiString{};
-  if (text.empty()) return;  // no figure with a head is selected
-  if (!OpenFaceEditor("Face", text, 0)) return;
-  PushLayerUndo();
-  if (TL* layer = page->Current()) layer->SetFigureLimbMaterial("脸"_gbk, text);
-  RenderPage();
 }
 
 // --- Opening a document file ------------------------------------------------------------------
@@ -628,30 +596,6 @@ bool TForm1::CanRedo() const {
 }
 
 // --- The logo picture of video exports ---------------------------------------------------------
-
-AnsiString TForm1::MakeLogoPicture() {
-  TBitmap picture(80, 24);
-  platform::TCanvas& c = *picture.Canvas;
-  c.Brush->Color = platform::RGB(0, 0, 0);
-  c.Brush->Style = platform::bsSolid;
-  c.FillRect(TRect{0, 0, 80, 24});
-  // The program has no small logo image of its own: the text stands alone.
-  c.Font->Name = "宋体"_gbk;
-  c.Font->SetSize(10);
-  c.Brush->Style = platform::bsClear;
-  const AnsiString text = "智能趣画短片"_gbk;
-  c.Font->Color = platform::RGB(1, 1, 1);
-  c.TextOut(25, 7, text);
-  c.Font->Color = platform::RGB(255, 255, 255);
-  c.TextOut(24, 6, text);
-  TPngImage png;
-  png.Assign(picture);
-  png.Transparent = true;
-  png.TransparentColor = platform::RGB(0, 0, 0);
-  const AnsiString path = TempDir + "\\hl.png";
-  if (!platform::DirectoryExists(TempDir)) platform::ForceDirectories(TempDir);
-  return png.SaveToFile(path) ? path : AnsiString();
-}
 
 void TForm1::ApplyProgramPage(TP& runPage, int backColour) {
   TP* page = Doc.Current();

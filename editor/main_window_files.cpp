@@ -143,21 +143,4 @@ double TempFilesSizeGB(std::string_view exeDir, std::string_view tempDir) {
   return MegabytesToGigabytes(TempFilesSizeMB(exeDir, tempDir));
 }
 
-double FreeDiskSpaceGB(std::string_view path) {
-  const QStorageInfo disk(platform::ModelToQPath(path));
-  if (!disk.isValid()) return 0;
-  return MegabytesToGigabytes(static_cast<double>(disk.bytesAvailable() >> 20));
-}
-
-AnsiString PageVoiceList(TDocument& doc) {
-  AnsiString list;
-  for (int i = 0; i < doc.PageCount; ++i) {
-    TP* page = doc.Page(i);
-    page->ParseRawText();
-    if (page->voice_txt.empty()) continue;
-    list += page->voice_nameb + "-" + page->voice_speed + "\t" + page->voice_txt + "\t" + IntToText(i) + "\r\n";
-  }
-  return list;
-}
-
 }  // namespace hlxk

@@ -61,12 +61,5 @@ TSystemMaterialCopy SystemMaterialCopyOf(std::string_view exeDir, std::string_vi
 double TempFilesSizeMB(std::string_view exeDir, std::string_view tempDir);
 double TempFilesSizeGB(std::string_view exeDir, std::string_view tempDir);
 double MegabytesToGigabytes(double mb);
-// The bytes free to the program on the path's disk, in GiB rounded to two
-// decimals; 0 when the query fails.
-double FreeDiskSpaceGB(std::string_view path);
-
-// One line per page with a narration: voice_nameb "-" voice_speed TAB
-// voice_txt TAB the page index, each ended by CR LF.
-AnsiString PageVoiceList(TDocument& doc);
 
 }  // namespace hlxk

@@ -517,8 +517,6 @@ void TForm1::Bk_ColorClick(int tag) {
   RefreshLayerList();
 }
 
-int TForm1::SchemeMenuImage() const { return TextToInt(MainColor) + 155; }
-
 // --- Temporary files -------------------------------------------------------------------------
 
 double TForm1::TempFilesSizeGB() {

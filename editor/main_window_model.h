@@ -191,7 +191,6 @@ class TForm1 : public TDocumentHost,
   void DrawLayerAlone(TBitmap& picture, int layer);
   void PaperPaint();
   void SetPaperSize(int width, int height);
-  void RestorePaperSize();
   void ResizePaper(int width, int height, bool left_aligned);
   void ScrollBox1Resize();
   void UpdateCountLabels();
@@ -411,8 +410,6 @@ class TForm1 : public TDocumentHost,
   bool PutTracingFrameUnderPage();
   // 居左 / 居中 / 居右 (0, 1, 2): the thumbnails made again.
   void SetTracingAlign(int align);
-  // 图像减半: halving switched, saved, the frames listed again.
-  void ToggleTracingHalve();
   // 截取: the frames before tens-of-frames `begin` (from 1) and from
   // `end` x 10 on (end 0: none) taken out of the list.
   void CutTracingFrames(int begin, int end);
@@ -468,8 +465,6 @@ class TForm1 : public TDocumentHost,
   // open after the save question, wav, mp3 and m4a go to the sound
   // clipper; anything else does nothing.
   void OpenDroppedFile(const AnsiString& path);
-  // The watermark text on an exported picture, only while WatermarkOn.
-  void DrawWatermark(TBitmap& picture) const;
   // The list dialog of the document commands (finding backups).
   int ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,
                      int selected) override;
@@ -479,13 +474,9 @@ class TForm1 : public TDocumentHost,
   void Z2Click();
   bool O4Click();
   void N255Click();
-  // The face drawing dialog on the selected figure's head; OpenFaceEditor
-  // answers whether it was confirmed (text: the dialog's group text).
-  void EditFigureFace();
+  // The face drawing dialog on a group text; whether it was confirmed
+  // (text: the dialog's group text).
   bool OpenFaceEditor(const AnsiString& name, AnsiString& text, int flag);
-  // The 80 x 24 logo picture of video exports, saved as TempDir\hl.png;
-  // its path (empty when it could not be saved).
-  AnsiString MakeLogoPicture();
   // A document file replaces the pages: the grouped page list goes off;
   // once opened the page and layer lists start at their tops.
   void DocumentReading() override;
@@ -497,7 +488,6 @@ class TForm1 : public TDocumentHost,
   void ReUnDoExecute();
   bool CanUndo() const;
   bool CanRedo() const;
-  bool WatermarkOn = false;
   // The sound length kept for matching the page count to the sound.
   double SoundSeconds = 0;
 
@@ -611,6 +601,7 @@ class TForm1 : public TDocumentHost,
   // picture, and SB_Create_Mov.
   bool AsBackShown = false, CreateMovShown = false;
   TPoint AsBackAt;
+  static constexpr int kAsBackButtonWidth = 60, kAsBackButtonHeight = 22;
 
   // Mouse events of the paint box Paper (button, held keys, paper point).
   void PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -1001,12 +992,8 @@ class TForm1 : public TDocumentHost,
   // alone and no redraw, any other code to the current page, which is then
   // redrawn.  Each marks the document modified.
   void RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target = 0) override;
-  // The current page / page index / every page receives name with "value,args";
-  // nothing else happens (CommandAllPages selects each page's figure groups
-  // first and redraws and refreshes the page list after).
-  void CommandCurrentPage(const AnsiString& name, const AnsiString& args, const AnsiString& value);
-  void CommandPage(int page, const AnsiString& name, const AnsiString& value,
-                   const AnsiString& args);
+  // Every page receives name with "value,args": each page's figure groups
+  // are selected first; the page and the page list are redrawn after.
   void CommandAllPages(const AnsiString& name, const AnsiString& args, const AnsiString& value);
   // The list's top (PageListTop, LayerListTop) kept between the first row
   // at the top and the last row at the bottom.
@@ -1076,12 +1063,6 @@ class TForm1 : public TDocumentHost,
   TWheelAreas WheelAreas;
   // False when the notch did nothing (the scroll box may scroll then).
   bool FormMouseWheel(bool down, TShiftState shift, int screen_x, int screen_y);
-  bool FormMouseWheelDown(TShiftState shift, int screen_x, int screen_y) {
-    return FormMouseWheel(true, shift, screen_x, screen_y);
-  }
-  bool FormMouseWheelUp(TShiftState shift, int screen_x, int screen_y) {
-    return FormMouseWheel(false, shift, screen_x, screen_y);
-  }
   // The lists' wheel scroll (editor/list_scroll.h) and its steps.
   TListScroll ListScroll{*this};
   bool ScrollListBy(int target, int pixels) override;
@@ -1090,12 +1071,10 @@ class TForm1 : public TDocumentHost,
 
   // Selection and clipboard commands.
   AnsiString SelectionText() override;
-  AnsiString ShadowText();
   void InsertTextIntoPage(const AnsiString& text, int x, int y, bool select, bool offset);
   static bool IsAutoGroupName(const AnsiString& name);
   void DeleteSelection() override;
   void DeleteForCut();
-  void DeleteSelectionWith(QIODevice* stream);
   bool DeleteGroupEverywhere(const AnsiString& name);
   void SendSelectionBack();
   void BringSelectionFront();
@@ -1108,12 +1087,7 @@ class TForm1 : public TDocumentHost,
   bool EditBoxFocused(bool* group_name_box = nullptr);
   int SelectAllShapes();
   void M_SelectAllClick();
-  int CountShownPages() const;
   bool MoveSelectedShapesBy(int dx, int dy);
-  // The detail-repair tools' region drag on the first selected group (the
-  // ellipse: centre and half axes).
-  bool RepairMoveShapes(int ex, int ey, int rx, int ry, int dx, int dy);
-  bool RepairSelectInRect(int x1, int y1, int x2, int y2);
   // One text element (font size 20) per non-empty line from (x, y), 40
   // pixels apart; past the paper's bottom the next one goes to y 40, 120
   // pixels to the right; an empty first line gives "文字".  The number of
@@ -1152,9 +1126,6 @@ class TForm1 : public TDocumentHost,
   // --- Workspaces of the start choice, tool overlays, cursors, scheme colours -------------
   // (main_window_model.cpp, canvas_rendering.cpp)
 
-  // The current page with fill and frame into the full-screen window's
-  // picture (full) or into PaperBmp, shown; then FrameDrawnFlag is set.
-  void RenderToScreen(bool full_screen);
   // The layer list: every layer's row of the current page drawn into
   // LayerListBmp (the row of layer `layer` from the current layer drawn
   // alone into UnderlayBmp when with_alone is 1), and shown.
@@ -1305,8 +1276,6 @@ class TForm1 : public TDocumentHost,
     int width = 1;
   };
   TPaperFeedback PaperFeedback;
-  // Draws the feedback onto a canvas over the paper.
-  void PaintPaperFeedback(platform::TCanvas& canvas) const;
 
   // The cursor of the paper for the tool mode: a Qt::CursorShape value or
   // one of the program's tool cursors 109 … 117 (see PaperCursor).
@@ -1316,8 +1285,6 @@ class TForm1 : public TDocumentHost,
 
   // The panel colour of the scheme MainColor; also kept in UiColour.
   int SchemeColour();
-  // The image number of the scheme menu N_Bk_Color: MainColor + 155.
-  int SchemeMenuImage() const;
   // UiColour to the window's panels.
   void ApplySchemeColour();
   // The scheme items of "背景颜色(&B)" by their tag 0 … 4.
@@ -1501,9 +1468,7 @@ class TForm1 : public TDocumentHost,
   bool E13Click();
   // The page effect "素材变小到消失": layer L of the pages after `first`
   // shrinks towards nothing over `pages` pages (strength 0 … 200); nothing
-  // for pages <= 0.
-  bool ShrinkToVanish(int first, int pages, int strength, int layer);
-  // The same without the undo snapshot (the caller takes it).
+  // for pages <= 0.  No undo snapshot: the caller takes it.
   bool ShrinkLayerAway(int first, int pages, int strength, int layer);
   // "页面特效(&J)" with its kind "素材变小到消失": the page effect dialog's
   // pages and strength (0 … 200); the document grows to the current page
@@ -1806,11 +1771,6 @@ class TForm1 : public TDocumentHost,
   // the pages changed.
   int ReplaceSameNameMaterials(const AnsiString& skeleton, const AnsiString& name,
                                const AnsiString& material, const AnsiString& new_name);
-  // The upper-cased names of the named groups of all pages, sorted, one a
-  // line.
-  AnsiString GatherDocumentNames();
-  bool DocumentHasNoPictures();
-  bool PageHasNoPictures(int page);
   // The group-name box G_Name_Edit typed into (not the program's own
   // writes): the one selected group of the current layer takes the trimmed
   // name, upper-cased.
@@ -2097,7 +2057,6 @@ class TForm1 : public TDocumentHost,
   void SB_ArcMouseDown(TMouseButton button);
   int ArcHintUses = 0;
   void SB_dragClick();
-  bool StretchDragOn() const { return ToolMode == kToolDragStretch; }
 
   // Layer commands (editor/layer_menu_commands.h).
   TLayerMenuCommands LayerMenu{*this, *this, *this, PaperWidth,
@@ -2211,10 +2170,6 @@ class TForm1 : public TDocumentHost,
   // The current page (a suit part with its style), layer or selection as a
   // material file chosen in the save dialog; true when written.
   bool SaveOneAsMaterial(TMaterialSource source, const AnsiString& suit_style);
-  bool SavePageAsMaterial(const AnsiString& suit_style, bool one_group) {
-    return SaveOneAsMaterial(one_group ? TMaterialSource::kPageAsOneGroup : TMaterialSource::kPage,
-                             suit_style);
-  }
   // M_Save_SC_A (Ctrl+F2) and SB_Save_SC: every page (a document opened
   // from a .sc file is saved back to it); B10 from the current page; N219
   // every page as one group each.
@@ -2305,7 +2260,6 @@ class TForm1 : public TDocumentHost,
   void N_add_lightClick();
   void N_add_darkClick();
   void AddBorder(int width);
-  void AddColourLayers(int mode);
   void ChooseTexture();
   // A picture file as the selection's texture tile (at most 40 x 40, its
   // background transparent); false when cancelled or unreadable.

@@ -180,12 +180,6 @@ bool TForm1::E13Click() {
   return true;
 }
 
-bool TForm1::ShrinkToVanish(int first, int pages, int strength, int layer_index) {
-  if (pages <= 0 || layer_index < 0 || Doc.Page(first) == nullptr) return false;
-  Doc.SaveUndoSnapshot();
-  return ShrinkLayerAway(first, pages, strength, layer_index);
-}
-
 bool TForm1::ShrinkLayerAway(int first, int pages, int strength, int layer_index) {
   if (pages <= 0 || layer_index < 0) return false;
   TP* source = Doc.Page(first);

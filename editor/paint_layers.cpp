@@ -63,22 +63,6 @@ void TForm1::AddBorder(int width) {
   AddOutlineLayer(*this, "get_add_border_txt_" + IntToText(width));
 }
 
-void TForm1::AddColourLayers(int mode) {
-  PageCommand(mode == 1 ? "get_add_color_txt_1" : "get_add_color_txt_0");
-  const AnsiString answer = LastCommandAnswer;
-  const int fields = TabFieldCount(answer);
-  for (int i = 0; i < fields; ++i) {
-    const AnsiString field = TabField(answer, i);
-    if (field.empty()) break;
-    const int kind = SelectedShapeKind();
-    AddElement(0, 0, 0, 0, 0, field, {}, true, false);
-    // Each new shape is the selection: the next layer takes its kind.
-    if (kind != 0 && !GiveFirstSelectedKind(*this, kind)) return;
-  }
-  RenderPage();
-  UpdateSelectionPanels();
-}
-
 void TForm1::ChooseTexture() {
   AnsiString arrangement, name;
   switch (PageServices().ChooseTexture(arrangement, name)) {

@@ -219,14 +219,6 @@ void TForm1::SetTracingAlign(int align) {
   RefreshLayerList();
 }
 
-void TForm1::ToggleTracingHalve() {
-  if (TracingFolder.empty()) return;
-  TracingHalve = TracingHalve == 1 ? 0 : 1;
-  SaveTracingSettings(TracingFolder);
-  View().TracingTicksChanged();
-  LoadTracingFrames(TracingFolder);
-}
-
 void TForm1::CutTracingFrames(int begin, int end) {
   if (TracingFolder.empty()) return;
   std::vector<AnsiString>& frames = TracingFrameList.Lines();

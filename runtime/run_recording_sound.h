@@ -6,9 +6,7 @@
 // Placing each clip where its frames begin (TXK::ClipStartFrames, the frame
 // number at which the clip was listed; frame n of the video shows at
 // (n − 1) × 100 ms) keeps the sound in step with the picture however the
-// silences between clips were rounded.  A track read back from its list
-// file alone has no frame numbers; its clips then follow one another with
-// the list's silences and pause seconds between them (ReadRunSoundTrack).
+// silences between clips were rounded.
 //
 // The pieces are decoded by ffmpeg to one format (22050 Hz, mono, 16-bit
 // PCM) and mixed here sample by sample; clips that overlap are mixed, not

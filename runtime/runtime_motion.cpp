@@ -161,18 +161,6 @@ TmyFun TXK::xk_copy_to_trk(std::string_view) {
   return {};
 }
 
-AnsiString TXK::ResampleTrack(std::string_view text, int seconds) {
-  const TStringList lines(text);
-  const int have = lines.Count();
-  const long long want = static_cast<long long>(seconds) * 10;
-  if (have <= 0 || have >= want || want > 1000000) return AnsiString(text);
-  const double per_line = static_cast<double>(want) / have;
-  TStringList out;
-  for (long long i = 0; i < want; ++i)
-    out.Add(lines[std::min(have - 1, static_cast<int>(std::floor(i / per_line)))]);
-  return out.Text();
-}
-
 void TXK::ApplyPendingTrackMotion() {
   if (!PendingTrackMotion) return;
   PendingTrackMotion = false;

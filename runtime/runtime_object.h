@@ -311,10 +311,6 @@ class TXK {
   TmyFun xk_copy_to_trk(std::string_view args);
   // The track text as points: as many points as ";" in the text.
   static std::vector<TPoint> ParseTrackPoints(std::string_view text);
-  // An action track of L lines stretched to seconds x 10 lines when it is
-  // shorter (line i of the result is line i / (n x 10 / L) of the track,
-  // capped at L - 1); otherwise the text unchanged.
-  static AnsiString ResampleTrack(std::string_view text, int seconds);
   // "沿轨迹线,小,中速,连续" on the selection when a track statement asked for
   // it, once.
   void ApplyPendingTrackMotion();
@@ -477,8 +473,6 @@ class TXK {
   void CenterSelectionAt(std::string_view text);
   // The named element is selected and no longer stepped; "1", or empty.
   AnsiString FreezeElement(std::string_view name);
-  // <name>$<current> for a family with a current copy; else the name.
-  AnsiString CurrentInstanceName(std::string_view name) const;
 
   // --- The target point and moves relative to it (runtime_targets.cpp) -------------
   // TargetX below -9999 means no target.  Setting the target asks for the
@@ -505,8 +499,6 @@ class TXK {
   // The mouse position text is "x,y".
   void MoveSelectionToMouseSide(std::string_view word, std::string_view mouse);
   void MoveSelectionToRandomPlace(std::string_view word, std::string_view mouse);
-  void CentreSelection();
-  void CentreSelectionOffset(int dx, int dy);
   // The selection's centre (every copy's for a family) on the point.
   void MoveSelectionCentreTo(double x, double y);
 
@@ -670,12 +662,6 @@ class TXK {
   void StopBackgroundPlayer();
   void ReleaseSoundPlayer();
   bool ReleaseBackgroundPlayer();
-  void ReleasePlayerFiles();
-  // Each player that names a file is given the name of its silent
-  // placeholder clip (BaseWavPath 2 for the voice player, 3 for the
-  // background player) without opening it, so that the block editor's
-  // media commands can change the program's own sound files.
-  void PointPlayersAtPlaceholders();
   // <temp folder>\basewav_<n>.wav, a second of silence copied there from
   // the program folder's basewav.wav (made there first when missing).
   static AnsiString BaseWavPath(int n);
@@ -841,10 +827,8 @@ class TXK {
   bool SaveRecordedPages(std::string_view first_line, std::string_view header,
                          std::string_view path);
   // Frame cache index upkeep: "<statement>=<frame>" lines.  NoteCacheMark
-  // adds a line for a statement not noted yet (only in FrameCacheMode);
-  // TruncateFrameCache removes the statement's line and every later one.
+  // adds a line for a statement not noted yet (only in FrameCacheMode).
   bool NoteCacheMark(int statement, int frame);
-  bool TruncateFrameCache(int statement);
   int CachedFrameCount() const;
   // The index belongs to the statements of the run that made it.  Before a
   // run that may reuse cached frames (before ResetForRun): every mark after
@@ -854,7 +838,6 @@ class TXK {
   // stale ones; the statements are kept for the next run.
   void MatchFrameCache(const TStringList& statements);
   void SaveFrameCacheIndex();
-  void LoadFrameCacheIndex();
   // After a rendered live frame in FrameCacheMode: the frame as
   // T<FrameNumber>.bmp (.png with TransparentFrames) in FrameCacheDir, or
   // its page text in a pages recording.

@@ -209,19 +209,4 @@ AnsiString TXK::FreezeElement(std::string_view name) {
   return "1";
 }
 
-AnsiString TXK::CurrentInstanceName(std::string_view name) const {
-  for (const AnsiString& line : CopyCounters) {
-    const size_t a = line.find('=');
-    if (a == AnsiString::npos || !EqualsNoCase(std::string_view(line).substr(0, a), name))
-      continue;
-    const size_t b = line.find('=', a + 1);
-    if (b == AnsiString::npos) break;
-    const size_t c = line.find('=', b + 1);
-    const AnsiString current = line.substr(b + 1, c == AnsiString::npos ? AnsiString::npos : c - b - 1);
-    if (!current.empty()) return AnsiString(name) + "$" + current;
-    break;
-  }
-  return AnsiString(name);
-}
-
 }  // namespace hlxk

@@ -71,14 +71,6 @@ bool TXK::NoteCacheMark(int statement, int frame) {
   return true;
 }
 
-bool TXK::TruncateFrameCache(int statement) {
-  if (statement < 0) return false;
-  const int at = IndexOfKey(FrameCacheIndex, IntToText(statement));
-  if (at < 0) return false;
-  while (FrameCacheIndex.Count() > at) FrameCacheIndex.Delete(FrameCacheIndex.Count() - 1);
-  return true;
-}
-
 void TXK::MatchFrameCache(const TStringList& statements) {
   const int common = std::min(statements.Count(), FrameCacheStatements.Count());
   int same = 0;
@@ -109,13 +101,6 @@ void TXK::SaveFrameCacheIndex() {
   if (FrameCacheDir.empty()) return;
   platform::ForceDirectories(FrameCacheDir);
   platform::WriteWholeFile(IndexFile(FrameCacheDir), FrameCacheIndex.Text());  // may fail: skipped
-}
-
-void TXK::LoadFrameCacheIndex() {
-  FrameCacheIndex.Clear();
-  if (FrameCacheDir.empty()) return;
-  std::string bytes;
-  if (platform::ReadWholeFile(IndexFile(FrameCacheDir), bytes)) FrameCacheIndex.SetText(bytes);
 }
 
 void TXK::SaveCachedFrame() {

@@ -351,18 +351,6 @@ bool TXK::ReleaseBackgroundPlayer() {
   return was_playing;
 }
 
-// The players keep their names, now of their silent placeholders, so the
-// program's own sound files are free for the editors that change them.
-void TXK::ReleasePlayerFiles() { PointPlayersAtPlaceholders(); }
-
-void TXK::PointPlayersAtPlaceholders() {
-  for (const int channel : {platform::kVoiceChannel, platform::kBackgroundChannel}) {
-    platform::TSoundOutput& player = platform::SoundOutput(channel);
-    if (player.FileName().empty()) continue;
-    player.PointAt(BaseWavPath(channel == platform::kVoiceChannel ? 2 : 3));
-  }
-}
-
 AnsiString TXK::BaseWavPath(int n) {
   EnsureBaseWav(ProgramFolderPath);
   const AnsiString temp = platform::ExtractFileDir(VideoCacheFolder);

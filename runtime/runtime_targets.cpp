@@ -356,11 +356,4 @@ void TXK::MoveSelectionToRandomPlace(std::string_view word, std::string_view mou
   run_.NeedsRedraw = true;
 }
 
-void TXK::CentreSelection() { CentreSelectionOffset(0, 0); }
-
-void TXK::CentreSelectionOffset(int dx, int dy) {
-  if (!HasCurrentLayer()) return;
-  MoveSelectionCentreTo(PaperWidth / 2 + dx, PaperHeight / 2 + dy);
-}
-
 }  // namespace hlxk

@@ -155,30 +155,6 @@ AnsiString SpeakLine(TXK& xk, std::string_view voice, std::string_view text,
   return clip;
 }
 
-TRunSoundTrackPlan ReadRunSoundTrack(const TStringList& track, bool speechPause) {
-  TRunSoundTrackPlan plan;
-  for (const AnsiString& entry : track) {
-    const size_t eq = entry.find('=');
-    if (eq == AnsiString::npos) continue;
-    const std::string_view kind = std::string_view(entry).substr(0, eq);
-    const std::string_view value = std::string_view(entry).substr(eq + 1);
-    if (kind == "0") {
-      plan.background = AnsiString(value);
-    } else if (kind == "1") {
-      const int n = TextToInt(value);
-      if (n > 0) plan.pieces.push_back({{}, n});
-    } else if (kind == "2" || kind == "4") {
-      if (platform::FileExists(value)) {
-        plan.pieces.push_back({AnsiString(value), 0});
-        if (speechPause) plan.pieces.push_back({{}, 1});
-      } else {
-        plan.problems.Add(AnsiString(value) + "-不存在"_gbk);
-      }
-    }
-  }
-  return plan;
-}
-
 TStringList SoundTrackListForDisk(const TStringList& track) {
   TStringList out;
   for (const AnsiString& entry : track) {

@@ -16,8 +16,8 @@
 //
 // The one-second speech pause: the picture runs ten more frames after each
 // clip and the sound clock counts one more second; on the sound side that
-// second is added by the track reader after every clip (ReadRunSoundTrack),
-// never as a "1=" entry too, so sound and picture stay in step.
+// second is the gap before the next clip's first frame, never a "1=" entry
+// too, so sound and picture stay in step.
 //
 // Speech is synthesised once per voice, text and speed and kept in the
 // speech cache <program folder>\speak\<SpeechCacheName>.wav; speech happens
@@ -87,25 +87,6 @@ bool RecordClip(TXK& xk, std::string_view clip, char kind = '2');
 
 // The background sound of a recorded run: "0=<path>".
 void RecordBackgroundSound(TXK& xk, std::string_view path);
-
-// One piece of the joined sound: a clip, or seconds of silence.
-struct TTrackPiece {
-  AnsiString clip;         // empty for silence
-  int silentSeconds = 0;
-  bool operator==(const TTrackPiece&) const = default;
-};
-struct TRunSoundTrackPlan {
-  AnsiString background;  // the last "0=" entry
-  std::vector<TTrackPiece> pieces;
-  TStringList problems;   // clips left out (missing files), one line each
-};
-
-// Reads a recorded run's sound-track list: each "1=<n>" is n seconds of
-// silence; each "2=" or "4=" clip is followed by one second of silence when
-// the speech pause is on (the entries after a timed narration count as
-// well); a clip whose file is gone is left out (and named in problems);
-// other entries count as nothing.
-TRunSoundTrackPlan ReadRunSoundTrack(const TStringList& track, bool speechPause);
 
 // The list as the run folder's wav_list.txt keeps it for the user: the same
 // entries, each file named by its path as the platform writes it

@@ -532,14 +532,6 @@ AnsiString TPro_c::FillBracketNames(const AnsiString& text, TStringList* locals)
 
 AnsiString TPro_c::NumberText(double v) const { return RealToText(RoundTo9(v)); }
 
-double TPro_c::NumberOf(const AnsiString& token, TStringList* locals) {
-  const AnsiString t = Trim(token);
-  if (t.empty()) return 0;
-  if (IsFloatText(t)) return TextToReal(t);
-  if (IsQuoted(t)) return TextToReal(Unquote(t));
-  return TextToReal(Unquote(ValueOfName(t, locals)));
-}
-
 bool TPro_c::Truth(const AnsiString& value) const {
   const std::string_view t = TrimView(value);
   if (IsQuoted(t) && !IsFloatText(UnquotedView(t))) return !UnquotedView(t).empty();
@@ -1487,12 +1479,6 @@ std::shared_ptr<const RelationTokens> TokenizeRelation(const AnsiString& text, c
 }
 
 }  // namespace
-
-// Relations and logic with C's precedence: ! before < <= > >=, before == !=,
-// before &&, before ||; any non-zero value is true.
-bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
-  return Truth(EvalRelationValue(text, locals));
-}
 
 AnsiString TPro_c::EvalRelationValue(const AnsiString& text, TStringList* locals) {
   thread_local ParseCache<RelationTokens> seen;

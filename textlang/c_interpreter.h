@@ -35,9 +35,9 @@
 //
 // Everything runs on the user-interface thread.  The main function runs as a
 // step machine (StartMain / StepMain): each step runs one statement, so the
-// editor can advance a run from its event loop; a run started with RunMain
-// pumps the interface every few milliseconds itself.  A stop request ends a
-// run at its next statement.
+// editor can advance a run from its event loop; RunMain runs it whole (the
+// tests, the benchmark and the fuzzer drive the language that way).  A stop
+// request ends a run at its next statement.
 #pragma once
 
 #include <array>
@@ -137,9 +137,8 @@ class TPro_c : public TextProgramEvents {
   bool BindParameters(const AnsiString& params, const AnsiString& args, TStringList& locals,
                       const AnsiString& rawArgs = {}, TStringList* callerLocals = nullptr);
 
-  // What the editor's run command does: resets, prepares the text, finds
-  // main ("无主函数main()" when missing) and runs it to its end.  False when
-  // nothing ran.
+  // Resets, prepares the text, finds main ("无主函数main()" when missing) and
+  // runs it to its end.  False when nothing ran.
   bool RunMain(const AnsiString& text);
   // The same as a step machine: StartMain prepares and enters main (false
   // when nothing runs); StepMain runs up to `statements` statements (nested
@@ -169,8 +168,7 @@ class TPro_c : public TextProgramEvents {
   AnsiString EvalArithmetic(const AnsiString& text, TStringList* locals);
   AnsiString EvalText(const AnsiString& text, TStringList* locals);
   bool EvalCondition(const AnsiString& text, TStringList* locals);
-  bool EvalRelation(const AnsiString& text, TStringList* locals);
-  // The values the two give: "1" or "0" for a relation or logic, the
+  // The values of a condition and of a relation: "1" or "0" for a relation or logic, the
   // number of a bit operation.
   AnsiString EvalConditionValue(const AnsiString& text, TStringList* locals);
   AnsiString EvalRelationValue(const AnsiString& text, TStringList* locals);
@@ -529,7 +527,6 @@ class TPro_c : public TextProgramEvents {
   AnsiString Reduce(std::vector<AnsiString>& tokens, bool textMode, bool condition,
                     TStringList* locals);
   AnsiString NumberText(double v) const;
-  double NumberOf(const AnsiString& token, TStringList* locals);
   bool Compare(const AnsiString& op, const AnsiString& left, const AnsiString& right);
   bool Truth(const AnsiString& value) const;
 

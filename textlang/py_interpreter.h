@@ -107,10 +107,6 @@ class TPro_p : public TextProgramEvents {
   // --- Messages and errors ---------------------------------------------------
   // "[<file>行:<n>]<text>" for the physical line (file-relative number).
   void AddMessage(int line, const AnsiString& text);
-  // Reports a run-time error at the current line and sets ErrorRaised so
-  // that a surrounding try block can take over.
-  void RaiseError(const AnsiString& text);
-  bool ErrorRaised = false;
   int CurrentLine = 0;  // physical line of the statement being run
 
   // --- Values (see py_values.h for the kinds) --------------------------------
@@ -122,23 +118,8 @@ class TPro_p : public TextProgramEvents {
   // 16 continue, 17 break, 21 import, 22 from, 23 try, 24 except,
   // 25 finally, 26 a compound assignment (+= …), 0 anything else.
   static int ClassifyPyStatement(std::string_view line);
-  // "<class 'name'>" of the value, else of the variable of that name (the
-  // local list first, then Globals); empty when neither has a type name.
-  AnsiString TypeText(const AnsiString& arg, const TStringList* locals) const;
-  static AnsiString AllTrue(const AnsiString& args);
-  static AnsiString AnyTrue(const AnsiString& args);
-  AnsiString BoolOf(const AnsiString& arg);
-  static AnsiString BinText(const AnsiString& arg);
-  static AnsiString OctText(const AnsiString& arg);
+  // complex(re, im) as Python writes it: "3j", "(1+2j)".
   static AnsiString ComplexText(const AnsiString& args);
-  AnsiString DivModText(const AnsiString& args);
-  // The line that print(…) shows for its evaluated arguments: the values
-  // joined by sep (a blank unless sep=… is given), texts without their
-  // quotes, the end=… value after them.  printf(…) formats its arguments
-  // printf-style instead.  Every call gives one line.
-  static AnsiString PrintArgs(const AnsiString& args, bool printfStyle = false);
-  // True when the text holds "=" outside double-quoted parts.
-  static bool HasAssignSign(std::string_view text);
 
  private:
   TStringList& P() { return Program ? *Program : ownProgram_; }

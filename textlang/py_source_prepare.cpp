@@ -376,9 +376,4 @@ void TPro_p::AddMessage(int line, const AnsiString& text) {
   M().Add("[" + file + "行:"_gbk + IntToText(line - LineOffset) + "]" + text);
 }
 
-void TPro_p::RaiseError(const AnsiString& text) {
-  AddMessage(CurrentLine, text);
-  ErrorRaised = true;
-}
-
 }  // namespace hlxk

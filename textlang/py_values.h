@@ -21,10 +21,5 @@ bool IsPyNumberText(std::string_view text);
 // The kind of the trimmed value text.  A number with a point or an exponent
 // is a float, as 1e5 is in Python.
 int PyRepr(std::string_view value);
-// Python's truth of a value: a number not 0, a text or container with
-// content, True.
-bool PyTruth(std::string_view value);
-// A real as Python writes a float: 3.0, 2.5, 1e+20.
-AnsiString PyFloatText(double v);
 
 }  // namespace hlxk

@@ -36,22 +36,10 @@ bool ScriptRuntime::PressButtonAt(int, int) { return false; }
 
 AnsiString ScriptRuntime::ReleaseButtonAt(int, int) { return {}; }
 
-namespace {
-
-ScriptRuntime*& InstalledRuntime() {
-  static ScriptRuntime* runtime = nullptr;
-  return runtime;
-}
-
-}  // namespace
-
 ScriptRuntime& TextRuntime() {
   static ScriptRuntime fallback;
-  ScriptRuntime* installed = InstalledRuntime();
-  return installed ? *installed : fallback;
+  return fallback;
 }
-
-void SetTextRuntime(ScriptRuntime* runtime) { InstalledRuntime() = runtime; }
 
 TxkScriptRuntime::TxkScriptRuntime(TXK& txk) : txk_(txk) { txk_.PrintLines = &PrintLines; }
 

@@ -95,11 +95,9 @@ class ScriptRuntime {
   TRunContext ownRun_;
 };
 
-// The runtime the text-language editors run their programs on (never null:
-// the defaults until the runtime installs its own).  The caller keeps an
-// installed one alive; nullptr puts the default back.
+// The runtime of an interpreter that was given none: the defaults, which
+// do nothing with runtime calls.
 ScriptRuntime& TextRuntime();
-void SetTextRuntime(ScriptRuntime* runtime);
 
 // The text languages' view of a runtime object: every runtime name goes to
 // the TXK operation of that name (with the material folder), frames, waits

@@ -273,19 +273,26 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
   };
   for (const Plain& p : plain) {
     const auto run = p.run;
-    button(p.name, p.text, p.hint)->onPress = [f, run](TMouseButton b) {
+    SidedButton* tool = button(p.name, p.text, p.hint);
+    tool->onPress = [f, run](TMouseButton b) {
       if (b == TMouseButton::kLeft) (f->*run)();
     };
+    // The zoom button's footer hint tells its two buttons and the wheel.
+    if (run == &TForm1::Bn_ZoomClick) tool->onHover = [f] { f->Bn_ZoomMouseMove(); };
   }
   // 左旋 and 右旋: the left button turns by the step, the right one asks the angle.
-  button("SB_R1", "左旋", "左旋")->onPress = [f](TMouseButton b) {
+  SidedButton* left = button("SB_R1", "左旋", "左旋");
+  left->onPress = [f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SB_R1Click();
     f->SB_R1MouseDown(b);
   };
-  button("SB_R2", "右旋", "右旋")->onPress = [f](TMouseButton b) {
+  left->onHover = [f] { f->SB_R1MouseMove(); };
+  SidedButton* right = button("SB_R2", "右旋", "右旋");
+  right->onPress = [f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SB_R2Click();
     f->SB_R2MouseDown(b);
   };
+  right->onHover = [f] { f->SB_R2MouseMove(); };
   button("SB_place_B", "前", "放在前面")->onPress = [f](TMouseButton b) {
     f->MoveForwardOrToFront(b != TMouseButton::kLeft);
   };

@@ -141,11 +141,6 @@ Tdlg_xy::Tdlg_xy(QWidget* parent) : TUniformDialog(parent) {
   connect(Ed_Y, &QLineEdit::returnPressed, this, &QDialog::accept);
 }
 
-void Tdlg_xy::SetOffsets(int x, int y) {
-  Ed_X->setText(QString::number(x));
-  Ed_Y->setText(QString::number(y));
-}
-
 bool Tdlg_xy::Ask(TUniformChangeRequest& request) {
   PrepareUniform(*this, *RG, request);
   SetIfGiven(*Ed_X, request.x);

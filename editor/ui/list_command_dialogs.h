@@ -67,7 +67,6 @@ class Tdlg_xy : public TUniformDialog {
 
  public:
   explicit Tdlg_xy(QWidget* parent = nullptr);
-  void SetOffsets(int x, int y);
   bool Ask(TUniformChangeRequest& request);
 
   QLineEdit *Ed_X = nullptr, *Ed_Y = nullptr;

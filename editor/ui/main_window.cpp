@@ -652,11 +652,19 @@ void MainWindow::BuildMenus() {
   });
   connect(view, &QMenu::aboutToShow, this, [this] { N_Layer->setChecked(form_.N_Layer); });
   M_locateline_hide = view->addAction(Q("隐藏定位线(&I)"_gbk));
+  M_locateline_hide->setObjectName(QStringLiteral("M_locateline_hide"));
   M_locateline_hide->setCheckable(true);
-  connect(M_locateline_hide, &QAction::toggled, this, [this](bool on) {
-    form_.M_locateline_hide = on;
-    form_.RenderPage();
+  // The item shows the switch and names what it does next; adding a
+  // locate line shows them all again.
+  const auto showLocateSwitch = [this] {
+    M_locateline_hide->setChecked(form_.M_locateline_hide);
+    if (!form_.LocateHideCaption.empty()) M_locateline_hide->setText(Q(form_.LocateHideCaption));
+  };
+  connect(M_locateline_hide, &QAction::triggered, this, [this, showLocateSwitch] {
+    form_.M_locateline_hideClick();
+    showLocateSwitch();
   });
+  connect(view, &QMenu::aboutToShow, this, showLocateSwitch);
 
   // The programming languages: the block editor and the text-language
   // editors.
@@ -951,25 +959,6 @@ void MainWindow::ApplySchemeColour() {
   }
   form_.RefreshPageList();
   form_.RefreshLayerList();
-}
-
-void MainWindow::SetPanelCornerRegion(QWidget* panel, int diameter) {
-  if (panel == nullptr) return;
-  QRegion region(0, 0, panel->width(), panel->height());
-  const int d = std::max(0, diameter);
-  if (d > 0 && panel->width() > 0 && panel->height() > 0) {
-    // Cut the four corners outside their quarter ellipses.
-    const int w = panel->width(), h = panel->height();
-    const QRegion corners[] = {QRegion(0, 0, d / 2, d / 2), QRegion(w - d / 2, 0, d / 2, d / 2),
-                               QRegion(0, h - d / 2, d / 2, d / 2),
-                               QRegion(w - d / 2, h - d / 2, d / 2, d / 2)};
-    const QRegion ellipses[] = {QRegion(0, 0, d, d, QRegion::Ellipse),
-                                QRegion(w - d, 0, d, d, QRegion::Ellipse),
-                                QRegion(0, h - d, d, d, QRegion::Ellipse),
-                                QRegion(w - d, h - d, d, d, QRegion::Ellipse)};
-    for (int i = 0; i < 4; ++i) region -= corners[i].subtracted(ellipses[i]);
-  }
-  panel->setMask(region);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

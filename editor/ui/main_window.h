@@ -26,6 +26,7 @@ class QLabel;
 class QProgressBar;
 class QScrollArea;
 class QTimer;
+class QToolButton;
 
 namespace hlxk {
 
@@ -169,16 +170,11 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
  public:
   // The history menu "历史文件(&H)" (popped up by the drawing start choice).
   QMenu* HistoryMenu() const { return M_His; }
-  // The widget over the paper that shows the short-lived tool feedback.
-  QWidget* PaperFeedbackView() const { return paperFeedback_; }
   // The layer list beside the paper.
   QWidget* LayerListView() const { return LayerList; }
   // The paper's cursor for a cursor code (TForm1::PaperCursor): a
   // Qt::CursorShape value or one of the program's tool cursors 109 … 117.
   static QCursor ToolCursor(int code);
-  // The panel's region: its rectangle with corners of quarter ellipses of
-  // the diameter in both directions.
-  static void SetPanelCornerRegion(QWidget* panel, int diameter);
 
  protected:
   // Files dropped on the window (documents open, other files go to their
@@ -279,6 +275,8 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   // --- Element panels, floating messages, small boxes (main_window_panels.cpp) -------------
  public:
   void SelectionPanelsChanged() override;
+  // "作为背景" over the top right of a pasted picture while AsBackShown.
+  void PasteButtonsChanged() override;
   void PanelMenu(const AnsiString& menu, int tag) override;
   void MessagePanelsChanged() override;
   TPoint CursorInClient() override;
@@ -298,6 +296,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   void BuildElementPanels();
   ElementPanelHost* panelHost_ = nullptr;
   QLabel* PnFloat = nullptr;
+  QToolButton* SB_As_Back = nullptr;  // made at the first pasted picture
   // The model timers' starts the QTimers were last started for.
   bool footHintShown_ = false;
   std::map<QString, QMenu*> panelMenus_;

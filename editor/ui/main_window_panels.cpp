@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QStatusBar>
+#include <QToolButton>
 
 #include "editor/bone_menu_items.h"
 #include "editor/ui/character_panel_widget.h"
@@ -98,6 +99,26 @@ void MainWindow::SelectionPanelsChanged() {
   ApplyButtonState(*this, "BN_Paste", form_.SelectionState.PasteButtonEnabled);
   ApplyButtonState(*this, "SB_Group", form_.SelectionState.GroupPasteEnabled);
   RefreshTextPanel(*this, form_);
+}
+
+void MainWindow::PasteButtonsChanged() {
+  if (!form_.AsBackShown) {
+    if (SB_As_Back != nullptr) SB_As_Back->hide();
+    return;
+  }
+  if (SB_As_Back == nullptr) {
+    SB_As_Back = new QToolButton(paper_);
+    SB_As_Back->setObjectName(QStringLiteral("SB_As_Back"));
+    SB_As_Back->setText(Q("作为背景"_gbk));
+    SB_As_Back->setFixedSize(TForm1::kAsBackButtonWidth, TForm1::kAsBackButtonHeight);
+    connect(SB_As_Back, &QToolButton::clicked, this, [this] { form_.SB_As_BackClick(); });
+  }
+  // The model places it in the paper area; the paper widget is that area
+  // less the paper's margins.  A picture at the very top keeps it on the paper.
+  SB_As_Back->move(std::max(0, form_.AsBackAt.x - form_.PaperLeft),
+                   std::max(0, form_.AsBackAt.y - form_.PaperTop));
+  SB_As_Back->show();
+  SB_As_Back->raise();
 }
 
 void MainWindow::PanelMenu(const AnsiString& menu, int tag) {

@@ -16,9 +16,4 @@ QMenu* MenuBarMenu(QMainWindow& window, const AnsiString& title) {
   return window.menuBar()->addMenu(text);
 }
 
-void SetMenuItemsVisible(QMenu* menu, bool visible) {
-  if (menu == nullptr) return;
-  for (QAction* a : menu->actions()) a->setVisible(visible);
-}
-
 }  // namespace hlxk

@@ -15,7 +15,4 @@ namespace hlxk {
 
 QMenu* MenuBarMenu(QMainWindow& window, const AnsiString& title);
 
-// Every top-level item of the (popup) menu shown or hidden.
-void SetMenuItemsVisible(QMenu* menu, bool visible);
-
 }  // namespace hlxk

@@ -16,6 +16,7 @@
 #include "platform/gbk.h"
 #include "platform/sound_output.h"
 #include "support/fake_ui_services.h"
+#include "support/scoped_home.h"
 
 namespace hlxk {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(ProgramRunTest, PlayPressedDuringARunEndsIt) {
   EXPECT_FALSE(run.Running());
 }
 
-TEST_F(ProgramRunTest, StopSilencesTheVoiceTheRunPlayed) {
+TEST_F(ProgramRunTest, StopSilencesTheBackgroundMusicAndTheVoiceTheRunPlayed) {
   struct Player : platform::TSoundOutput {
     explicit Player(int& stops) : stops_(stops) {}
     void Stop() override { ++stops_; }
@@ -215,11 +216,27 @@ TEST_F(ProgramRunTest, StopSilencesTheVoiceTheRunPlayed) {
     RunToEnd(run);
     ASSERT_TRUE(run.Running());
     run.Runtime().LastVoiceFile = spoke ? AnsiString("C:\\hlxk\\a.wav") : AnsiString();
-    const int before = voiceStops;
+    const int before = voiceStops, backgroundBefore = backgroundStops;
     run.Stop();
     EXPECT_EQ(voiceStops - before, spoke ? 1 : 0) << spoke;
+    EXPECT_EQ(backgroundStops - backgroundBefore, 1) << "the background music ends with the run";
   }
   platform::InstallSoundOutputs({});
+}
+
+TEST_F(ProgramRunTest, TheRecentRolesOfARunAreThereInTheNextSession) {
+  testing_support::ScopedHome home;
+  {
+    TBlockProgramRun run(&form);
+    EXPECT_TRUE(run.Runtime().RecentActors.Empty());
+    run.Runtime().RecentActors.Add("小明"_gbk);
+    ASSERT_TRUE(run.Start(Lines({"变量初值=变量:变量1,值:1"_gbk})));
+    RunToEnd(run);
+    ASSERT_FALSE(run.Running());
+  }
+  TBlockProgramRun next(&form);
+  ASSERT_EQ(next.Runtime().RecentActors.Count(), 1);
+  EXPECT_EQ(next.Runtime().RecentActors[0], "小明"_gbk);
 }
 
 TEST_F(ProgramRunTest, TheRunsTailPlaysThePendingFramesAndTheBackgroundSound) {

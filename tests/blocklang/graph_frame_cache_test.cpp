@@ -29,14 +29,7 @@ TEST_F(RecordingAids, FrameCacheIndexMarksEveryStatement) {
   EXPECT_EQ(xk_->FrameCacheIndex, TStringList("0=0\r\n1=2\r\n2=5\r\n3=9\r\n4=14\r\n5=20\r\n"));
   EXPECT_EQ(xk_->CachedFrameCount(), 20);
   EXPECT_TRUE(platform::FileExists(xk_->FrameCacheDir + "\\T20.bmp"));  // live frames kept
-  EXPECT_TRUE(xk_->TruncateFrameCache(3));
-  EXPECT_EQ(xk_->CachedFrameCount(), 5);
-  EXPECT_FALSE(xk_->TruncateFrameCache(9));
   EXPECT_FALSE(xk_->NoteCacheMark(1, 99));  // noted already
-  xk_->SaveFrameCacheIndex();
-  xk_->FrameCacheIndex.Clear();
-  xk_->LoadFrameCacheIndex();
-  EXPECT_EQ(xk_->FrameCacheIndex.Count(), 3);
   xk_->FrameCacheMode = false;
   EXPECT_FALSE(xk_->NoteCacheMark(7, 1));
 }

@@ -104,6 +104,18 @@ TEST_F(GraphStatements, DeletingEveryMaterialEmptiesRegistryAndCounters) {
   EXPECT_TRUE(xk_->CopyCounters.Empty());
 }
 
+TEST_F(GraphStatements, ClearingTheCanvasKeepsLongLivedElementsUnlessTheBackgroundGoes) {
+  for (const char* word : {"不含背景", "含背景"}) {
+    SCOPED_TRACE(word);
+    Run({"调出素材=名称:rock,大小:,坐标X:,坐标Y:,|存活:,前后位置:,进入模式:,同名替换:"});
+    AddSquare("sun", 5, 5, 10).long_live = true;
+    Run({(std::string("画布清空=方式:") + word).c_str()});
+    EXPECT_EQ(Live("rock"), 0);
+    EXPECT_EQ(Live("sun"), std::string(word) == "不含背景" ? 1 : 0);
+    EXPECT_EQ(Registry(), "");
+  }
+}
+
 TEST_F(GraphStatements, DeletingByNamePrunesTheRegistry) {
   Run({"调出素材=名称:rock,大小:,坐标X:,坐标Y:,|存活:,前后位置:,进入模式:,同名替换:",
        "调出素材=名称:star,大小:,坐标X:,坐标Y:,|存活:,前后位置:,进入模式:,同名替换:",
@@ -220,6 +232,32 @@ TEST_F(GraphStatements, RandomMovesStayInTheirRange) {
     EXPECT_GE(dx, -24);
     EXPECT_LE(dx, 25);
   }
+}
+
+TEST_F(GraphStatements, PlaceStatementsGoToTheTargetTheMouseOrAnEdge) {
+  fakes::ScopedRandom useRandom(random_);
+  TG& ball = AddSquare("ball", 10, 10, 10);
+  xk_->xk_select("ball");
+  xk_->TargetX = 40;
+  xk_->TargetY = 30;
+  Run({"目标位置=X偏移:5,Y偏移:-4"});
+  EXPECT_EQ(ball.CenterPoint(), (TPoint{45, 26})) << "the target plus the offsets";
+  // The event's point, or the paper's edge beside it by the place word.
+  Load({"鼠标位置=位置:中"});
+  graph.RunGraphStatements(0, "20,15");
+  EXPECT_EQ(ball.CenterPoint(), (TPoint{20, 15}));
+  Load({"鼠标位置=位置:上"});
+  graph.RunGraphStatements(0, "20,15");
+  EXPECT_EQ(ball.CenterPoint(), (TPoint{20, 0})) << "on the top edge";
+  // 右: the right edge at a random height (H - rnd(H)).
+  random_.ints = {10};
+  Run({"随机位置=初值:右"});
+  EXPECT_EQ(ball.CenterPoint(), (TPoint{kW, kH - 10}));
+  // The whole layer: the paper's centre goes to the target.
+  TG& rock = AddSquare("rock", 0, 0, 10);
+  const TPoint before = rock.CenterPoint();
+  Run({"图层移到目标=次数:1,速度:快速"});
+  EXPECT_EQ(rock.CenterPoint(), (TPoint{before.x + 40 - kW / 2, before.y + 30 - kH / 2}));
 }
 
 TEST_F(GraphStatements, TrackLineMotionGoesToTheElementSelectedBeforeTheLoad) {

@@ -83,7 +83,7 @@ TEST(GraphValues, SubstituteVariablesAndVariableNames) {
   EXPECT_EQ(graph.Accumulator, "x");
 }
 
-TEST(GraphValues, LinesAreFoundByKeywordAndId) {
+TEST(GraphValues, LinesAreFoundByKeyword) {
   TStringList program;
   program.Add(G("延时=秒数:1\x03" "20260101_1\tcolor=1"));
   program.Add(G("endloop\x03" "20260101_2"));
@@ -93,10 +93,6 @@ TEST(GraphValues, LinesAreFoundByKeywordAndId) {
   EXPECT_EQ(graph.FindStatement("ENDLOOP"), 1);
   EXPECT_EQ(graph.FindStatementFrom(2, G("循环")), 2);
   EXPECT_EQ(graph.FindStatementFrom(0, G("分支")), -1);
-  EXPECT_EQ(TPro_Graph::FindById(program, "20260101_2"), 1);
-  EXPECT_EQ(TPro_Graph::StatementId(program[0]), "20260101_1");
-  // An empty id is never found, though line 2 has one.
-  EXPECT_EQ(TPro_Graph::FindById(program, ""), -1);
 }
 
 // --- Register statements ------------------------------------------------------------------------

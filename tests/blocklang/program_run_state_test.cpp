@@ -1,5 +1,4 @@
-// The block-program run state: the temporary material folder kept between
-// sessions and the resource folder of a run over a folder's programs.
+// The temporary material folder kept between sessions.
 #include "blocklang/program_run_state.h"
 
 #include <gtest/gtest.h>
@@ -34,43 +33,19 @@ class ProgramRunStateTest : public fakes::SwitchesReset {
       unsetenv("HLXK_HOME");
     }
   }
-  QByteArray StageFileBytes() const {
-    QFile f(dir_.path() + "/_sc_path_.ini");
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
-  }
-
   QTemporaryDir dir_;
   bool had_old_ = false;
   std::string old_;
 };
 
-TEST_F(ProgramRunStateTest, StageFolderIsKeptInTheProgramFolder) {
+TEST_F(ProgramRunStateTest, TheKeptStageFolderIsReadFromTheProgramFolder) {
   EXPECT_EQ(MaterialStageFile(), "C:\\hlxk\\_sc_path_.ini");
-  const AnsiString folder = "D:\\素材\\暂存"_gbk;
-  EXPECT_TRUE(EnterMaterialStageFolder(folder));
-  EXPECT_EQ(MaterialStageFolder, folder);
-  EXPECT_EQ(StageFileBytes().toStdString(), folder);
-  EXPECT_EQ(StoredMaterialStageFolder(), folder);
-
-  EXPECT_TRUE(LeaveMaterialStageFolder());
-  EXPECT_EQ(MaterialStageFolder, "");
-  EXPECT_EQ(StageFileBytes().toStdString(), "");
-  EXPECT_EQ(StoredMaterialStageFolder(), "");
-}
-
-TEST_F(ProgramRunStateTest, LeavingWithoutAKeptFolderWritesNothing) {
-  MaterialStageFolder = "X";
-  EXPECT_TRUE(LeaveMaterialStageFolder());
-  EXPECT_EQ(MaterialStageFolder, "");
-  EXPECT_EQ(StageFileBytes(), "<missing>");
-}
-
-TEST_F(ProgramRunStateTest, RunOverAFolderPointsTheResourcesThereAndBack) {
-  PointResourcesAtRunFolder("E:\\progs");
-  EXPECT_EQ(UserResourceFolder, "E:\\progs");
-  RestoreResourceFolder();
-  EXPECT_EQ(UserResourceFolder, "C:\\hlxk\\"_gbk + "我的资源"_gbk);
+  EXPECT_EQ(StoredMaterialStageFolder(), "") << "none kept";
+  QFile f(dir_.path() + "/_sc_path_.ini");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray::fromStdString(" D:\\素材\\暂存 \r\n"_gbk));
+  f.close();
+  EXPECT_EQ(StoredMaterialStageFolder(), "D:\\素材\\暂存"_gbk);
 }
 
 }  // namespace

@@ -627,16 +627,6 @@ TEST_F(CanvasToolsTest, APressOnThePaperGivesTheKeysBackToItAndHidesThePasteButt
   EXPECT_EQ(buttons, 1);
 }
 
-TEST_F(CanvasToolsTest, TheRepairWrappersActOnTheFirstSelectedGroupOnly) {
-  EXPECT_FALSE(form->RepairSelectInRect(0, 0, 100, 100)) << "nothing selected";
-  form->AddElement(10, 10, 40, 40, 2, {}, {}, true, false);
-  EXPECT_TRUE(form->RepairSelectInRect(100, 100, 0, 0));
-  form->Doc.CurPage = -1;
-  EXPECT_FALSE(form->RepairSelectInRect(0, 0, 100, 100));
-  EXPECT_FALSE(form->RepairMoveShapes(50, 50, 50, 50, 5, 5));
-  EXPECT_FALSE(form->MoveSelectedShapesBy(5, 5));
-}
-
 TEST_F(CanvasToolsTest, TheBlockEditorTakesPressesUnlessItsProgramRuns) {
   PointTaking = 2;
   struct BlockEditor : TBlockEditorServices {

@@ -3,6 +3,7 @@
 // replacement button and its menu, and the light and dark dots.
 #include <gtest/gtest.h>
 
+#include "document/group_rect_fixtures.h"
 #include "editor/character_panel.h"
 #include "editor/editor_form_fixture.h"
 #include "foundation/material_lookup.h"
@@ -71,6 +72,35 @@ TEST_F(CharacterPanelTest, WithAllPagesThePartIsChosenOnEveryPage) {
   for (int p = 0; p < 2; ++p) {
     form.Doc.Page(p)->ParseRawText();
     EXPECT_EQ(form.Doc.Page(p)->Current()->SelectedFigureJoint(), 14) << p;
+  }
+}
+
+TEST_F(CharacterPanelTest, WithAllPagesTheOrderButtonsMoveEachPagesSelection) {
+  form.ShowCharacterPanel();
+  form.CharacterPanelAllPages = true;
+  // An element above the figure, selected instead of it, on every page.
+  for (int p = 0; p < 2; ++p) {
+    TL& layer = *form.Doc.Page(p)->Current();
+    layer.Group(0)->G_select = 0;
+    TG& g = *layer.Group(layer.AddGroup(0, 0));
+    testing_groups::AddRect(g, 10, 10, 40, 40);
+    g.UpdateBox();
+    g.SelectWhole();
+  }
+  // With a figure in the layer the order is the layer's paint order.
+  const auto boxAt = [this](int p) {
+    TL& layer = *form.Doc.Page(p)->Current();
+    const int box = layer.Group(1)->Order;
+    for (size_t i = 0; i < layer.PaintOrder.size(); ++i)
+      if (layer.PaintOrder[i].order == box) return static_cast<int>(i);
+    return -1;
+  };
+  form.CharacterPanelOrderDown(false, TMouseButton::kLeft);
+  for (int p = 0; p < 2; ++p) EXPECT_EQ(boxAt(p), 0) << "painted first on page " << p;
+  form.CharacterPanelOrderDown(true, TMouseButton::kLeft);
+  for (int p = 0; p < 2; ++p) {
+    const TL& layer = *form.Doc.Page(p)->Current();
+    EXPECT_EQ(boxAt(p), static_cast<int>(layer.PaintOrder.size()) - 1) << "painted last on page " << p;
   }
 }
 

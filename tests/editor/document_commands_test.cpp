@@ -465,26 +465,6 @@ TEST_F(FormDocumentCommandsTest, DialoguesKeepTheDocumentWhenTheSaveQuestionIsCa
   }
 }
 
-// --- Watermark ----------------------------------------------------------------------------------------------
-
-TEST_F(FormDocumentCommandsTest, WatermarkOnlyWhileItsSwitchIsOn) {
-  const auto green_pixels = [](const TBitmap& b) {
-    int n = 0;
-    for (int y = b.Height() - 25; y < b.Height(); ++y)
-      for (int x = b.Width() - 140; x < b.Width(); ++x)
-        n += b.Canvas->Pixels(x, y) == platform::RGB(0, 99, 0) ? 1 : 0;
-    return n;
-  };
-  TBitmap picture(300, 100);
-  form.WatermarkOn = false;
-  form.DrawWatermark(picture);
-  EXPECT_EQ(green_pixels(picture), 0);
-  form.WatermarkOn = true;
-  form.DrawWatermark(picture);
-  EXPECT_GT(green_pixels(picture), 0);
-  EXPECT_EQ(picture.Canvas->Font->Color, platform::RGB(0, 0, 0));
-}
-
 // --- Small helpers -----------------------------------------------------------------------------------------
 
 TEST(DocumentCommandHelpers, DefaultName) {

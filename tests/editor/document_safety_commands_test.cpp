@@ -151,15 +151,6 @@ TEST_F(SafetyCommandsTest, OpeningADocumentSwitchesTheGroupedListOffAndListsStar
   EXPECT_EQ(form.LayerListTop, 2);
 }
 
-TEST_F(SafetyCommandsTest, LogoPictureIsAnEightyByTwentyFourPngInTheTemporaryFolder) {
-  const AnsiString path = form.MakeLogoPicture();
-  EXPECT_EQ(path, form.TempDir + "\\hl.png");
-  TPngImage png;
-  ASSERT_TRUE(png.LoadFromFile(path));
-  EXPECT_EQ(png.Width(), 80);
-  EXPECT_EQ(png.Height(), 24);
-}
-
 TEST_F(SafetyCommandsTest, UndoTakesTheNewestSnapshotOnceThenTheLayerHistoryAndRedoComesBack) {
   TP& page = *form.CurrentPage();
   page.ParseRawText();

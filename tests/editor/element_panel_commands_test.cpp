@@ -160,9 +160,7 @@ TEST(ElementPanelCatalogue, PanelsHaveTheirButtonsSizesAndToggleGroups) {
     EXPECT_EQ(GbkToUtf8(hints.back()), r.last);
     EXPECT_EQ(PanelLayout(r.panel).buttonSize, r.size);
     EXPECT_EQ(PanelCaptions(r.panel).size(), hints.size());
-    EXPECT_EQ(PanelButtonOf(r.panel, hints.back()), r.buttons - 1);
   }
-  EXPECT_EQ(PanelButtonOf(P::kLight, platform::Utf8ToGbk("没有")), -1);
   // The part-name boxes follow the buttons of three strips.
   for (int p = 0; p < kElementPanelCount; ++p)
     EXPECT_EQ(PanelLayout(P(p)).partNameBox, P(p) == P::kLight || P(p) == P::kLine1 || P(p) == P::kGroup)

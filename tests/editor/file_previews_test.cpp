@@ -46,10 +46,6 @@ TEST(FilePreviews, PicturesBecomeTheHeldPictureAndElementsArePainted) {
   for (int y = 0; y < 300; y += 5)
     for (int x = 0; x < 400; x += 5) red += (preview.Image().pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
   EXPECT_GT(red, 100);  // fitted into the half paper, not a 50-pixel speck
-
-  platform::TBitmap paper(800, 600), screen;
-  DrawPreviewOverPaper(paper, preview, screen);
-  EXPECT_EQ(screen.Width(), 800);
 }
 
 }  // namespace

@@ -361,7 +361,6 @@ TEST_F(ListCommandsTest, SameNameReplacementNeedsANamedSelection) {
   form.N_SCClick();  // the choice cancelled
   EXPECT_EQ(materials.asked, 1);
   EXPECT_FALSE(form.Doc.SnapshotIsDocument);
-  EXPECT_EQ(form.GatherDocumentNames(), "HOUSE\r\nTREE\r\n");
 
   // A house for every tree: the two pages with trees change.
   materials.text = form.Doc.Page(1)->NamedGroupCopyText("HOUSE");
@@ -371,14 +370,6 @@ TEST_F(ListCommandsTest, SameNameReplacementNeedsANamedSelection) {
   EXPECT_TRUE(form.Doc.DocModified);
   EXPECT_EQ(form.ReplaceSameNameMaterials("", "TREE", materials.text, "TREE"), 2);
   EXPECT_EQ(form.ReplaceSameNameMaterials("", "NONE", materials.text, "NONE"), 0);
-}
-
-TEST_F(ListCommandsTest, PictureChecksLookAtEveryPage) {
-  PagesUpTo(2);
-  EXPECT_TRUE(form.DocumentHasNoPictures());
-  EXPECT_TRUE(form.PageHasNoPictures(-1));
-  EXPECT_TRUE(form.PageHasNoPictures(5));
-  EXPECT_TRUE(form.PageHasNoPictures(1));
 }
 
 TEST_F(ListCommandsTest, TheGroupNameBoxNamesTheOneSelectedGroup) {

@@ -97,22 +97,13 @@ TEST_F(MainWindowFiles, TheBuiltInListsAreMadeFromTheSystemMaterialFolders) {
   EXPECT_TRUE(SystemMaterialCopyOf(exe, P("画.hl")).source.empty());
 }
 
-TEST_F(MainWindowFiles, SizesAndNarrations) {
+TEST_F(MainWindowFiles, TemporaryFileSizes) {
   EXPECT_DOUBLE_EQ(MegabytesToGigabytes(1536), 1.5);
   EXPECT_DOUBLE_EQ(MegabytesToGigabytes(1000), 0.98);
   const AnsiString exe = P("prog");
   ASSERT_TRUE(platform::ForceDirectories(exe + "\\speak"));
   ASSERT_TRUE(platform::WriteWholeFile(exe + "\\speak\\a.wav", std::string(1048576, 'x')).ok);
   EXPECT_DOUBLE_EQ(TempFilesSizeMB(exe, P("no temp")), 1.0);
-  EXPECT_GT(FreeDiskSpaceGB(exe), 0);
-
-  TDocument doc;
-  doc.AppendPage(true);
-  doc.AppendPage(true);
-  doc.Page(1)->voice_nameb = "小燕"_gbk;
-  doc.Page(1)->voice_speed = "中速"_gbk;
-  doc.Page(1)->voice_txt = "你好"_gbk;
-  EXPECT_EQ(PageVoiceList(doc), "小燕-中速\t你好\t1\r\n"_gbk);
 }
 
 }  // namespace

@@ -309,12 +309,6 @@ TEST_F(MainWindowSideTest, PlaceAndStampPreviewsAreShortLivedFeedback) {
   EXPECT_EQ(form.PaperFeedback.colour, RGB(255, 0, 0));
   EXPECT_EQ(form.PaperFeedback.width, 2);
   EXPECT_GT(paints, 0);
-  TBitmap screen(200, 200);
-  screen.Canvas->Brush->Color = RGB(255, 255, 255);
-  screen.Canvas->FillRect(TRect{0, 0, 200, 200});
-  form.PaintPaperFeedback(*screen.Canvas);
-  EXPECT_EQ(screen.Canvas->Pixels(100, 90), RGB(255, 0, 0));
-  EXPECT_EQ(screen.Canvas->Pixels(100, 100), RGB(255, 255, 255)) << "unfilled";
   form.PaperPaint();
   EXPECT_EQ(form.PaperFeedback.kind, TForm1::TPaperFeedback::kNone) << "the next paint drops it";
 
@@ -357,35 +351,6 @@ TEST_F(MainWindowSideTest, LayerListRowsShowEachLayerAlone) {
   // shows) and its row.
   form.RenderPage();
   EXPECT_EQ(form.UnderlayBmp->Canvas->Pixels(300, 300), RGB(0, 0, 255));
-}
-
-TEST_F(MainWindowSideTest, RenderToScreenDrawsTheFrameAndFlagsIt) {
-  form.SetView(&view);
-  const int& paints = view.paperPaints;
-  TBitmap full(form.PaperWidth, form.PaperHeight);
-  form.CurrentPage()->BackColor = RGB(0, 90, 0);
-  FrameDrawnFlag = false;
-  form.RenderToScreen(true);
-  EXPECT_FALSE(FrameDrawnFlag) << "no full-screen window";
-  struct FullScreen : TMediaServices {
-    explicit FullScreen(TBitmap& picture) : picture_(picture) {}
-    TBitmap* FullScreenPicture() override { return &picture_; }
-    void FullScreenPaint() override { ++paints; }
-    TBitmap& picture_;
-    int paints = 0;
-  } full_screen(full);
-  fakes::ScopedMedia use_full_screen(full_screen);
-  const int& full_paints = full_screen.paints;
-  form.RenderToScreen(true);
-  EXPECT_TRUE(FrameDrawnFlag);
-  EXPECT_EQ(full_paints, 1);
-  EXPECT_EQ(full.Canvas->Pixels(300, 300), RGB(0, 90, 0));
-  FrameDrawnFlag = false;
-  form.RenderToScreen(false);
-  EXPECT_TRUE(FrameDrawnFlag);
-  EXPECT_EQ(paints, 1);
-  EXPECT_EQ(Paper(300, 300), RGB(0, 90, 0));
-  EXPECT_EQ(Paper(0, 5), RGB(180, 180, 180)) << "with the frame";
 }
 
 // --- "File" backgrounds -----------------------------------------------------------------------

@@ -70,20 +70,7 @@ TEST_F(PaintLayersTest, NothingToOutlineAddsNothing) {
   form.Doc.DocModified = false;
   form.N_add_lightClick();
   form.AddBorder(10);
-  form.AddColourLayers(1);
   EXPECT_EQ(LiveGroups(), 1);
-}
-
-TEST_F(PaintLayersTest, ColourLayersAddOneShapePerFieldEachOfTheCoveredKind) {
-  AddEllipse();
-  form.PageCommand("get_add_color_txt_1");
-  const AnsiString answer = form.LastCommandAnswer;
-  int fields = 0;
-  while (fields < TabFieldCount(answer) && !TabField(answer, fields).empty()) ++fields;
-  ASSERT_GT(fields, 0);
-  form.AddColourLayers(1);
-  ASSERT_EQ(LiveGroups(), 1 + fields);
-  for (int i = 1; i <= fields; ++i) EXPECT_EQ(Layer().Group(i)->Unit(0)->Shape, 2) << i;
 }
 
 TEST_F(PaintLayersTest, TheTextureDialogsAnswersSetOrClearTheTexture) {

@@ -192,7 +192,6 @@ TEST_F(StartCoverTest, SchemeItemsColourThePanelsAndAreStored) {
     EXPECT_EQ(form.UiColour, c.colour);
     EXPECT_EQ(view.schemeColourChanges, changes + 1);
     EXPECT_EQ(Reread().MainColor, std::to_string(c.tag));
-    EXPECT_EQ(form.SchemeMenuImage(), c.tag + 155);
   }
 }
 

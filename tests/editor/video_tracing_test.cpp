@@ -82,9 +82,6 @@ TEST_F(VideoTracingTest, CachedFramesAreListedAgainWithTheFoldersSettings) {
   EXPECT_EQ(TracingPosition, -2);
   EXPECT_EQ(form.Doc.DocKind, 2) << "a person-motion document, saved with its track";
   EXPECT_EQ(Trim(ReadTextFile(folder.Path("act_jpg_file.ini"))), video);
-  form.ToggleTracingHalve();
-  EXPECT_EQ(form.TracingFrameList.Count(), 95);
-  EXPECT_NE(ReadTextFile(frames + "\\copy_from.ini").find("speed=0"), AnsiString::npos);
   form.CloseTracingFrames();
   EXPECT_TRUE(form.TracingFolder.empty());
 }

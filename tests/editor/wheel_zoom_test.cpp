@@ -26,8 +26,8 @@ class WheelZoomTest : public EditorFormTest {
     a.layerList = {1000, 700, 1190, 900};
     a.paper = {400, 100, 400 + form.PaperWidth, 100 + form.PaperHeight};
   }
-  bool Down(int x, int y) { return form.FormMouseWheelDown({}, x, y); }
-  bool Up(int x, int y) { return form.FormMouseWheelUp({}, x, y); }
+  bool Down(int x, int y) { return form.FormMouseWheel(true, {}, x, y); }
+  bool Up(int x, int y) { return form.FormMouseWheel(false, {}, x, y); }
   // A screen point over the page list / the paper.
   static constexpr int kListX = 100 + 50, kListY = 50 + 100;
   static constexpr int kPaperX = 500, kPaperY = 200;

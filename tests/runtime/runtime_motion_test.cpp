@@ -97,18 +97,5 @@ TEST_F(MotionTest, CopiesAlongTheTrack) {
   EXPECT_EQ(c.y, 30);
 }
 
-TEST(MotionWordsTest, ResampleStretchesAShortTrackToTheSeconds) {
-  const AnsiString track = "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n";
-  const TStringList out(TXK::ResampleTrack(track, 2));
-  ASSERT_EQ(out.Count(), 20);
-  // 20 / 7 lines per input line: three copies of the first.
-  EXPECT_EQ(out[0], "a");
-  EXPECT_EQ(out[2], "a");
-  EXPECT_EQ(out[3], "b");
-  EXPECT_EQ(out[19], "g");
-  EXPECT_EQ(TXK::ResampleTrack(track, 0), track);  // long enough already
-  EXPECT_EQ(TXK::ResampleTrack("", 3), "");
-}
-
 }  // namespace
 }  // namespace hlxk

@@ -160,12 +160,6 @@ TEST_F(PersonStatesTest, SmallElementStates) {
   EXPECT_EQ(xk_->FreezeElement("nobody"), "");
   EXPECT_EQ(xk_->FreezeElement("ball"), "1");
   EXPECT_TRUE(ball.frozen);
-
-  xk_->CopyCounters.Add("鸟=3=2"_gbk);
-  xk_->CopyCounters.Add("猫=3="_gbk);
-  EXPECT_EQ(xk_->CurrentInstanceName("鸟"_gbk), "鸟$2"_gbk);
-  EXPECT_EQ(xk_->CurrentInstanceName("猫"_gbk), "猫"_gbk);
-  EXPECT_EQ(xk_->CurrentInstanceName("ball"), "ball");
 }
 
 TEST_F(PersonStatesTest, TransparencyOfTheSelectedFamily) {

@@ -228,29 +228,15 @@ TEST_F(RuntimeSpeechTest, BackgroundSoundIsListedWhenRecordingAndPlayedLive) {
   xk_->PlaySoundAtTime("1,");
   EXPECT_EQ(plays_.lines, TStringList("1:music.wav@1500\r\n1:music.wav@2500L\r\n"));
   EXPECT_EQ(platform::SoundOutput(platform::kBackgroundChannel).FileName(), music);
-  // Releasing the files points the player at its placeholder, so it no
-  // longer holds the music; the idle voice player is left alone.
-  xk_->ReleasePlayerFiles();
-  EXPECT_EQ(platform::SoundOutput(platform::kBackgroundChannel).FileName(), TXK::BaseWavPath(3));
-  EXPECT_TRUE(platform::SoundOutput(platform::kVoiceChannel).FileName().empty());
 
   // A missing background sound ends silently.
   EXPECT_TRUE(xk_->Call("xk_playsound_bk", "gone.wav").Ok());
 }
 
-// Before the editor's media commands touch the program's sound files, a
-// player that names one is given its silent placeholder instead, unopened;
-// an idle player is left alone.  The placeholders are real WAV files of the
-// temporary folder, made on first use.
-TEST_F(RuntimeSpeechTest, PlayersNamingAFileArePointedAtSilentPlaceholders) {
-  const AnsiString music = WorkSound("music.wav", 1000);
-  xk_->PlayBkSound(music, 0);
-  plays_.lines.Clear();
-  xk_->PointPlayersAtPlaceholders();
-  EXPECT_EQ(plays_.lines, TStringList("1:point basewav_3.wav\r\n"));
-  const AnsiString placeholder = platform::SoundOutput(platform::kBackgroundChannel).FileName();
-  EXPECT_EQ(placeholder, TXK::BaseWavPath(3));
-  EXPECT_TRUE(platform::SoundOutput(platform::kVoiceChannel).FileName().empty());
+// The placeholder clips are real WAV files of the temporary folder, made on
+// first use, one for each player.
+TEST_F(RuntimeSpeechTest, PlaceholderClipsAreSilentWavFilesOfTheirOwn) {
+  const AnsiString placeholder = TXK::BaseWavPath(3);
   std::string bytes;
   ASSERT_TRUE(platform::ReadWholeFile(placeholder, bytes));
   EXPECT_EQ(bytes.substr(0, 4), "RIFF");

@@ -220,12 +220,6 @@ TEST_F(TargetTest, BlockPlacesBesideTheMouseAtRandomAndOnThePaper) {
   EXPECT_EQ(centre(), "25,25");
   xk_->MoveSelectionToTarget("5");
   EXPECT_EQ(xk_->DebugText, "函数xk_sc_po参数不对\r\n"_gbk);
-  run_.NeedsRedraw = false;
-  xk_->CentreSelection();
-  EXPECT_EQ(centre(), "40,30");
-  xk_->CentreSelectionOffset(-10, 5);
-  EXPECT_EQ(centre(), "30,35");
-  EXPECT_FALSE(run_.NeedsRedraw);
 }
 
 TEST_F(TargetTest, TheLayerMovesSoThatThePaperCentreReachesTheTarget) {

@@ -1,6 +1,6 @@
 // Speech and the run's sound track: recorded entries, the pause counted
-// once, the speech cache, clips that could not be made, package play, and
-// the reading of the track for the joined sound.  No sound device: clips
+// once, the speech cache, clips that could not be made, package play and
+// the background sound.  No sound device: clips
 // are made by a stand-in synthesiser writing silent wav files.
 #include <gtest/gtest.h>
 
@@ -37,11 +37,14 @@ class SoundTrackTest : public fakes::SpeechRunFixture {
     };
     SpeechServices().playAsync = [this](const AnsiString& clip) { played_.Add(clip); };
   }
-  // Seconds the joined sound lasts, from the track as the reader sees it.
-  static int TrackMs(const TRunSoundTrackPlan& plan) {
+  // How long the sound of the track lasts: its clips ("2="), its seconds of
+  // silence ("1=") and, with the pause on, a second after each clip.
+  static int TrackMs(const TStringList& track, bool pause) {
     int ms = 0;
-    for (const TTrackPiece& p : plan.pieces)
-      ms += p.clip.empty() ? p.silentSeconds * 1000 : WavDurationMs(p.clip);
+    for (const AnsiString& entry : track) {
+      if (entry.starts_with("2=")) ms += WavDurationMs(entry.substr(2)) + (pause ? 1000 : 0);
+      if (entry.starts_with("1=")) ms += TextToInt(entry.substr(2)) * 1000;
+    }
     return ms;
   }
 
@@ -51,8 +54,8 @@ class SoundTrackTest : public fakes::SpeechRunFixture {
 };
 
 // A recorded speech of 2.35 s with the pause on: one clip entry, the clock
-// 3.35 s, 24 + fine-tune + 10 frames; the track read back lasts as long as
-// the clock says, so the video's sound stays in step with its picture.
+// 3.35 s, 24 + fine-tune + 10 frames; the track lasts as long as the clock
+// says, so the video's sound stays in step with its picture.
 TEST_F(SoundTrackTest, RecordedSpeechCountsThePauseOnce) {
   StartRecording();
   run_.SpeechFineTune = 2;
@@ -64,23 +67,23 @@ TEST_F(SoundTrackTest, RecordedSpeechCountsThePauseOnce) {
   EXPECT_EQ(run_.FramesPlayed, 24 + 2 + 10);
   EXPECT_TRUE(played_.Empty());  // nothing is played while recording
   EXPECT_TRUE(run_.SpeechEnded);
-  EXPECT_EQ(TrackMs(ReadRunSoundTrack(xk_->SoundTrack, true)), run_.SoundClockMs);
+  EXPECT_EQ(TrackMs(xk_->SoundTrack, true), run_.SoundClockMs);
 
   // Extra seconds go on the track and on the clock alike.
   SpeakLine(*xk_, "v1", "再见"_gbk, 1.5, "中速"_gbk);
   ASSERT_EQ(xk_->SoundTrack.Count(), 3);
   EXPECT_EQ(xk_->SoundTrack[1], "2=" + RunFolder() + "\\wav_1.wav");
   EXPECT_EQ(xk_->SoundTrack[2], "1=1");
-  EXPECT_EQ(TrackMs(ReadRunSoundTrack(xk_->SoundTrack, true)), run_.SoundClockMs);
+  EXPECT_EQ(TrackMs(xk_->SoundTrack, true), run_.SoundClockMs);
 
   // Without the pause neither side counts it.
   run_.SpeechPause = false;
   const int before = run_.SoundClockMs;
   SpeakLine(*xk_, "v1", "你好"_gbk, 0, "中速"_gbk);
   EXPECT_EQ(run_.SoundClockMs, before + 2350);
-  EXPECT_EQ(TrackMs(ReadRunSoundTrack(xk_->SoundTrack, false)) -
-                TrackMs(ReadRunSoundTrack(xk_->SoundTrack, true)),
-            -3000);  // the three pause seconds of the reader, nothing else
+  EXPECT_EQ(TrackMs(xk_->SoundTrack, false) -
+                TrackMs(xk_->SoundTrack, true),
+            -3000);  // the three pause seconds, nothing else
   EXPECT_EQ(clip, SpeechCacheFolder() + "\\" + platform::ExtractFileName(clip));
 }
 
@@ -144,35 +147,8 @@ TEST_F(SoundTrackTest, EmptyTextMissingFolderAndPackagePlay) {
   EXPECT_EQ(made_, 0);
 }
 
-// The reader: background from the last "0=", silences, a pause second after
-// each clip, missing clips left out and named; the entries after a timed
-// narration ("4=") reach the sound too.
-TEST_F(SoundTrackTest, ReadingTheTrack) {
-  const AnsiString a = RunFolder() + "\\a.wav";
-  const AnsiString b = RunFolder() + "\\b.wav";
-  ASSERT_TRUE(platform::WriteWholeFile(a, SilentWav(300)));
-  ASSERT_TRUE(platform::WriteWholeFile(b, SilentWav(300)));
-  TStringList track;
-  for (const AnsiString& e : {AnsiString("0=x.m4a"), AnsiString("1=3"), "2=" + a, AnsiString("1"),
-                              AnsiString("2=") + RunFolder() + "\\gone.wav", AnsiString("0=bk.m4a"),
-                              AnsiString("1=0"), "4=" + b, "2=" + a, AnsiString("1=5")})
-    track.Add(e);
-  struct Case {
-    bool pause;
-    std::vector<TTrackPiece> pieces;
-  };
-  const Case cases[] = {
-      {true, {{{}, 3}, {a, 0}, {{}, 1}, {b, 0}, {{}, 1}, {a, 0}, {{}, 1}, {{}, 5}}},
-      {false, {{{}, 3}, {a, 0}, {b, 0}, {a, 0}, {{}, 5}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.pause);
-    const TRunSoundTrackPlan plan = ReadRunSoundTrack(track, c.pause);
-    EXPECT_EQ(plan.background, "bk.m4a");
-    EXPECT_EQ(plan.pieces, c.pieces);
-    ASSERT_EQ(plan.problems.Count(), 1);
-    EXPECT_EQ(plan.problems[0], RunFolder() + "\\gone.wav-不存在"_gbk);
-  }
+// The background sound of a recorded run goes on the track.
+TEST_F(SoundTrackTest, TheBackgroundSoundGoesOnTheTrack) {
   TXK& xk = *xk_;
   RecordBackgroundSound(xk, "bk.m4a");
   EXPECT_EQ(xk.SoundTrack[0], "0=bk.m4a");

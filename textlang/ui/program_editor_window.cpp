@@ -526,12 +526,6 @@ void TProgramEditorWindow::PlaceBesideCanvas() {
   if (CLike() && Memo1->document()->isEmpty() && !lessonBringsProgram) LoadSettings();
 }
 
-void TProgramEditorWindow::KeepOnScreen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int screenWidth = screen ? screen->geometry().width() : 1024;
-  if (x() >= screenWidth) move(screenWidth - width(), y());
-}
-
 void TProgramEditorWindow::SpeedButton43Click() {
   if (AskSaveChanges() == platform::kIdCancel) return;
   close();

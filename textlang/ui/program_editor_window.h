@@ -111,7 +111,6 @@ class TProgramEditorWindow : public QWidget, private TTextRunLines {
   // "g"/"" block language, "j" HTML mode, "p" Python-like, "c" this C-like
   // window (the C-like editor's switch).
   void OpenLanguage(std::string_view letter);
-  void KeepOnScreen();
   void PlaceBesideCanvas();
 
   // --- Colouring (C-like) ------------------------------------------------------------------

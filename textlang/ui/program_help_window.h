@@ -55,7 +55,6 @@ class Tdlg_program_help : public QWidget {
   void R1Click();
 
   const AnsiString& Letter() const { return letter_; }
-  const AnsiString& LastTopic() const { return lastTopic_; }
 
   QLabel* Panel1 = nullptr;
   QToolButton* SB_Exit = nullptr;

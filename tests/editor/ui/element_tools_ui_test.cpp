@@ -6,6 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QComboBox>
 #include <QDialog>
 #include <QSpinBox>
@@ -23,6 +27,7 @@
 #include "editor/ui/element_tools_ui.h"
 #include "editor/ui/text_panel_widget.h"
 #include "platform/gbk.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 namespace {
@@ -83,6 +88,58 @@ TEST_F(ElementToolsUiTest, TheOrderButtonGoesAllTheWayWithTheRightButton) {
   int live = 0;
   for (int i = 0; i < Layer().GroupCount; ++i) live += Layer().Group(i)->Deleted ? 0 : 1;
   EXPECT_EQ(live, 2);
+}
+
+TEST_F(ElementToolsUiTest, TheZoomAndTurnButtonsExplainThemselvesInTheFooter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Bn_Zoom", "左键放大,右键缩小,或滚轮滚动，按住可拖动"},
+      {"SB_R1", "左旋10度(按鼠标右键可输任意角度)"},
+      {"SB_R2", "右旋10度(按鼠标右键可输任意角度)"},
+  };
+  for (const auto& [name, hint] : cases) {
+    auto* button = Find<QToolButton>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(window->FootHint()->text(), QString::fromUtf8(hint)) << name;
+  }
+}
+
+TEST_F(ElementToolsUiTest, TheLocateLineSwitchNamesWhatItDoesNext) {
+  QAction* hide = MenuItem("M_locateline_hide");
+  ASSERT_NE(hide, nullptr);
+  hide->trigger();
+  EXPECT_TRUE(Form().M_locateline_hide);
+  EXPECT_TRUE(hide->isChecked());
+  EXPECT_EQ(hide->text(), Q("显示定位线"_gbk));
+  hide->trigger();
+  EXPECT_FALSE(Form().M_locateline_hide);
+  EXPECT_EQ(hide->text(), Q("隐藏定位线"_gbk));
+  // Adding a locate line shows them again; the menu says so when it opens.
+  hide->trigger();
+  Form().H7Click();
+  auto* view = qobject_cast<QMenu*>(hide->parent());
+  ASSERT_NE(view, nullptr);
+  QMetaObject::invokeMethod(view, "aboutToShow");
+  EXPECT_FALSE(hide->isChecked());
+  EXPECT_EQ(hide->text(), Q("隐藏定位线"_gbk));
+}
+
+TEST_F(ElementToolsUiTest, APastedPictureOffersToBecomeTheBackground) {
+  QImage picture(200, 100, QImage::Format_RGB32);
+  picture.fill(QColor(10, 200, 30));
+  QGuiApplication::clipboard()->setImage(picture);
+  Form().Clip_PasteClick();
+  auto* asBack = Find<QToolButton>("SB_As_Back");
+  ASSERT_NE(asBack, nullptr);
+  EXPECT_TRUE(asBack->isVisibleTo(window.get()));
+  EXPECT_EQ(asBack->text(), Q("作为背景"_gbk));
+  // Over the picture's top right corner: its right edge at the picture's.
+  const TRectD b = Layer().GetSelectionBounds();
+  EXPECT_EQ(asBack->geometry().right() + 1, static_cast<int>(b.right));
+  QTest::mouseClick(asBack, Qt::LeftButton);
+  EXPECT_FALSE(asBack->isVisibleTo(window.get()));
+  EXPECT_EQ(Form().CurrentPage()->Bk_File, "Bmp") << "the picture is the page's background now";
 }
 
 TEST_F(ElementToolsUiTest, EnterInTheWidthBoxResizesAndTabGoesRound) {

@@ -254,18 +254,6 @@ TEST_F(MainWindowSideUiTest, TheSchemeColoursEveryWindowAndIsPutBackAfterwards) 
   EXPECT_EQ(QApplication::palette().color(QPalette::Window), before);
 }
 
-TEST(MainWindowPanels, CornerRegionCutsQuarterEllipses) {
-  QWidget panel;
-  panel.resize(100, 40);
-  MainWindow::SetPanelCornerRegion(&panel, 20);
-  const QRegion mask = panel.mask();
-  EXPECT_FALSE(mask.contains(QPoint(0, 0)));
-  EXPECT_FALSE(mask.contains(QPoint(99, 39)));
-  EXPECT_TRUE(mask.contains(QPoint(10, 10)));
-  EXPECT_TRUE(mask.contains(QPoint(50, 0)));
-  EXPECT_TRUE(mask.contains(QPoint(0, 20)));
-}
-
 TEST_F(MainWindowSideUiTest, DroppedDocumentOpensOnTheCanvas) {
   Open();
   TForm1& form = window->Form();

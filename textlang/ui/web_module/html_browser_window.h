@@ -54,8 +54,6 @@ class TFrm_web : public QWidget, public THtmlBrowser {
   QWebEngineView* ActiveView() const;
 
   THtmlPagePolicy& Policy() { return policy_; }
-  // The link last reported under the mouse (the "status text").
-  const QString& StatusText() const { return statusText_; }
   // The address last refused; empty when none was.
   const QString& LastRefused() const { return lastRefused_; }
 
