@@ -308,12 +308,13 @@ std::vector<AnsiString> PlainFiles(const AnsiString& folder, std::string_view ma
 
 // Saves the index text beside the program, packs it into the .wzp of the
 // same name and removes the stale files.res.
-void SaveAndPackIndex(const AnsiString& programFolder, const TStringList& lines,
+bool SaveAndPackIndex(const AnsiString& programFolder, const TStringList& lines,
                       std::string_view baseName) {
   const AnsiString text = platform::JoinPath(programFolder, AnsiString(baseName) + ".txt");
   const AnsiString packed = platform::JoinPath(programFolder, AnsiString(baseName) + ".wzp");
-  if (WriteTextFile(text, lines.Text())) PackFile(text, packed);
+  const bool done = WriteTextFile(text, lines.Text()) && PackFile(text, packed);
   QFile::remove(FsPath(platform::JoinPath(programFolder, "files.res")));
+  return done;
 }
 
 }  // namespace
@@ -417,8 +418,7 @@ bool BuildTrackIndex(const AnsiString& programFolder) {
     for (const auto& line : ReadLines(platform::JoinPath(dir, name)))
       if (UpperAscii(SplitBefore("=", line)) != "NAME") lines.Add(line);
   }
-  SaveAndPackIndex(programFolder, lines, "material_track");
-  return false;
+  return SaveAndPackIndex(programFolder, lines, "material_track");
 }
 
 bool BuildExpressionIndex(const AnsiString& programFolder) {
@@ -427,8 +427,7 @@ bool BuildExpressionIndex(const AnsiString& programFolder) {
   TStringList lines;
   for (const auto& name : PlainFiles(dir, "*.hap"))
     for (const auto& line : ReadLines(platform::JoinPath(dir, name))) lines.Add(line);
-  SaveAndPackIndex(programFolder, lines, "material_smile");
-  return false;
+  return SaveAndPackIndex(programFolder, lines, "material_smile");
 }
 
 }  // namespace hlxk

@@ -79,7 +79,8 @@ void ListFolderFiles(const AnsiString& folder, TStringList& list);
 // (each after a line "name=" + its base name, its own NAME lines left out)
 // and packs it into material_track.wzp; BuildExpressionIndex gathers the
 // *.hap files of "\系统素材\表情" into material_smile.txt / .wzp.  Both
-// delete files.res in the program folder and return false.
+// delete files.res in the program folder and answer whether the text file
+// was written and packed.
 bool BuildTrackIndex(const AnsiString& programFolder);
 bool BuildExpressionIndex(const AnsiString& programFolder);
 

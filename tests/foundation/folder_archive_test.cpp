@@ -376,16 +376,21 @@ TEST_F(FolderArchiveTest, DeveloperIndexes) {
   Write(Path("prog\\系统素材\\表情\\哭.hap"), "face=Mouth:2;");
   Write(Path("prog\\files.res"), "stale");
 
-  EXPECT_FALSE(BuildTrackIndex(program));
+  EXPECT_TRUE(BuildTrackIndex(program));
   const std::string track = "name=jump\r\ntrack=9\r\nname=走路\r\ntrack=1,2\r\nspeed=3\r\n";
   EXPECT_EQ(Read(Path("prog\\material_track.txt")), platform::Utf8ToGbk(track));
   EXPECT_EQ(UnpackTextFile(Path("prog\\material_track.wzp")), platform::Utf8ToGbk(track));
   EXPECT_FALSE(Exists(Path("prog\\files.res")));
 
-  EXPECT_FALSE(BuildExpressionIndex(program));
+  EXPECT_TRUE(BuildExpressionIndex(program));
   const std::string smile = "face=Mouth:2;\r\nface=Eye:1;\r\n";  // 哭 sorts before 笑
   EXPECT_EQ(Read(Path("prog\\material_smile.txt")), smile);
   EXPECT_EQ(UnpackTextFile(Path("prog\\material_smile.wzp")), smile);
+
+  // A text file that cannot be written: nothing packed, and the answer says so.
+  ASSERT_TRUE(QFile::remove(Fs(Path("prog\\material_track.txt"))));
+  ASSERT_TRUE(QDir().mkpath(Fs(Path("prog\\material_track.txt"))));
+  EXPECT_FALSE(BuildTrackIndex(program));
 }
 
 }  // namespace
