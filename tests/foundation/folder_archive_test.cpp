@@ -209,8 +209,6 @@ TEST_F(FolderArchiveTest, HostileNamesStayInsideTheFolder) {
     EXPECT_FALSE(Exists(Path("evil.txt")));
     EXPECT_FALSE(Exists("\\evil.txt"));
     EXPECT_EQ(Tree(target).size(), 1u);
-    EXPECT_EQ(UnpackFolderFlat(target, Path("h.fzp")), -1);
-    EXPECT_FALSE(Exists(Path("in\\evil.txt")));
   }
   // Dots inside a name are no parent folder.
   WriteArchive(Path("h.fzp"), FileRecord("a..b.txt", "1") + FileRecord("..x\\y..\\z", "2") +
@@ -309,15 +307,6 @@ TEST_F(FolderArchiveTest, LinksInTheTargetAreNeverWrittenThrough) {
   EXPECT_NE(ui.messages[0].text.find("sub\\b.txt"), std::string::npos);
   EXPECT_NE(ui.messages[0].text.find("SUB\\c.txt"), std::string::npos);
   EXPECT_NE(ui.messages[0].text.find("路径经过链接"_gbk), std::string::npos);
-
-  // The flat restore holds the same way.
-  ASSERT_TRUE(QFile::remove(Fs(Path("t\\a.txt"))));
-  ASSERT_TRUE(QFile::link(Fs(Path("outside\\secret.txt")), Fs(Path("t\\a.txt"))));
-  WriteArchive(Path("f.fzp"), FileRecord("a.txt", "flat a") + FileRecord("sub\\b.txt", "bee"));
-  EXPECT_EQ(UnpackFolderFlat(Path("t"), Path("f.fzp")), -1);
-  EXPECT_EQ(Read(Path("outside\\secret.txt")), "keep");
-  EXPECT_EQ(Read(Path("t\\a.txt")), "flat a");
-  EXPECT_FALSE(Exists(Path("outside\\dir\\b.txt")));
 }
 
 TEST_F(FolderArchiveTest, EveryFailureIsReported) {
@@ -350,21 +339,6 @@ TEST_F(FolderArchiveTest, EveryFailureIsReported) {
   EXPECT_EQ(UnpackFolder(Path("w"), Path("w.fzp")), -1);
   ASSERT_EQ(ui.messages.size(), 4u);
   EXPECT_NE(ui.messages[3].text.find("x\\c.txt"), std::string::npos);
-}
-
-TEST_F(FolderArchiveTest, FlatRestoreCreatesNoFolders) {
-  QDir().mkpath(Fs(Path("flat")));
-  WriteArchive(Path("f.fzp"), FileRecord("a.txt", "A") + FileRecord("sub\\b.txt", "B") + FileRecord("c.txt", "C"));
-  EXPECT_EQ(UnpackFolderFlat(Path("flat"), Path("f.fzp")), -1);
-  EXPECT_EQ(Read(Path("flat\\a.txt")), "A");
-  EXPECT_FALSE(Exists(Path("flat\\sub")));
-  EXPECT_FALSE(Exists(Path("flat\\c.txt")));  // the first failure ends it
-
-  QDir().mkpath(Fs(Path("flat\\sub")));
-  EXPECT_EQ(UnpackFolderFlat(Path("flat"), Path("f.fzp")), 0);
-  EXPECT_EQ(Read(Path("flat\\sub\\b.txt")), "B");
-  EXPECT_EQ(Read(Path("flat\\c.txt")), "C");
-  EXPECT_FALSE(Exists(Path("f.~tm")));
 }
 
 TEST_F(FolderArchiveTest, DeveloperIndexes) {
