@@ -14,6 +14,7 @@
 #include "editor/page_services.h"
 #include "editor/settings_file.h"
 #include "editor/tutorial_services.h"
+#include "foundation/caches.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
 #include "foundation/temp_folders.h"
@@ -97,6 +98,7 @@ void TForm1::FormCreate(TMainSettings& settings) {
   Mp4TempDir = TempDir + "\\tmpmp4";
   PlayDir = TempDir + "\\play";
   EnsureTempFolders(ExeDir, TempDir);
+  InitWorkCaches(ExeDir, TempDir);
   Doc.ExeDir = ExeDir;
   Doc.TempDir = TempDir;
   Doc.BackupDir = BackupDir;

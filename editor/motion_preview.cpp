@@ -12,6 +12,7 @@
 #include "editor/main_window_view.h"
 #include "editor/open_document.h"
 #include "editor/work_folders.h"
+#include "foundation/folder_archive.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "foundation/packed_file.h"
@@ -175,24 +176,10 @@ void TMotionPreview::Tick() {
 // --- The test menu's motion index -----------------------------------------------------------
 
 void TForm1::N4Click() {
-  const AnsiString folder = ExeDir + "\\系统素材\\运动轨迹线"_gbk;
-  TStringList files;
-  ListFilesByMask(folder, "*.trk", files);
-  AnsiString index;
-  for (int i = 0; i < files.Count(); ++i) {
-    const AnsiString name = files[i];
-    index += "name=" + name.substr(0, name.rfind('.')) + "\r\n";
-    const TStringList lines(ReadTextFile(folder + "\\" + name));
-    for (int k = 0; k < lines.Count(); ++k) {
-      if (!EqualsNoCase(SplitBefore("=", lines[k]), "NAME")) index += lines[k] + "\r\n";
-    }
-  }
-  const AnsiString text_file = ExeDir + "\\material_track.txt";
-  if (!SaveTextFile(text_file, index) || !PackFile(text_file, ExeDir + "\\material_track.wzp")) {
+  if (!BuildTrackIndex(ExeDir)) {
     platform::Ui().ShowMessage("保存失败"_gbk, "提示"_gbk, platform::kMsgOk);
     return;
   }
-  QFile::remove(platform::ModelToQPath(ExeDir + "\\files.res"));
   platform::Ui().ShowMessage("OK", "提示"_gbk, platform::kMsgOk);
 }
 

@@ -10,6 +10,7 @@
 #include "editor/main_window_model.h"
 #include "editor/settings_file.h"
 #include "foundation/command_runner.h"
+#include "foundation/caches.h"
 #include "foundation/file_helpers.h"
 #include "foundation/temp_folders.h"
 #include "foundation/text_helpers.h"
@@ -108,6 +109,7 @@ void TForm1::UseTempFolder(const AnsiString& path) {
   Mp4TempDir = path + "\\tmpmp4";
   PlayDir = path + "\\play";
   EnsureTempFolders(ExeDir, path);
+  InitWorkCaches(ExeDir, path);
   if (Settings != nullptr) {
     Settings->TempDir = path;
     Settings->WriteSettings();

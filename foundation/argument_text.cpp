@@ -1,26 +1,11 @@
-// Labelled statement arguments, script-text tests, TAB field lists, URL
-// texts and the line-length check.
-#include <QObject>
-
+// Labelled statement arguments, script-text tests, TAB field lists and the
+// line-length check.
 #include "foundation/argument_text.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
-
-namespace {
-
-bool IsQuote(char c) { return c == '"' || c == '\''; }
-
-int HexDigitOrMinus(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 // --- Labelled arguments -------------------------------------------------------
 
@@ -140,28 +125,12 @@ AnsiString MakeArgTextSafe(std::string_view text) {
   return out;
 }
 
-int CountColonsOutsideQuotes(std::string_view text) {
-  int count = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsQuote(c)) {
-      i = text.find(c, i + 1);
-      if (i == std::string_view::npos) break;
-    } else if (c == ':') {
-      ++count;
-    }
-  }
-  return count;
-}
-
 AnsiString CalledFunctionName(std::string_view statement) {
   if (statement.find('(') == std::string_view::npos) return {};
   AnsiString name = Trim(SplitBefore("(", statement));
   if (statement.find('=') != std::string_view::npos) name = Trim(SplitAfter("=", name));
   return name;
 }
-
-bool StartsWithQuote(std::string_view text) { return !text.empty() && IsQuote(text[0]); }
 
 AnsiString StripSpaceDash(std::string_view text) {
   AnsiString out;
@@ -201,46 +170,10 @@ AnsiString SetTabFieldValue(std::string_view text, std::string_view key, std::st
 
 // --- URL texts and small tests ------------------------------------------------
 
-AnsiString DashQuerySeparators(std::string_view text) {
-  AnsiString out(text);
-  for (char& c : out)
-    if (c == '&' || c == ',' || c == '=') c = '-';
-  return out;
-}
-
-bool IsUrlSafeText(std::string_view text) {
-  return text.find_first_of(" !\"#%&'()*+,:;<=>?[]{}") == std::string_view::npos;
-}
-
-AnsiString DecodeUrlPathUtf8(std::string_view text) {
-  std::string utf8;
-  utf8.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '+') {
-      utf8 += ' ';
-    } else if (c == '%' && i + 2 < text.size() && HexDigitOrMinus(text[i + 1]) >= 0 &&
-               HexDigitOrMinus(text[i + 2]) >= 0) {
-      utf8 += static_cast<char>(HexDigitOrMinus(text[i + 1]) * 16 + HexDigitOrMinus(text[i + 2]));
-      i += 2;
-    } else {
-      utf8 += c;  // a "%" without two hexadecimal digits stays as it is
-    }
-  }
-  return platform::Utf8ToGbk(utf8);
-}
-
 bool IsDigitsOnly(std::string_view text) {
   for (const char c : text)
     if (c < '0' || c > '9') return false;
   return true;
-}
-
-std::pair<int, int> SplitSizeText(std::string_view text, char sep1, char sep2) {
-  for (size_t i = 0; i < text.size(); ++i)
-    if (text[i] == sep1 || text[i] == sep2)
-      return {TextToInt(text.substr(0, i)), TextToInt(text.substr(i + 1))};
-  return {0, 0};
 }
 
 bool CheckLineLengths(const TStringList& lines, int limit) {
@@ -253,21 +186,6 @@ bool CheckLineLengths(const TStringList& lines, int limit) {
     return false;
   }
   return true;
-}
-
-void FreePanelChildren(QObject* panel) {
-  if (panel == nullptr) return;
-  for (;;) {
-    QObject* child = nullptr;
-    for (QObject* o : panel->children()) {
-      if (o->isWidgetType()) {
-        child = o;
-        break;
-      }
-    }
-    if (child == nullptr) return;
-    delete child;
-  }
 }
 
 }  // namespace hlxk

@@ -72,15 +72,4 @@ void WrapTextToWidth(TCanvas& canvas, int width, std::string_view text, TStringL
   if (!line.empty()) lines.Add(std::move(line));
 }
 
-AnsiString OneCharPerLine(std::string_view text) {
-  AnsiString out;
-  for (size_t i = 0; i < text.size();) {
-    const size_t len = IsLeadByte(text[i]) && i + 1 < text.size() ? 2 : 1;
-    if (i > 0) out += "\r\n";
-    out.append(text.substr(i, len));
-    i += len;
-  }
-  return out;
-}
-
 }  // namespace hlxk

@@ -166,28 +166,4 @@ TRect MyPoBounds(const TmyPo& points) { return PointsBoundsRect(points); }
 
 TRectD MyPoDBounds(const TmyPoD& points) { return PointsBoundsD(points); }
 
-TmyPo DotGridInBounds(std::span<const TPoint> points, int sx, bool staggered, int sy) {
-  TmyPo grid;
-  if (points.size() < 2 || sx <= 0 || sy <= 0) return grid;
-  const TRect box = PointsBoundsRect(points);
-  const int columns = box.right / sx + 1;
-  const int rows = box.bottom / sy + 1;
-  if (columns <= 0 || rows <= 0) return grid;
-  grid.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
-  for (int row = 0; row < rows; ++row) {
-    const int y = sy * row + sy / 2;
-    const int offset = (staggered && row % 2 == 1) ? 0 : sx / 2;
-    for (int column = 0; column < columns; ++column) grid.push_back({sx * column + offset, y});
-  }
-  return grid;
-}
-
-bool IntInArray(int value, std::span<const int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-void SwapRects(TRect& a, TRect& b) { std::swap(a, b); }
-
-double ScaleByRatio(double v, double d, double n) { return d != 0 ? v * n / d : v; }
-
 }  // namespace hlxk

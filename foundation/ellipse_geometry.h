@@ -29,13 +29,4 @@ TRectD PointsBoundsD(std::span<const TPointD> points);
 TRect MyPoBounds(const TmyPo& points);
 TRectD MyPoDBounds(const TmyPoD& points);
 
-// Grid of dot positions from (0, 0) to the points' box right/bottom, columns
-// sx apart, rows sy apart; staggered leaves the odd rows without the half
-// step. Empty for fewer than two points or a step that is not positive.
-TmyPo DotGridInBounds(std::span<const TPoint> points, int sx, bool staggered, int sy);
-
-bool IntInArray(int value, std::span<const int> values);
-void SwapRects(TRect& a, TRect& b);
-double ScaleByRatio(double v, double d, double n);  // v*n/d, v when d = 0
-
 }  // namespace hlxk

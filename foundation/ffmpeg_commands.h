@@ -52,9 +52,8 @@ AnsiString HostWordSize();
 
 // The ffmpeg to run for a working folder, as a file-system path: the
 // configured program, else `ffmpeg` in the working folder, else `ffmpeg` on
-// PATH; empty when there is none.  FindFfprobe likewise.
+// PATH; empty when there is none.
 QString FindFfmpeg(std::string_view folder);
-QString FindFfprobe(std::string_view folder);
 
 // When no ffmpeg can be found, fetches the helper package into the working
 // folder (DownloadWithDialog) and records the word size in ffmpegVer.
@@ -289,9 +288,6 @@ bool ToMono22kAudio(std::string_view folder, std::string_view in, std::string_vi
 bool ToPcm8kMonoWav(std::string_view folder, std::string_view in, std::string_view out,
                     std::string_view factor, CommandLog* log = nullptr,
                     CommandProgress* progress = nullptr);
-bool CutToPcm8kMonoWav(std::string_view folder, std::string_view in, std::string_view out,
-                       std::string_view start, std::string_view duration,
-                       CommandLog* log = nullptr, CommandProgress* progress = nullptr);
 bool MixTwoSounds(std::string_view folder, std::string_view a, std::string_view b,
                   std::string_view out, CommandLog* log = nullptr,
                   CommandProgress* progress = nullptr);

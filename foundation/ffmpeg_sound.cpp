@@ -53,15 +53,6 @@ bool ToPcm8kMonoWav(std::string_view folder, std::string_view in, std::string_vi
   });
 }
 
-bool CutToPcm8kMonoWav(std::string_view folder, std::string_view in, std::string_view out,
-                       std::string_view start, std::string_view duration, CommandLog* log,
-                       CommandProgress* progress) {
-  return OneCommand(folder, log, progress, out, true, {in}, [&](CommandLine& c) {
-    c.Arg("-i").Path(in).Arg("-ss").Arg(start).Arg("-t").Arg(duration);
-    c.Args({"-ar", "8000", "-ac", "1", "-acodec", "pcm_u8", "-filter:a", "volume=2.5"}).Path(out);
-  });
-}
-
 bool MixTwoSounds(std::string_view folder, std::string_view a, std::string_view b,
                   std::string_view out, CommandLog* log, CommandProgress* progress) {
   EnsureBaseWav(folder);

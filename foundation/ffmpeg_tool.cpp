@@ -62,10 +62,6 @@ QString FindFfmpeg(std::string_view folder) {
   return FindTool(FfmpegTool().ffmpegPath, folder, QStringLiteral("ffmpeg"));
 }
 
-QString FindFfprobe(std::string_view folder) {
-  return FindTool(FfmpegTool().ffprobePath, folder, QStringLiteral("ffprobe"));
-}
-
 bool EnsureFfmpeg(std::string_view folder) {
   if (!FindFfmpeg(folder).isEmpty()) return true;
   const bool wide = HostWordSize() == "64";

@@ -89,8 +89,6 @@ bool IsPictureFileName(std::string_view name) {
   return ExtensionIsOneOf(name, {"png", "jpg", "jpeg", "gif", "bmp"});
 }
 
-bool IsGscFileName(std::string_view name) { return ExtensionIsOneOf(name, {"gsc"}); }
-
 bool IsProjectFileName(std::string_view name) { return ExtensionIsOneOf(name, {"hl"}); }
 
 AnsiString FirstFileMatch(std::string_view folder, std::string_view mask) {

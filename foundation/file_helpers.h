@@ -29,8 +29,6 @@ AnsiString StripTrailingBackslash(std::string_view path);
 // The text after the last "." is png, jpg, jpeg, gif or bmp (letter case
 // ignored); a name without "." is no picture.
 bool IsPictureFileName(std::string_view name);
-// The same test for gsc (frame-sequence files) and hl (documents).
-bool IsGscFileName(std::string_view name);
 bool IsProjectFileName(std::string_view name);
 
 // The name (without folder) of the first plain file matching folder + "\" +
@@ -57,9 +55,6 @@ int CountFiles(std::string_view folder, std::string_view mask);
 // the folder of the running program file and every folder that holds one of
 // those two.
 bool DeleteFolderTree(std::string_view folder, bool removeFolders);
-// The same, returning the sum of the sizes in bytes of the files it met (also
-// of those whose deletion failed); links count 0.  0 when refused.
-double DeleteFolderTreeSize(std::string_view folder, bool removeFolders);
 
 // The whole file as text, every line ending in CR LF (also the last); a zero
 // byte ends the text.  Empty when the file does not exist.
@@ -113,7 +108,6 @@ AnsiString DateTimeStamp(double dateTime);    // 2024_3_5_7_8_9
 AnsiString DateTimeMsStamp(double dateTime);  // 2024_3_5_7_8_9_45
 AnsiString ShortTimeStamp(double dateTime);   // 0305070809
 AnsiString LongTimeStamp(double dateTime);    // 20240305070809000045
-AnsiString DateTimeIdStamp(double dateTime);  // 20240305_070809_00045
 AnsiString DateText(double dateTime);         // 2024-3-5
 AnsiString TimeText(double dateTime);         // 7:8:9
 AnsiString DateTimeText(double dateTime);     // 2024-3-5 7:8:9
@@ -138,10 +132,6 @@ struct TNetworkAdapter {
 // Empty when the query fails; the system's message then goes to `error`.
 std::vector<TNetworkAdapter> SystemNetworkAdapters(AnsiString* error = nullptr);
 
-// Adds, for each adapter, an empty line and three lines: " Adapter name: " +
-// name, "Gateways:" + AddressListText of its gateways, "IP addresses:" +
-// AddressListText of its addresses.  The list is not cleared.
-void AdapterReport(TStringList& list);
 void AdapterReportOf(const std::vector<TNetworkAdapter>& adapters, TStringList& list);
 // "A: " + address + " M: " + mask + "; " for each entry, in order.
 AnsiString AddressListText(const std::vector<TAddressEntry>& list);

@@ -126,7 +126,7 @@ std::int64_t DeclaredSize(std::string_view text) {
 }
 
 // Reads the records of an unpacked folder archive and writes their files.
-int RestoreRecords(QFile& in, const AnsiString& folder, bool flat, std::vector<AnsiString>& failures) {
+int RestoreRecords(QFile& in, const AnsiString& folder, std::vector<AnsiString>& failures) {
   using namespace hlxk::literals;
   const platform::ContainedFolder target(platform::ResolveFsPath(folder));
   const qint64 total = in.size();
@@ -187,13 +187,13 @@ int RestoreRecords(QFile& in, const AnsiString& folder, bool flat, std::vector<A
     } else {
       AnsiString reason;
       written = target.WriteFile(
-          NameParts(name), !flat, size,
+          NameParts(name), true, size,
           [&](char* buf, std::int64_t want) { return static_cast<std::int64_t>(in.read(buf, want)); }, reason);
       if (!written) NoteFailure(failures, name, reason);
     }
     if (!written) {
       result = -1;
-      if (flat || !in.seek(dataEnd)) break;
+      if (!in.seek(dataEnd)) break;
     }
   }
   return result;
@@ -213,7 +213,7 @@ void ReportFailures(const AnsiString& folder, const std::vector<AnsiString>& fai
 // Restores the container read from the device's position (the archive
 // `archive`, for messages) through the temporary file `temp`.
 int RestoreFromDevice(const AnsiString& folder, QIODevice& packed, const AnsiString& archive,
-                      const AnsiString& temp, bool flat, std::vector<AnsiString>& failures) {
+                      const AnsiString& temp, std::vector<AnsiString>& failures) {
   using namespace hlxk::literals;
   // The temporary file is made afresh: whatever stands at its name (a file
   // left by an earlier restore, a link) is removed, never written through.
@@ -232,7 +232,7 @@ int RestoreFromDevice(const AnsiString& folder, QIODevice& packed, const AnsiStr
   } else if (!UnpackStream(packed, in) || !in.flush() || !in.seek(0)) {
     NoteFailure(failures, archive, "压缩包已损坏或临时文件写入失败"_gbk);
   } else {
-    result = RestoreRecords(in, folder, flat, failures);
+    result = RestoreRecords(in, folder, failures);
   }
   in.close();
   ::unlink(tempFs.c_str());
@@ -245,9 +245,9 @@ bool StartsWithSignature(QIODevice& device) {
          kPackedSignature;
 }
 
-int RestoreFolder(const AnsiString& folder, const AnsiString& archive, bool flat) {
+int RestoreFolder(const AnsiString& folder, const AnsiString& archive) {
   using namespace hlxk::literals;
-  if (!flat && !platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
+  if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
   std::vector<AnsiString> failures;
   // A file that is no container restores nothing, and that is no failure;
   // a pipe or a device in its place is.
@@ -260,7 +260,7 @@ int RestoreFolder(const AnsiString& folder, const AnsiString& archive, bool flat
     return -1;
   }
   if (!StartsWithSignature(packed)) return 0;
-  const int result = RestoreFromDevice(folder, packed, archive, TempNameFor(archive), flat, failures);
+  const int result = RestoreFromDevice(folder, packed, archive, TempNameFor(archive), failures);
   ReportFailures(folder, failures);
   return result;
 }
@@ -308,12 +308,13 @@ std::vector<AnsiString> PlainFiles(const AnsiString& folder, std::string_view ma
 
 // Saves the index text beside the program, packs it into the .wzp of the
 // same name and removes the stale files.res.
-void SaveAndPackIndex(const AnsiString& programFolder, const TStringList& lines,
+bool SaveAndPackIndex(const AnsiString& programFolder, const TStringList& lines,
                       std::string_view baseName) {
   const AnsiString text = platform::JoinPath(programFolder, AnsiString(baseName) + ".txt");
   const AnsiString packed = platform::JoinPath(programFolder, AnsiString(baseName) + ".wzp");
-  if (WriteTextFile(text, lines.Text())) PackFile(text, packed);
+  const bool done = WriteTextFile(text, lines.Text()) && PackFile(text, packed);
   QFile::remove(FsPath(platform::JoinPath(programFolder, "files.res")));
+  return done;
 }
 
 }  // namespace
@@ -390,7 +391,7 @@ int PackFolder(const AnsiString& folder, const AnsiString& target, std::string_v
 }
 
 int UnpackFolder(const AnsiString& folder, const AnsiString& archive) {
-  return RestoreFolder(folder, archive, false);
+  return RestoreFolder(folder, archive);
 }
 
 int UnpackFolderFrom(const AnsiString& folder, QIODevice& archive, const AnsiString& archiveName,
@@ -399,13 +400,9 @@ int UnpackFolderFrom(const AnsiString& folder, QIODevice& archive, const AnsiStr
   if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
   if (!StartsWithSignature(archive)) return -1;
   std::vector<AnsiString> failures;
-  const int result = RestoreFromDevice(folder, archive, archiveName, temp, false, failures);
+  const int result = RestoreFromDevice(folder, archive, archiveName, temp, failures);
   ReportFailures(folder, failures);
   return result;
-}
-
-int UnpackFolderFlat(const AnsiString& folder, const AnsiString& archive) {
-  return RestoreFolder(folder, archive, true);
 }
 
 bool BuildTrackIndex(const AnsiString& programFolder) {
@@ -417,8 +414,7 @@ bool BuildTrackIndex(const AnsiString& programFolder) {
     for (const auto& line : ReadLines(platform::JoinPath(dir, name)))
       if (UpperAscii(SplitBefore("=", line)) != "NAME") lines.Add(line);
   }
-  SaveAndPackIndex(programFolder, lines, "material_track");
-  return false;
+  return SaveAndPackIndex(programFolder, lines, "material_track");
 }
 
 bool BuildExpressionIndex(const AnsiString& programFolder) {
@@ -427,8 +423,7 @@ bool BuildExpressionIndex(const AnsiString& programFolder) {
   TStringList lines;
   for (const auto& name : PlainFiles(dir, "*.hap"))
     for (const auto& line : ReadLines(platform::JoinPath(dir, name))) lines.Add(line);
-  SaveAndPackIndex(programFolder, lines, "material_smile");
-  return false;
+  return SaveAndPackIndex(programFolder, lines, "material_smile");
 }
 
 }  // namespace hlxk

@@ -54,12 +54,6 @@ int UnpackFolder(const AnsiString& folder, const AnsiString& archive);
 int UnpackFolderFrom(const AnsiString& folder, QIODevice& archive, const AnsiString& archiveName,
                      const AnsiString& temp);
 
-// The older flat restore: every record is written straight into the folder
-// under its name, without creating folders; the first failure ends the
-// restore with -1 (and a message).  0 when everything was written (or the
-// archive is no container).
-int UnpackFolderFlat(const AnsiString& folder, const AnsiString& archive);
-
 // Appends folder + "\" + name for every file of the folder tree, folders
 // listed at their place in the listing (entries in byte order of their
 // names); links to folders are not followed.
@@ -79,7 +73,8 @@ void ListFolderFiles(const AnsiString& folder, TStringList& list);
 // (each after a line "name=" + its base name, its own NAME lines left out)
 // and packs it into material_track.wzp; BuildExpressionIndex gathers the
 // *.hap files of "\系统素材\表情" into material_smile.txt / .wzp.  Both
-// delete files.res in the program folder and return false.
+// delete files.res in the program folder and answer whether the text file
+// was written and packed.
 bool BuildTrackIndex(const AnsiString& programFolder);
 bool BuildExpressionIndex(const AnsiString& programFolder);
 

@@ -46,7 +46,7 @@ std::vector<std::string> EntryNames(int dirFd) {
 
 // Empties the open folder: files first as they come, sub-folders depth
 // first; with removeFolders each emptied sub-folder goes too.
-void EmptyFolderAt(int dirFd, dev_t device, bool removeFolders, double& bytes) {
+void EmptyFolderAt(int dirFd, dev_t device, bool removeFolders) {
   for (const std::string& name : EntryNames(dirFd)) {
     struct stat st {};
     if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
@@ -55,11 +55,10 @@ void EmptyFolderAt(int dirFd, dev_t device, bool removeFolders, double& bytes) {
       if (st.st_dev != device) continue;
       const int sub = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (sub < 0) continue;
-      EmptyFolderAt(sub, device, removeFolders, bytes);
+      EmptyFolderAt(sub, device, removeFolders);
       ::close(sub);
       if (removeFolders) ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
     } else {
-      if (S_ISREG(st.st_mode)) bytes += static_cast<double>(st.st_size);
       ::unlinkat(dirFd, name.c_str(), 0);
     }
   }
@@ -97,8 +96,9 @@ bool IsProtectedFolder(const fs::path& target) {
 }
 
 // Returns false when the folder is refused.
-bool DeleteTree(std::string_view folder, bool removeFolders, double& bytes) {
-  bytes = 0;
+}  // namespace
+
+bool DeleteFolderTree(std::string_view folder, bool removeFolders) {
   if (folder.empty()) return true;
   std::string given = platform::ResolveFsPath(folder);
   while (given.size() > 1 && given.back() == '/') given.pop_back();
@@ -119,23 +119,10 @@ bool DeleteTree(std::string_view folder, bool removeFolders, double& bytes) {
   const int fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return true;
   struct stat st {};
-  if (::fstat(fd, &st) == 0) EmptyFolderAt(fd, st.st_dev, removeFolders, bytes);
+  if (::fstat(fd, &st) == 0) EmptyFolderAt(fd, st.st_dev, removeFolders);
   ::close(fd);
   if (removeFolders) ::rmdir(target.c_str());
   return true;
-}
-
-}  // namespace
-
-bool DeleteFolderTree(std::string_view folder, bool removeFolders) {
-  double bytes = 0;
-  return DeleteTree(folder, removeFolders, bytes);
-}
-
-double DeleteFolderTreeSize(std::string_view folder, bool removeFolders) {
-  double bytes = 0;
-  if (!DeleteTree(folder, removeFolders, bytes)) return 0;
-  return bytes;
 }
 
 }  // namespace hlxk

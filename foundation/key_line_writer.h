@@ -58,12 +58,6 @@ class KeyLineWriter {
   void IntIfSet(std::string_view key, int v) {
     if (v != 0) Int(key, v);
   }
-  void RealIfSet(std::string_view key, double v) {
-    if (v != 0) Real(key, v);
-  }
-  void FlagIfSet(std::string_view key, bool v) {
-    if (v) Line(key, "1");
-  }
   void TextIfSet(std::string_view key, std::string_view v) {
     if (!v.empty()) Line(key, v);
   }

@@ -22,27 +22,6 @@ AnsiString ListValueOf(const TStringList& list, std::string_view name) {
   return {};
 }
 
-AnsiString ListItemOrEmpty(const TStringList& list, int index) {
-  if (index < 0 || index >= list.Count()) return {};
-  return list[index];
-}
-
-void DeleteFolder(std::string_view folder) {
-  if (folder.empty()) return;
-  // A folder that is a link goes as a link; the files it points at stay.
-  QString fs = platform::ModelToQPath(folder);
-  while (fs.size() > 1 && fs.endsWith('/')) fs.chop(1);
-  if (QFileInfo(fs).isSymLink()) {
-    QFile::remove(fs);
-    return;
-  }
-  if (!platform::DirectoryExists(folder)) return;
-  DeleteFolderFiles(folder);
-  // rmdir removes only an empty folder: one that still holds sub-folders
-  // stays.
-  QDir().rmdir(platform::ModelToQPath(folder));
-}
-
 bool SaveTextToFile(std::string_view fileName, std::string_view text) {
   const TStringList lines(text);
   return platform::WriteWholeFile(fileName, lines.Text()).ok;

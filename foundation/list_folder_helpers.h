@@ -11,12 +11,6 @@ namespace hlxk {
 // The text after the first "=" of the first line whose text before its
 // first "=" equals the name (ASCII case ignored); empty when none.
 AnsiString ListValueOf(const TStringList& list, std::string_view name);
-// The line at the index; empty when the index is outside the list.
-AnsiString ListItemOrEmpty(const TStringList& list, int index);
-// When the folder (model path) exists: deletes its plain files, then removes
-// it, which fails silently while it still holds sub-folders.  A folder that
-// is a link is removed as a link; what it points at stays.
-void DeleteFolder(std::string_view folder);
 // Writes the text as lines (every line ends in CR LF) to the file (model
 // path), through a temporary file; false when it could not be written.
 bool SaveTextToFile(std::string_view fileName, std::string_view text);

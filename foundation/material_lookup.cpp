@@ -93,10 +93,6 @@ AnsiString GetTrackText(std::string_view name) {
   return text;
 }
 
-AnsiString SuitMaterialText(std::string_view name) {
-  return FindMaterialBlock(BuiltInMaterialList(BuiltInMaterials::Suits), name);
-}
-
 AnsiString HandMaterialText(std::string_view name) {
   const size_t dash = name.find('-');
   const std::string_view prefix = name.substr(0, dash);

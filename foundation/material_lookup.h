@@ -73,9 +73,6 @@ AnsiString HandMaterialText(std::string_view name);
 // when destroyed); nullptr: misses are not noted.
 void SetMissingHandList(TStringList* list);
 TStringList* MissingHandList();
-// The G groups of a built-in suit (each with its suitStyle); empty for a
-// name that is not one.
-AnsiString SuitMaterialText(std::string_view name);
 // The names of the Material_hand blocks, then "自定义-<file stem>" for each
 // .sc file of <UserResourceFolder>\手; the list is cleared first.  Returns
 // the number of names.
@@ -133,29 +130,6 @@ AnsiString BlankMaterialMarkers(std::string_view text);
 // The first group whose body_ori value, read as an integer, is n; empty
 // when none.
 AnsiString GroupForBodyOrientation(std::string_view text, int n);
-// For each group in order its suit_ori value as integer text ("0" when the
-// group has none); out is cleared first.
-void ListSuitOrientations(std::string_view text, TStringList& out);
-// The value of every line whose key is `key`, in order; out cleared first.
-void ValuesOfKey(std::string_view text, std::string_view key, TStringList& out);
-// Removes every line whose key is `key`; returns the number of lines left.
-int RemoveKeyLinesCount(TStringList& list, std::string_view key);
-
-// --- Suit motion frames ----------------------------------------------------------
-// The caller's list has lines "<part kind>=<group index>", one per group
-// with a suit style; kinds is the sorted list of the distinct part kinds.
-
-// For the first n distinct kinds (keys read as integers, in order of first
-// appearance) the number of lines of each; the largest count (0 for an
-// empty list).
-int MaxGroupsPerPart(const TStringList& list, int n);
-// The group index at position a (modulo their number) among the lines whose
-// key is exactly `kind`; -1 when there is none.
-int PartGroupAt(const TStringList& list, int a, std::string_view kind);
-// Frame a of a suit motion: for each kind in order, the text of the group
-// PartGroupAt gives, when that is a valid index of groups.
-AnsiString AssembleSuitFrame(const TStringList& groups, const TStringList& list,
-                             const TStringList& kinds, int a);
 
 // --- Files and folders -----------------------------------------------------------
 
@@ -185,13 +159,6 @@ AnsiString ExpandBareFileNameLogged(std::string_view name);
 AnsiString ShortenMaterialPath(std::string_view path);
 // As ShortenMaterialPath, also for the folder <program folder>\声音素材.
 AnsiString ShortenSoundPath(std::string_view path);
-// A name without "." tries <name>.sc, .jpg, .jpeg, .png, .trk and .hap in
-// that order; a name with "." itself.  The file name (not the path) of the
-// first that exists in the folder; empty when none.
-AnsiString FindFileByStem(std::string_view folder, std::string_view name);
-// The companion file beside a path, by extension in this order: .trk 2,
-// .hap 3, .sc 1, .gsc 4; none 0.
-int CompanionFileKind(std::string_view path);
 // Appends the names of the .sc files of the folder that hold a skeleton
 // figure.
 void ListSkeletonMaterials(std::string_view folder, TStringList& out);
@@ -207,9 +174,5 @@ void ListPictureFiles(std::string_view folder, TStringList& out);
 // such texts join back to back.  Empty for a missing or unreadable file and
 // one longer than kMaxMaterialFileBytes (foundation/material_files.h).
 AnsiString MaterialFileText(std::string_view path);
-// Builds the common-material index from <folder>\系统素材\通用\*.sc: saves
-// it as <folder>\material_sc.txt, packs that into <folder>\material_sc.wzp
-// and deletes <folder>\files.res.  False when a file could not be written.
-bool BuildMaterialIndex(std::string_view folder);
 
 }  // namespace hlxk

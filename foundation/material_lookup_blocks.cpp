@@ -147,67 +147,6 @@ AnsiString GroupForBodyOrientation(std::string_view text, int n) {
   return {};
 }
 
-void ListSuitOrientations(std::string_view text, TStringList& out) {
-  TStringList groups;
-  SplitMaterialGroups(text, groups);
-  out.Clear();
-  for (const AnsiString& group : groups) out.Add(IntToText(TextToInt(ValueOfKeyInText("suit_ori", group))));
-}
-
-void ValuesOfKey(std::string_view text, std::string_view key, TStringList& out) {
-  out.Clear();
-  const TStringList lines(text);
-  for (const AnsiString& line : lines)
-    if (EqualsNoCase(MaterialLineKey(line), key)) out.Add(material_detail::LineValue(line));
-}
-
-int RemoveKeyLinesCount(TStringList& list, std::string_view key) {
-  std::vector<AnsiString>& lines = list.Lines();
-  std::vector<AnsiString> kept;
-  kept.reserve(lines.size());
-  for (AnsiString& line : lines)
-    if (!EqualsNoCase(MaterialLineKey(line), key)) kept.push_back(std::move(line));
-  lines = std::move(kept);
-  return list.Count();
-}
-
 // --- Suit motion frames ----------------------------------------------------------
-
-int MaxGroupsPerPart(const TStringList& list, int n) {
-  std::vector<int> kinds;   // distinct kinds in order of first appearance
-  std::map<int, int> counts;
-  for (const AnsiString& line : list) {
-    const int kind = TextToInt(MaterialLineKey(line));
-    if (counts.find(kind) == counts.end()) {
-      if (static_cast<int>(kinds.size()) >= n) continue;
-      kinds.push_back(kind);
-      counts[kind] = 0;
-    }
-    ++counts[kind];
-  }
-  int most = 0;
-  for (const auto& [kind, count] : counts) most = std::max(most, count);
-  return most;
-}
-
-int PartGroupAt(const TStringList& list, int a, std::string_view kind) {
-  std::vector<AnsiString> values;
-  for (const AnsiString& line : list)
-    if (MaterialLineKey(line) == kind) values.push_back(material_detail::LineValue(line));
-  if (values.empty()) return -1;
-  const int n = static_cast<int>(values.size());
-  const int at = ((a % n) + n) % n;
-  return TextToInt(values[static_cast<size_t>(at)]);
-}
-
-AnsiString AssembleSuitFrame(const TStringList& groups, const TStringList& list,
-                             const TStringList& kinds, int a) {
-  AnsiString out;
-  for (const AnsiString& kind : kinds) {
-    const int index = PartGroupAt(list, a, kind);
-    if (index >= 0 && index < groups.Count()) out += groups[index];
-  }
-  return out;
-}
 
 }  // namespace hlxk

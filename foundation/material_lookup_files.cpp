@@ -116,25 +116,6 @@ AnsiString ShortenSoundPath(std::string_view path) {
   return ShortenMaterialPath(path);
 }
 
-AnsiString FindFileByStem(std::string_view folder, std::string_view name) {
-  if (!IsContainedMaterialName(name)) return {};
-  if (name.find('.') != std::string_view::npos)
-    return platform::FileExists(platform::JoinPath(folder, name)) ? AnsiString(name) : AnsiString();
-  for (const char* ext : {".sc", ".jpg", ".jpeg", ".png", ".trk", ".hap"}) {
-    const AnsiString file = AnsiString(name) + ext;
-    if (platform::FileExists(platform::JoinPath(folder, file))) return file;
-  }
-  return {};
-}
-
-int CompanionFileKind(std::string_view path) {
-  if (path.empty()) return 0;
-  const std::pair<const char*, int> kinds[] = {{".trk", 2}, {".hap", 3}, {".sc", 1}, {".gsc", 4}};
-  for (const auto& [ext, kind] : kinds)
-    if (platform::FileExists(platform::ChangeFileExt(path, ext))) return kind;
-  return 0;
-}
-
 void ListSkeletonMaterials(std::string_view folder, TStringList& out) {
   if (folder.empty()) return;
   TStringList files;
@@ -166,18 +147,6 @@ AnsiString MaterialFileText(std::string_view path) {
     }
   }
   return lines.Text();
-}
-
-bool BuildMaterialIndex(std::string_view folder) {
-  const AnsiString source = platform::JoinPath(platform::JoinPath(folder, "系统素材"_gbk), "通用"_gbk);
-  AnsiString index;
-  for (const platform::FolderEntry& e : platform::ListFolder(source, "*.sc"))
-    if (!e.isFolder && !e.hidden) index += MaterialFileText(platform::JoinPath(source, e.name));
-  const AnsiString text_file = platform::JoinPath(folder, "material_sc.txt");
-  bool ok = SaveTextToFile(text_file, index);
-  ok = PackFile(text_file, platform::JoinPath(folder, "material_sc.wzp")) && ok;
-  QFile::remove(platform::ModelToQPath(platform::JoinPath(folder, "files.res")));
-  return ok;
 }
 
 }  // namespace hlxk

@@ -112,8 +112,6 @@ void AdapterReportOf(const std::vector<TNetworkAdapter>& adapters, TStringList& 
   }
 }
 
-void AdapterReport(TStringList& list) { AdapterReportOf(SystemNetworkAdapters(), list); }
-
 AnsiString FirstAddressOf(std::string_view addressListText) {
   const AnsiString upper = UpperAscii(addressListText);
   const size_t m = upper.find('M');

@@ -17,24 +17,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Index of the next byte equal to q after index i; npos when there is none.
 size_t NextEqual(std::string_view text, size_t i, char q) { return text.find(q, i + 1); }
 
-// The matching ")" of the "(" at index i, double-quoted parts skipped (an
-// unmatched quote runs to the end); npos when the group is not closed.
-size_t MatchParen(std::string_view text, size_t i) {
-  int depth = 0;
-  for (size_t j = i; j < text.size(); ++j) {
-    const char c = text[j];
-    if (c == '"') {
-      j = NextEqual(text, j, '"');
-      if (j == std::string_view::npos) return j;
-    } else if (c == '(') {
-      ++depth;
-    } else if (c == ')') {
-      if (--depth == 0) return j;
-    }
-  }
-  return std::string_view::npos;
-}
-
 char CloserOf(char opener) {
   switch (opener) {
     case '(': return ')';
@@ -95,33 +77,6 @@ void SplitCommaQuoted(std::string_view text, TStringList& list) {
     } else if (c == ',' && !inQuote) {
       list.Add(std::move(item));
       item.clear();
-      continue;
-    }
-    item += c;
-  }
-  list.Add(std::move(item));
-}
-
-void SplitArgsParens(std::string_view text, TStringList& list) {
-  list.Clear();
-  AnsiString item;
-  bool inQuote = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      inQuote = !inQuote;
-    } else if (!inQuote && c == ',') {
-      list.Add(std::move(item));
-      item.clear();
-      continue;
-    } else if (!inQuote && c == '(') {
-      const size_t close = MatchParen(text, i);
-      if (close == std::string_view::npos) {
-        item.append(text.substr(i));
-        break;
-      }
-      item.append(text.substr(i, close - i + 1));
-      i = close;
       continue;
     }
     item += c;
@@ -307,18 +262,6 @@ AnsiString TrimUnquoteArg(std::string_view text) {
   return s;
 }
 
-AnsiString TrimParens(std::string_view text) {
-  AnsiString s = Trim(text);
-  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') return s.substr(1, s.size() - 2);
-  return s;
-}
-
-AnsiString BracketInner(std::string_view text) {
-  const AnsiString s = Trim(text);
-  if (s.size() >= 2 && s.front() == '[' && s.back() == ']') return s.substr(1, s.size() - 2);
-  return {};
-}
-
 bool IsFloatText(std::string_view text) {
   size_t i = 0;
   const size_t n = text.size();
@@ -374,8 +317,6 @@ size_t FindFirstOf(std::string_view text, std::string_view set) {
   return std::string_view::npos;
 }
 
-bool HasDecimalPoint(std::string_view text) { return text.find('.') != std::string_view::npos; }
-
 bool HasDollarMark(std::string_view text) {
   const size_t p = text.find('$');
   return p != std::string_view::npos && p + 1 < text.size();
@@ -410,20 +351,6 @@ int PosOutsideQuotes(char ch, std::string_view text) {
   return -1;
 }
 
-int DotPosOutsideQuotes(std::string_view text) { return PosOutsideQuotes('.', text); }
-
-int ScanToChar(int from, int to, std::string_view ch, std::string_view text) {
-  const int found = ScanToCharOrFail(ch, text, from, to);
-  return found < 0 ? to : found;
-}
-
-int ScanToCharOrFail(std::string_view ch, std::string_view text, int from, int to) {
-  if (ch.size() != 1 || !ClampRange(from, to, text)) return -1;
-  for (int i = from; i <= to; ++i)
-    if (text[static_cast<size_t>(i - 1)] == ch[0]) return i;
-  return -1;
-}
-
 int FindCloser(char opener, std::string_view text, int from, int to) {
   const char closer = CloserOf(opener);
   if (closer == 0 || opener == '<' || !ClampRange(from, to, text)) return -1;
@@ -440,26 +367,6 @@ int FindCloser(char opener, std::string_view text, int from, int to) {
     } else if (c == closer) {
       if (depth == 0) return i;
       --depth;
-    }
-  }
-  return -1;
-}
-
-int FindCloserText(std::string_view opener, std::string_view text, int from, int to) {
-  if (opener.size() != 1) return -1;
-  return FindCloser(opener[0], text, from, to);
-}
-
-int FindClosePlain(char opener, char closer, std::string_view text, int from, int to) {
-  if (!ClampRange(from, to, text)) return -1;
-  int depth = 0;
-  for (int i = from; i <= to; ++i) {
-    const char c = text[static_cast<size_t>(i - 1)];
-    if (c == closer) {
-      if (depth == 0) return i;
-      --depth;
-    } else if (c == opener) {
-      ++depth;
     }
   }
   return -1;

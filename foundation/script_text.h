@@ -5,8 +5,8 @@
 // All helpers are free functions without state; every list they fill is
 // cleared first; positions count from 1, items from 0.  The scanners work on
 // bytes: quotes, brackets and separators are single ASCII bytes and
-// double-byte characters are not recognised (only DbcsCharCount and
-// SplitDbcsChars know lead bytes).  A quoted part runs from a quote byte to
+// double-byte characters are not recognised (only DbcsCharCount knows lead
+// bytes).  A quoted part runs from a quote byte to
 // the next equal quote byte; there is no escape character.
 #pragma once
 
@@ -24,10 +24,6 @@ namespace hlxk {
 // are not trimmed, empty items are kept and the last item is always added
 // (an empty text gives one empty item).
 void SplitCommaQuoted(std::string_view text, TStringList& list);
-// As SplitCommaQuoted; a "(" outside quotes also starts a group that runs to
-// its matching ")" (nesting counted, double-quoted parts skipped) and stays
-// whole in its item.  An unclosed group runs to the end.
-void SplitArgsParens(std::string_view text, TStringList& list);
 // Cuts at commas outside '...' and "..." parts and outside (), [] and {}
 // groups; a group ends at the matching closer of its own kind.  Items are not
 // trimmed; the rest after the last comma is added only when it is not empty;
@@ -64,15 +60,9 @@ AnsiString TrimUnquote(std::string_view text);
 // both ends).
 AnsiString TrimUnquoteArg(std::string_view text);
 inline AnsiString TrimUnquoteEither(std::string_view text) { return TrimUnquoteArg(text); }
-// Trims and removes one pair of parentheses around the text.
-AnsiString TrimParens(std::string_view text);
-// The trimmed text without its first and last byte when it is "[...]";
-// empty otherwise.
-AnsiString BracketInner(std::string_view text);
 // True when the text follows the real grammar of TextToReal (a lone "." and a
 // sign with a "." count too) and its value is finite.
 bool IsFloatText(std::string_view text);
-bool HasDecimalPoint(std::string_view text);
 // True when something follows the first "$" (a group name's tag).
 bool HasDollarMark(std::string_view text);
 // x + 1E-11 rounded to 9 decimals, halves of the scaled value to even.
@@ -85,20 +75,11 @@ int PosOutsideDQuotes(char ch, std::string_view text);
 // First occurrence outside '...' and "..." parts; an unmatched quote ends the
 // search with -1.
 int PosOutsideQuotes(char ch, std::string_view text);
-// First "." outside '...' and "..." parts; -1 when none.
-int DotPosOutsideQuotes(std::string_view text);
-// First position in from..to holding the byte of ch; `to` when there is none.
-int ScanToChar(int from, int to, std::string_view ch, std::string_view text);
-// The same; -1 when there is none.
-int ScanToCharOrFail(std::string_view ch, std::string_view text, int from, int to);
 // The closer matching an opener "(", "[" or "{" that stands before `from`:
 // scans from..to skipping quoted parts (an unmatched quote ends the scan),
 // counting further openers of the same kind.  -1 when there is none, also for
 // a byte that is no opener.
 int FindCloser(char opener, std::string_view text, int from, int to);
-int FindCloserText(std::string_view opener, std::string_view text, int from, int to);
-// The same for any pair of bytes, without quote handling.
-int FindClosePlain(char opener, char closer, std::string_view text, int from, int to);
 // text.find_first_of(set) (an index from 0, npos for none) in one pass over
 // the text: the library's looks through the set again for every byte, which
 // the interpreters' tests of every expression feel.
@@ -116,23 +97,14 @@ void ListTtsVoices(TStringList& list);
 // to its low byte) or a colour name (ASCII case-insensitive); unknown names
 // give 0.  Colours are 0x00BBGGRR; "btnface" gives the system button face.
 int ParseColorText(std::string_view text);
-// Upper-case hexadecimal of the 32 bits, at least `digits` digits (2 for 0).
-AnsiString HexOfInt(int value, int digits);
 // Characters of a GBK text: a byte above 0x80 begins a two-byte character.
 int DbcsCharCount(std::string_view text);
-// Adds each character as an item (a lead byte at the very end alone);
-// returns the number of items.
-int SplitDbcsChars(std::string_view text, TStringList& list);
-// Every "/" and "\" replaced by "_".
-AnsiString PathToFlatName(std::string_view text);
 // The trimmed text with every occurrence of the byte removed.
 AnsiString RemoveCharTrimmed(std::string_view text, char ch);
 
 // TAB-separated "key=value" items (tutorial step lines).  Keys compare with
 // EqualsNoCase; the first item with the key counts.
-AnsiString RemoveTabItemKey(std::string_view text, std::string_view key);
 AnsiString ValueOfTabItemKey(std::string_view text, std::string_view key);
-AnsiString SetTabItemKey(std::string_view text, std::string_view key, std::string_view value);
 
 // --- Rectangles -------------------------------------------------------------
 
@@ -140,9 +112,5 @@ AnsiString SetTabItemKey(std::string_view text, std::string_view key, std::strin
 TRectD ScaleRectD(const TRectD& r, double factor);
 // Strict overlap: rectangles that only share an edge do not overlap.
 bool RectsDOverlap(const TRectD& a, const TRectD& b);
-// A picture of width x height scaled by the larger of width / box width and
-// height / box height, its size rounded down, centred in the box.  A box or
-// picture without area gives the empty rectangle.
-TRect FitRectInBox(int width, int height, int boxWidth, int boxHeight);
 
 }  // namespace hlxk

@@ -32,8 +32,6 @@ constexpr NamedColour kColourNames[] = {
     {"skyblue", 0xF0CAA6}, {"teal", 0x808000},
 };
 
-AnsiString JoinTabs(const TStringList& items) { return JoinWithChar(items, '\t'); }
-
 // Index of the first TAB item whose key (text before "=") equals the key.
 int IndexOfTabItem(const TStringList& items, std::string_view key) {
   for (int i = 0; i < items.Count(); ++i)
@@ -117,42 +115,11 @@ int ParseColorText(std::string_view text) {
   return 0;
 }
 
-AnsiString HexOfInt(int value, int digits) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  if (digits == 0) digits = 2;
-  AnsiString out;
-  uint32_t v = static_cast<uint32_t>(value);
-  do {
-    out.insert(out.begin(), kDigits[v & 0xF]);
-    v >>= 4;
-  } while (v != 0);
-  if (static_cast<int>(out.size()) < digits)
-    out.insert(0, static_cast<size_t>(std::min(digits, 64)) - out.size(), '0');
-  return out;
-}
-
 int DbcsCharCount(std::string_view text) {
   int count = 0;
   for (size_t i = 0; i < text.size(); ++count)
     i += static_cast<unsigned char>(text[i]) > 0x80 ? 2 : 1;
   return count;
-}
-
-int SplitDbcsChars(std::string_view text, TStringList& list) {
-  list.Clear();
-  for (size_t i = 0; i < text.size();) {
-    const size_t len = static_cast<unsigned char>(text[i]) > 0x80 ? 2 : 1;
-    list.Add(AnsiString(text.substr(i, len)));  // a final lead byte stands alone
-    i += len;
-  }
-  return list.Count();
-}
-
-AnsiString PathToFlatName(std::string_view text) {
-  AnsiString out(text);
-  for (char& c : out)
-    if (c == '/' || c == '\\') c = '_';
-  return out;
 }
 
 AnsiString RemoveCharTrimmed(std::string_view text, char ch) {
@@ -163,35 +130,11 @@ AnsiString RemoveCharTrimmed(std::string_view text, char ch) {
 
 // --- TAB items --------------------------------------------------------------
 
-AnsiString RemoveTabItemKey(std::string_view text, std::string_view key) {
-  TStringList items;
-  SplitTabs(text, items);
-  const int i = IndexOfTabItem(items, key);
-  if (i < 0) return AnsiString(text);
-  items.Delete(i);
-  return JoinTabs(items);
-}
-
 AnsiString ValueOfTabItemKey(std::string_view text, std::string_view key) {
   TStringList items;
   SplitTabs(text, items);
   const int i = IndexOfTabItem(items, key);
   return i < 0 ? AnsiString() : SplitAfter("=", items[i]);
-}
-
-AnsiString SetTabItemKey(std::string_view text, std::string_view key, std::string_view value) {
-  AnsiString item(key);
-  item += '=';
-  item += value;
-  if (text.empty()) return item;  // no items yet
-  TStringList items;
-  SplitTabs(text, items);
-  const int i = IndexOfTabItem(items, key);
-  if (i < 0)
-    items.Add(std::move(item));
-  else
-    items[i] = std::move(item);
-  return JoinTabs(items);
 }
 
 // --- Rectangles -------------------------------------------------------------
@@ -206,27 +149,6 @@ TRectD ScaleRectD(const TRectD& r, double factor) {
 
 bool RectsDOverlap(const TRectD& a, const TRectD& b) {
   return a.right > b.left && a.bottom > b.top && a.left < b.right && a.top < b.bottom;
-}
-
-TRect FitRectInBox(int width, int height, int boxWidth, int boxHeight) {
-  if (width < 0 || height < 0 || boxWidth <= 0 || boxHeight <= 0 || (width == 0 && height == 0))
-    return {};
-  // The larger of width / boxWidth and height / boxHeight, compared and
-  // applied exactly in integers: the dimension that sets the scale fills
-  // the box, the other is rounded down.
-  const int64_t w = width, h = height, bw = boxWidth, bh = boxHeight;
-  int64_t sw = 0;
-  int64_t sh = 0;
-  if (w * bh >= h * bw) {
-    sw = bw;
-    sh = h * bw / w;
-  } else {
-    sh = bh;
-    sw = w * bh / h;
-  }
-  const int left = static_cast<int>((bw - sw) / 2);
-  const int top = static_cast<int>((bh - sh) / 2);
-  return {left, top, left + static_cast<int>(sw), top + static_cast<int>(sh)};
 }
 
 }  // namespace hlxk

@@ -1,7 +1,6 @@
 // Small text, screen-position, file-time and date helpers.
 #include "foundation/small_text_helpers.h"
 
-#include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,7 +10,6 @@
 
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
-#include "platform/clock.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -41,22 +39,6 @@ int CharCountOfLines(const TStringList& list) {
   int n = 0;
   for (const AnsiString& line : list) n += CharCount(line);
   return n;
-}
-
-std::pair<int, int> MinMaxOfLines(const TStringList& list) {
-  if (list.Empty()) return {0, 0};
-  int lo = TextToInt(list[0]), hi = lo;
-  for (const AnsiString& line : list) {
-    const int v = TextToInt(line);
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
-  }
-  return {lo, hi};
-}
-
-void NumberLines(int from, int to, TStringList& list) {
-  list.Clear();
-  for (long long i = from; i <= to; ++i) list.Add(IntToText(static_cast<int>(i)));
 }
 
 int VerticalPositionOf(int height, std::string_view name) {
@@ -101,14 +83,6 @@ double SpeedFactorOf(std::string_view name) {
   if (name == "高速"_gbk) return 3.5;
   if (name == "极高速"_gbk) return 4;
   return 1;
-}
-
-int TaskbarHeight() {
-  if (QGuiApplication::instance() == nullptr) return 0;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return 0;
-  const int h = screen->geometry().height() - screen->availableGeometry().height();
-  return h > 0 ? h : 0;
 }
 
 AnsiString FileFolder(std::string_view path) {
@@ -166,36 +140,6 @@ bool IsPlainName(std::string_view text) {
       return false;
   }
   return true;
-}
-
-double DateFromText(std::string_view text) {
-  int part[3] = {0, 0, 0};
-  size_t start = 0;
-  for (int i = 0; i < 3; ++i) {
-    if (start > text.size()) break;
-    const size_t dash = text.find('-', start);
-    const std::string_view piece =
-        text.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start);
-    part[i] = TextToInt(piece);
-    if (dash == std::string_view::npos) {
-      start = text.size() + 1;
-    } else {
-      start = dash + 1;
-    }
-  }
-  if (part[0] >= 1 && part[0] <= 9999 && QDate::isValid(part[0], part[1], part[2])) {
-    TDateTimeParts p;
-    p.year = part[0];
-    p.month = part[1];
-    p.day = part[2];
-    return EncodeDateTime(p);
-  }
-  return platform::Clock().Now();
-}
-
-int DaysBetween(std::string_view a, std::string_view b) {
-  auto datePart = [](std::string_view t) { return t.substr(0, t.find(' ')); };
-  return static_cast<int>(std::floor(DateFromText(datePart(a)) - DateFromText(datePart(b))));
 }
 
 int FitFontSizeToWidth(TBitmap* bitmap, const AnsiString& text, int width, int startSize) {

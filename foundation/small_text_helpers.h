@@ -23,12 +23,6 @@ AnsiString LeadingChars(std::string_view text, int count);
 int CharCount(std::string_view text);
 // The sum of CharCount over the lines.
 int CharCountOfLines(const TStringList& list);
-// The smallest and largest line read as an integer (non-numbers 0); (0, 0)
-// for an empty list.
-std::pair<int, int> MinMaxOfLines(const TStringList& list);
-// Clears the list and adds the numbers from … to, one a line (none when
-// to < from).
-void NumberLines(int from, int to, TStringList& list);
 
 // "顶部" h div 20, "上部" h div 6, "中上部" h div 3, "中部" h div 2,
 // "中下部" h - h div 3, "下部" h - h div 6, "底部" h - h div 20, a number
@@ -43,10 +37,6 @@ int HorizontalPositionOf(int width, std::string_view name);
 // "极高速" 4, anything else 1.
 double SpeedFactorOf(std::string_view name);
 
-// Height of the panels that take screen space from the windows at the top
-// or bottom of the primary screen (the taskbar); 0 without a screen or
-// panel.
-int TaskbarHeight();
 
 // The path's folder without trailing backslash ("C:\a\b.txt" -> "C:\a").
 AnsiString FileFolder(std::string_view path);
@@ -64,15 +54,7 @@ AnsiString FileTimeKey(std::string_view path);
 // underscore (0x21-0x2F, 0x3A-0x40, 0x5B-0x5E, 0x60, 0x7B-0x7E); the second
 // byte of a GBK character is not one.
 bool IsPlainName(std::string_view text);
-inline int MinInt(int a, int b) { return a < b ? a : b; }
-inline int MaxInt(int a, int b) { return a > b ? a : b; }
 
-// Year, month and day split at "-"; a text that forms no valid date gives
-// the current date and time (platform::Clock().Now()).
-double DateFromText(std::string_view text);
-// floor(DateFromText(a) - DateFromText(b)), each text cut at its first
-// blank.
-int DaysBetween(std::string_view a, std::string_view b);
 
 // The font size at which the text fits the width, searched from the start
 // size on the bitmap's canvas font (see the source); 10 without a bitmap.

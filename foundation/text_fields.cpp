@@ -46,17 +46,6 @@ void SplitToListNonEmpty(std::string_view sep, std::string_view text, TStringLis
   });
 }
 
-AnsiString RejoinTrimmed(std::string_view sep, std::string_view joiner, std::string_view text) {
-  AnsiString out;
-  bool first = true;
-  ForEachPiece(sep, text, [&](std::string_view p) {
-    if (!first) out += joiner;
-    first = false;
-    out += Trim(p);
-  });
-  return out;
-}
-
 AnsiString JoinWithChar(const TStringList& list, char ch) {
   AnsiString out;
   for (int i = 0; i < list.Count(); ++i) {
@@ -84,7 +73,5 @@ AnsiString CharField(std::string_view text, char sep, int n) {
 }
 
 AnsiString TabField(std::string_view text, int n) { return CharField(text, '\t', n); }
-
-AnsiString CrField(std::string_view text, int n) { return CharField(text, '\r', n); }
 
 }  // namespace hlxk

@@ -123,17 +123,6 @@ int CountCharIn(char ch, std::string_view text) {
   return n;
 }
 
-AnsiString CutToBytes(std::string_view text, int n) {
-  if (n < 0) n = 0;
-  if (text.size() <= static_cast<size_t>(n)) return AnsiString(text);
-  // Keep the whole characters that begin before byte n (counting from 1): a
-  // byte above 0x80 begins a double-byte character.  Since the text is longer
-  // than n, such a character always has its trail byte.
-  size_t pos = 1;
-  while (pos < static_cast<size_t>(n)) pos += static_cast<unsigned char>(text[pos - 1]) > 0x80 ? 2 : 1;
-  return AnsiString(text.substr(0, pos - 1));
-}
-
 AnsiString StripLineBreaks(std::string_view text) {
   AnsiString out;
   for (char c : text)

@@ -82,18 +82,14 @@ void AppendIntText(AnsiString& out, int v);      // IntToText(v) appended
 AnsiString IntToTextPadded(int v, int width);  // zeros in front, also before '-'
 AnsiString PadTextWithZeros(std::string_view text, int width);
 AnsiString PadLeftWith(std::string_view text, std::string_view pad, int width);
-AnsiString PadRightWith(std::string_view text, std::string_view pad, int width);
 AnsiString RealToText(double v);               // general format, 15 digits
 void AppendRealText(AnsiString& out, double v);  // RealToText(v) appended
 void AppendRealPoint(AnsiString& out, double x, double y);  // "x,y;" in RealToText
 AnsiString RealToTextDecimals(double v, int decimals);
 inline AnsiString BoolToText(bool b) { return b ? "1" : "0"; }
-inline AnsiString BoolToDigit(bool b) { return BoolToText(b); }
 bool IsTrueText(std::string_view text);        // "True" (any case) or "1"
 inline bool TextToBool(std::string_view text) { return IsTrueText(text); }
 
-// Round half to even, as the platform's Round does.
-int RoundHalfEven(double v);
 // Whole-pixel conversions; values beyond the int range saturate, NaN gives 0.
 // Inline, without a library call for values inside the range: outlines and
 // light maps convert a value per pixel.
@@ -147,10 +143,6 @@ AnsiString ValueOfKey(std::string_view name, const TStringList& list);
 AnsiString ValueOfKeyInText(std::string_view name, std::string_view text);
 AnsiString ValueOfTabKey(std::string_view name, const TStringList& list);
 int IndexOfKey(std::string_view name, const TStringList& list);
-int IndexOfKeyBySep(std::string_view sep, std::string_view name, const TStringList& list);
-int IndexOfTabKey(std::string_view name, const TStringList& list);
-int IndexOfValue(std::string_view text, const TStringList& list);
-int CountKey(std::string_view name, const TStringList& list);
 int IndexOfTextNoCase(std::string_view text, const TStringList& list);
 int FindTextNoCase(std::string_view text, const TStringList& list);
 
@@ -158,12 +150,10 @@ int FindTextNoCase(std::string_view text, const TStringList& list);
 void SplitToList(std::string_view sep, std::string_view text, TStringList& list, bool clearFirst = true);
 void SplitToListNonEmpty(std::string_view sep, std::string_view text, TStringList& list,
                          bool clearFirst = true);
-AnsiString RejoinTrimmed(std::string_view sep, std::string_view joiner, std::string_view text);
 AnsiString JoinWithChar(const TStringList& list, char ch);
 int TabFieldCount(std::string_view text);
 AnsiString TabField(std::string_view text, int n);
 AnsiString CharField(std::string_view text, char sep, int n);
-AnsiString CrField(std::string_view text, int n);
 // Trims bytes up to and including space at both ends, as the platform's Trim.
 AnsiString Trim(std::string_view text);
 // The same stretch as Trim, as a view into the text.
@@ -177,7 +167,6 @@ inline AnsiString SubstituteChar(std::string_view text, char oldCh, char newCh) 
   return ReplaceChar(text, oldCh, newCh);
 }
 int CountCharIn(char ch, std::string_view text);
-AnsiString CutToBytes(std::string_view text, int n);
 AnsiString StripLineBreaks(std::string_view text);
 AnsiString ReplaceLineBreaks(std::string_view replacement, std::string_view text);
 

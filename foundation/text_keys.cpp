@@ -79,30 +79,6 @@ int IndexOfKey(std::string_view name, const TStringList& list) {
   return name.empty() ? -1 : IndexOfKeyIn("=", name, list);
 }
 
-int IndexOfKeyBySep(std::string_view sep, std::string_view name, const TStringList& list) {
-  return name.empty() ? -1 : IndexOfKeyIn(sep, name, list);
-}
-
-int IndexOfTabKey(std::string_view name, const TStringList& list) {
-  return name.empty() ? -1 : IndexOfKeyIn("\t", name, list);
-}
-
-int IndexOfValue(std::string_view text, const TStringList& list) {
-  if (text.empty()) return -1;
-  const int n = list.Count();
-  for (int i = 0; i < n; ++i)
-    if (ValuePart(list[i], "=") == text) return i;
-  return -1;
-}
-
-int CountKey(std::string_view name, const TStringList& list) {
-  if (name.empty()) return 0;
-  int count = 0;
-  for (const auto& line : list)
-    if (KeyEquals(line, "=", name)) ++count;
-  return count;
-}
-
 int IndexOfTextNoCase(std::string_view text, const TStringList& list) {
   return text.empty() ? -1 : FindTextNoCase(text, list);
 }

@@ -456,16 +456,6 @@ AnsiString PadLeftWith(std::string_view text, std::string_view pad, int width) {
   return out;
 }
 
-AnsiString PadRightWith(std::string_view text, std::string_view pad, int width) {
-  AnsiString out(text);
-  const long times = static_cast<long>(width) - static_cast<long>(text.size());
-  if (times > 0 && !pad.empty()) {
-    out.reserve(static_cast<size_t>(times) * pad.size() + text.size());
-    for (long i = 0; i < times; ++i) out += pad;
-  }
-  return out;
-}
-
 AnsiString RealToText(double v) { return GeneralFormat(v, false); }
 
 void AppendRealText(AnsiString& out, double v) {
@@ -540,15 +530,5 @@ AnsiString RealToTextDecimals(double v, int decimals) {
 }
 
 bool IsTrueText(std::string_view text) { return text == "1" || EqualsNoCase(text, "True"); }
-
-int RoundHalfEven(double v) {
-  if (std::isnan(v)) return 0;
-  double r = std::floor(v);
-  const double diff = v - r;
-  if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0)) r += 1;
-  if (r >= 2147483647.0) return INT_MAX;
-  if (r <= -2147483648.0) return INT_MIN;
-  return static_cast<int>(r);
-}
 
 }  // namespace hlxk

@@ -79,12 +79,6 @@ AnsiString LongTimeStamp(double dateTime) {
          Z(p.second, 2) + Z(p.ms, 6);
 }
 
-AnsiString DateTimeIdStamp(double dateTime) {
-  const TDateTimeParts p = DecodeDateTime(dateTime);
-  return N(p.year) + Z(p.month, 2) + Z(p.day, 2) + "_" + Z(p.hour, 2) + Z(p.minute, 2) +
-         Z(p.second, 2) + "_" + Z(p.ms, 5);
-}
-
 AnsiString DateText(double dateTime) {
   const TDateTimeParts p = DecodeDateTime(dateTime);
   return N(p.year) + "-" + N(p.month) + "-" + N(p.day);

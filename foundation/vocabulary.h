@@ -28,9 +28,6 @@ bool KeyMatchesName(int code, std::string_view name);
 
 // --- Time and speed ----------------------------------------------------------
 
-// Tenths of a second as text: 0.3秒 "3", 0.5秒 "5", 1秒 "10", 3秒 "30",
-// 5秒 "50"; otherwise "1".
-AnsiString TimeChoiceTenths(std::string_view name);
 // Playback slow-down: 慢一点 and the empty word 2, 再慢一点 3, 最慢 4; else 1.
 int SlowdownFactor(std::string_view name);
 // 高速 100, 中高速 75, 中低速 25, 低速 0; else 50.
@@ -39,8 +36,6 @@ int SpeedPercent(std::string_view name);
 int SpeedStep(std::string_view name);
 // 极高速 1, 高速 2, 中速 5, 低速 10, 极低速 20; else 1.
 int SpeedDivisor(std::string_view name);
-// 小 2, 中 3, 大 4, 特大 5; else 1.
-int SizeStepDivisor(std::string_view name);
 // Repeat words of speech, actions and expressions: the repeat count and a
 // second code (0 none; 101 first and last frame once; 10 slow; 20 very
 // slow; for the "<n>次后<pose>" words the count is the pose, 1 垂手, 2 抱胸,
@@ -57,11 +52,6 @@ TRepeatCounts RepeatWordToCounts(std::string_view word);
 AnsiString RepeatCountToWord(int count);
 // 10 再慢一点, 20 最慢; anything else 慢一点.
 AnsiString PaceCodeToSpeedWord(int code);
-// 高速 1, 中速 2, 低速 3, 极低速 4; else 1 (the scene effects' speeds).
-int SpeedWordIndex(std::string_view name);
-// One of 三次, 四次, 五次 with equal chance; the random source is seeded
-// from the clock first.
-AnsiString RandomRepeatName();
 // The same draw from the given source, not reseeded.
 AnsiString RepeatNameOf(platform::RandomSource& random);
 
@@ -107,8 +97,6 @@ int ColorOfDashedName(std::string_view name);
 // 左肩 5, 左上臂 6, 左下臂 7, 左手 8, 裙子 10, 右大腿 12, 右小腿 13, 右脚 14,
 // 左大腿 16, 左小腿 17, 左脚 18, 脖子 19, 脸 20; every other word 8.
 int BodyPartIndex(std::string_view name);
-// The name of a slot (上衣 for 0); empty for a slot not listed.
-AnsiString BodyPartName(int slot);
 // Slots that a garment covers: 0, 1, 2, 5, 6, 10, 12, 13, 16, 17 and 19.
 bool IsBodyCoverSlot(int slot);
 // The binding places at an edge of an element rather than a body part:
@@ -139,7 +127,6 @@ void ListFacePartNames(TStringList& list, bool nature);
 // Face-part vocabulary ("Face", "Eye_L", "Eye_R", "Brow_L", "Brow_R",
 // "Nose", "Mouth", "Hair", "Ear_L", "Ear_R").
 AnsiString FacePartKeyByCode(int code);     // empty for 0 or less
-int FacePartCodeByKey(std::string_view key);  // ASCII case ignored; 0 for others
 AnsiString FacePartCaption(std::string_view key);  // exact keys; empty for others
 
 // --- Expression presets --------------------------------------------------------
@@ -165,13 +152,6 @@ AnsiString BackgroundResourceName(std::string_view display_name);
 
 // --- Calendar names of the Python-like language ---------------------------------
 
-// 0 and any number not listed 星期一 / Monday / Mon, 1 星期二 … 6 星期天 / Sunday / Sun.
-AnsiString WeekdayNameChinese(int n);
-AnsiString WeekdayName(int n);
-AnsiString WeekdayAbbrev(int n);
-// 1 Jan / January … 11 Nov / November; any other number Dec / December.
-AnsiString MonthAbbrev(int n);
-AnsiString MonthName(int n);
 
 // --- Closing poses -------------------------------------------------------------
 

@@ -23,16 +23,6 @@ int BodyPartIndex(std::string_view name) {
   return table.ValueOr(name, 8);
 }
 
-AnsiString BodyPartName(int slot) {
-  static const WordTable table{
-      {"上衣", 0},    {"右肩", 1},    {"右上臂", 2},  {"右下臂", 3},  {"右手", 4},
-      {"左肩", 5},    {"左上臂", 6},  {"左下臂", 7},  {"左手", 8},    {"裙子", 10},
-      {"右大腿", 12}, {"右小腿", 13}, {"右脚", 14},   {"左大腿", 16}, {"左小腿", 17},
-      {"左脚", 18},   {"脖子", 19},   {"脸", 20}};
-  const AnsiString* word = table.WordOf(slot);
-  return word ? *word : AnsiString();
-}
-
 bool IsBodyCoverSlot(int slot) {
   switch (slot) {
     case 0: case 1: case 2: case 5: case 6: case 10: case 12: case 13: case 16: case 17: case 19:
@@ -139,19 +129,6 @@ AnsiString FacePartKeyByCode(int code) {
     case 10: return "Ear_R";
     default: return "Brow_L";
   }
-}
-
-int FacePartCodeByKey(std::string_view key) {
-  struct Entry {
-    const char* key;
-    int code;
-  };
-  static constexpr Entry kCodes[] = {{"Brow_R", 2}, {"Eye_L", 3}, {"Eye_R", 4},  {"Nose", 5},
-                                     {"Mouth", 6},  {"Hair", 7},  {"Face", 8},   {"Brow_L", 1},
-                                     {"Ear_L", 9},  {"Ear_R", 10}};
-  for (const Entry& e : kCodes)
-    if (EqualsNoCase(key, e.key)) return e.code;
-  return 0;
 }
 
 AnsiString FacePartCaption(std::string_view key) {

@@ -1,5 +1,4 @@
-// Built-in page backgrounds, calendar names and the closing poses of the
-// skeleton figures.
+// Built-in page backgrounds and the closing poses of the skeleton figures.
 #include <memory>
 
 #include "foundation/text_helpers.h"
@@ -45,45 +44,6 @@ AnsiString BackgroundResourceName(std::string_view display_name) {
   const int i = IndexOfKey(display_name, names);
   if (i < 0) return {};
   return SplitAfter("=", names[i]);
-}
-
-// --- Calendar names ------------------------------------------------------------
-
-namespace {
-
-int WeekdaySlot(int n) { return n >= 1 && n <= 6 ? n : 0; }
-int MonthSlot(int n) { return n >= 1 && n <= 11 ? n - 1 : 11; }
-
-}  // namespace
-
-AnsiString WeekdayNameChinese(int n) {
-  static const char* const names[] = {"星期一", "星期二", "星期三", "星期四",
-                                      "星期五", "星期六", "星期天"};
-  return platform::Utf8ToGbk(names[WeekdaySlot(n)]);
-}
-
-AnsiString WeekdayName(int n) {
-  static const char* const names[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                      "Friday", "Saturday", "Sunday"};
-  return names[WeekdaySlot(n)];
-}
-
-AnsiString WeekdayAbbrev(int n) {
-  static const char* const names[] = {"Mon", "Tues", "Wed", "Thur", "Fri", "Sat", "Sun"};
-  return names[WeekdaySlot(n)];
-}
-
-AnsiString MonthAbbrev(int n) {
-  static const char* const names[] = {"Jan", "Feb", "Mar",  "Apr", "May", "Jun",
-                                      "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"};
-  return names[MonthSlot(n)];
-}
-
-AnsiString MonthName(int n) {
-  static const char* const names[] = {"January", "February", "March",     "April",
-                                      "May",     "June",     "July",      "August",
-                                      "September", "October", "November", "December"};
-  return names[MonthSlot(n)];
 }
 
 // --- Closing poses -------------------------------------------------------------

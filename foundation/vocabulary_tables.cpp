@@ -32,12 +32,6 @@ bool KeyMatchesName(int code, std::string_view name) {
 
 // --- Time and speed ----------------------------------------------------------
 
-AnsiString TimeChoiceTenths(std::string_view name) {
-  static const WordTable table{{"0.3秒", 3}, {"0.5秒", 5}, {"1秒", 10}, {"3秒", 30}, {"5秒", 50}};
-  const int* v = table.Find(name);
-  return v ? IntToText(*v) : AnsiString("1");
-}
-
 int SlowdownFactor(std::string_view name) {
   static const WordTable table{{"", 2}, {"慢一点", 2}, {"再慢一点", 3}, {"最慢", 4}};
   return table.ValueOr(name, 1);
@@ -56,11 +50,6 @@ int SpeedStep(std::string_view name) {
 int SpeedDivisor(std::string_view name) {
   static const WordTable table{
       {"极高速", 1}, {"高速", 2}, {"中速", 5}, {"低速", 10}, {"极低速", 20}};
-  return table.ValueOr(name, 1);
-}
-
-int SizeStepDivisor(std::string_view name) {
-  static const WordTable table{{"小", 2}, {"中", 3}, {"大", 4}, {"特大", 5}};
   return table.ValueOr(name, 1);
 }
 
@@ -113,17 +102,6 @@ AnsiString PaceCodeToSpeedWord(int code) {
   if (code == 10) return "再慢一点"_gbk;
   if (code == 20) return "最慢"_gbk;
   return "慢一点"_gbk;
-}
-
-int SpeedWordIndex(std::string_view name) {
-  static const WordTable table{{"高速", 1}, {"中速", 2}, {"低速", 3}, {"极低速", 4}};
-  return table.ValueOr(name, 1);
-}
-
-AnsiString RandomRepeatName() {
-  platform::RandomSource& random = platform::Random();
-  random.Randomize();
-  return RepeatNameOf(random);
 }
 
 AnsiString RepeatNameOf(platform::RandomSource& random) {

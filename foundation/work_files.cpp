@@ -35,27 +35,12 @@ bool FirstEntry(std::string_view path, platform::FolderEntry& entry) {
   return true;
 }
 
-AnsiString JoinLines(const TStringList& names) {
-  AnsiString out;
-  for (int i = 0; i < names.Count(); ++i) {
-    if (i > 0) out += "\r\n";
-    out += names[i];
-  }
-  return out;
-}
-
 }  // namespace
 
 AnsiString ReadTextFile(std::string_view path) { return FileToText(path); }
 
 bool SaveTextFile(std::string_view path, std::string_view bytes) {
   return platform::WriteWholeFile(path, bytes).ok;
-}
-
-int FileByteSize(std::string_view path) {
-  platform::FolderEntry e;
-  if (!FirstEntry(path, e)) return 0;
-  return static_cast<int>(static_cast<std::uint32_t>(e.size));
 }
 
 double FileSizeReal(std::string_view path) {
@@ -130,20 +115,6 @@ AnsiString FlattenPathName(std::string_view text) {
   return out;
 }
 
-AnsiString ListSubfolderNames(std::string_view folder) {
-  TStringList names;
-  for (const auto& e : platform::ListFolder(folder, "*"))
-    if (e.isFolder) names.Add(e.name);
-  return JoinLines(names);
-}
-
-AnsiString ListFileNamesByMask(std::string_view folder, std::string_view mask) {
-  TStringList names;
-  for (const auto& e : platform::ListFolder(folder, mask))
-    if (!e.isFolder && !e.hidden) names.Add(e.name);
-  return JoinLines(names);
-}
-
 int ListFilePathsByExt(std::string_view folder, std::string_view extension, TStringList& list) {
   list.Clear();
   const AnsiString mask = extension.empty() ? AnsiString("*.*") : "*." + AnsiString(extension);
@@ -153,26 +124,8 @@ int ListFilePathsByExt(std::string_view folder, std::string_view extension, TStr
   return list.Count();
 }
 
-void ListFolderEntries(std::string_view folder, TStringList& list) {
-  list.Clear();
-  if (!platform::DirectoryExists(folder)) return;
-  // The system lists "." and ".." first; "." is left out.
-  list.Add("0=..");
-  for (const auto& e : platform::ListFolder(folder, "*")) {
-    if (e.isFolder) {
-      list.Add("0=" + Trim(e.name));
-    } else if (!EqualsNoCase(e.name, "_flag_._i_")) {
-      list.Add("1=" + Trim(e.name));
-    }
-  }
-}
-
 bool IsPictureExt(std::string_view ext) { return ExtIn(ext, {"png", "jpg", "jpeg", "gif", "bmp"}); }
 bool IsSoundExt(std::string_view ext) { return ExtIn(ext, {"mp3", "wav", "m4a"}); }
 bool IsVideoExt(std::string_view ext) { return ExtIn(ext, {"mp4", "avi"}); }
-
-bool ExtMatchesFilter(std::string_view ext, std::string_view filter) {
-  return filter.empty() || LowerAscii(ext) == LowerAscii(filter);
-}
 
 }  // namespace hlxk

@@ -31,9 +31,7 @@ AnsiString ReadTextFile(std::string_view path);
 bool SaveTextFile(std::string_view path, std::string_view bytes);
 
 // Size in bytes of the first entry matching the path (which may hold "*" and
-// "?" in its name); 0 when nothing matches.  FileByteSize is cut to 32 bits
-// as the original did; FileSizeReal keeps the whole size.
-int FileByteSize(std::string_view path);
+// "?" in its name); 0 when nothing matches.
 double FileSizeReal(std::string_view path);
 // Sum of the sizes of every file of the folder tree (links count 0 and are
 // not followed).
@@ -59,24 +57,14 @@ AnsiString WindowsTempPath();
 // Every ".", "/", ":" and "\" replaced by "_".
 AnsiString FlattenPathName(std::string_view text);
 
-// Names of the sub-folders joined with CR LF (none after the last).
-AnsiString ListSubfolderNames(std::string_view folder);
-// Names of the plain files matching folder + "\" + mask, joined with CR LF
-// (none after the last).
-AnsiString ListFileNamesByMask(std::string_view folder, std::string_view mask);
 // Clears the list and adds folder + "\" + name of each plain file matching
 // "*.<extension>" ("*.*" for an empty extension); returns the count.
 int ListFilePathsByExt(std::string_view folder, std::string_view extension, TStringList& list);
-// Clears the list and adds "0=<name>" for each folder (".." included, "."
-// left out) and "1=<name>" for each file except "_flag_._i_".
-void ListFolderEntries(std::string_view folder, TStringList& list);
 
 // Extensions without dot, ASCII letter case ignored.
 bool IsPictureExt(std::string_view ext);  // png jpg jpeg gif bmp
 bool IsSoundExt(std::string_view ext);    // mp3 wav m4a
 bool IsVideoExt(std::string_view ext);    // mp4 avi
-// True when the filter is empty or equals the extension.
-bool ExtMatchesFilter(std::string_view ext, std::string_view filter);
 
 // --- Copying and moving folders ------------------------------------------------
 
@@ -119,12 +107,6 @@ AnsiString CopyFolderBeside(std::string_view folder, CopyProgress* progress);
 
 // --- Patching a marker ------------------------------------------------------------
 
-// Overwrites the first occurrence of the marker in the file with the
-// replacement's bytes (in place; the file grows only when the replacement
-// runs past its end).  Searches windows of 10000 bytes that overlap by 500.
-// False when the marker is not found or the file cannot be opened.
-bool PatchFileMarker(std::string_view path, std::string_view marker,
-                     std::string_view replacement);
 // The text n times; empty for n <= 0.
 AnsiString RepeatText(std::string_view text, int n);
 

@@ -112,33 +112,6 @@ AnsiString CopyFolderBeside(std::string_view folder, CopyProgress* progress) {
   return target;
 }
 
-bool PatchFileMarker(std::string_view path, std::string_view marker,
-                     std::string_view replacement) {
-  if (marker.empty()) return false;
-  QFile file(platform::ModelToQPath(path));
-  if (!file.open(QIODevice::ReadWrite)) return false;
-  constexpr qint64 kWindow = 10000;
-  constexpr qint64 kAdvance = 9500;
-  const qint64 m = static_cast<qint64>(marker.size());
-  std::vector<char> buf(kWindow);
-  for (qint64 start = 0;; start += kAdvance) {
-    if (!file.seek(start)) return false;
-    const qint64 got = file.read(buf.data(), kWindow);
-    if (got <= 0) return false;
-    // Every start at which the whole marker lies inside the window, the one
-    // that ends exactly at the window's end (or the file's) included.
-    for (qint64 i = 0; i + m <= got; ++i) {
-      if (buf[i] != marker[0]) continue;
-      if (m > 1 && buf[i + 1] != marker[1]) continue;
-      if (std::string_view(buf.data() + i, static_cast<size_t>(m)) != marker) continue;
-      if (!file.seek(start + i)) return false;
-      const qint64 n = static_cast<qint64>(replacement.size());
-      return file.write(replacement.data(), n) == n && file.flush();
-    }
-    if (got < kWindow) return false;
-  }
-}
-
 AnsiString RepeatText(std::string_view text, int n) {
   AnsiString out;
   for (int i = 0; i < n; ++i) out += text;

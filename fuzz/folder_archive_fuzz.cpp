@@ -21,6 +21,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.write(archive.data(), static_cast<qint64>(archive.size()));
   }
   UnpackFolder(platform::JoinPath(fuzz::ScratchFolder(), "restored"), file);
-  UnpackFolderFlat(platform::JoinPath(fuzz::ScratchFolder(), "flat"), file);
   return 0;
 }

@@ -26,7 +26,7 @@
 // - Polygon fills with the alternate (even-odd) rule unless PolyFillMode is
 //   fmWinding. A pixel is filled when its centre lies inside the figure.
 // - The pen mode (pmXor …) applies to outlines and to the brush fill of
-//   figures; FillRect, FrameRect, FloodFill and text ignore it.
+//   figures; FillRect, FrameRect and text ignore it.
 // - Hatched brushes draw their lines in the brush colour and leave the gaps
 //   alone; gaps of dashed pens take the brush colour when the brush is solid.
 //
@@ -171,7 +171,6 @@ enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrike
 // A set of TFontStyle bits: Font->Style = fsBold | fsItalic; 0 = none.
 using TFontStyles = unsigned;
 
-enum TFillStyle { fsSurface, fsBorder };   // FloodFill
 enum TFillMode { fmAlternate, fmWinding };  // PolyFillMode
 
 class TBitmap;
@@ -305,9 +304,6 @@ class TCanvas {
   void FillRuns(std::span<const TPixelRun> runs);
   // One-pixel frame just inside the box, in the brush.
   void FrameRect(const TRect& r);
-  // Fills from (x, y): fsSurface - every 4-connected pixel of colour c;
-  // fsBorder - everything up to pixels of colour c. With the brush.
-  void FloodFill(int x, int y, TColor c, TFillStyle style);
 
   // Pixels: clInvalid outside the bitmap or the clip box; writes there are
   // ignored.
@@ -318,15 +314,11 @@ class TCanvas {
   // filled with the brush colour when the brush is solid. The font's
   // Orientation turns the text about (x, y).
   void TextOut(int x, int y, const AnsiString& text);
-  // Clipped to r; r is filled with the brush unless the brush is clear.
-  void TextRect(const TRect& r, int x, int y, const AnsiString& text);
   // Extent along the baseline, as if the font were not turned (the
-  // platform's rule); RotatedTextExtent is the upright box that holds the
-  // turned text cell.
+  // platform's rule).
   TSize TextExtent(const AnsiString& text);
   int TextWidth(const AnsiString& text) { return TextExtent(text).cx; }
   int TextHeight(const AnsiString& text) { return TextExtent(text).cy; }
-  TSize RotatedTextExtent(const AnsiString& text);
 
   // Block copies honour CopyMode; Draw and StretchDraw of a bitmap whose
   // Transparent flag is set skip its TransparentColor pixels and copy the
@@ -341,25 +333,19 @@ class TCanvas {
 
   // Paths. Between BeginPath and EndPath the figure calls (MoveTo, LineTo,
   // Polyline, Polygon, PolyBezier(To), Rectangle, Ellipse, RoundRect, Arc,
-  // Pie, Chord, TextOut) add to the path instead of drawing. StrokePath,
-  // FillPath and StrokeAndFillPath draw it with the pen and the brush (fill
-  // rule PolyFillMode) and then discard it.
+  // Pie, Chord, TextOut) add to the path instead of drawing. StrokePath
+  // draws it with the pen and then discards it.
   void BeginPath();
   void EndPath();
   void AbortPath();
-  void CloseFigure();
   bool PathOpen() const { return pathOpen_; }
   void StrokePath();
-  void FillPath();
-  void StrokeAndFillPath();
   // The path as polygons, one per figure, curves flattened, points rounded.
   std::vector<TmyPo> PathPolygons() const;
   const QPainterPath& Path() const;
 
-  // Clipping of every drawing call; the whole bitmap by default.
+  // The box every drawing call keeps to: the whole bitmap.
   TRect ClipRect() const;
-  void SetClipRect(const TRect& r);
-  void ResetClipRect();
 
  private:
   friend class TBitmap;
@@ -420,8 +406,6 @@ class TCanvas {
   bool pathOpen_ = false;
   // The next line or curve added to the path starts a figure at PenPos.
   bool pathNeedsMove_ = true;
-  bool hasClip_ = false;
-  TRect clip_;
   // Font cache: the QFont built for fontKey_.
   std::unique_ptr<QFont> qfont_;
   std::string fontKey_;
@@ -449,8 +433,6 @@ class TBitmap {
   // canvas's brush colour (white unless changed; black with a clear brush),
   // as the platform's bitmaps do.
   void SetSize(int width, int height);
-  void SetWidth(int width) { SetSize(width, Height()); }
-  void SetHeight(int height) { SetSize(Width(), height); }
 
   // A label of the pixel format. Setting pf1bit, pf4bit, pf15bit or pf16bit
   // reduces the colours to what that format holds (pf1bit: black and white,
@@ -525,7 +507,6 @@ using platform::TRGBQuad;
 using platform::TSize;
 using platform::TBrushStyle;
 using platform::TFillMode;
-using platform::TFillStyle;
 using platform::TFontStyle;
 using platform::TPenMode;
 using platform::TPenStyle;
@@ -629,8 +610,6 @@ using platform::fsBold;
 using platform::fsItalic;
 using platform::fsStrikeOut;
 using platform::fsUnderline;
-using platform::fsBorder;
-using platform::fsSurface;
 using platform::fmAlternate;
 using platform::fmWinding;
 

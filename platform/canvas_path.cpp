@@ -1,5 +1,5 @@
 // Paths: figures and text collected between BeginPath and EndPath, then
-// stroked, filled or read back as polygons.
+// stroked or read back as polygons.
 #include <QPainterPath>
 #include <cmath>
 
@@ -21,36 +21,11 @@ void TCanvas::AbortPath() {
   pathOpen_ = false;
 }
 
-void TCanvas::CloseFigure() {
-  if (!pathOpen_) return;
-  path_->closeSubpath();
-  pathNeedsMove_ = true;
-}
-
 void TCanvas::StrokePath() {
   if (!path_) return;
   pathOpen_ = false;
   QPainterPath path = std::move(*path_);
   path_.reset();
-  StrokeQt(path);
-}
-
-void TCanvas::FillPath() {
-  if (!path_) return;
-  pathOpen_ = false;
-  QPainterPath path = std::move(*path_);
-  path_.reset();
-  path.setFillRule(PolyFillMode == fmWinding ? Qt::WindingFill : Qt::OddEvenFill);
-  FillQt(path);
-}
-
-void TCanvas::StrokeAndFillPath() {
-  if (!path_) return;
-  pathOpen_ = false;
-  QPainterPath path = std::move(*path_);
-  path_.reset();
-  path.setFillRule(PolyFillMode == fmWinding ? Qt::WindingFill : Qt::OddEvenFill);
-  FillQt(path.translated(0.5, 0.5));  // up to the outline, as under a pen
   StrokeQt(path);
 }
 

@@ -219,10 +219,6 @@ QPainter* TCanvas::Painter() {
   p->setRenderHint(QPainter::Antialiasing, false);
   p->setRenderHint(QPainter::TextAntialiasing, false);
   p->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  if (hasClip_) {
-    TRect c = Clip();
-    p->setClipRect(QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
-  }
   painter_ = std::move(p);
   return painter_.get();
 }
@@ -248,18 +244,7 @@ void TCanvas::FixPad(const QRectF& bounds) {
   }
 }
 
-TRect TCanvas::Clip() const {
-  TRect c{0, 0, owner_.Width(), owner_.Height()};
-  if (hasClip_) {
-    c.left = std::max(c.left, clip_.left);
-    c.top = std::max(c.top, clip_.top);
-    c.right = std::min(c.right, clip_.right);
-    c.bottom = std::min(c.bottom, clip_.bottom);
-    if (c.right < c.left) c.right = c.left;
-    if (c.bottom < c.top) c.bottom = c.top;
-  }
-  return c;
-}
+TRect TCanvas::Clip() const { return TRect{0, 0, owner_.Width(), owner_.Height()}; }
 
 std::uint32_t* TCanvas::Row(int y) {
   // A shared image would be copied by the write access; the painter must
@@ -269,21 +254,6 @@ std::uint32_t* TCanvas::Row(int y) {
 }
 
 TRect TCanvas::ClipRect() const { return Clip(); }
-
-void TCanvas::SetClipRect(const TRect& r) {
-  clip_ = TRect{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-                std::max(r.top, r.bottom)};
-  hasClip_ = true;
-  if (painter_) {
-    TRect c = Clip();
-    painter_->setClipRect(QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
-  }
-}
-
-void TCanvas::ResetClipRect() {
-  hasClip_ = false;
-  if (painter_) painter_->setClipping(false);
-}
 
 TColor TCanvas::Pixels(int x, int y) const {
   TRect c = Clip();

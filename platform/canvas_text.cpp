@@ -5,7 +5,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/canvas.h"
 #include "platform/saturating.h"
@@ -32,18 +31,6 @@ QTransform CellTransform(int x, int y, const TFont& f) {
   double a = TurnDegrees(f);
   if (a != 0) t.rotate(-a);
   return t;
-}
-
-// Upright size of a w x h box turned by a degrees; exact for quarter turns.
-TSize TurnedBox(int w, int h, double a) {
-  double r = a * std::numbers::pi / 180.0;
-  double c = std::abs(std::cos(r));
-  double s = std::abs(std::sin(r));
-  auto snap = [](double v) {
-    double n = std::round(v);
-    return static_cast<int>(std::abs(v - n) < 1e-6 ? n : std::ceil(v));
-  };
-  return TSize{snap(w * c + h * s), snap(w * s + h * c)};
 }
 
 }  // namespace
@@ -95,11 +82,6 @@ TSize TCanvas::TextExtent(const AnsiString& text) {
   return TSize{fm.horizontalAdvance(GbkToQString(text)), fm.height()};
 }
 
-TSize TCanvas::RotatedTextExtent(const AnsiString& text) {
-  TSize s = TextExtent(text);
-  return TurnedBox(s.cx, s.cy, TurnDegrees(font_));
-}
-
 void TCanvas::AddTextToPath(int x, int y, const QString& s) {
   const QFont& f = CurrentQFont();
   QFontMetrics fm(f);
@@ -127,32 +109,6 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
     p->resetTransform();
   }
   PenPos = TPoint{SaturatingAdd(x, w), y};
-}
-
-void TCanvas::TextRect(const TRect& r, int x, int y, const AnsiString& text) {
-  QString s = GbkToQString(text);
-  QPainter* p = Painter();
-  if (p == nullptr) return;
-  QRect box(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
-            QPoint(std::max(r.left, r.right) - 1, std::max(r.top, r.bottom) - 1));
-  if (r.left == r.right || r.top == r.bottom) return;
-  const QFont& f = CurrentQFont();
-  QFontMetrics fm(f);
-  p->save();
-  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p->setClipRect(box, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-  if (brush_.Style != bsClear) {
-    // A solid brush fills with its colour; other brushes with the inverse
-    // (the platform's background colour for them).
-    TColor back = ColorToRGB(brush_.Color);
-    if (brush_.Style != bsSolid) back = ~back & 0xFFFFFF;
-    p->fillRect(box, QtColour(back));
-  }
-  p->setTransform(CellTransform(x, y, font_));
-  p->setFont(f);
-  p->setPen(QtColour(font_.Color));
-  p->drawText(QPointF(0, fm.ascent()), s);
-  p->restore();
 }
 
 }  // namespace hlxk::platform

@@ -37,7 +37,6 @@ class LcgRandom final : public RandomSource {
   double RandomReal() override;
   void Randomize() override;
   uint32_t Seed() const { return seed_; }
-  void SetSeed(uint32_t seed) { seed_ = seed; }
 
  private:
   uint32_t Next();

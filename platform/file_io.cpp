@@ -212,11 +212,6 @@ void SetWriteBudgetForTest(int64_t bytes) {
   g_budget = bytes < 0 ? -1 : bytes;
 }
 
-int64_t WriteBudgetForTest() {
-  std::lock_guard<std::mutex> lock(g_budget_mutex);
-  return g_budget;
-}
-
 void SetWriterDeathForTest(WriterDeathForTest where) { g_death.store(where); }
 
 // --- the writer ------------------------------------------------------------

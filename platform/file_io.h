@@ -174,7 +174,6 @@ AnsiString SaveFailedMessage(const FileResult& result, std::string_view modelPat
 // it fails as on a full disk (the bytes up to the limit are written, as a
 // real disk does).  -1 (the default) lifts the limit.
 void SetWriteBudgetForTest(int64_t bytes);
-int64_t WriteBudgetForTest();
 
 // Sets the budget for a scope and lifts it again.
 class ScopedWriteBudget {

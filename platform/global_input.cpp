@@ -186,16 +186,11 @@ class X11GlobalInput final : public TGlobalInput {
   uint16_t buttons_ = 0;
 };
 
-TGlobalInput* installed = nullptr;
-
 }  // namespace
 
 TGlobalInput& GlobalInput() {
-  if (installed != nullptr) return *installed;
   static X11GlobalInput x11;
   return x11;
 }
-
-void InstallGlobalInput(TGlobalInput* input) { installed = input; }
 
 }  // namespace hlxk::platform

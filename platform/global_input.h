@@ -7,7 +7,7 @@
 // look at the pointer's buttons every 8 ms, over a connection of its own
 // (libxcb); it reports on the user-interface thread.  A Wayland session
 // lets no program do either (nor copy the screen): Start says so.  Tests
-// install a fake through InstallGlobalInput.
+// hand a fake to the screen recording (media/screen_record.h).
 #pragma once
 
 #include <QByteArray>
@@ -41,10 +41,8 @@ class TGlobalInput {
   virtual void Stop() = 0;
 };
 
-// The installed input, else the X11 one.
+// The X11 input.
 TGlobalInput& GlobalInput();
-// nullptr puts the X11 one back.  The caller keeps the input alive.
-void InstallGlobalInput(TGlobalInput* input);
 
 // Why this session cannot record the screen, from the Qt platform's name
 // and the environment's XDG_SESSION_TYPE and WAYLAND_DISPLAY (empty text:

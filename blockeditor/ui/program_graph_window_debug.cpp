@@ -21,6 +21,7 @@
 #include "editor/block_editor_folders.h"
 #include "editor/ui/developer_dialogs.h"
 #include "editor/ui/developer_menu.h"
+#include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "foundation/program_switches.h"
 #include "platform/qt_text.h"
@@ -113,7 +114,7 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, TFlowLayout* topRow) {
   // The program's lines go to the main window's debug text, shown in its
   // debug window.
   const auto showLines = [this](const TStringList& lines) {
-    DebugText += lines.Text() + ";";
+    DebugLogAppend(lines.Text());
     if (MainWindow) MainWindow->ShowDebugText();
   };
   testMenu_->addAction(Q("测试窗口查看程序源码"_gbk), this, [this, showLines] { showLines(Model.ProgramLines); })

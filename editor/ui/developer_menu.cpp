@@ -111,8 +111,10 @@ QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1) 
     });
   }
   item("N175", "人物表情(系统素材\\表情)"_gbk, [&form, ok] {
-    BuildExpressionIndex(form.ExeDir);
-    ok();
+    if (BuildExpressionIndex(form.ExeDir))
+      ok();
+    else
+      platform::Ui().ShowMessage("保存失败"_gbk, "提示"_gbk, platform::kMsgOk);
   });
   item("N186", "打开系统素材文件夹"_gbk, [&form] { form.View().OpenFolder(platform::JoinPath(form.ExeDir, "系统素材"_gbk)); });
   item("N182", "程序帮助\\program_help.wzp"_gbk, [&form, ok] {

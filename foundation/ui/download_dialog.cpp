@@ -99,11 +99,6 @@ bool Tdlg_download::Fetch() {
   return lastResult_.ok;
 }
 
-bool Tdlg_download::GetToFile(const AnsiString& address, const AnsiString& path) {
-  lastResult_ = Run(DownloadRequest{address, AnsiString(), path});
-  return lastResult_.ok;
-}
-
 void Tdlg_download::WorkBegin(std::int64_t expected) {
   barShift_ = 0;
   while ((expected >> barShift_) > INT_MAX) ++barShift_;

@@ -37,8 +37,6 @@ class Tdlg_download : public QDialog, public DownloadObserver {
   // (or, without a packed file, straight into the target); see
   // helper_download.h.  True on success; the outcome also in LastResult().
   bool Fetch();
-  // Fetches the address straight into the file at path.
-  bool GetToFile(const AnsiString& address, const AnsiString& path);
 
   const DownloadResult& LastResult() const { return lastResult_; }
   bool Fetching() const { return current_ != nullptr; }

@@ -299,13 +299,6 @@ void Tdlg_sel_path::SaveHistory() const {
   if (!history_.Empty()) history_.Save(FolderHistoryFileName());
 }
 
-AnsiString Tdlg_sel_path::SetPath(const AnsiString& folder) {
-  platform::ShowPathIn(LabPath, folder);
-  if (!folder.empty()) Dir->SetDirectory(Trim(folder));
-  AddToHistory(folder);
-  return folder;
-}
-
 AnsiString Tdlg_sel_path::SetDriveAndPath(const AnsiString& folder) {
   if (!folder.empty()) {
     SelectDriveFor(Trim(folder));

@@ -76,10 +76,6 @@ class Tdlg_sel_path : public QDialog {
   explicit Tdlg_sel_path(QWidget* parent = nullptr);
   ~Tdlg_sel_path() override;
 
-  // Sets the path label to the folder; when it is not empty, moves the
-  // folder list to the trimmed folder (a folder that does not exist is
-  // ignored) and adds it to the history.  Returns the folder given.
-  AnsiString SetPath(const AnsiString& folder);
   // When the folder is not empty, selects its drive and moves the folder
   // list to the trimmed folder (errors ignored); no history entry.  Returns
   // the folder given.

@@ -65,12 +65,6 @@ bool IsButton(const QWidget* w) {
 
 // --- Forms -------------------------------------------------------------------
 
-AnsiString FormClassName(const QObject* object) {
-  if (!object) return {};
-  if (!object->objectName().isEmpty()) return Gbk(object->objectName());
-  return AnsiString(CppClassName(object));
-}
-
 bool HasClassName(const QObject* object, std::string_view className) {
   if (!object || className.empty()) return false;
   return EqualsNoCase(Gbk(object->objectName()), className) ||
@@ -164,12 +158,6 @@ QAbstractButton* FindButtonByCaption(QWidget* container, const AnsiString& capti
   for (QWidget* w : ControlsOf(container))
     if (IsButton(w) && CaptionIs(static_cast<QAbstractButton*>(w)->text(), caption))
       return static_cast<QAbstractButton*>(w);
-  return nullptr;
-}
-
-QAbstractButton* FindButtonByHint(QWidget* container, const AnsiString& hint) {
-  for (QWidget* w : ControlsOf(container))
-    if (IsButton(w) && CaptionIs(w->toolTip(), hint)) return static_cast<QAbstractButton*>(w);
   return nullptr;
 }
 

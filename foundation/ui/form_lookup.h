@@ -45,9 +45,6 @@ inline constexpr const char* kCaptionProperty = "caption";
 
 // --- Forms -------------------------------------------------------------------
 
-// The class name of a form or control as the program knows it: objectName
-// when set, else the C++ class name without namespace.
-AnsiString FormClassName(const QObject* object);
 // True when the object answers to the class name (objectName or C++ class
 // name, letter case ignored).
 bool HasClassName(const QObject* object, std::string_view className);
@@ -96,10 +93,8 @@ AnsiString ControlCaption(const QWidget* control);
 // The first label, panel, radio button, check box or labelled edit below the
 // container whose caption equals the text.
 QWidget* FindControlByCaption(QWidget* container, const AnsiString& caption);
-// The first button below the container whose caption, or hint, equals the
-// text.
+// The first button below the container whose caption equals the text.
 QAbstractButton* FindButtonByCaption(QWidget* container, const AnsiString& caption);
-QAbstractButton* FindButtonByHint(QWidget* container, const AnsiString& hint);
 // The last widget below the form whose objectName equals panelName, then the
 // last label below it whose caption equals the text.
 QLabel* FindPanelLabel(QWidget* form, std::string_view panelName, const AnsiString& caption);

@@ -16,6 +16,7 @@
 #include "editor/open_document.h"
 #include "editor/page_pictures.h"
 #include "editor/paper_drawing.h"
+#include "foundation/ui/yes_no_popup.h"
 #include "media/document_sound.h"
 #include "media/mp4_export.h"
 #include "media/platform_speech.h"
@@ -129,7 +130,9 @@ void TVoiceMenu::DeleteVoices() {
   hosts_.display.RefreshPageList();
 }
 
-void TVoiceMenu::TellLength() { hosts_.display.ShowFloatMessage(SoundLengthNote(BackgroundSoundSeconds(Doc(), hosts_.folders))); }
+void TVoiceMenu::TellLength() {
+  YesNoPopupInstance()->ShowNoteAtCursor(SoundLengthNote(BackgroundSoundSeconds(Doc(), hosts_.folders)));
+}
 
 void TVoiceMenu::MatchPages() {
   const int seconds = BackgroundSoundSeconds(Doc(), hosts_.folders);

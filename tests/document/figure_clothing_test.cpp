@@ -16,6 +16,7 @@
 #include "shapes/figure/bone.h"
 #include "shapes/figure_fixtures.h"
 #include "shapes/shape.h"
+#include "support/material_text_lookups.h"
 
 namespace hlxk {
 namespace {
@@ -170,7 +171,7 @@ TEST(FigureClothing, ABuiltInSuitDressesTheSelectedFigure) {
   page.ParseRawText();
   TL& layer = *page.Current();
   layer.Group(0)->G_select = 1;
-  const AnsiString suit = SuitMaterialText(names[0]);
+  const AnsiString suit = testing_support::SuitMaterialText(names[0]);
   ASSERT_FALSE(suit.empty());
   EXPECT_GT(page.DressFigure(suit, 0), 0);
   TU& f = *layer.SelectedFigure(false);

@@ -19,6 +19,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/material_text_lookups.h"
 #include "support/scoped_services.h"
 
 namespace hlxk {
@@ -66,7 +67,7 @@ class FileReadingTools : public TCharacterToolServices {
 // The outlines of a bone text's parts (their boxes follow them when drawn).
 AnsiString Outlines(const AnsiString& bone) {
   TStringList points;
-  ValuesOfKey(bone, "Po", points);
+  testing_support::ValuesOfKey(bone, "Po", points);
   return points.Text();
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/material_text_lookups.h"
 
 namespace hlxk {
 namespace {
@@ -194,7 +195,7 @@ TEST_F(PersonDocumentsTest, SuitTakenOffIsALinePerClothedJoint) {
   ASSERT_EQ(form.P9Click(), file);
   const AnsiString suit = ReadAll(file);
   TStringList styles;
-  ValuesOfKey(suit, "suitStyle", styles);
+  testing_support::ValuesOfKey(suit, "suitStyle", styles);
   // Each joint's clothes are marked with it, in the suit file's order.
   for (int i = 1; i < styles.Count(); ++i) EXPECT_LT(TextToInt(styles[i - 1]), TextToInt(styles[i]));
   ASSERT_GT(styles.Count(), 0) << "the standard person wears clothes";

@@ -11,8 +11,10 @@
 #include <QThread>
 
 #include "editor/editor_form_fixture.h"
+#include "foundation/caches.h"
 #include "foundation/command_runner.h"
 #include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
 #include "foundation/temp_folders.h"
 #include "platform/paths.h"
 #include "support/fake_main_window_view.h"
@@ -104,6 +106,19 @@ class RecordingCommands : public CommandExecutor {
     return true;
   }
 };
+
+// The video work folders lie in the temporary folder of the settings, and
+// move with it when another is chosen; the old index is forgotten.
+TEST_F(SystemCommandsTest, TheVideoCacheFollowsTheTemporaryFolder) {
+  EXPECT_EQ(VideoCacheFolder, form.TempDir + "\\tmpmp4");
+  EXPECT_EQ(ProgramFolderPath, form.ExeDir);
+  VideoCacheIndex().Add("1=old.mp4");
+  const AnsiString other = form.ExeDir + "\\elsewhere";
+  form.UseTempFolder(other);
+  EXPECT_EQ(VideoCacheFolder, other + "\\tmpmp4");
+  EXPECT_TRUE(platform::DirectoryExists(VideoCacheFolder));
+  EXPECT_TRUE(VideoCacheIndex().Empty());
+}
 
 TEST_F(SystemCommandsTest, ScreenResolutionAsksThenSetsTheModeWithAnArgumentList) {
   RecordingCommands commands;

@@ -1,16 +1,12 @@
-// Labelled statement arguments, TAB fields, number texts, text on a canvas,
-// point and table texts, rectangles, ellipses, shuffling and easing.
+// Labelled statement arguments, TAB fields, hexadecimal digits, text on a
+// canvas, point texts, rectangles and easing.
 #include <gtest/gtest.h>
 
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
 #include <climits>
 #include <vector>
 
 #include "foundation/argument_text.h"
 #include "platform/canvas.h"
-#include "support/fake_clock.h"
 #include "support/fake_ui_services.h"
 
 namespace hlxk {
@@ -88,11 +84,7 @@ TEST(LabelledArgTest, MakeArgTextSafe) {
   EXPECT_EQ(GetLabelledArg(0, list), "1");
 }
 
-TEST(ScriptTextTest, ColonsFunctionNamesAndQuotes) {
-  EXPECT_EQ(CountColonsOutsideQuotes(R"(a:1,"b:c":2,'d:':3)"), 3);
-  EXPECT_EQ(CountColonsOutsideQuotes(R"(a:"b:c)"), 1);
-  EXPECT_EQ(CountColonsOutsideQuotes(""), 0);
-
+TEST(ScriptTextTest, FunctionNamesAndStrippedNames) {
   struct Case {
     AnsiString statement, name;
   };
@@ -102,10 +94,6 @@ TEST(ScriptTextTest, ColonsFunctionNamesAndQuotes) {
   };
   for (const Case& c : cases) EXPECT_EQ(CalledFunctionName(c.statement), c.name) << c.statement;
 
-  EXPECT_TRUE(StartsWithQuote("\"a"));
-  EXPECT_TRUE(StartsWithQuote("'a"));
-  EXPECT_FALSE(StartsWithQuote(" \"a"));
-  EXPECT_FALSE(StartsWithQuote(""));
   EXPECT_EQ(StripSpaceDash("a b-c_d "), "abcd");
 }
 
@@ -132,28 +120,11 @@ TEST(TabFieldTest, ValueAndSet) {
   EXPECT_EQ(TabFieldValue(SetTabFieldValue("b=1\ta=2\tb=3", "B", ""), "b"), "");
 }
 
-TEST(UrlTextTest, SeparatorsSafetyAndDecoding) {
-  using namespace hlxk::literals;
-  EXPECT_EQ(DashQuerySeparators("a&b,c=d"), "a-b-c-d");
-  EXPECT_TRUE(IsUrlSafeText("abc_-.~/中"_gbk));
-  EXPECT_TRUE(IsUrlSafeText(""));
-  for (const char* bad : {"a b", "a[1]", "x?y", "p%20", "{", "a'b", "c:d", "e;f", "1+1", "a|b!"})
-    EXPECT_FALSE(IsUrlSafeText(bad)) << bad;
-  EXPECT_TRUE(IsUrlSafeText("a|b"));
-  EXPECT_EQ(DecodeUrlPathUtf8("%E4%B8%AD+a"), "中 a"_gbk);
-  EXPECT_EQ(DecodeUrlPathUtf8("%41%2f"), "A/");
-  EXPECT_EQ(DecodeUrlPathUtf8("%zz%4"), "%zz%4");
-}
-
-TEST(SmallTextTest, DigitsSizesAndLineLengths) {
+TEST(SmallTextTest, DigitsOnly) {
   EXPECT_TRUE(IsDigitsOnly(""));
   EXPECT_TRUE(IsDigitsOnly("0123"));
   EXPECT_FALSE(IsDigitsOnly("12a"));
   EXPECT_FALSE(IsDigitsOnly("-1"));
-  EXPECT_EQ(SplitSizeText("640x480", 'x', '*'), std::make_pair(640, 480));
-  EXPECT_EQ(SplitSizeText("640*480", 'x', '*'), std::make_pair(640, 480));
-  EXPECT_EQ(SplitSizeText("640", 'x', '*'), std::make_pair(0, 0));
-  EXPECT_EQ(SplitSizeText("x5", 'x', '*'), std::make_pair(0, 5));
 }
 
 TEST(CheckLineLengthsTest, ReportsTheFirstLongLine) {
@@ -173,97 +144,12 @@ TEST(CheckLineLengthsTest, ReportsTheFirstLongLine) {
   EXPECT_EQ(ui.messages.size(), 1u);
 }
 
-TEST(FreePanelChildrenTest, FreesChildWidgetsOnly) {
-  QWidget panel;
-  QPointer<QWidget> a = new QWidget(&panel);
-  QPointer<QWidget> b = new QWidget(&panel);
-  new QWidget(b);  // a grandchild goes with its parent
-  QPointer<QTimer> timer = new QTimer(&panel);
-  FreePanelChildren(&panel);
-  EXPECT_TRUE(a.isNull());
-  EXPECT_TRUE(b.isNull());
-  EXPECT_FALSE(timer.isNull());
-  EXPECT_EQ(panel.findChildren<QWidget*>().size(), 0);
-  FreePanelChildren(nullptr);
-}
-
 // --- Number texts -------------------------------------------------------------
 
-TEST(NumberTextTest, DigitTests) {
-  EXPECT_TRUE(IsBinaryDigits("0101"));
-  EXPECT_TRUE(IsBinaryDigits(""));
-  EXPECT_FALSE(IsBinaryDigits("012"));
-  EXPECT_TRUE(IsOctalDigits("01234567"));
-  EXPECT_FALSE(IsOctalDigits("8"));
-  EXPECT_TRUE(IsHexDigits("09afAF"));
-  EXPECT_FALSE(IsHexDigits("0x1"));
-}
-
-TEST(NumberTextTest, BinaryOctalAndHexValues) {
-  EXPECT_EQ(BinaryTextToInt("101"), 5);
-  EXPECT_EQ(BinaryTextToInt("1x1"), 5);
-  EXPECT_EQ(BinaryTextToInt(""), 0);
-  EXPECT_EQ(BinaryTextToInt(AnsiString(32, '1')), -1);        // 32 bits as they are
-  EXPECT_EQ(BinaryTextToInt("1" + AnsiString(32, '0')), 0);   // bit 32 falls off
-
+TEST(NumberTextTest, HexDigitValues) {
   for (const auto& [c, v] : std::vector<std::pair<char, int>>{
            {'0', 0}, {'9', 9}, {'a', 10}, {'F', 15}, {'g', 0}, {' ', 0}})
     EXPECT_EQ(HexDigitValue(c), v) << c;
-
-  EXPECT_EQ(HexTextToInt("ff"), 255);
-  EXPECT_EQ(HexTextToInt("7FFFFFFF"), INT_MAX);
-  EXPECT_EQ(HexTextToInt("80000000"), -1);  // does not fit
-  EXPECT_EQ(HexTextToInt("0000000000ff"), 255);
-  EXPECT_EQ(HexTextToInt(""), 0);
-  EXPECT_EQ(OctalTextToInt("17"), 15);
-  EXPECT_EQ(OctalTextToInt("9"), 9);  // digits are not checked
-  EXPECT_EQ(OctalTextToInt("77777777777"), -1);
-
-  EXPECT_EQ(IntToBinaryText("10"), "1010");
-  EXPECT_EQ(IntToBinaryText("0"), "0");
-  EXPECT_EQ(IntToBinaryText("-3"), "0");
-  EXPECT_EQ(IntToBinaryText("abc"), "0");
-  EXPECT_EQ(IntToOctalText("8"), "10");
-  EXPECT_EQ(IntToOctalText("2147483647"), "17777777777");
-}
-
-TEST(NumberTextTest, Padding) {
-  EXPECT_EQ(PadCentre("ab", 5), "  ab ");
-  EXPECT_EQ(PadCentre("ab", 6), "  ab  ");
-  EXPECT_EQ(PadCentre("abc", 2), "abc");
-  EXPECT_EQ(PadCentre("", 1), " ");
-  EXPECT_EQ(PadRight("a", 3), "a  ");
-  EXPECT_EQ(PadLeft("a", 3), "  a");
-  EXPECT_EQ(PadLeft("abcd", 3), "abcd");
-}
-
-TEST(NumberTextTest, GroupThousands) {
-  struct Case {
-    AnsiString in, out;
-  };
-  for (const Case& c : std::vector<Case>{{"1234567.5", "1,234,567.5"},
-                                         {"123", "123"},
-                                         {"1234", "1,234"},
-                                         {"123456", "123,456"},
-                                         {"-1234.25", "-1,234.25"},
-                                         {"0.12345", "0.12345"},
-                                         {"", ""}})
-    EXPECT_EQ(GroupThousands(c.in), c.out) << c.in;
-}
-
-TEST(NumberTextTest, FormatExponent) {
-  struct Case {
-    int decimals;
-    double x;
-    AnsiString text;
-  };
-  const std::vector<Case> cases = {
-      {2, 1234.5, "1.23e+03"},  {2, 0.00123, "1.23e-03"}, {2, 0, "0.00e+00"},
-      {3, 5, "5.000e+00"},      {2, 0.5, "5.00e-01"},     {1, 100, "1.0e+02"},
-      {2, 12.5, "1.25e+01"},    {2, -1234.5, "-1.23e+03"}, {2, 1.5e20, "1.50e+20"},
-      {2, 1e-7, "1.00e-07"},    {2, 1e100, "1.00e+100"},  {0, 2.5, "2e+00"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(FormatExponent(c.decimals, c.x), c.text) << c.x;
 }
 
 // --- Text on a canvas ---------------------------------------------------------
@@ -333,132 +219,25 @@ TEST_F(CanvasTextTest, WrapBreaksAtCrAndBeforeTooWideCharacters) {
   EXPECT_EQ(lines.Lines(), V{"kept"});
 }
 
-TEST(OneCharPerLineTest, KeepsDoubleByteCharactersWhole) {
-  using namespace hlxk::literals;
-  EXPECT_EQ(OneCharPerLine("中a文"_gbk), "中"_gbk + "\r\na\r\n" + "文"_gbk);
-  EXPECT_EQ(OneCharPerLine("x"), "x");
-  EXPECT_EQ(OneCharPerLine(""), "");
-}
+// --- Point texts ------------------------------------------------------------
 
-// --- Point and table-size texts ---------------------------------------------
-
-TEST(PointTextTest, PointFromList) {
-  struct Case {
-    AnsiString text;
-    int n;
-    int x, y;
-    bool found;
-  };
-  const std::vector<Case> cases = {
-      {"10,20; 30,40 ;", 1, 30, 40, true}, {"10,20; 30,40 ;", 0, 10, 20, true},
-      {"10,20; 30,40 ;", 2, 0, 0, false},  {"10,20", 5, 0, 0, false},
-      {"10,20", -1, 0, 0, false},          {"", 0, 0, 0, false},
-      {"7", 0, 7, 0, true},
-  };
-  for (const Case& c : cases) {
-    const ListedPoint p = PointFromList(c.text, c.n);
-    EXPECT_EQ(p.x, c.x) << c.text << " " << c.n;
-    EXPECT_EQ(p.y, c.y) << c.text << " " << c.n;
-    EXPECT_EQ(p.found, c.found) << c.text << " " << c.n;
-  }
-}
-
-TEST(PointTextTest, ScaleAndOffset) {
+TEST(PointTextTest, Scale) {
   EXPECT_EQ(ScalePointText("10,20;30,40", 0.5), "5,10;15,20");
   EXPECT_EQ(ScalePointText("10,20;30,40;", 0.5), "5,10;15,20;");
   EXPECT_EQ(ScalePointText(";;10,,20", 0.5), "5,10");  // separators without numbers dropped
   EXPECT_EQ(ScalePointText("1,2", 1.5), "1.5,3");
   EXPECT_EQ(ScalePointText("", 2), "");
-  EXPECT_EQ(OffsetPointText("1,2; ;3,4", 10, -1), "11,1;13,3;");
-  EXPECT_EQ(OffsetPointText("", 1, 1), "");
 }
 
-TEST(PointTextTest, ToArray) {
-  TmyPo pts{{9, 9}, {9, 9}, {9, 9}};
-  PointTextToArray("1.7,2.2;-0.5,3;", pts, 0, 0);
-  EXPECT_EQ(pts, (TmyPo{{1, 2}, {-1, 3}}));
-  PointTextToArray("1,2;3,4;", pts, 0.5, -0.5);
-  EXPECT_EQ(pts, (TmyPo{{1, 1}, {3, 3}}));
-  PointTextToArray("1,2;3,4", pts, 0, 0);  // the last point has no ";"
-  EXPECT_EQ(pts, (TmyPo{{1, 2}}));
-  PointTextToArray("", pts, 0, 0);
-  EXPECT_TRUE(pts.empty());
-}
+// --- Rectangles and easing -------------------------------------------------------
 
-TEST(TableTextTest, BorderAtAndEdges) {
-  EXPECT_EQ(TableBorderAt("50,50", 97, 0), 1);
-  EXPECT_EQ(TableBorderAt("50,50", 75, 0), -1);
-  EXPECT_EQ(TableBorderAt("50,50", 53, 0), 0);
-  EXPECT_EQ(TableBorderAt("50,50", 147, 50), 1);
-  EXPECT_EQ(TableBorderAt("50, 50", 103.5, 0), -1);
-
-  EXPECT_EQ(SetTableColumnEdge("50,50,50;20,20", 1, 0, 120), "50,70,50;20,20");
-  EXPECT_EQ(SetTableColumnEdge("50,50,50;20,20", 0, 10, 35.5), "25.5,50,50;20,20");
-  EXPECT_EQ(SetTableColumnEdge("50,50,50;20,20", 3, 0, 500), "50,50,50;20,20");
-  EXPECT_EQ(SetTableColumnEdge("50,50,50;20,20", 1, 0, 40), "50,50,50;20,20");
-  EXPECT_EQ(SetTableColumnEdge("50,50,50;20,20", -1, 0, 40), "50,50,50;20,20");
-  EXPECT_EQ(SetTableRowEdge("50,50;20,20", 1, 100, 130), "50,50;20,10");
-  EXPECT_EQ(SetTableRowEdge("50,50;20,20", 2, 100, 130), "50,50;20,20");
-}
-
-// --- Rectangles, ellipses, lists and easing --------------------------------------
-
-TEST(RectTest, FloorsMirrorsAndCentres) {
+TEST(RectTest, FloorsMirrorsAndScales) {
   const TRectD r{1.5, -0.5, 3.9, 4};
   EXPECT_EQ(FloorRectD(r), (TRect{1, -1, 3, 4}));
   EXPECT_EQ(FloorRectDMirrorH(r), (TRect{3, -1, 1, 4}));
   EXPECT_EQ(FloorRectDMirrorV(r), (TRect{1, 4, 3, -1}));
   EXPECT_EQ(FloorRectDMirrorHV(r), (TRect{3, 4, 1, -1}));
-  EXPECT_EQ(RectToRectD({1, 2, 3, 4}), (TRectD{1, 2, 3, 4}));
   EXPECT_EQ(ScaleRectDAboutCentre({0, 0, 11, 7}, 1.5), (TRectD{-3, -2, 13, 8}));
-  EXPECT_EQ(CentreRectAt({0, 0, 11, 7}, 100, 50), (TRectD{95, 47, 105, 53}));
-  EXPECT_TRUE(RectDInside({1, 1, 5, 5}, {0, 0, 10, 10}));
-  EXPECT_TRUE(RectDInside({0, 0, 10, 10}, {0, 0, 10, 10}));
-  EXPECT_FALSE(RectDInside({1, 1, 11, 5}, {0, 0, 10, 10}));
-  EXPECT_FALSE(RectDInside({1, -1, 5, 5}, {0, 0, 10, 10}));
-}
-
-TEST(EllipseTest, PointInAnyEllipse) {
-  const std::vector<EllipseRadii> ellipses{{10, 10, 5, 5}, {50, 50, 10, 3}};
-  EXPECT_TRUE(PointInAnyEllipse(12, 10, ellipses));
-  EXPECT_TRUE(PointInAnyEllipse(50, 52, ellipses));
-  EXPECT_FALSE(PointInAnyEllipse(50, 54, ellipses));
-  EXPECT_FALSE(PointInAnyEllipse(30, 30, ellipses));
-  EXPECT_FALSE(PointInAnyEllipse(10, 10, {}));
-}
-
-TEST(EllipseTest, LightenInsideEllipses) {
-  TBitmap bmp(20, 20);
-  bmp.Canvas->Brush->Color = RGB(100, 0, 255);
-  bmp.Canvas->FillRect({0, 0, 20, 20});
-  const std::vector<EllipseRadii> ellipses{{5, 5, 2, 2}, {6, 5, 2, 2}};  // overlapping
-  LightenInsideEllipses(bmp, ellipses, 50);
-  EXPECT_EQ(bmp.PixelFormat(), platform::pf24bit);
-  EXPECT_EQ(bmp.Canvas->Pixels(5, 5), RGB(177, 127, 255));  // lightened once
-  EXPECT_EQ(bmp.Canvas->Pixels(15, 15), RGB(100, 0, 255));
-  EXPECT_EQ(bmp.Canvas->Pixels(5, 8), RGB(100, 0, 255));
-
-  TBitmap edge(4, 4);  // ellipses reaching outside the bitmap
-  edge.Canvas->Brush->Color = clBlack;
-  edge.Canvas->FillRect({0, 0, 4, 4});
-  LightenInsideEllipses(edge, std::vector<EllipseRadii>{{0, 0, 100, 100}}, 100);
-  EXPECT_EQ(edge.Canvas->Pixels(3, 3), clWhite);
-}
-
-TEST(ShuffleListTest, DrawsLinesInRandomOrder) {
-  fakes::ScriptedRandom random({1, 0});
-  fakes::ScopedRandom use(random);
-  TStringList list;
-  for (const char* s : {"a", "b", "c"}) list.Add(s);
-  ShuffleList(list);
-  // b is drawn from a b c, then a from a c; c is left and stays first.
-  EXPECT_EQ(list.Lines(), (V{"c", "b", "a"}));
-  EXPECT_EQ(random.randomizeCalls, 1);
-  EXPECT_EQ(random.asked, (std::vector<int>{3, 2}));
-  TStringList one;
-  one.Add("x");
-  ShuffleList(one);
-  EXPECT_EQ(one.Lines(), V{"x"});
 }
 
 TEST(EasingTest, WeightsAccelerateAndDecelerate) {

@@ -47,30 +47,6 @@ TEST(EllipseGeometry, Bounds) {
   EXPECT_EQ(PointsBoundsD({}), (TRectD{}));
 }
 
-TEST(EllipseGeometry, DotGridStartsAtTheOrigin) {
-  const TmyPo box{{12, 3}, {25, 15}};
-  EXPECT_EQ(DotGridInBounds(box, 10, false, 10),
-            (TmyPo{{5, 5}, {15, 5}, {25, 5}, {5, 15}, {15, 15}, {25, 15}}));
-  EXPECT_EQ(DotGridInBounds(box, 10, true, 10),
-            (TmyPo{{5, 5}, {15, 5}, {25, 5}, {0, 15}, {10, 15}, {20, 15}}));
-  EXPECT_TRUE(DotGridInBounds(TmyPo{{25, 15}}, 10, false, 10).empty());
-  EXPECT_TRUE(DotGridInBounds(box, 0, false, 10).empty());
-  EXPECT_TRUE(DotGridInBounds(box, 10, false, 0).empty());
-}
-
-TEST(EllipseGeometry, SmallUtilities) {
-  const int values[] = {3, -1, 7};
-  EXPECT_TRUE(IntInArray(-1, values));
-  EXPECT_FALSE(IntInArray(4, values));
-  EXPECT_FALSE(IntInArray(4, {}));
-  TRect a{1, 2, 3, 4}, b{5, 6, 7, 8};
-  SwapRects(a, b);
-  EXPECT_EQ(a, (TRect{5, 6, 7, 8}));
-  EXPECT_EQ(b, (TRect{1, 2, 3, 4}));
-  EXPECT_DOUBLE_EQ(ScaleByRatio(10, 4, 3), 7.5);
-  EXPECT_DOUBLE_EQ(ScaleByRatio(10, 0, 3), 10);
-}
-
 // A huge ellipse is walked in longer steps: a bounded point list whose
 // points still lie on the ellipse.
 TEST(EllipseGeometry, HugeEllipsesGiveBoundedOutlines) {

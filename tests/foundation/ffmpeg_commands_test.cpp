@@ -212,14 +212,6 @@ TEST_F(FfmpegCommands, SingleCommandBuilders) {
          return f.L({"-i", "$" + kSound, "-ar", "8000", "-ac", "1", "-acodec", "pcm_u8",
                      "-filter:a", "volume=1", "$8k.wav"});
        }},
-      {"CutToPcm8kMonoWav",
-       [&](auto& d, auto& f) {
-         return CutToPcm8kMonoWav(d, m(f, kSound), m(f, "8k.wav"), "1", "2");
-       },
-       [&](auto& f) {
-         return f.L({"-i", "$" + kSound, "-ss", "1", "-t", "2", "-ar", "8000", "-ac", "1",
-                     "-acodec", "pcm_u8", "-filter:a", "volume=2.5", "$8k.wav"});
-       }},
       {"MixTwoSounds",
        [&](auto& d, auto& f) { return MixTwoSounds(d, m(f, kSound), m(f, kIn), m(f, "mx.m4a")); },
        [&](auto& f) {

@@ -246,7 +246,6 @@ TEST_F(FfmpegMedia, SoundConversions) {
       {"loud.wav", [](CommandLog* l) { return ChangeSoundVolume(Folder(), M(kTone), M("loud.wav"), "1.5", l); }},
       {"mono.wav", [](CommandLog* l) { return ToMono22kAudio(Folder(), M(kClip), M("mono.wav"), l); }},
       {"8k.wav", [](CommandLog* l) { return ToPcm8kMonoWav(Folder(), M(kTone), M("8k.wav"), "1", l); }},
-      {"8kcut.wav", [](CommandLog* l) { return CutToPcm8kMonoWav(Folder(), M(kTone), M("8kcut.wav"), "0", "0.5", l); }},
       {"mix.m4a", [](CommandLog* l) { return MixTwoSounds(Folder(), M(kTone), M(kBlip), M("mix.m4a"), l); }},
       {"withsilence.m4a", [](CommandLog* l) { return MixWithSilence(Folder(), M(kBlip), M("withsilence.m4a"), l); }},
       {"muxed.mp4", [](CommandLog* l) { return MuxVideoSound(Folder(), M(kSilentClip), M("own.m4a"), M("muxed.mp4"), l); }},

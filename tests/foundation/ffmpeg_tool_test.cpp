@@ -68,11 +68,6 @@ TEST_F(FfmpegToolTest, ConfiguredThenWorkingFolderThenPath) {
   EXPECT_EQ(FindFfmpeg(dir.Model()), onPath);
 }
 
-TEST_F(FfmpegToolTest, FfprobeIsFoundTheSameWay) {
-  MakeProgram(dir.Fs("ffprobe"));
-  EXPECT_EQ(FindFfprobe(dir.Model()), dir.Fs("ffprobe"));
-}
-
 TEST_F(FfmpegToolTest, WithoutFfmpegTheFetchIsTriedAndTheBuilderFails) {
   NoFfmpegOnPath();
   FfmpegTool().ffmpegVer = "32";

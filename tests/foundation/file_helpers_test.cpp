@@ -91,18 +91,15 @@ TEST(FileNames, StripTrailingBackslashRemovesOneSeparator) {
 TEST(FileNames, ExtensionTests) {
   struct Case {
     std::string name;
-    bool picture, gsc, project;
+    bool picture, project;
   } cases[] = {
-      {"x.JPG", true, false, false},   {"a.b.png", true, false, false},
-      {"png", false, false, false},    {"c.jpeg", true, false, false},
-      {"d.Gif", true, false, false},   {"e.bmp", true, false, false},
-      {"f.pngx", false, false, false}, {"story.HL", false, false, true},
-      {"walk.gsc", false, true, false}, {"dir.png\\file", false, false, false},
-      {"x.", false, false, false},     {"", false, false, false},
+      {"x.JPG", true, false},   {"a.b.png", true, false},   {"png", false, false},
+      {"c.jpeg", true, false},  {"d.Gif", true, false},     {"e.bmp", true, false},
+      {"f.pngx", false, false}, {"story.HL", false, true},  {"walk.gsc", false, false},
+      {"dir.png\\file", false, false}, {"x.", false, false}, {"", false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsPictureFileName(c.name), c.picture) << c.name;
-    EXPECT_EQ(IsGscFileName(c.name), c.gsc) << c.name;
     EXPECT_EQ(IsProjectFileName(c.name), c.project) << c.name;
   }
 }
@@ -153,7 +150,7 @@ TEST_F(DeleteTree, FlagOffKeepsTheEmptiedFoldersFlagOnRemovesThem) {
     Touch("t/sub/deeper/c.bin", "1234567890");
     ASSERT_EQ(::chmod(Fs("t/sub/b.txt").c_str(), 0444), 0);  // read-only is deleted too
 
-    EXPECT_DOUBLE_EQ(DeleteFolderTreeSize(Model("t"), remove), 20.0);
+    EXPECT_TRUE(DeleteFolderTree(Model("t"), remove));
     EXPECT_FALSE(Exists("t/a.txt"));
     EXPECT_FALSE(Exists("t/.hidden"));
     EXPECT_FALSE(Exists("t/sub/b.txt"));
@@ -172,7 +169,7 @@ TEST_F(DeleteTree, LinksAreRemovedButNeverFollowed) {
   Touch("t/sub/x");
   ASSERT_EQ(::symlink("../../outside", Fs("t/sub/up").c_str()), 0);
 
-  EXPECT_DOUBLE_EQ(DeleteFolderTreeSize(Model("t"), true), 2.0);  // own.txt and x
+  EXPECT_TRUE(DeleteFolderTree(Model("t"), true));
   EXPECT_FALSE(Exists("t"));
   EXPECT_TRUE(Exists("outside/keep.txt"));
   EXPECT_TRUE(Exists("outside/deep/keep2.txt"));
@@ -211,7 +208,6 @@ TEST_F(DeleteTree, RefusesTheDataFolderAndWhatHoldsIt) {
   EXPECT_FALSE(DeleteFolderTree("C:\\hlxk", true));
   EXPECT_FALSE(DeleteFolderTree("D:\\HLXK\\", false));
   EXPECT_FALSE(DeleteFolderTree(Model(""), true));  // the folder holding the data folder
-  EXPECT_DOUBLE_EQ(DeleteFolderTreeSize("C:\\hlxk", true), 0.0);
   EXPECT_TRUE(Exists("data/settings.ini"));
   EXPECT_TRUE(Exists("other.txt"));
 
@@ -367,7 +363,6 @@ TEST(TimeStamps, EveryFormOfOneMoment) {
   EXPECT_EQ(DateTimeMsStamp(t), "2024_3_5_7_8_9_45");
   EXPECT_EQ(ShortTimeStamp(t), "0305070809");
   EXPECT_EQ(LongTimeStamp(t), "20240305070809000045");
-  EXPECT_EQ(DateTimeIdStamp(t), "20240305_070809_00045");
   EXPECT_EQ(DateText(t), "2024-3-5");
   EXPECT_EQ(TimeText(t), "7:8:9");
   EXPECT_EQ(DateTimeText(t), "2024-3-5 7:8:9");
@@ -384,7 +379,7 @@ TEST(TimeStamps, EdgesOfTheDay) {
   // A value from the system clock decodes as the same moment.
   hlxk::fakes::FakeClock clock;
   clock.SetNow(2025, 10, 1, 12, 30, 15, 500);
-  EXPECT_EQ(DateTimeIdStamp(clock.now), "20251001_123015_00500");
+  EXPECT_EQ(LongTimeStamp(clock.now), "20251001123015000500");
 }
 
 // --- network address -------------------------------------------------------------------

@@ -209,8 +209,6 @@ TEST_F(FolderArchiveTest, HostileNamesStayInsideTheFolder) {
     EXPECT_FALSE(Exists(Path("evil.txt")));
     EXPECT_FALSE(Exists("\\evil.txt"));
     EXPECT_EQ(Tree(target).size(), 1u);
-    EXPECT_EQ(UnpackFolderFlat(target, Path("h.fzp")), -1);
-    EXPECT_FALSE(Exists(Path("in\\evil.txt")));
   }
   // Dots inside a name are no parent folder.
   WriteArchive(Path("h.fzp"), FileRecord("a..b.txt", "1") + FileRecord("..x\\y..\\z", "2") +
@@ -309,15 +307,6 @@ TEST_F(FolderArchiveTest, LinksInTheTargetAreNeverWrittenThrough) {
   EXPECT_NE(ui.messages[0].text.find("sub\\b.txt"), std::string::npos);
   EXPECT_NE(ui.messages[0].text.find("SUB\\c.txt"), std::string::npos);
   EXPECT_NE(ui.messages[0].text.find("路径经过链接"_gbk), std::string::npos);
-
-  // The flat restore holds the same way.
-  ASSERT_TRUE(QFile::remove(Fs(Path("t\\a.txt"))));
-  ASSERT_TRUE(QFile::link(Fs(Path("outside\\secret.txt")), Fs(Path("t\\a.txt"))));
-  WriteArchive(Path("f.fzp"), FileRecord("a.txt", "flat a") + FileRecord("sub\\b.txt", "bee"));
-  EXPECT_EQ(UnpackFolderFlat(Path("t"), Path("f.fzp")), -1);
-  EXPECT_EQ(Read(Path("outside\\secret.txt")), "keep");
-  EXPECT_EQ(Read(Path("t\\a.txt")), "flat a");
-  EXPECT_FALSE(Exists(Path("outside\\dir\\b.txt")));
 }
 
 TEST_F(FolderArchiveTest, EveryFailureIsReported) {
@@ -352,21 +341,6 @@ TEST_F(FolderArchiveTest, EveryFailureIsReported) {
   EXPECT_NE(ui.messages[3].text.find("x\\c.txt"), std::string::npos);
 }
 
-TEST_F(FolderArchiveTest, FlatRestoreCreatesNoFolders) {
-  QDir().mkpath(Fs(Path("flat")));
-  WriteArchive(Path("f.fzp"), FileRecord("a.txt", "A") + FileRecord("sub\\b.txt", "B") + FileRecord("c.txt", "C"));
-  EXPECT_EQ(UnpackFolderFlat(Path("flat"), Path("f.fzp")), -1);
-  EXPECT_EQ(Read(Path("flat\\a.txt")), "A");
-  EXPECT_FALSE(Exists(Path("flat\\sub")));
-  EXPECT_FALSE(Exists(Path("flat\\c.txt")));  // the first failure ends it
-
-  QDir().mkpath(Fs(Path("flat\\sub")));
-  EXPECT_EQ(UnpackFolderFlat(Path("flat"), Path("f.fzp")), 0);
-  EXPECT_EQ(Read(Path("flat\\sub\\b.txt")), "B");
-  EXPECT_EQ(Read(Path("flat\\c.txt")), "C");
-  EXPECT_FALSE(Exists(Path("f.~tm")));
-}
-
 TEST_F(FolderArchiveTest, DeveloperIndexes) {
   const AnsiString program = Path("prog");
   Write(Path("prog\\系统素材\\运动轨迹线\\走路.trk"), "name=old\r\ntrack=1,2\r\nNaMe=x\r\nspeed=3\r\n");
@@ -376,16 +350,21 @@ TEST_F(FolderArchiveTest, DeveloperIndexes) {
   Write(Path("prog\\系统素材\\表情\\哭.hap"), "face=Mouth:2;");
   Write(Path("prog\\files.res"), "stale");
 
-  EXPECT_FALSE(BuildTrackIndex(program));
+  EXPECT_TRUE(BuildTrackIndex(program));
   const std::string track = "name=jump\r\ntrack=9\r\nname=走路\r\ntrack=1,2\r\nspeed=3\r\n";
   EXPECT_EQ(Read(Path("prog\\material_track.txt")), platform::Utf8ToGbk(track));
   EXPECT_EQ(UnpackTextFile(Path("prog\\material_track.wzp")), platform::Utf8ToGbk(track));
   EXPECT_FALSE(Exists(Path("prog\\files.res")));
 
-  EXPECT_FALSE(BuildExpressionIndex(program));
+  EXPECT_TRUE(BuildExpressionIndex(program));
   const std::string smile = "face=Mouth:2;\r\nface=Eye:1;\r\n";  // 哭 sorts before 笑
   EXPECT_EQ(Read(Path("prog\\material_smile.txt")), smile);
   EXPECT_EQ(UnpackTextFile(Path("prog\\material_smile.wzp")), smile);
+
+  // A text file that cannot be written: nothing packed, and the answer says so.
+  ASSERT_TRUE(QFile::remove(Fs(Path("prog\\material_track.txt"))));
+  ASSERT_TRUE(QDir().mkpath(Fs(Path("prog\\material_track.txt"))));
+  EXPECT_FALSE(BuildTrackIndex(program));
 }
 
 }  // namespace

@@ -54,12 +54,10 @@ TEST(FormLookup, FormsAreFoundByClassNameInAnyCase) {
   EXPECT_TRUE(IsFormCreated("tdlg_sc_zoom"));
   EXPECT_TRUE(IsFormCreated("TDLG_SC_ZOOM"));
   EXPECT_EQ(FindOrCreateForm<QDialog>("tdlg_sc_zoom"), zoom.get());  // kept, not made again
-  EXPECT_EQ(FormClassName(zoom.get()), "Tdlg_sc_zoom");
 
   {
     hlxk::Tdlg_issue issue;  // a top-level window, never registered
     EXPECT_TRUE(IsFormCreated("tdlg_issue"));
-    EXPECT_EQ(FormClassName(&issue), "Tdlg_issue");
   }
   EXPECT_FALSE(IsFormCreated("tdlg_issue"));
 
@@ -139,7 +137,7 @@ TEST(FormLookup, ControlByCaptionSearchesEveryControlOfTheForm) {
   EXPECT_EQ(FindControlByCaption(nullptr, "名称"_gbk), nullptr);
 }
 
-TEST(FormLookup, ButtonsByCaptionAndByHint) {
+TEST(FormLookup, ButtonsByCaption) {
   QDialog form;
   auto* tabs = new QTabWidget(&form);
   auto* page = new QWidget;
@@ -149,14 +147,11 @@ TEST(FormLookup, ButtonsByCaptionAndByHint) {
   auto* speed = new QToolButton(Panel(&form, "工具栏"));
   speed->setToolTip(Q("拉伸"));
   speed->setText(Q("拉"));
-  auto* check = new QCheckBox(Q("拉伸"), &form);
-  check->setToolTip(Q("拉伸"));
+  new QCheckBox(Q("拉伸"), &form);
 
   EXPECT_EQ(FindButtonByCaption(&form, "确定(&O)"_gbk), ok);
   EXPECT_EQ(FindButtonByCaption(&form, "拉"_gbk), speed);
-  EXPECT_EQ(FindButtonByCaption(&form, "拉伸"_gbk), nullptr);  // a check box is no button
-  EXPECT_EQ(FindButtonByHint(&form, "拉伸"_gbk), speed);
-  EXPECT_EQ(FindButtonByHint(&form, "确定"_gbk), nullptr);
+  EXPECT_EQ(FindButtonByCaption(&form, "拉伸"_gbk), nullptr);  // neither a hint nor a check box
 }
 
 TEST(FormLookup, PanelLabelTakesTheLastPanelAndItsLastLabel) {

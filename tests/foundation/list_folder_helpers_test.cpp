@@ -21,49 +21,6 @@ TEST(ListFolderHelpersTest, ValueOfTheFirstMatchingKey) {
   EXPECT_EQ(ListValueOf(list, "missing"), "");
 }
 
-TEST(ListFolderHelpersTest, ItemOrEmptyOutsideTheList) {
-  TStringList list("a\r\nb\r\n");
-  EXPECT_EQ(ListItemOrEmpty(list, 0), "a");
-  EXPECT_EQ(ListItemOrEmpty(list, 1), "b");
-  EXPECT_EQ(ListItemOrEmpty(list, -1), "");
-  EXPECT_EQ(ListItemOrEmpty(list, 2), "");
-}
-
-TEST(ListFolderHelpersTest, DeleteFolderKeepsAFolderWithSubFolders) {
-  TempFolder tmp;
-  ASSERT_TRUE(tmp.Valid());
-  QDir(tmp.Fs("")).mkpath("plain");
-  QDir(tmp.Fs("")).mkpath("nested/sub");
-  tmp.Write("plain\\a.txt", "a");
-  tmp.Write("nested\\b.txt", "b");
-  tmp.Write("nested\\sub\\c.txt", "c");
-
-  DeleteFolder(tmp.Model("plain"));
-  EXPECT_FALSE(QFile::exists(tmp.Fs("plain")));
-  DeleteFolder(tmp.Model("nested"));
-  EXPECT_TRUE(QFile::exists(tmp.Fs("nested")));
-  EXPECT_FALSE(QFile::exists(tmp.Fs("nested/b.txt")));
-  EXPECT_TRUE(QFile::exists(tmp.Fs("nested/sub/c.txt")));
-  DeleteFolder(tmp.Model("absent"));
-}
-
-TEST(ListFolderHelpersTest, DeleteFolderRemovesALinkedFolderAsALink) {
-  TempFolder tmp;
-  ASSERT_TRUE(tmp.Valid());
-  QDir(tmp.Fs("")).mkpath("elsewhere");
-  tmp.Write("elsewhere\\keep.txt", "keep");
-  ASSERT_TRUE(QFile::link(tmp.Fs("elsewhere"), tmp.Fs("work")));
-  for (const char* name : {"work", "work\\"}) {
-    SCOPED_TRACE(name);
-    if (!QFileInfo(tmp.Fs("work")).isSymLink()) {
-      ASSERT_TRUE(QFile::link(tmp.Fs("elsewhere"), tmp.Fs("work")));
-    }
-    DeleteFolder(tmp.Model(name));
-    EXPECT_FALSE(QFileInfo(tmp.Fs("work")).isSymLink());
-    EXPECT_TRUE(QFile::exists(tmp.Fs("elsewhere/keep.txt")));
-  }
-}
-
 TEST(ListFolderHelpersTest, TextIsSavedAsCrLfLines) {
   TempFolder tmp;
   ASSERT_TRUE(tmp.Valid());

@@ -91,7 +91,6 @@ TEST_F(MaterialFolders, NamesFromProgramsStayInsideTheFolders) {
   EXPECT_EQ(GetTrackText("..\\secret"), "");
   EXPECT_EQ(GetExpressionText("..\\secret"), "");
   EXPECT_EQ(FindMaterialFile("..\\secret.png"), "..\\secret.png");  // not found there: name as given
-  EXPECT_EQ(FindFileByStem(UserResourceFolder, "..\\secret"), "");
   EXPECT_EQ(ExpandBareFileNameLogged(".."), "..");
 
   EXPECT_FALSE(IsContainedMaterialName(""));
@@ -232,30 +231,6 @@ TEST_F(MaterialFolders, ShortenPaths) {
   EXPECT_EQ(ShortenSoundPath(In(UserResourceFolder, "a.wav")), "a.wav");
 }
 
-TEST_F(MaterialFolders, FindFileByStemAndCompanions) {
-  const AnsiString folder = UserResourceFolder;
-  Write(In(folder, "猫.png"_gbk), "x");
-  Write(In(folder, "猫.trk"_gbk), "x");
-  EXPECT_EQ(FindFileByStem(folder, "猫"_gbk), "猫.png"_gbk);
-  Write(In(folder, "猫.jpeg"_gbk), "x");
-  EXPECT_EQ(FindFileByStem(folder, "猫"_gbk), "猫.jpeg"_gbk);
-  Write(In(folder, "猫.sc"_gbk), "x");
-  EXPECT_EQ(FindFileByStem(folder, "猫"_gbk), "猫.sc"_gbk);
-  EXPECT_EQ(FindFileByStem(folder, "猫.trk"_gbk), "猫.trk"_gbk);
-  EXPECT_EQ(FindFileByStem(folder, "猫.gif"_gbk), "");
-  EXPECT_EQ(FindFileByStem(folder, "狗"_gbk), "");
-
-  const AnsiString doc = In(folder, "猫.hl"_gbk);
-  EXPECT_EQ(CompanionFileKind(doc), 2);  // .trk before .sc
-  EXPECT_EQ(CompanionFileKind(In(folder, "狗.hl"_gbk)), 0);
-  Write(In(folder, "狗.gsc"_gbk), "x");
-  EXPECT_EQ(CompanionFileKind(In(folder, "狗.hl"_gbk)), 4);
-  Write(In(folder, "狗.sc"_gbk), "x");
-  EXPECT_EQ(CompanionFileKind(In(folder, "狗.hl"_gbk)), 1);
-  Write(In(folder, "狗.hap"_gbk), "x");
-  EXPECT_EQ(CompanionFileKind(In(folder, "狗.hl"_gbk)), 3);
-}
-
 TEST_F(MaterialFolders, ListingFolders) {
   const AnsiString folder = In(Root(), "lib");
   Write(In(folder, "a.sc"), "G\r\nU=1\r\nShape=2222\r\nKG=G\x05\x06GEnd\r\nUEnd\r\nGEnd\r\n");
@@ -278,7 +253,7 @@ TEST_F(MaterialFolders, ListingFolders) {
   EXPECT_EQ(out.Count(), 8);
 }
 
-TEST_F(MaterialFolders, NormaliseAndBuildTheMaterialIndex) {
+TEST_F(MaterialFolders, NormaliseAMaterialFile) {
   const AnsiString lib = Root() + "\\" + "系统素材\\通用"_gbk;
   Write(In(lib, "猫.sc"_gbk), "____log=素材\r\n____HL_Block=cat\r\nG\r\nGEnd\r\n____log=x\r\n____HL_BlockEnd\r\n"_gbk);
   Write(In(lib, "狗.sc"_gbk), "G\r\nGEnd\r\n");
@@ -293,17 +268,6 @@ TEST_F(MaterialFolders, NormaliseAndBuildTheMaterialIndex) {
     ASSERT_TRUE(huge.resize(kMaxMaterialFileBytes + 1));
   }
   EXPECT_EQ(MaterialFileText(In(Root(), "huge.sc")), "");
-  Write(In(Root(), "files.res"), "old");
-
-  ASSERT_TRUE(BuildMaterialIndex(Root()));
-  const AnsiString text = FileToText(In(Root(), "material_sc.txt"));
-  // Files in byte order of their names: 狗 (B9 B7) before 猫 (C3 A8).
-  EXPECT_EQ(text, "G\r\nGEnd\r\n\r\n____HL_Block=猫\r\nG\r\nGEnd\r\n____log=x\r\n____HL_BlockEnd\r\n"_gbk);
-  EXPECT_EQ(UnpackTextFile(In(Root(), "material_sc.wzp")), text);
-  EXPECT_FALSE(platform::FileExists(In(Root(), "files.res")));
-  TStringList names;
-  ListMaterialBlockNames(TStringList(text), names);
-  EXPECT_EQ(names.Text(), "猫\r\n"_gbk);
 }
 
 // --- Texts only ------------------------------------------------------------------
@@ -358,40 +322,6 @@ TEST(MaterialBlocks, SmallTextHelpers) {
   EXPECT_EQ(GroupForBodyOrientation(suits, -30), "G\r\nbody_ori=-30\r\nGEnd\r\n");
   EXPECT_EQ(GroupForBodyOrientation(suits, 0), "G\r\nGEnd\r\n");  // no key reads as 0
   EXPECT_EQ(GroupForBodyOrientation(suits, 45), "");
-  TStringList out;
-  ListSuitOrientations(suits, out);
-  EXPECT_EQ(out.Text(), "2\r\n0\r\n0\r\n");
-
-  ValuesOfKey("a=1\r\nb=2\r\nA=3=4\r\na\r\n", "a", out);
-  EXPECT_EQ(out.Text(), "1\r\n3=4\r\n\r\n");
-  TStringList lines("k=1\r\nx=2\r\nK=3\r\nk\r\ny\r\n");
-  EXPECT_EQ(RemoveKeyLinesCount(lines, "k"), 2);
-  EXPECT_EQ(lines.Text(), "x=2\r\ny\r\n");
-}
-
-TEST(MaterialBlocks, SuitFrames) {
-  const TStringList list("4=0\r\n4=1\r\n4=2\r\n8=3\r\n010=4\r\n10=5\r\n");
-  EXPECT_EQ(MaxGroupsPerPart(list, 6), 3);
-  EXPECT_EQ(MaxGroupsPerPart(list, 1), 3);
-  EXPECT_EQ(MaxGroupsPerPart(TStringList("8=3\r\n4=0\r\n4=1\r\n4=2\r\n"), 1), 1);
-  // "010" and "10" are the same kind when counted.
-  EXPECT_EQ(MaxGroupsPerPart(TStringList("010=4\r\n10=5\r\n"), 6), 2);
-  EXPECT_EQ(MaxGroupsPerPart(TStringList(), 6), 0);
-
-  EXPECT_EQ(PartGroupAt(list, 4, "4"), 1);  // three groups, a = 4: the second
-  EXPECT_EQ(PartGroupAt(list, 0, "8"), 3);
-  EXPECT_EQ(PartGroupAt(list, 7, "8"), 3);
-  EXPECT_EQ(PartGroupAt(list, 0, "10"), 5);  // the key compares exactly
-  EXPECT_EQ(PartGroupAt(list, 0, "30"), -1);
-  EXPECT_EQ(PartGroupAt(list, -1, "4"), 2);
-
-  TStringList groups("g0\r\ng1\r\ng2\r\ng3\r\n");
-  for (AnsiString& g : groups) g += ";";
-  const TStringList kinds("10\r\n4\r\n8\r\n");
-  // Kind 10's group 5 does not exist; kind 4 cycles; kind 8 stays.
-  EXPECT_EQ(AssembleSuitFrame(groups, list, kinds, 0), "g0;g3;");
-  EXPECT_EQ(AssembleSuitFrame(groups, list, kinds, 1), "g1;g3;");
-  EXPECT_EQ(AssembleSuitFrame(groups, list, kinds, 5), "g2;g3;");
 }
 
 }  // namespace

@@ -42,18 +42,6 @@ TEST(SplitCommaQuotedTest, CutsOnlyOutsideDoubleQuotes) {
                });
 }
 
-TEST(SplitArgsParensTest, KeepsParenthesisedGroupsWhole) {
-  ExpectSplits([](std::string_view t, TStringList& l) { SplitArgsParens(t, l); },
-               {
-                   {"f(1,2),g(3,(4,5)),x", {"f(1,2)", "g(3,(4,5))", "x"}},
-                   {R"~(f("a)",b),c)~", {R"~(f("a)",b))~", "c"}},  // quoted ")" inside a group
-                   {R"("(",x)", {R"("(")", "x"}},               // "(" inside quotes is no group
-                   {"a,f(1,2", {"a", "f(1,2"}},                 // unclosed group runs to the end
-                   {"[1,2],3", {"[1", "2]", "3"}},              // only parentheses group
-                   {"", {""}},
-               });
-}
-
 TEST(SplitArgsNestedTest, ProtectsQuotesAndAllBracketKinds) {
   ExpectSplits([](std::string_view t, TStringList& l) { SplitArgsNested(t, l); },
                {
@@ -153,13 +141,6 @@ TEST(UnquoteTest, Variants) {
   EXPECT_EQ(TrimUnquoteArg(R"(  "abc'  )"), R"("abc')");
   EXPECT_EQ(TrimUnquoteArg("'"), "'");
   EXPECT_EQ(TrimUnquoteEither(" 'a b' "), "a b");
-
-  EXPECT_EQ(TrimParens(" (a,b) "), "a,b");
-  EXPECT_EQ(TrimParens("(a"), "(a");
-  EXPECT_EQ(BracketInner(" [1,2] "), "1,2");
-  EXPECT_EQ(BracketInner("(1)"), "");
-  EXPECT_EQ(BracketInner("["), "");
-  EXPECT_EQ(BracketInner("[]"), "");
 }
 
 TEST(IsFloatTextTest, FollowsTheRealGrammar) {
@@ -179,9 +160,7 @@ TEST(IsFloatTextTest, FollowsTheRealGrammar) {
   for (const Case& c : cases) EXPECT_EQ(IsFloatText(c.text), c.isFloat) << c.text;
 }
 
-TEST(SmallTestsTest, PointDollarAndRounding) {
-  EXPECT_TRUE(HasDecimalPoint("1.0"));
-  EXPECT_FALSE(HasDecimalPoint("10"));
+TEST(SmallTestsTest, DollarAndRounding) {
   EXPECT_TRUE(HasDollarMark("group$tag"));
   EXPECT_FALSE(HasDollarMark("group$"));
   EXPECT_FALSE(HasDollarMark("group"));
@@ -199,19 +178,6 @@ TEST(ScanningTest, PositionsOutsideQuotes) {
   EXPECT_EQ(PosOutsideQuotes(',', "'a,b,c"), -1);
   EXPECT_EQ(PosOutsideQuotes(',', "abc"), -1);
   EXPECT_EQ(PosOutsideQuotes('c', R"(x"c"'c'c)"), 8);
-  EXPECT_EQ(DotPosOutsideQuotes(R"("a.b".c)"), 6);
-  EXPECT_EQ(DotPosOutsideQuotes("'x\".y'.z"), 7);  // " inside '...' closes nothing
-  EXPECT_EQ(DotPosOutsideQuotes("abc"), -1);
-}
-
-TEST(ScanningTest, ScanToChar) {
-  EXPECT_EQ(ScanToChar(1, 10, ",", "ab,c"), 3);
-  EXPECT_EQ(ScanToChar(4, 10, ",", "ab,c"), 10);
-  EXPECT_EQ(ScanToChar(1, 2, ",", "ab,c"), 2);
-  EXPECT_EQ(ScanToCharOrFail(",", "ab,c", 1, 4), 3);
-  EXPECT_EQ(ScanToCharOrFail(",", "ab,c", 4, 10), -1);
-  EXPECT_EQ(ScanToCharOrFail(",", "ab,c", 1, 2), -1);
-  EXPECT_EQ(ScanToCharOrFail("", "ab,c", 1, 4), -1);
 }
 
 // The same answer as the library's find_first_of, also for bytes above
@@ -245,11 +211,6 @@ TEST(ScanningTest, FindCloser) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(FindCloser(c.opener, c.text, c.from, c.to), c.result) << c.text << " " << c.to;
-  EXPECT_EQ(FindCloserText("{", "{a}", 2, 3), 3);
-  EXPECT_EQ(FindCloserText("{{", "{a}", 2, 3), -1);
-  EXPECT_EQ(FindClosePlain('(', ')', "(a')'b)", 2, 7), 4);
-  EXPECT_EQ(FindClosePlain('<', '>', "<a<b>>", 2, 6), 6);
-  EXPECT_EQ(FindClosePlain('<', '>', "<a<b>", 2, 5), -1);
 }
 
 TEST(TtsVoicesTest, ListsEveryVoiceWithKindDialectAndId) {
@@ -287,62 +248,27 @@ TEST(ParseColorTextTest, ComponentsAndNames) {
   EXPECT_EQ(ParseColorText("BtnFace"), platform::clBtnFace);
 }
 
-TEST(CharacterHelpersTest, HexAndDoubleByteCharacters) {
+TEST(CharacterHelpersTest, DoubleByteCharacters) {
   using namespace hlxk::literals;
-  EXPECT_EQ(HexOfInt(255, 0), "FF");
-  EXPECT_EQ(HexOfInt(255, 4), "00FF");
-  EXPECT_EQ(HexOfInt(0, 0), "00");
-  EXPECT_EQ(HexOfInt(0x1234, 2), "1234");
-  EXPECT_EQ(HexOfInt(-1, 2), "FFFFFFFF");
-  EXPECT_EQ(HexOfInt(10, 1), "A");
-
   EXPECT_EQ(DbcsCharCount("中文a"_gbk), 3);
   EXPECT_EQ(DbcsCharCount(""), 0);
   EXPECT_EQ(DbcsCharCount("\x80x"), 2);  // 0x80 is a single byte
-  TStringList list;
-  EXPECT_EQ(SplitDbcsChars("中a文"_gbk, list), 3);
-  EXPECT_EQ(list.Lines(), (V{"中"_gbk, "a", "文"_gbk}));
-  EXPECT_EQ(SplitDbcsChars("x\xB0", list), 2);  // a lone lead byte at the end
-  EXPECT_EQ(list.Lines(), (V{"x", "\xB0"}));
-
-  EXPECT_EQ(PathToFlatName("a/b\\c.txt"), "a_b_c.txt");
   EXPECT_EQ(RemoveCharTrimmed("  1.5.3 ", '.'), "153");
 }
 
-TEST(TabItemsTest, FindRemoveAndSet) {
+TEST(TabItemsTest, Find) {
   const AnsiString text = "a=1\tB=2\tb=3";
   EXPECT_EQ(ValueOfTabItemKey(text, "b"), "2");
   EXPECT_EQ(ValueOfTabItemKey(text, "c"), "");
-  EXPECT_EQ(RemoveTabItemKey(text, "b"), "a=1\tb=3");
-  EXPECT_EQ(RemoveTabItemKey(text, "zz"), text);
-  EXPECT_EQ(SetTabItemKey(text, "B", "9"), "a=1\tB=9\tb=3");
-  EXPECT_EQ(SetTabItemKey(text, "c", "4"), text + "\tc=4");
-  EXPECT_EQ(SetTabItemKey("", "c", "4"), "c=4");
   EXPECT_EQ(ValueOfTabItemKey("k=v=w", "K"), "v=w");
 }
 
-TEST(RectHelpersTest, ScaleOverlapAndFit) {
+TEST(RectHelpersTest, ScaleAndOverlap) {
   EXPECT_EQ(ScaleRectD({0, 0, 10, 20}, 2), (TRectD{-5, -10, 15, 30}));
   EXPECT_EQ(ScaleRectD({0, 0, 10, 20}, 0.5), (TRectD{2.5, 5, 7.5, 15}));
   EXPECT_FALSE(RectsDOverlap({0, 0, 10, 10}, {10, 0, 20, 10}));  // shared edge
   EXPECT_FALSE(RectsDOverlap({0, 0, 10, 10}, {0, 10, 10, 20}));
   EXPECT_TRUE(RectsDOverlap({0, 0, 10, 10}, {9.5, 9.5, 20, 20}));
-
-  struct Case {
-    int w, h, bw, bh;
-    TRect r;
-  };
-  const std::vector<Case> cases = {
-      {200, 100, 100, 100, {0, 25, 100, 75}},
-      {100, 200, 100, 100, {25, 0, 75, 100}},
-      {50, 50, 100, 100, {0, 0, 100, 100}},  // grows to fit
-      {30, 10, 100, 100, {0, 33, 100, 66}},  // 33.3 rounded down
-      {49, 100, 100, 100, {25, 0, 74, 100}},
-      {0, 0, 100, 100, {}},
-      {10, 10, 0, 100, {}},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(FitRectInBox(c.w, c.h, c.bw, c.bh), c.r) << c.w << "x" << c.h << " in " << c.bw << "x" << c.bh;
 }
 
 }  // namespace

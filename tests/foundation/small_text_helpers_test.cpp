@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,7 +11,6 @@
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
-#include "support/fake_clock.h"
 
 namespace hlxk {
 namespace {
@@ -34,17 +31,6 @@ TEST(SmallTextHelpersTest, CharactersByTheLeadByteRule) {
   EXPECT_EQ(LeadingChars("a\xB0", 2), "a\xB0");
   TStringList lines(text + "\r\nxyz\r\n");
   EXPECT_EQ(CharCountOfLines(lines), 7);
-}
-
-TEST(SmallTextHelpersTest, NumbersInLists) {
-  EXPECT_EQ(MinMaxOfLines(TStringList("5\r\nx\r\n-3\r\n")), std::make_pair(-3, 5));
-  EXPECT_EQ(MinMaxOfLines(TStringList("7\r\n")), std::make_pair(7, 7));
-  EXPECT_EQ(MinMaxOfLines(TStringList()), std::make_pair(0, 0));
-  TStringList list("old\r\n");
-  NumberLines(-1, 2, list);
-  EXPECT_EQ(list.Text(), "-1\r\n0\r\n1\r\n2\r\n");
-  NumberLines(3, 2, list);
-  EXPECT_EQ(list.Count(), 0);
 }
 
 TEST(SmallTextHelpersTest, VerticalPositions) {
@@ -93,29 +79,12 @@ TEST(SmallTextHelpersTest, PlainNames) {
   EXPECT_FALSE(IsPlainName("乗@"_gbk));
   for (const char* bad : {"a-b", "a!", "x/y", "a:b", "@", "[", "^", "`", "{", "~", "a.b"})
     EXPECT_FALSE(IsPlainName(bad)) << bad;
-  EXPECT_EQ(MinInt(3, -2), -2);
-  EXPECT_EQ(MaxInt(3, -2), 3);
 }
 
 TEST(SmallTextHelpersTest, FolderAndNameWithoutExtension) {
   EXPECT_EQ(FileFolder("C:\\hlxk\\temp\\a.png"), "C:\\hlxk\\temp");
   EXPECT_EQ(PathWithoutExtension("C:\\hlxk\\temp\\a.b.png"), "C:\\hlxk\\temp\\a.b");
   EXPECT_EQ(PathWithoutExtension("C:\\hlxk\\song"), "C:\\hlxk\\song");
-}
-
-TEST(SmallTextHelpersTest, DatesWithAnInjectedClock) {
-  fakes::FakeClock clock;
-  clock.SetNow(2024, 5, 6, 12, 0);
-  fakes::ScopedClock use(clock);
-  EXPECT_EQ(DaysBetween("2020-03-01 10:00", "2020-02-28 23:00"), 2);
-  EXPECT_EQ(DaysBetween("2020-02-28", "2020-03-01"), -2);
-  EXPECT_DOUBLE_EQ(DateFromText("2020-2-29"), EncodeDateTime({2020, 2, 29}));
-  // A date that cannot be formed is the current date and time.
-  for (const char* bad : {"2021-02-29", "2020-13-01", "yesterday", "", "2020-3"})
-    EXPECT_DOUBLE_EQ(DateFromText(bad), clock.now) << bad;
-  // floor of a fraction: the current time lies half a day after 2024-05-06.
-  EXPECT_EQ(DaysBetween("bad", "2024-05-06"), 0);
-  EXPECT_EQ(DaysBetween("2024-05-06", "bad"), -1);
 }
 
 TEST(SmallTextHelpersTest, FileTimesInTwoSecondSteps) {
@@ -172,13 +141,6 @@ TEST(SmallTextHelpersTest, FontSizeFitsTheWidth) {
   // Exactly the width: the start size, whatever the canvas had.
   c.Font->SetSize(17);
   EXPECT_EQ(FitFontSizeToWidth(&bmp, "Hello world", widthAt(17), 50), 50);
-}
-
-// The tests run on the offscreen screen, which has no taskbar: its work area
-// is the whole screen.
-TEST(SmallTextHelpersTest, TaskbarHeightOfAScreenWithoutTaskbarIsZero) {
-  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "a screen with a taskbar";
-  EXPECT_EQ(TaskbarHeight(), 0);
 }
 
 }  // namespace

@@ -41,9 +41,7 @@ TEST(SplitToListTest, NonEmptyLeavesOutBlankPieces) {
   EXPECT_EQ(Items(list), (V{"kept", "x", "y"}));
 }
 
-TEST(RejoinTest, TrimmedPiecesWithJoiner) {
-  EXPECT_EQ(RejoinTrimmed(",", ";", " a , b ,, c "), "a;b;;c");
-  EXPECT_EQ(RejoinTrimmed(",", ", ", ""), "");
+TEST(JoinTest, LinesWithAJoiningCharacter) {
   TStringList list("a\r\nb\r\n\r\nc");
   EXPECT_EQ(JoinWithChar(list, '|'), "a|b||c");
   EXPECT_EQ(JoinWithChar(TStringList(), '|'), "");
@@ -69,9 +67,6 @@ TEST(FieldTest, OtherSeparators) {
   EXPECT_EQ(CharField("x,y,z", ',', 2), "z");
   EXPECT_EQ(CharField("x,y,z", ',', 3), "");
   EXPECT_EQ(CharField("x,y,z", ';', 0), "x,y,z");
-  EXPECT_EQ(CrField("a\r\nb", 1), "\nb");  // the LF stays with the next field
-  EXPECT_EQ(CrField("a\r\nb", 0), "a");
-  EXPECT_EQ(CrField("a\nb", 1), "");
 }
 
 }  // namespace

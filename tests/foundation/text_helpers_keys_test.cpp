@@ -58,21 +58,6 @@ TEST_F(KeyLookupTest, ValueAndIndexOfKey) {
   }
 }
 
-TEST_F(KeyLookupTest, CountKey) {
-  EXPECT_EQ(CountKey("PEN", list), 2);
-  EXPECT_EQ(CountKey("u", list), 1);
-  EXPECT_EQ(CountKey("zz", list), 0);
-  EXPECT_EQ(CountKey("", list), 0);
-}
-
-TEST_F(KeyLookupTest, IndexOfValueIsExact) {
-  EXPECT_EQ(IndexOfValue("Head", list), 1);
-  EXPECT_EQ(IndexOfValue("head", list), -1);
-  EXPECT_EQ(IndexOfValue("a=b", list), 7);
-  EXPECT_EQ(IndexOfValue("no key", list), 5);
-  EXPECT_EQ(IndexOfValue("", list), -1);
-}
-
 TEST_F(KeyLookupTest, WholeLinesIgnoringCase) {
   EXPECT_EQ(IndexOfTextNoCase("X", list), 4);
   EXPECT_EQ(IndexOfTextNoCase("PEN=4", list), 3);
@@ -83,17 +68,8 @@ TEST_F(KeyLookupTest, WholeLinesIgnoringCase) {
   EXPECT_EQ(FindTextNoCase("", TStringList("a\r\nb")), -1);
 }
 
-TEST(KeyLookupBySepTest, OtherSeparators) {
+TEST(KeyLookupBySepTest, TabSeparatedKeys) {
   TStringList list("a:1\r\nB:2\r\nc->3\r\nkey\tvalue\tmore\r\nOther\tx\r\n\tlead");
-  EXPECT_EQ(IndexOfKeyBySep(":", "b", list), 1);
-  EXPECT_EQ(IndexOfKeyBySep("->", "C", list), 2);
-  EXPECT_EQ(IndexOfKeyBySep(":", "", list), -1);
-  // An empty separator never occurs: the whole line is the key.
-  EXPECT_EQ(IndexOfKeyBySep("", "A:1", list), 0);
-
-  EXPECT_EQ(IndexOfTabKey("KEY", list), 3);
-  EXPECT_EQ(IndexOfTabKey("other", list), 4);
-  EXPECT_EQ(IndexOfTabKey("", list), -1);
   EXPECT_EQ(ValueOfTabKey("KEY", list), "value\tmore");
   EXPECT_EQ(ValueOfTabKey("Other", list), "x");
   EXPECT_EQ(ValueOfTabKey("a:1", list), "");

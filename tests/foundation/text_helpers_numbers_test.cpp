@@ -180,19 +180,6 @@ TEST(RealToTextDecimalsTest, AbsurdCountsGiveAClearResult) {
   EXPECT_EQ(RealToTextDecimals(std::numeric_limits<double>::max(), -308), "INF");
 }
 
-TEST(RoundHalfEvenTest, BankersRounding) {
-  const struct {
-    double value;
-    int expected;
-  } cases[] = {
-      {2.5, 2},   {3.5, 4},      {-2.5, -2},     {-3.5, -4},      {0.5, 0},        {-0.5, 0},
-      {1.5, 2},   {2.4999, 2},   {2.5000001, 3}, {-2.5000001, -3}, {7, 7},          {-7.2, -7},
-      {1e12, INT_MAX},           {-1e12, INT_MIN},                 {2147483646.5, 2147483646},
-  };
-  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
-  EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0);
-}
-
 TEST(WholePixelTest, FloorAndCeilSaturateAndTakeNaNAsZero) {
   EXPECT_EQ(FloorToInt(-0.5), -1);
   EXPECT_EQ(FloorToInt(2.9), 2);
@@ -235,9 +222,7 @@ TEST(IntToTextTest, PlainDecimalAndPadding) {
   EXPECT_EQ(IntToTextPadded(5, -1), "5");
   EXPECT_EQ(PadTextWithZeros("ab", 4), "00ab");
   EXPECT_EQ(PadLeftWith("x", "ab", 3), "ababx");
-  EXPECT_EQ(PadRightWith("x", "ab", 3), "xabab");
   EXPECT_EQ(PadLeftWith("abc", "0", 2), "abc");
-  EXPECT_EQ(PadRightWith("abc", "0", 3), "abc");
   EXPECT_EQ(PadLeftWith("x", "", 5), "x");
 }
 
@@ -247,7 +232,7 @@ TEST(BoolTextTest, TrueTextsAndDigits) {
     EXPECT_FALSE(IsTrueText(t)) << t;
   EXPECT_TRUE(TextToBool("TrUe"));
   EXPECT_EQ(BoolToText(true), "1");
-  EXPECT_EQ(BoolToDigit(false), "0");
+  EXPECT_EQ(BoolToText(false), "0");
 }
 
 // The one-pass reader of point texts gives every number as TextToReal reads

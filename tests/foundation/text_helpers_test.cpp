@@ -109,32 +109,6 @@ TEST(CharTest, ReplaceAndCount) {
   EXPECT_EQ(CountCharIn('x', ""), 0);
 }
 
-TEST(CutToBytesTest, KeepsDoubleByteCharactersWhole) {
-  const AnsiString ka = "\xbf\xa8";  // one double-byte character
-  const struct {
-    AnsiString text;
-    int n;
-    AnsiString expected;
-  } cases[] = {
-      {"abcdef", 3, "ab"},
-      {"abc", 3, "abc"},
-      {"ab", 3, "ab"},
-      {"", 0, ""},
-      {"abc", 0, ""},
-      {"abc", 1, ""},
-      {"abc", -2, ""},
-      {"ab" + ka + "c", 4, "ab" + ka},       // character begins at n - 1: kept whole
-      {"ab" + ka + "c", 3, "ab"},            // character begins at n: left out
-      {"a" + ka + "bc", 4, "a" + ka},        // character ends at n - 1
-      {ka + ka + "x", 4, ka + ka},
-      {ka + ka + "x", 3, ka},
-      {ka + ka + "x", 2, ka},
-      {ka + ka, 4, ka + ka},
-      {"\x80" "abc", 3, "\x80" "a"},         // 0x80 is a single byte
-  };
-  for (const auto& c : cases) EXPECT_EQ(CutToBytes(c.text, c.n), c.expected) << c.text << " to " << c.n;
-}
-
 TEST(LineBreakTest, StripAndReplace) {
   EXPECT_EQ(StripLineBreaks("a\r\nb\rc\nd"), "abcd");
   EXPECT_EQ(ReplaceLineBreaks("<br>", "a\r\nb\rc\nd\n\re"), "a<br>b<br>c<br>d<br><br>e");

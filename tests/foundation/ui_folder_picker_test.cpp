@@ -148,25 +148,6 @@ TEST_F(FolderPickerTest, DoubleClickOnTheOpenFolderPicksItWhenTheTimerFires) {
   EXPECT_TRUE(dlg->isVisible());
 }
 
-TEST_F(FolderPickerTest, SetPathOfAMissingFolderKeepsItsTextAndEntersTheHistory) {
-  Tdlg_sel_path dlg;
-  const AnsiString missing = "D:\\没有这个\\folder"_gbk;
-  EXPECT_EQ(dlg.SetPath(missing), missing);
-  EXPECT_EQ(dlg.GetPath(), missing);
-  EXPECT_EQ(dlg.CurrentFolder(), "C:\\hlxk") << "the list stays where it was";
-  ASSERT_EQ(dlg.History().Count(), 1);
-  EXPECT_EQ(dlg.History().Items()[0], missing);
-
-  EXPECT_EQ(dlg.SetPath(kBranch), kBranch);
-  EXPECT_EQ(dlg.CurrentFolder(), kBranch);
-  EXPECT_EQ(dlg.GetPath(), kBranch);
-  EXPECT_EQ(dlg.History().Count(), 2);
-
-  // Without a label text the list's folder is the answer.
-  dlg.LabPath->clear();
-  EXPECT_EQ(dlg.GetPath(), kBranch);
-}
-
 TEST_F(FolderPickerTest, SetDriveAndPathMovesTheListWithoutAHistoryEntry) {
   Tdlg_sel_path dlg;
   const QString home = QDir::cleanPath(QDir::homePath());

@@ -8,7 +8,6 @@
 
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
-#include "support/fake_clock.h"
 
 namespace hlxk {
 namespace {
@@ -43,11 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"SpeedPercent", SpeedPercent, "中速", 50}, WordCase{"SpeedStep", SpeedStep, "中低速", -3},
         WordCase{"SpeedStep", SpeedStep, "极高速", 0}, WordCase{"SpeedDivisor", SpeedDivisor, "极低速", 20},
         WordCase{"SpeedDivisor", SpeedDivisor, "中速", 5}, WordCase{"SpeedDivisor", SpeedDivisor, "", 1},
-        WordCase{"SpeedWordIndex", SpeedWordIndex, "极低速", 4},
-        WordCase{"SpeedWordIndex", SpeedWordIndex, "中速", 2},
-        WordCase{"SpeedWordIndex", SpeedWordIndex, "极高速", 1},
-        WordCase{"SizeStepDivisor", SizeStepDivisor, "特大", 5},
-        WordCase{"SizeStepDivisor", SizeStepDivisor, "巨大", 1},
         // Sizes: words, numbers clamped, and texts that are no number.
         WordCase{"FontSizeOfName", FontSizeOfName, "巨大", 80}, WordCase{"FontSizeOfName", FontSizeOfName, "中小", 20},
         WordCase{"FontSizeOfName", FontSizeOfName, "300", 200}, WordCase{"FontSizeOfName", FontSizeOfName, "3", 5},
@@ -78,24 +72,6 @@ TEST(Vocabulary, KeyMatchesName) {
   // An unknown key word matches only the code 0.
   EXPECT_TRUE(KeyMatchesName(0, "F1"));
   EXPECT_FALSE(KeyMatchesName(112, "F1"));
-}
-
-TEST(Vocabulary, TimeChoiceTenths) {
-  EXPECT_EQ(TimeChoiceTenths("0.3秒"_gbk), "3");
-  EXPECT_EQ(TimeChoiceTenths("1秒"_gbk), "10");
-  EXPECT_EQ(TimeChoiceTenths("5秒"_gbk), "50");
-  EXPECT_EQ(TimeChoiceTenths("2秒"_gbk), "1");
-  EXPECT_EQ(TimeChoiceTenths(""), "1");
-}
-
-TEST(Vocabulary, RandomRepeatNameReseedsAndPicksEachWord) {
-  fakes::ScriptedRandom random({0, 1, 2});
-  fakes::ScopedRandom use(random);
-  EXPECT_EQ(RandomRepeatName(), "三次"_gbk);
-  EXPECT_EQ(RandomRepeatName(), "四次"_gbk);
-  EXPECT_EQ(RandomRepeatName(), "五次"_gbk);
-  EXPECT_EQ(random.randomizeCalls, 3);
-  EXPECT_EQ(random.asked, (std::vector<int>{3, 3, 3}));
 }
 
 TEST(Vocabulary, MarkerSizeNameIsTheReverseOfMarkerSizeOfName) {
@@ -129,18 +105,10 @@ TEST(Vocabulary, ColorOfDashedName) {
   EXPECT_EQ(ColorOfDashedName("--0/0/255--"), Rgb(0, 0, 255));
 }
 
-TEST(Vocabulary, BodyPartNamesAndCoverSlots) {
-  EXPECT_EQ(BodyPartName(0), "上衣"_gbk);
-  EXPECT_EQ(BodyPartName(8), "左手"_gbk);
-  EXPECT_EQ(BodyPartName(20), "脸"_gbk);
-  EXPECT_EQ(BodyPartName(9), "");
-  EXPECT_EQ(BodyPartName(-1), "");
-  // Every listed slot's name leads back to the slot.
-  for (int slot = 0; slot <= 20; ++slot) {
-    if (!BodyPartName(slot).empty()) {
-      EXPECT_EQ(BodyPartIndex(BodyPartName(slot)), slot) << slot;
-    }
-  }
+TEST(Vocabulary, BodyPartSlotsAndCoverSlots) {
+  EXPECT_EQ(BodyPartIndex("上衣"_gbk), 0);
+  EXPECT_EQ(BodyPartIndex("左手"_gbk), 8);
+  EXPECT_EQ(BodyPartIndex("脸"_gbk), 20);
   std::set<int> covered;
   for (int slot = -1; slot <= 21; ++slot)
     if (IsBodyCoverSlot(slot)) covered.insert(slot);
@@ -201,13 +169,6 @@ TEST(FacePartVocabulary, CodesKeysAndCaptions) {
       {0, ""},       {-3, ""}};
   for (const auto& [code, key] : by_code) EXPECT_EQ(FacePartKeyByCode(code), key) << code;
 
-  EXPECT_EQ(FacePartCodeByKey("Brow_L"), 1);
-  EXPECT_EQ(FacePartCodeByKey("eye_r"), 4);
-  EXPECT_EQ(FacePartCodeByKey("HAIR"), 7);
-  EXPECT_EQ(FacePartCodeByKey("Ear_R"), 10);
-  EXPECT_EQ(FacePartCodeByKey("Chin"), 0);
-  EXPECT_EQ(FacePartCodeByKey(""), 0);
-
   EXPECT_EQ(FacePartCaption("Eye_R"), "眼睛"_gbk);
   EXPECT_EQ(FacePartCaption("Brow_L"), "眉毛"_gbk);
   EXPECT_EQ(FacePartCaption("Ear_L"), "耳朵"_gbk);
@@ -247,23 +208,6 @@ TEST(Vocabulary, BackgroundNames) {
   EXPECT_EQ(BackgroundResourceName("莲塘荷花"_gbk), "aa_bk_hetang");
   EXPECT_EQ(BackgroundResourceName("沙漠"_gbk), "");
   EXPECT_EQ(BackgroundResourceName(""), "");
-}
-
-TEST(Vocabulary, CalendarNames) {
-  EXPECT_EQ(WeekdayNameChinese(0), "星期一"_gbk);
-  EXPECT_EQ(WeekdayNameChinese(6), "星期天"_gbk);
-  EXPECT_EQ(WeekdayNameChinese(7), "星期一"_gbk);
-  EXPECT_EQ(WeekdayNameChinese(-1), "星期一"_gbk);
-  EXPECT_EQ(WeekdayName(2), "Wednesday");
-  EXPECT_EQ(WeekdayAbbrev(1), "Tues");
-  EXPECT_EQ(WeekdayAbbrev(3), "Thur");
-  EXPECT_EQ(MonthAbbrev(9), "Sept");
-  EXPECT_EQ(MonthName(1), "January");
-  EXPECT_EQ(MonthName(8), "August");
-  EXPECT_EQ(MonthAbbrev(8), "Aug");
-  EXPECT_EQ(MonthName(0), "December");
-  EXPECT_EQ(MonthName(12), "December");
-  EXPECT_EQ(MonthAbbrev(13), "Dec");
 }
 
 TEST(Vocabulary, DefaultSkeletonTracks) {

@@ -36,12 +36,6 @@ class WorkFilesTest : public ::testing::Test {
   WorkFolder dir_;
 };
 
-bool Has(const TStringList& list, std::string_view line) {
-  for (const auto& l : list)
-    if (l == line) return true;
-  return false;
-}
-
 struct StepCounter : CopyProgress {
   int begun = -1, steps = 0, ends = 0;
   void Begin(int count) override { begun = count; }
@@ -73,9 +67,6 @@ TEST(WorkFileNamesTest, ExtensionTests) {
   EXPECT_FALSE(IsPictureExt("tif"));
   EXPECT_FALSE(IsSoundExt("mp4"));
   EXPECT_FALSE(IsVideoExt(""));
-  EXPECT_TRUE(ExtMatchesFilter("PNG", ""));
-  EXPECT_TRUE(ExtMatchesFilter("PNG", "png"));
-  EXPECT_FALSE(ExtMatchesFilter("jpg", "png"));
 }
 
 TEST_F(WorkFilesTest, FreeNumberedNameAndPathKind) {
@@ -92,10 +83,9 @@ TEST_F(WorkFilesTest, SizesAndTexts) {
   Make("a.bin", QByteArray(1234, 'a'));
   Make("sub/b.bin", QByteArray(66, 'b'));
   Make("sub/deeper/c.bin", QByteArray(100, 'c'));
-  EXPECT_EQ(FileByteSize(dir_.Model("a.bin")), 1234);
-  EXPECT_EQ(FileByteSize(dir_.Model("*.bin")), 1234);
-  EXPECT_EQ(FileByteSize(dir_.Model("none.bin")), 0);
   EXPECT_DOUBLE_EQ(FileSizeReal(dir_.Model("a.bin")), 1234.0);
+  EXPECT_DOUBLE_EQ(FileSizeReal(dir_.Model("*.bin")), 1234.0);
+  EXPECT_DOUBLE_EQ(FileSizeReal(dir_.Model("none.bin")), 0.0);
   EXPECT_DOUBLE_EQ(FolderSize(dir_.Model()), 1400.0);
   Make("t.txt", "one\ntwo");
   EXPECT_EQ(ReadTextFile(dir_.Model("t.txt")), "one\r\ntwo\r\n");
@@ -110,20 +100,10 @@ TEST_F(WorkFilesTest, Listings) {
   Make("_FLAG_._I_");
   Make("d1/x");
   Make("d2/y");
-  EXPECT_EQ(ListSubfolderNames(dir_.Model()), "d1\r\nd2");
-  EXPECT_EQ(ListFileNamesByMask(dir_.Model(), "*.txt"), "f1.txt");
   TStringList list;
   EXPECT_EQ(ListFilePathsByExt(dir_.Model(), "png", list), 1);
   EXPECT_EQ(list[0], dir_.Model("f2.png"));
   EXPECT_EQ(ListFilePathsByExt(dir_.Model(), "", list), 3);
-
-  ListFolderEntries(dir_.Model(), list);
-  ASSERT_GE(list.Count(), 1);
-  EXPECT_EQ(list[0], "0=..");
-  EXPECT_TRUE(Has(list, "0=d1"));
-  EXPECT_TRUE(Has(list, "1=f1.txt"));
-  for (const auto& line : list) EXPECT_EQ(line.find("_._"), AnsiString::npos) << line;
-  EXPECT_EQ(list.Count(), 5);  // .., d1, d2, f1.txt, f2.png
 }
 
 TEST_F(WorkFilesTest, RenamePathMovesButNeverReplaces) {
@@ -222,32 +202,6 @@ TEST_F(WorkFilesTest, CopyFolderBesideTakesTheFirstFreeName) {
   const AnsiString target = CopyFolderBeside(dir_.Model("work"), nullptr);
   EXPECT_EQ(target, dir_.Model(copy + "1"));
   EXPECT_EQ(ReadAll(dir_.Fs(copy + "1/a.txt")), "a");
-}
-
-TEST_F(WorkFilesTest, PatchFileMarkerFindsMarkersAcrossWindowBorders) {
-  const std::string marker(25, 'X');
-  struct Case {
-    int at;
-    int size;
-  } cases[] = {{9990, 20000}, {0, 100}, {75, 100}, {9500, 30000}, {19000 - 3, 19022}};
-  for (const auto& c : cases) {
-    QByteArray bytes(c.size, 'a');
-    bytes.replace(c.at, static_cast<int>(marker.size()), QByteArray::fromStdString(marker));
-    WriteAll(dir_.Fs("f.bin"), bytes);
-    EXPECT_TRUE(PatchFileMarker(dir_.Model("f.bin"), marker, "hello")) << c.at;
-    const QByteArray after = ReadAll(dir_.Fs("f.bin"));
-    EXPECT_EQ(after.size(), c.size);
-    EXPECT_EQ(after.mid(c.at, 5), "hello") << c.at;
-    EXPECT_EQ(after.mid(c.at + 5, 20), QByteArray(20, 'X'));
-  }
-}
-
-TEST_F(WorkFilesTest, PatchFileMarkerWithoutMarkerChangesNothing) {
-  const QByteArray bytes(25000, 'a');
-  WriteAll(dir_.Fs("f.bin"), bytes);
-  EXPECT_FALSE(PatchFileMarker(dir_.Model("f.bin"), std::string(25, 'X'), "hello"));
-  EXPECT_EQ(ReadAll(dir_.Fs("f.bin")), bytes);
-  EXPECT_FALSE(PatchFileMarker(dir_.Model("none.bin"), "XX", "y"));
 }
 
 TEST_F(WorkFilesTest, ClipboardFileList) {

@@ -41,7 +41,7 @@ TEST(CanvasBitmap, NewAreaTakesTheBrushColourAndOldPixelsStay) {
   EXPECT_EQ(Count(bmp, clWhite, 0, 0, 3, 2), 5);
   EXPECT_EQ(Count(bmp, clBlue), 15 - 6);
   bmp.Canvas->Brush->Style = bsClear;
-  bmp.SetWidth(6);
+  bmp.SetSize(6, 3);
   EXPECT_EQ(Count(bmp, clBlack), 3);
   bmp.SetSize(-4, 2);
   EXPECT_TRUE(bmp.Empty());

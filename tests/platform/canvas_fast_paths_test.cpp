@@ -109,13 +109,7 @@ TEST(CanvasFastPaths, BlockCopiesMatchTheCellRuleOnRandomBoxes) {
     TBitmap& src = sameBitmap ? *dst : *own;
     TCanvas& c = *dst->Canvas;
     c.Brush->Color = RGB(pick(0, 255), pick(0, 255), pick(0, 255));
-    TRect clip{0, 0, dst->Width(), dst->Height()};
-    if (pick(0, 3) == 0) {
-      clip = {pick(-3, dst->Width()), pick(-3, dst->Height()), pick(0, dst->Width() + 3),
-              pick(0, dst->Height() + 3)};
-      c.SetClipRect(clip);
-      clip = c.ClipRect();
-    }
+    const TRect clip = c.ClipRect();
     const bool transparent = !sameBitmap && pick(0, 4) == 0;
     const bool stretched = pick(0, 1) == 0;
     int dx = pick(-10, dst->Width() + 2), dy = pick(-10, dst->Height() + 2);
@@ -140,7 +134,6 @@ TEST(CanvasFastPaths, BlockCopiesMatchTheCellRuleOnRandomBoxes) {
     } else {
       StretchBlt(c, dx, dy, dw, dh, *src.Canvas, sx, sy, sw, sh, mode);
     }
-    c.ResetClipRect();
     TBitmap want;
     want.SetImage(expected);
     ASSERT_EQ(Words(*dst), Words(want))
@@ -224,12 +217,7 @@ TEST(CanvasFastPaths, OnePixelLinesMatchTheStepRuleOnRandomPolylines) {
     c.Pen->Color = RGB(pick(0, 255), pick(0, 255), pick(0, 255));
     c.Brush->Style = pick(0, 1) ? bsSolid : bsClear;
     c.Brush->Color = RGB(pick(0, 255), pick(0, 255), pick(0, 255));
-    TRect clip{0, 0, bmp->Width(), bmp->Height()};
-    if (pick(0, 3) == 0) {
-      c.SetClipRect({pick(-2, bmp->Width()), pick(-2, bmp->Height()), pick(0, bmp->Width() + 2),
-                     pick(0, bmp->Height() + 2)});
-      clip = c.ClipRect();
-    }
+    const TRect clip = c.ClipRect();
     std::vector<TPoint> pts;
     const int n = pick(2, 8);
     const int far = pick(0, 5) == 0 ? 100000 : 80;
@@ -238,7 +226,6 @@ TEST(CanvasFastPaths, OnePixelLinesMatchTheStepRuleOnRandomPolylines) {
     QImage expected = bmp->Image().copy();
     SlowPolyline(expected, clip, pts, *c.Pen, *c.Brush, st.pattern);
     c.Polyline(pts);
-    c.ResetClipRect();
     TBitmap want;
     want.SetImage(expected);
     ASSERT_EQ(Words(*bmp), Words(want)) << "trial " << trial;

@@ -252,7 +252,6 @@ TEST(CanvasBoxes, FillRunsIsFillRectOfEachRun) {
     for (auto* b : {together.get(), one_by_one.get()}) {
       b->Canvas->Brush->Color = brush;
       b->Canvas->Brush->Style = brushes[trial % 4];
-      if (trial % 3 == 0) b->Canvas->SetClipRect(TRect{2, 1, 9, 8});
     }
     together->Canvas->FillRuns(runs);
     for (const TPixelRun& run : runs)
@@ -485,72 +484,6 @@ TEST(CanvasBrushes, BitmapBrushTilesFromTheOrigin) {
   bmp->Canvas->Pen->Style = psClear;
   bmp->Canvas->Ellipse(0, 0, 6, 3);
   EXPECT_EQ(bmp->Canvas->Pixels(2, 1), clRed);
-}
-
-// --- flood fill --------------------------------------------------------------
-
-class FloodFillTest : public ::testing::Test {
- protected:
-  // A white page with a black ring (3..12 square outline) and a red spot
-  // inside the ring.
-  void SetUp() override {
-    bmp = Blank(16, 16);
-    bmp->Canvas->Brush->Style = bsClear;
-    bmp->Canvas->Rectangle(3, 3, 13, 13);
-    bmp->Canvas->SetPixel(7, 7, clRed);
-    bmp->Canvas->Brush->Style = bsSolid;
-    bmp->Canvas->Brush->Color = clLime;
-  }
-  std::unique_ptr<TBitmap> bmp;
-};
-
-TEST_F(FloodFillTest, SurfaceFillsTheConnectedPixelsOfThatColour) {
-  bmp->Canvas->FloodFill(5, 5, clWhite, fsSurface);
-  EXPECT_EQ(Count(*bmp, clLime), 8 * 8 - 1) << Picture(*bmp);
-  EXPECT_EQ(bmp->Canvas->Pixels(7, 7), clRed);
-  EXPECT_EQ(bmp->Canvas->Pixels(0, 0), clWhite);
-}
-
-TEST_F(FloodFillTest, BorderFillsEverythingUpToTheBorderColour) {
-  bmp->Canvas->FloodFill(5, 5, clBlack, fsBorder);
-  EXPECT_EQ(Count(*bmp, clLime), 8 * 8) << Picture(*bmp);
-  EXPECT_EQ(bmp->Canvas->Pixels(0, 0), clWhite);
-}
-
-TEST_F(FloodFillTest, StartOutsideTheAreaChangesNothing) {
-  std::string before = Picture(*bmp);
-  bmp->Canvas->FloodFill(3, 3, clWhite, fsSurface);  // start pixel is black
-  bmp->Canvas->FloodFill(3, 3, clBlack, fsBorder);   // start pixel is the border
-  bmp->Canvas->FloodFill(-1, 5, clWhite, fsSurface);
-  EXPECT_EQ(Picture(*bmp), before);
-}
-
-TEST_F(FloodFillTest, BrushOfTheSameColourEndsAndLeavesThePageAsItWas) {
-  bmp->Canvas->Brush->Color = clWhite;
-  std::string before = Picture(*bmp);
-  bmp->Canvas->FloodFill(0, 0, clWhite, fsSurface);
-  EXPECT_EQ(Picture(*bmp), before);
-}
-
-// --- clipping --------------------------------------------------------------
-
-TEST(CanvasClip, DrawingStaysInsideTheClipBox) {
-  auto bmp = Blank(20, 20);
-  TCanvas& c = *bmp->Canvas;
-  c.SetClipRect(TRect{5, 5, 15, 15});
-  EXPECT_EQ(c.ClipRect(), (TRect{5, 5, 15, 15}));
-  c.Brush->Color = clBlack;
-  c.Rectangle(0, 0, 20, 20);
-  c.Ellipse(0, 0, 20, 20);
-  c.FillRect(TRect{0, 0, 20, 20});
-  c.MoveTo(0, 2);
-  c.LineTo(20, 18);
-  EXPECT_EQ(c.Pixels(4, 4), clInvalid) << "outside the clip box";
-  c.ResetClipRect();
-  EXPECT_EQ(c.ClipRect(), (TRect{0, 0, 20, 20}));
-  EXPECT_EQ(InkBounds(*bmp), (TRect{5, 5, 15, 15}));
-  c.FillRect(TRect{0, 0, 20, 20});
-  EXPECT_EQ(Count(*bmp, clBlack), 400);
 }
 
 // Figures whose boxes reach the ends of the int range draw the part that

@@ -15,6 +15,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "shapes/shape.h"
+#include "support/material_text_lookups.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -77,7 +78,7 @@ TEST_F(BuiltInOnly, CommonMaterialsAreFoundAndReadBack) {
     const AnsiString text = GetMaterialText(name);
     ASSERT_FALSE(text.empty()) << platform::GbkToUtf8(name);
     TStringList kinds;
-    ValuesOfKey(text, "SC_Type", kinds);
+    testing_support::ValuesOfKey(text, "SC_Type", kinds);
     for (const AnsiString& kind : kinds) EXPECT_EQ(types.count(kind), 1u) << platform::GbkToUtf8(kind);
     // The persons are skeleton figures, which the character tests read
     // back; every other material is groups of shapes.
@@ -100,8 +101,8 @@ TEST_F(BuiltInOnly, HandShapes) {
   for (const AnsiString& name : names) {
     const AnsiString text = HandMaterialText(name);
     TStringList starts, ends;
-    ValuesOfKey(text, "U", starts);
-    ValuesOfKey(text, "UEnd", ends);
+    testing_support::ValuesOfKey(text, "U", starts);
+    testing_support::ValuesOfKey(text, "UEnd", ends);
     EXPECT_GE(starts.Count(), 2) << platform::GbkToUtf8(name);
     EXPECT_EQ(starts.Count(), ends.Count()) << platform::GbkToUtf8(name);
     EXPECT_NE(text.find("bl_skin=1"), AnsiString::npos);
@@ -120,7 +121,7 @@ TEST_F(BuiltInOnly, StandardBodiesAreSkeletonFigures) {
     EXPECT_EQ(TextToInt(ValueOfKeyInText("Body_Ori", body)), angle) << at;
     const AnsiString bones = UnescapeBreaks56(ValueOfKeyInText("KG", body));
     TStringList ends;
-    ValuesOfKey(bones, "p_idx2", ends);
+    testing_support::ValuesOfKey(bones, "p_idx2", ends);
     EXPECT_EQ(ends.Count(), 16) << at;
     std::set<int> joints;
     for (const AnsiString& e : ends) joints.insert(TextToInt(e));
@@ -133,7 +134,7 @@ TEST_F(BuiltInOnly, StandardBodiesAreSkeletonFigures) {
 TEST_F(BuiltInOnly, ExpressionsAndTracks) {
   const TStringList& smiles = BuiltInMaterialList(BuiltInMaterials::Smiles);
   TStringList names;
-  ValuesOfKey(smiles.Text(), "name", names);
+  testing_support::ValuesOfKey(smiles.Text(), "name", names);
   ASSERT_GE(names.Count(), 8);
   for (const AnsiString& name : names) {
     const TStringList frames(GetExpressionText(name));
@@ -141,7 +142,7 @@ TEST_F(BuiltInOnly, ExpressionsAndTracks) {
     for (const AnsiString& f : frames) EXPECT_EQ(f.rfind("face=", 0), 0u) << platform::GbkToUtf8(name);
   }
 
-  ValuesOfKey(BuiltInMaterialList(BuiltInMaterials::Tracks).Text(), "name", names);
+  testing_support::ValuesOfKey(BuiltInMaterialList(BuiltInMaterials::Tracks).Text(), "name", names);
   ASSERT_GE(names.Count(), 6);
   for (const AnsiString& name : names) {
     const TStringList frames(GetTrackText(name));
@@ -198,7 +199,8 @@ TEST_F(BuiltInOnly, PersonPartsCarryTheirKeysAndFitOneFace) {
     const AnsiString text = FindMaterialBlock(list, names[i]);
     SplitMaterialGroups(text, groups);
     if (category == "套装") {
-      EXPECT_EQ(text, SuitMaterialText(platform::Utf8ToGbk(name.substr(dash + 1)))) << name;
+      EXPECT_EQ(text, testing_support::SuitMaterialText(platform::Utf8ToGbk(name.substr(dash + 1))))
+          << name;
       continue;
     }
     ASSERT_EQ(groups.Count(), 1) << name;

@@ -272,8 +272,8 @@ TEST(LitFillFastPaths, PageSizedFillsGiveTheSameBytesOnOneThread) {
 // the light map reshaped and blended into the mask, then the outline filled
 // black on the page and the mask "or"-copied over it. Both are made here from
 // the same building blocks on a table of shapes: lights of every kind, shapes
-// cut by the page's sides, with drop shadows, textures, fades, a clip
-// rectangle, crossing outlines and borders.
+// cut by the page's sides, with drop shadows, textures, fades, crossing
+// outlines and borders.
 TColor ProloguePen(const TU& u) { return FloorToInt(u.PenWidth) > 0 ? u.PenColor : u.BrushColor; }
 
 void SetPen(TCanvas& c, TColor colour) {
@@ -371,7 +371,6 @@ struct LitCase {
   int fade = 0;  // light_landscape with light_landscape_bl = 1 when not 0
   int border_width = 0;
   bool smoothing = true;
-  bool clip = false;  // a clip rectangle on the page
 };
 
 const std::vector<TPointD> kStar = {{30, 0}, {40, 22}, {64, 24}, {46, 40}, {52, 64},
@@ -420,11 +419,6 @@ std::vector<LitCase> Cases() {
   LitCase darkened{"fade down", kHook, 20, 15, 1};
   darkened.fade = -4;
   cases.push_back(darkened);
-  for (int light : {21, 31, 5}) {
-    LitCase clipped{"clip light " + std::to_string(light), kStar, 20, 15, light};
-    clipped.clip = true;
-    cases.push_back(clipped);
-  }
   LitCase border{"thick border", kStar, 20, 15, 21};
   border.border_width = 4;
   cases.push_back(border);
@@ -464,10 +458,6 @@ TEST(LitFillComposition, OnePassDrawsWhatTheMaskAndOrCopyDraw) {
     TBitmap got, want;
     got.Assign(*page);
     want.Assign(*page);
-    if (c.clip) {
-      got.Canvas->SetClipRect({25, 20, 70, 60});
-      want.Canvas->SetClipRect({25, 20, 70, 60});
-    }
     u.DrawLitFill(got, relative);
     ComposedLitFill(u, want, relative);
     EXPECT_EQ(Words(got), Words(want)) << c.name;

@@ -42,6 +42,7 @@
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/message_box.h"
 #include "foundation/ui/qt_ui_services.h"
+#include "foundation/ui/yes_no_popup.h"
 #include "media/page_track.h"
 #include "media/phone_shares.h"
 #include "media/ui/share_windows.h"
@@ -835,7 +836,21 @@ TEST_F(VoiceMenuTest, PlaysSoundsAndMeasuresThePages) {
   Form().Doc.FrameRate = 12;
   QByteArray duration = "  Duration: 00:00:02.00, start: 0.000000, bitrate: 101 kb/s\n";
   probe.reply = [&](const CommandLine&) { return duration; };
+  // The length shows in the note popup above the cursor.
+  QString note;
+  QTimer closeNote;
+  QObject::connect(&closeNote, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* popup = qobject_cast<Tdlg_yesno*>(w); popup != nullptr && popup->isVisible()) {
+        note = popup->Label1->text();
+        EXPECT_FALSE(popup->SB_YES->isVisible());
+        popup->done(2);
+      }
+  });
+  closeNote.start(10);
   menu->I_Voice_Times->trigger();
+  closeNote.stop();
+  EXPECT_EQ(note, QStringLiteral("语音时间:2秒"));
   menu->I_Create_Pages->trigger();
   ASSERT_EQ(fake.messages.size(), 1u);
   EXPECT_EQ(fake.messages[0].text, "页面数够了"_gbk);

@@ -4,6 +4,7 @@
 // gauges; the block editor's debug window; and the tool band's TestMenu.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QApplication>
 
 #include <QContextMenuEvent>
@@ -155,7 +156,7 @@ TEST_F(DeveloperDialogsTest, TheCharacterLibrariesArePackedFromTheSystemFolders)
     ASSERT_NE(a, nullptr) << name;
     a->trigger();
   };
-  for (const char* folder : {"手", "标准人", "表情"})
+  for (const char* folder : {"手", "标准人", "表情", "运动轨迹线"})
     ASSERT_TRUE(platform::ForceDirectories(exe.Model("系统素材\\"_gbk + platform::Utf8ToGbk(folder))));
   ASSERT_TRUE(SaveTextFile(exe.Model("系统素材\\手\\material.txt"_gbk), "hands"));
   ASSERT_TRUE(SaveTextFile(exe.Model("系统素材\\标准人\\material.txt"_gbk), "persons"));
@@ -174,6 +175,16 @@ TEST_F(DeveloperDialogsTest, TheCharacterLibrariesArePackedFromTheSystemFolders)
   trigger("N175");
   EXPECT_EQ(UnpackTextFile(exe.Model("material_smile.wzp")), "name=笑\r\nface=Mouth:7;\r\n"_gbk);
   EXPECT_EQ(ui.messages.back().text, "OK");
+  // The motion index: each track after its name line, its own NAME lines left out.
+  ASSERT_TRUE(SaveTextFile(exe.Model("系统素材\\运动轨迹线\\走路.trk"_gbk), "NAME=old\r\ntrack=1,2"));
+  trigger("N4");
+  EXPECT_EQ(UnpackTextFile(exe.Model("material_track.wzp")), "name=走路\r\ntrack=1,2\r\n"_gbk);
+  EXPECT_EQ(ui.messages.back().text, "OK");
+  // An index that cannot be written says so.
+  ASSERT_TRUE(QFile::remove(platform::ModelToQPath(exe.Model("material_track.txt"))));
+  ASSERT_TRUE(platform::ForceDirectories(exe.Model("material_track.txt")));
+  trigger("N4");
+  EXPECT_EQ(ui.messages.back().text, "保存失败"_gbk);
   trigger("N186");
   ASSERT_EQ(view.openedFolders.size(), 1u);
   EXPECT_EQ(view.openedFolders[0], platform::JoinPath(form.ExeDir, "系统素材"_gbk));
