@@ -224,6 +224,9 @@ class TU {
   // was last made from: every save writes every outline, and few of them
   // change between two saves.
   void AppendPoText(AnsiString& out);
+  // Asks the cache for what the block writer reads beside the shape itself
+  // (the outline and its last text), ahead of the write.
+  void PrefetchWrittenParts() const;
   // The same blocks appended to a text (the writers of whole documents).
   void AppendBlock(AnsiString& out, double dx, double dy, std::string_view joint_list, bool grey,
                    const TBlockWriteContext& context = {});
