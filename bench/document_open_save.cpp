@@ -59,6 +59,7 @@ struct DocumentFile {
     }
     TDocument doc;
     doc.ExeDir = root;
+    doc.TempDir = TempDir();
     AnsiString text = "quhuazone=33\r\nHL\r\nPages=" + IntToText(pages) + "\r\n";
     for (int p = 0; p < pages; ++p) text += "P\r\n" + hlxk::bench::GeneratedPageBody(p) + "PEnd\r\n";
     text += "HLEnd\r\n\r\n";
@@ -72,6 +73,10 @@ struct DocumentFile {
     bytes = f.readAll();
     StorePictures(text);
   }
+
+  // The documents' own temporary folder (never made: no undo snapshot of
+  // another run is read by a save).
+  AnsiString TempDir() const { return root + "\\temp"; }
 
   // Every picture the text names, each once, into the side file beside it.
   void StorePictures(std::string_view text) const {
@@ -141,6 +146,7 @@ void PlainWrite(const DocumentFile& file) {
 std::unique_ptr<TDocument> OpenAllPages(const DocumentFile& file) {
   auto doc = std::make_unique<TDocument>();
   doc->ExeDir = file.root;
+  doc->TempDir = file.TempDir();
   doc->DocFileName = file.path;
   doc->OpenDocumentFile(false);
   doc->ParseAllPages();
