@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "shapes/coordinate_limit.h"
 #include "shapes/png_image.h"
+#include "shapes/pooled_blocks.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -55,6 +56,16 @@ TG::TG() {
 }
 
 TG::~TG() { Clear(); }
+
+namespace {
+TBlockPool& GroupBlocks() {
+  static TBlockPool& pool = TBlockPool::Make(sizeof(TG));
+  return pool;
+}
+}  // namespace
+
+void* TG::operator new(size_t size) { return GroupBlocks().Take(size); }
+void TG::operator delete(void* block, size_t size) { GroupBlocks().Give(block, size); }
 
 void TG::Clear() {
   FrameSequence.reset();

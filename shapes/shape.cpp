@@ -10,6 +10,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/saturating.h"
+#include "shapes/pooled_blocks.h"
 
 namespace hlxk {
 
@@ -106,6 +107,16 @@ TU::TU() : FontName("宋体"_gbk) {
 }
 
 TU::~TU() = default;
+
+namespace {
+TBlockPool& ShapeBlocks() {
+  static TBlockPool& pool = TBlockPool::Make(sizeof(TU));
+  return pool;
+}
+}  // namespace
+
+void* TU::operator new(size_t size) { return ShapeBlocks().Take(size); }
+void TU::operator delete(void* block, size_t size) { ShapeBlocks().Give(block, size); }
 
 const TShapeWork& TU::Work() const {
   static const TShapeWork kNone;

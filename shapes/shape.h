@@ -9,6 +9,7 @@
 // a removed shape is only marked deleted and is skipped everywhere after.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -151,6 +152,10 @@ class TU {
   ~TU();
   TU(const TU&) = delete;
   TU& operator=(const TU&) = delete;
+  // Shapes are made and dropped by the thousand with every document: their
+  // blocks come from a pool (shapes/pooled_blocks.h).
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
 
   // --- Kind and preset outlines --------------------------------------------
   // Sets Shape and the preset outline of the code; 99999 makes a random dot
