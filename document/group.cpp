@@ -57,15 +57,8 @@ TG::TG() {
 
 TG::~TG() { Clear(); }
 
-namespace {
-TBlockPool& GroupBlocks() {
-  static TBlockPool& pool = TBlockPool::Make(sizeof(TG));
-  return pool;
-}
-}  // namespace
-
-void* TG::operator new(size_t size) { return GroupBlocks().Take(size); }
-void TG::operator delete(void* block, size_t size) { GroupBlocks().Give(block, size); }
+void* TG::operator new(size_t size) { return PoolOf<TG>().Take(size); }
+void TG::operator delete(void* block, size_t size) { PoolOf<TG>().Give(block, size); }
 
 void TG::Clear() {
   FrameSequence.reset();

@@ -50,4 +50,12 @@ class TBlockPool {
   int index_;  // the pool's place in every thread's cache
 };
 
+// The pool of T's blocks, made on first use: T's operator new and delete
+// call Take and Give on it.
+template <class T>
+TBlockPool& PoolOf() {
+  static TBlockPool& pool = TBlockPool::Make(sizeof(T));
+  return pool;
+}
+
 }  // namespace hlxk

@@ -108,15 +108,8 @@ TU::TU() : FontName("宋体"_gbk) {
 
 TU::~TU() = default;
 
-namespace {
-TBlockPool& ShapeBlocks() {
-  static TBlockPool& pool = TBlockPool::Make(sizeof(TU));
-  return pool;
-}
-}  // namespace
-
-void* TU::operator new(size_t size) { return ShapeBlocks().Take(size); }
-void TU::operator delete(void* block, size_t size) { ShapeBlocks().Give(block, size); }
+void* TU::operator new(size_t size) { return PoolOf<TU>().Take(size); }
+void TU::operator delete(void* block, size_t size) { PoolOf<TU>().Give(block, size); }
 
 const TShapeWork& TU::Work() const {
   static const TShapeWork kNone;
