@@ -9,10 +9,13 @@
 // ratio to the plain read or write as the counter "x_plain"; the plain
 // write is followed by one fsync of its bytes (a save must survive a crash,
 // so its baseline does too), as the save lines' label says.  The saved
-// bytes are checked to be the file's own.
+// bytes are checked to be the file's own.  The pictures the pages name are
+// in the document's side file, so that an open is a sound one (no missing
+// picture to report).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <unistd.h>
 #include <algorithm>
@@ -27,9 +30,12 @@
 #include "bench/bench_support.h"
 #include "bench/generated_document.h"
 #include "document/document_file.h"
+#include "document/side_file_check.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "shapes/picture_store.h"
+#include "shapes/png_image.h"
 
 namespace {
 
@@ -53,6 +59,7 @@ struct DocumentFile {
     }
     TDocument doc;
     doc.ExeDir = root;
+    doc.TempDir = TempDir();
     AnsiString text = "quhuazone=33\r\nHL\r\nPages=" + IntToText(pages) + "\r\n";
     for (int p = 0; p < pages; ++p) text += "P\r\n" + hlxk::bench::GeneratedPageBody(p) + "PEnd\r\n";
     text += "HLEnd\r\n\r\n";
@@ -64,6 +71,26 @@ struct DocumentFile {
     QFile f(hlxk::platform::ModelToQPath(path));
     f.open(QIODevice::ReadOnly);
     bytes = f.readAll();
+    StorePictures(text);
+  }
+
+  // The documents' own temporary folder (never made: no undo snapshot of
+  // another run is read by a save).
+  AnsiString TempDir() const { return root + "\\temp"; }
+
+  // Every picture the text names, each once, into the side file beside it.
+  void StorePictures(std::string_view text) const {
+    std::vector<AnsiString> names;
+    hlxk::AddPictureNames(text, names);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    QImage image(32, 24, QImage::Format_RGB32);
+    image.fill(qRgb(200, 120, 40));
+    hlxk::TPngImage picture;
+    picture.SetImage(image);
+    QFile side(hlxk::platform::ModelToQPath(hlxk::platform::ChangeFileExt(path, ".hlt")));
+    side.open(QIODevice::ReadWrite | QIODevice::Truncate);
+    for (const AnsiString& name : names) hlxk::PictureStoreAddPng(&side, name, picture);
   }
 };
 
@@ -119,6 +146,7 @@ void PlainWrite(const DocumentFile& file) {
 std::unique_ptr<TDocument> OpenAllPages(const DocumentFile& file) {
   auto doc = std::make_unique<TDocument>();
   doc->ExeDir = file.root;
+  doc->TempDir = file.TempDir();
   doc->DocFileName = file.path;
   doc->OpenDocumentFile(false);
   doc->ParseAllPages();

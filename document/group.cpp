@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "shapes/coordinate_limit.h"
 #include "shapes/png_image.h"
+#include "shapes/pooled_blocks.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -55,6 +56,9 @@ TG::TG() {
 }
 
 TG::~TG() { Clear(); }
+
+void* TG::operator new(size_t size) { return PoolOf<TG>().Take(size); }
+void TG::operator delete(void* block, size_t size) { PoolOf<TG>().Give(block, size); }
 
 void TG::Clear() {
   FrameSequence.reset();

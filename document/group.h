@@ -92,6 +92,10 @@ class TG {
   ~TG();
   TG(const TG&) = delete;
   TG& operator=(const TG&) = delete;
+  // Groups are made and dropped by the thousand with every document: their
+  // blocks come from a pool (shapes/pooled_blocks.h).
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
 
   // --- Creation, clearing ----------------------------------------------------
   // Frees the media objects and every shape, empties DesignLines, clears the

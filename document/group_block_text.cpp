@@ -14,6 +14,7 @@
 #include "foundation/key_table.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "shapes/cache_prefetch.h"
 #include "shapes/coordinate_limit.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
@@ -197,12 +198,18 @@ AnsiString TG::WriteKeys(bool grey, bool with_sc_file, std::string_view joint_li
 void TG::AppendKeys(AnsiString& out, bool grey, bool with_sc_file, std::string_view joint_list,
                     const TBlockWriteContext& context) {
   if (Deleted || FirstLiveUnit() < 0) return;
+  // The writer reads most of a shape and its outline, seldom in the cache
+  // by now: the shape two ahead and the outline of the next are fetched
+  // while this one is written.
+  for (int i = 0; i < UnitCount && i < 2; ++i) PrefetchObject(Unit(i));
   for (int i = 0; i < UnitCount; ++i) {
+    if (i + 2 < UnitCount) PrefetchObject(Unit(i + 2));
+    if (i + 1 < UnitCount) Unit(i + 1)->PrefetchWrittenParts();
     TU* u = Unit(i);
     if (!u->deleted) u->AppendBlockFiltered(out, joint_list, grey, context);
   }
   KeyLineWriter w(out);
-  Key::WriteAll(kGroupKeys, *this, {with_sc_file, context}, w);
+  Key::WriteAllUnrolled<kGroupKeys>(*this, {with_sc_file, context}, w);
 }
 
 // --- Reader ----------------------------------------------------------------------------

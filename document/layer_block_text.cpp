@@ -6,6 +6,7 @@
 #include "foundation/key_table.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "shapes/cache_prefetch.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -54,6 +55,9 @@ void TL::AppendText(AnsiString& out, std::string_view extra, const TBlockWriteCo
   KeyLineWriter w(out);
   Key::WriteAll(kLayerKeys, *this, {}, w);
   for (int i = 0; i < GroupCount; ++i) {
+    // The next group is fetched while this one is written (its shapes are
+    // fetched by its own writer).
+    if (i + 1 < GroupCount) PrefetchObject(Group(i + 1));
     TG& g = *Group(i);
     if (!g.Deleted) g.AppendText(out, true, GroupPartList(i), context);
   }

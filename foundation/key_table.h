@@ -21,6 +21,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/key_line_writer.h"
@@ -152,6 +153,27 @@ struct TStoredKey {
     for (const TStoredKey& key : keys) {
       if (only_part >= 0 && key.part != only_part) continue;
       if (key.Writes(object, ctx)) key.write(key, object, ctx, w);
+    }
+  }
+  // The same walk of the whole table, for a table fixed at compile time,
+  // unrolled there: each entry's condition and writer are called directly
+  // (so the compiler can inline them), and entries that never write cost
+  // nothing.  The writers of blocks written many times per document
+  // (shapes, groups) use it.
+  template <const auto& kKeys>
+  static void WriteAllUnrolled(W& object, const Ctx& ctx, KeyLineWriter& w) {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      (WriteEntry<kKeys, I>(object, ctx, w), ...);
+    }(std::make_index_sequence<std::size(kKeys)>{});
+  }
+  template <const auto& kKeys, size_t I>
+  static void WriteEntry(W& object, const Ctx& ctx, KeyLineWriter& w) {
+    constexpr TStoredKey key = kKeys[I];
+    if constexpr (key.write != nullptr) {
+      if constexpr (key.when != nullptr) {
+        if (!key.when(object, ctx)) return;
+      }
+      key.write(kKeys[I], object, ctx, w);
     }
   }
   // The names of a table in its order.

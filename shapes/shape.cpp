@@ -10,6 +10,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/saturating.h"
+#include "shapes/pooled_blocks.h"
 
 namespace hlxk {
 
@@ -106,6 +107,9 @@ TU::TU() : FontName("宋体"_gbk) {
 }
 
 TU::~TU() = default;
+
+void* TU::operator new(size_t size) { return PoolOf<TU>().Take(size); }
+void TU::operator delete(void* block, size_t size) { PoolOf<TU>().Give(block, size); }
 
 const TShapeWork& TU::Work() const {
   static const TShapeWork kNone;

@@ -9,6 +9,7 @@
 // a removed shape is only marked deleted and is skipped everywhere after.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -151,6 +152,10 @@ class TU {
   ~TU();
   TU(const TU&) = delete;
   TU& operator=(const TU&) = delete;
+  // Shapes are made and dropped by the thousand with every document: their
+  // blocks come from a pool (shapes/pooled_blocks.h).
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
 
   // --- Kind and preset outlines --------------------------------------------
   // Sets Shape and the preset outline of the code; 99999 makes a random dot
@@ -224,6 +229,9 @@ class TU {
   // was last made from: every save writes every outline, and few of them
   // change between two saves.
   void AppendPoText(AnsiString& out);
+  // Asks the cache for what the block writer reads beside the shape itself
+  // (the outline and its last text), ahead of the write.
+  void PrefetchWrittenParts() const;
   // The same blocks appended to a text (the writers of whole documents).
   void AppendBlock(AnsiString& out, double dx, double dy, std::string_view joint_list, bool grey,
                    const TBlockWriteContext& context = {});

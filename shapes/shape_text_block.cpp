@@ -7,6 +7,7 @@
 #include "foundation/key_line_writer.h"
 #include "foundation/key_table.h"
 #include "foundation/text_helpers.h"
+#include "shapes/cache_prefetch.h"
 #include "shapes/coordinate_limit.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
@@ -298,7 +299,7 @@ void TU::AppendBlock(AnsiString& out, double dx, double dy, std::string_view joi
                      const TBlockWriteContext& context) {
   if (!WrittenInBlock()) return;
   KeyLineWriter w(out);
-  Key::WriteAll(kShapeKeys, *this, {dx, dy, joint_list, grey, context}, w);
+  Key::WriteAllUnrolled<kShapeKeys>(*this, {dx, dy, joint_list, grey, context}, w);
 }
 
 void TU::AppendPoText(AnsiString& out) {
@@ -318,6 +319,14 @@ void TU::AppendPoText(AnsiString& out) {
     return;
   }
   out += w.text;
+}
+
+void TU::PrefetchWrittenParts() const {
+  PrefetchBytes(Po.data(), Po.size() * sizeof(TPointD));
+  if (const TWrittenOutline* w = written_outline.get()) {
+    PrefetchBytes(w->points.data(), w->points.size() * sizeof(TPointD));
+    PrefetchBytes(w->text.data(), w->text.size());
+  }
 }
 
 AnsiString TU::WriteBlock(double dx, double dy, std::string_view joint_list, bool grey,

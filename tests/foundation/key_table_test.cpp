@@ -90,6 +90,22 @@ TEST(StoredKeys, TheWriterWalksTheTableInOrderByEachRule) {
   EXPECT_EQ(out, "on=1\r\n");
 }
 
+TEST(StoredKeys, TheUnrolledWriterWritesWhatTheWalkWrites) {
+  // Every rule on and off: defaults, set values, a condition that holds
+  // and one that does not.
+  const std::pair<Thing, Ctx> cases[] = {
+      {{}, {}}, {{}, {true}}, {{3, 5, 1.5, true, "a", {}}, {true}}, {{3, 5, 1.5, true, "a", {}}, {false}},
+      {{0, 2, -0.25, false, "", {}}, {true}}};
+  for (const auto& [thing, ctx] : cases) {
+    Thing t = thing;
+    AnsiString walked, unrolled;
+    KeyLineWriter w1(walked), w2(unrolled);
+    Key::WriteAll(kThingKeys, t, ctx, w1);
+    Key::WriteAllUnrolled<kThingKeys>(t, ctx, w2);
+    EXPECT_EQ(unrolled, walked);
+  }
+}
+
 TEST(StoredKeys, TheReaderConvertsByTheMembersKind) {
   Thing t;
   for (auto [key, value] : {std::pair<std::string_view, std::string_view>{"COUNT", "7"}, {"Per", "x"},
