@@ -50,7 +50,6 @@ bool TMainSettings::ApplySettingsLine(std::string_view line) {
     FfmpegTool().ffmpegVer = value;
   } else if (is("bl_upexe")) bl_upexe = IsTrueText(value);
   else if (is(kFfmpegPathKey)) FfmpegTool().ffmpegPath = value;
-  else if (is(kFfprobePathKey)) FfmpegTool().ffprobePath = value;
   else if (is(kWindowGeometryKey)) WindowGeometry = value;
   else if (is(kUserIdKey)) UserId = value;
   else if (is(kUserNameKey)) UserName = value;
@@ -108,7 +107,6 @@ TStringList TMainSettings::SettingsLines() const {
 
   const FfmpegToolSettings& tool = FfmpegTool();
   if (!tool.ffmpegPath.empty()) l.Add(AnsiString(kFfmpegPathKey) + "=" + tool.ffmpegPath);
-  if (!tool.ffprobePath.empty()) l.Add(AnsiString(kFfprobePathKey) + "=" + tool.ffprobePath);
   if (!UserId.empty()) l.Add(AnsiString(kUserIdKey) + "=" + UserId);
   if (!UserName.empty()) l.Add(AnsiString(kUserNameKey) + "=" + UserName);
   if (!WindowGeometry.empty()) l.Add(AnsiString(kWindowGeometryKey) + "=" + WindowGeometry);

@@ -26,7 +26,6 @@
 //   bl_upexe            bl_upexe          default false (written as 1 only)
 // Keys this program adds after those, each written only when set:
 //   ffmpeg_path         FfmpegTool().ffmpegPath   a configured ffmpeg program
-//   ffprobe_path        FfmpegTool().ffprobePath  a configured ffprobe program
 //                       (model paths; empty: the program folder, then PATH)
 //   user_id, user_name  UserId, UserName          the user's id on the web service,
 //                       which its requests carry, and the name shown
@@ -55,7 +54,6 @@ namespace hlxk {
 
 inline constexpr std::string_view kSettingsFileName = "hlxk.ini";
 inline constexpr std::string_view kFfmpegPathKey = "ffmpeg_path";
-inline constexpr std::string_view kFfprobePathKey = "ffprobe_path";
 inline constexpr std::string_view kWindowGeometryKey = "window_geometry";
 inline constexpr std::string_view kUserIdKey = "user_id";
 inline constexpr std::string_view kUserNameKey = "user_name";

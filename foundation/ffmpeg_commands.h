@@ -40,10 +40,9 @@ struct FfmpegToolSettings {
   // Word size ("64" or "32") of the ffmpeg fetched into the program folder;
   // the settings key "ffmpeg_ver", "64" before any settings are read.
   AnsiString ffmpegVer = "64";
-  // A configured ffmpeg / ffprobe program (model path); empty: look in the
-  // working folder, then on PATH.
+  // A configured ffmpeg program (model path); empty: look in the working
+  // folder, then on PATH.
   AnsiString ffmpegPath;
-  AnsiString ffprobePath;
 };
 FfmpegToolSettings& FfmpegTool();
 

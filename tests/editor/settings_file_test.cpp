@@ -305,14 +305,13 @@ TEST_F(SettingsFileTest, ServiceAndToolKeysAreReadAndWrittenBack) {
   const std::string digest(64, 'a');
   const std::string digestLine = "SHA256_ffmpeg.wzp=" + digest;
   WriteFile({"teach_code=c1", "Download_URL=http://127.0.0.1:8080", "download_max_mb=5",
-             digestLine.c_str(), "ffmpeg_path=C:\\tools\\ffmpeg", "FFPROBE_PATH=\\usr\\bin\\ffprobe"});
+             digestLine.c_str(), "ffmpeg_path=C:\\tools\\ffmpeg"});
   TMainSettings s;
   s.ReadSettings();
   EXPECT_EQ(DownloadServiceBase(), "http://127.0.0.1:8080");
   EXPECT_EQ(MaxDownloadBytes(), 5LL * 1024 * 1024);
   EXPECT_EQ(PackageDigest("ffmpeg.wzp"), digest);
   EXPECT_EQ(FfmpegTool().ffmpegPath, "C:\\tools\\ffmpeg");
-  EXPECT_EQ(FfmpegTool().ffprobePath, "\\usr\\bin\\ffprobe");
 
   ASSERT_TRUE(s.WriteSettings());
   ResetServiceSettings();
@@ -323,13 +322,11 @@ TEST_F(SettingsFileTest, ServiceAndToolKeysAreReadAndWrittenBack) {
   EXPECT_EQ(MaxDownloadBytes(), 5LL * 1024 * 1024);
   EXPECT_EQ(PackageDigest("ffmpeg.wzp"), digest);
   EXPECT_EQ(FfmpegTool().ffmpegPath, "C:\\tools\\ffmpeg");
-  EXPECT_EQ(FfmpegTool().ffprobePath, "\\usr\\bin\\ffprobe");
 
   // Unset tool paths write no line.
   FfmpegTool() = FfmpegToolSettings{};
   for (const AnsiString& l : r.SettingsLines()) {
     EXPECT_NE(l.rfind("ffmpeg_path=", 0), 0u);
-    EXPECT_NE(l.rfind("ffprobe_path=", 0), 0u);
   }
 }
 
