@@ -345,6 +345,12 @@ class TForm1 : public TDocumentHost,
   // "14" and "18"; other styles stay); a skirt page gets its positioning
   // block.
   void I_suit_AsClick();
+  // The caption 作为裙子 shows under for the current page's suit style
+  // ("10" 作为裤头, "30" 作为裙子, "100" 作为短衣, "0" 作为长衣, "18" 作为左脚,
+  // "14" 作为右脚; another style below 1000 keeps 作为裙子), or 作为裙子 on a
+  // page without one while some page of the document has one; empty: the
+  // item is hidden (also without a current page).
+  AnsiString SuitItemCaption();
   // 脱下套装 (P9, replace_unit_Menu): the clothes of the selected person
   // (joints 0, 6, 7, 8, 10, 16, 17, 18, an empty line for a bone without
   // clothes) written as a suit material file, then opened when asked; the

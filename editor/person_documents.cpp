@@ -11,6 +11,7 @@
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
+#include "platform/gbk.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 
@@ -159,6 +160,21 @@ void TForm1::I_suit_AsClick() {
   Doc.DocModified = true;
   RenderPage();
   RefreshPageList();
+}
+
+AnsiString TForm1::SuitItemCaption() {
+  static constexpr std::pair<const char*, const char*> kCaptions[] = {
+      {"10", "作为裤头(&I)"}, {"30", "作为裙子(&I)"}, {"100", "作为短衣(&I)"},
+      {"0", "作为长衣(&I)"},  {"18", "作为左脚(&I)"}, {"14", "作为右脚(&I)"}};
+  const AnsiString skirt = "作为裙子(&I)"_gbk;
+  TP* page = CurrentPage();
+  if (page == nullptr) return {};
+  page->ParseRawText();
+  const AnsiString& style = page->suitStyle;
+  if (style.empty()) return Doc.HasSuitPages() ? skirt : AnsiString();
+  for (const auto& [from, caption] : kCaptions)
+    if (style == from) return platform::Utf8ToGbk(caption);
+  return TextToInt(style) < 1000 ? skirt : AnsiString();
 }
 
 AnsiString TForm1::P9Click() {

@@ -84,10 +84,15 @@ void InstallListMenus(TForm1& form, QWidget* pageList, QWidget* layerList) {
   QAction* expanded = pages->findChild<QAction*>(QStringLiteral("N_Bmp_Expend"));
   folded->setCheckable(true);
   expanded->setCheckable(true);
-  QObject::connect(pages, &QMenu::aboutToShow, pages, [f, folded, expanded] {
+  QAction* suit = pages->findChild<QAction*>(QStringLiteral("I_suit_As"));
+  QObject::connect(pages, &QMenu::aboutToShow, pages, [f, folded, expanded, suit] {
     const TForm1::TPagePopupState state = f->PagePopupPopup();
     folded->setChecked(state.folded);
     expanded->setChecked(!state.folded);
+    // The suit item shows only on suit documents, named for the page's style.
+    const AnsiString caption = f->SuitItemCaption();
+    suit->setVisible(!caption.empty());
+    if (!caption.empty()) suit->setText(platform::GbkToQString(caption));
   });
   // The items that need a page before or after the current one, pages
   // held or a voice point to go to are greyed without them.

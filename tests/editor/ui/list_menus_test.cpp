@@ -57,6 +57,31 @@ TEST_F(ListMenusTest, ThePageListMenuCopiesThePage) {
   EXPECT_EQ(window->Form().Doc.CurPage, 1) << "the copy is current";
 }
 
+// The suit item shows only on suit documents, named for the page's style.
+TEST_F(ListMenusTest, TheSuitItemFollowsThePagesSuitStyle) {
+  QMenu* pages = Menu("PagePopup");
+  QAction* suit = Item(pages, "I_suit_As");
+  TForm1& f = window->Form();
+  const auto shown = [&] {
+    RightClick("PaperList");
+    pages->hide();
+    return suit->isVisible() ? suit->text() : QString();
+  };
+  EXPECT_EQ(shown(), QString()) << "no page has a suit style";
+  Item(pages, "A5")->trigger();  // a second page, current
+  ASSERT_EQ(f.Doc.PageCount, 2);
+  struct Case { const char* style; const char* caption; };
+  for (const Case& c : {Case{"10", "作为裤头(&I)"}, Case{"30", "作为裙子(&I)"}, Case{"100", "作为短衣(&I)"},
+                        Case{"0", "作为长衣(&I)"}, Case{"18", "作为左脚(&I)"}, Case{"14", "作为右脚(&I)"},
+                        Case{"250", "作为裙子(&I)"}, Case{"1000", ""}}) {
+    f.CurrentPage()->suitStyle = c.style;
+    EXPECT_EQ(shown(), QString::fromUtf8(c.caption)) << c.style;
+  }
+  f.CurrentPage()->suitStyle = "10";
+  f.Doc.CurPage = 0;  // no style here, a suit page elsewhere
+  EXPECT_EQ(shown(), QString::fromUtf8("作为裙子(&I)"));
+}
+
 TEST_F(ListMenusTest, TheLayerListMenuShowsAndTogglesTheLayerFlags) {
   QMenu* layers = Menu("LayerPopup");
   ASSERT_NE(layers, nullptr);
