@@ -498,7 +498,6 @@ class TU {
   void LightenSelectedPart(int percent);
   void DarkenAllParts(int percent);
   void LightenAllParts(int percent);
-  int SelectedPartColour();
   // A figure's parts, any other shape its own brush.
   void DarkenFill(int percent);
   void LightenFill(int percent);

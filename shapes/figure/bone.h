@@ -394,8 +394,6 @@ class TKG {
   void DarkenCurrent(int percent);
   void LightenAll(int percent);
   void DarkenAll(int percent);
-  // The current part's fill colour; white without a current part.
-  int CurrentBrushColor() const;
   // No parts, or the first part has no fill.
   bool FirstPartBrushClear() const;
   // Every part's selected point and the current part cleared.

@@ -181,11 +181,6 @@ void TKG::DarkenAll(int percent) {
   for (auto& part : parts) part->BrushColor = ColorDarkerBy(part->BrushColor, percent);
 }
 
-int TKG::CurrentBrushColor() const {
-  const TKU* part = CurrentPart();
-  return part != nullptr ? part->BrushColor : 16777215;
-}
-
 bool TKG::FirstPartBrushClear() const { return parts.empty() || parts.front()->BrushClear; }
 
 void TKG::ClearSelection() {

@@ -220,13 +220,11 @@ void TU::FigureEdgeMarkAt(int x, int y, TEdgeMarker& marker) {
 }
 
 void TU::FigureLineStep(int step) {
-  if (TKU* part = CurrentPart(*this))
-    part->PenWidth = std::max(0, FloorToInt(part->PenWidth) + step);
+  if (TKG* bone = CurrentBone(*this)) bone->AddPenWidth(step);
 }
 
 void TU::FigureApplyLineWidth() {
-  for (auto& bone : bones)
-    for (auto& part : bone->parts) part->PenWidth = PenWidth;
+  for (auto& bone : bones) bone->SetPenWidth(PenWidth);
 }
 
 }  // namespace hlxk

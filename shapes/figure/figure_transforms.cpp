@@ -33,11 +33,10 @@ const TKG* BoneEnding(const TU& u, int joint) {
 void MirrorParts(TU& u, double k, bool across) {
   for (size_t i = 0; i < u.bones.size(); ++i) {
     TKG& bone = *u.bones[i];
-    for (auto& part : bone.parts) {
-      if (across) part->MirrorX(k);
-      else part->MirrorY(k);
-      part->RefreshArcs();
-    }
+    if (across)
+      bone.MirrorPartsX(k);
+    else
+      bone.MirrorPartsY(k);
     if (!HasJoint(u, bone.p_idx1)) continue;
     const TPointD start = u.BoneStartPoint(static_cast<int>(i));
     if (across) bone.anchor_x = start.x;
@@ -93,8 +92,7 @@ bool TU::FlipFigurePartsVertically(double k) {
 }
 
 void TU::RebaseAllParts() {
-  for (auto& bone : bones)
-    for (auto& part : bone->parts) part->Normalize();
+  for (auto& bone : bones) bone->NormalizeParts();
 }
 
 void TU::MoveSelectedParts(double dx, double dy) {

@@ -82,9 +82,7 @@ void TU::ReplaceBonePartsFitted(int joint, std::string_view text) {
   const TPointD a = Joint(*this, bone->p_idx1), b = Joint(*this, bone->p_idx2);
   const double k = std::hypot(b.x - a.x, b.y - a.y) / length;
   // The parts and their locate points grow alike.
-  bone->ScaleAllParts(k, k);
-  bone->locate1 = {bone->locate1.x * k, bone->locate1.y * k};
-  bone->locate2 = {bone->locate2.x * k, bone->locate2.y * k};
+  bone->ScaleWithLocate(k);
   bone->CommitPartOffsets();
   CommitAndMoveCentre(*bone, RectCentre(old_box), bone->PlacedBounds(false));
 }
@@ -227,8 +225,7 @@ AnsiString TU::BoneExportText(int joint) {
 }
 
 AnsiString TU::BoneExportTextRebased(int joint) {
-  for (auto& bone : bones)
-    for (auto& part : bone->parts) part->Normalize();
+  RebaseAllParts();
   AnsiString text = BoneExportText(joint);
   CommitAllPartOffsets();
   return text;

@@ -47,17 +47,16 @@ TEST(BonePartEditing, ScalingTheSelectionInPlace) {
 
 TEST(BonePartEditing, PenWidthsAndColours) {
   auto bone = BoneWithParts(SquarePart(0, 0, 10, nullptr, "PenWidth=2.7\r\nBrushColor=100\r\n") + SquarePart(0, 0, 5));
-  EXPECT_EQ(bone->CurrentBrushColor(), 16777215);
   bone->current_part = 0;
   bone->AddPenWidth(1);
   EXPECT_EQ(bone->parts[0]->PenWidth, 3);
   bone->AddPenWidth(-5);
   EXPECT_EQ(bone->parts[0]->PenWidth, 0);
-  EXPECT_EQ(bone->CurrentBrushColor(), 100);
   bone->SetPenWidth(4);
   EXPECT_EQ(bone->parts[1]->PenWidth, 4);
   bone->DarkenCurrent(50);
-  EXPECT_NE(bone->parts[0]->BrushColor, 100);
+  EXPECT_EQ(bone->parts[0]->BrushColor, 50) << "red 100 loses half";
+  EXPECT_EQ(bone->parts[1]->BrushColor, BoneWithParts(SquarePart(0, 0, 5))->parts[0]->BrushColor);
   EXPECT_FALSE(bone->FirstPartBrushClear());
   EXPECT_TRUE(BoneWithParts({})->FirstPartBrushClear());
 }
