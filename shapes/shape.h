@@ -188,7 +188,6 @@ class TU {
   TPoint CentreInt() const;
   int BaseLeftInt() const;
   int BaseTopInt() const;
-  int SelectState() const { return select; }
   // Drawing outline = Po rounded down.
   void RoundPoints();
   // Drawing outline = absolute points 0..n made relative to the box.
@@ -313,8 +312,6 @@ class TU {
   AnsiString ExpressionText() const;
   // The head bone's parts turned aside by ori_h and tilted by ori_v, once.
   void TurnFace(int joint, int ori_h, int ori_v);
-  // One press of the body-turn button; the pose line afterwards.
-  AnsiString TurnBodyLeft();
   // The head buttons: horizontal step 100 (-100) tilts the head 5 degrees
   // one way (the other), wrapping past 30 degrees; +-1 steps the face turn,
   // the vertical step the nod; the face is then turned by them.
@@ -333,7 +330,6 @@ class TU {
   // The joints before the first TAB, the keyed fields after it.
   void SetJointsFromPoseText(std::string_view text);
   int ReadOrientList(std::string_view text);
-  AnsiString OrientListText() const { return MarkedHandFootJoints(); }
   bool IsOrientJoint(int joint) const;
   void SetBoneOrientFlags();
   AnsiString BoneOrderText(std::string_view joint_list) const { return BoneEndJointList(joint_list); }
@@ -396,9 +392,6 @@ class TU {
   int BoneOutlinePointCount() const;
   // --- Figure editing: pointer and keys (shapes/figure/figure_editing_pointer.cpp) -
   int HitBonePartWithMargin(int bone, int x, int y, int margin);
-  // The bone ending at the joint refits its parts from their design frame;
-  // a hand holding a material takes it again at angle 0.
-  void RefitBoneAtJoint(int joint) { FigureJointMoved(joint); }
   // --- Figure part commands (shapes/figure/figure_part_commands.cpp) -------------
   // The add commands read their values after the argument's first ",".
   void AddLinePart(std::string_view text);
@@ -586,8 +579,6 @@ class TU {
   void DrawTouchRegion(TCanvas& canvas, const TmyPo& points) {
     DrawFrameOutline(canvas, points, static_cast<int>(points.size()));
   }
-  void FlattenArcs() { LeaveArcMode(); }
-  void RestoreArcs() { EnterArcMode(); }
 
   // Figure drawing (kinds 2222, 2777; the figure code,
   // shapes/figure/figure_drawing.cpp).
@@ -976,7 +967,6 @@ class TU {
 
   // Dot shapes carry one stamp size per point.
   bool IsDotSizedShape() const;
-  AnsiString DotSizeText() const { return WriteDotSizes(); }
   // Path stamps written out as shape groups, one per arc point.
   AnsiString StampPathsAtArcPoints();
   // Scales the pieces by the dot size of point i and gives the offset that
@@ -1184,12 +1174,6 @@ class TU {
   // Distance in whole pixels between joints 0 and 9 of a skeleton figure;
   // 0 for other shapes and figures with fewer than ten joints.
   double SpineLength() const;
-  // Distance hint between two vertices and the Shift/Ctrl cut of the
-  // vertices between them, under the names point editing uses.
-  bool ShowPointDistance(int i, int j) const { return ShowVertexDistance(i, j); }
-  bool DeletePointsBetween(int previous, int picked, TShiftState shift) {
-    return CutBetweenVertices(previous, picked, shift);
-  }
   // Style command line1_to_area_line: an area (Shape 0) out of arc mode
   // whose outline runs along the line and back 4 px lower right, a closed
   // band; lines of two points only change kind.  Always false.

@@ -352,7 +352,6 @@ class TKG {
   // The current part's family (by name) or the unnamed part alone scaled
   // by f in place; all parts about the bone's centre without one.
   void ScaleSelection(bool selection_wanted, double f);
-  void ScaleSelectionBy(double f) { ScaleSelection(true, f); }
   // All parts and the locate points scaled about the frame origin.
   void ScaleWithLocate(double f);
   // Every point of every part: x := a - x (y := a - y); across the

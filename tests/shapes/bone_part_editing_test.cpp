@@ -34,7 +34,7 @@ TEST(BonePartEditing, ScalingTheSelectionInPlace) {
   auto two = BoneWithParts(SquarePart(0, 0, 10, "Eye_L") + SquarePart(0, 0, 10, "Eye_L") + SquarePart(20, 0, 10, "Eye_L_B") +
                     SquarePart(40, 0, 10));
   two->current_part = 0;
-  two->ScaleSelectionBy(2);
+  two->ScaleSelection(true, 2);
   EXPECT_EQ(Width(*two->parts[2]), 20);
   EXPECT_EQ(Width(*two->parts[3]), 10);
   // No current part: every part, about the bone's centre.

@@ -377,10 +377,10 @@ TEST(DotSizes, KindsTextAndReading) {
     u.Shape = kind;
     EXPECT_FALSE(u.IsDotSizedShape()) << kind;
   }
-  EXPECT_EQ(u.DotSizeText(), "");
+  EXPECT_EQ(u.WriteDotSizes(), "");
   u.ReadDotSizes("3,4.5,word,");
   EXPECT_EQ(u.Dot_Size, (std::vector<double>{3, 4.5, 0}));
-  EXPECT_EQ(u.DotSizeText(), "Dot_Size=3,4.5,0,");
+  EXPECT_EQ(u.WriteDotSizes(), "Dot_Size=3,4.5,0,");
   u.ReadDotSizes("3,4");
   EXPECT_EQ(u.Dot_Size, (std::vector<double>{3}));
 

@@ -244,7 +244,7 @@ TEST(ShapeRecord, IntegerAccessorsRoundDown) {
   u.base_height = -5;
   EXPECT_EQ(u.BaseHalfSize(), (TPoint{4, -2}));
   u.select = 2;
-  EXPECT_EQ(u.SelectState(), 2);
+  EXPECT_EQ(u.select, 2);
 }
 
 TEST(ShapeRecord, CentreDistance) {
