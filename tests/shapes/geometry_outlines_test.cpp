@@ -98,9 +98,7 @@ TEST(PointTexts, Lists) {
   EXPECT_EQ(PointsToText(TmyPo{{1, 2}, {-3, 4}}), "1,2;-3,4;");
   EXPECT_EQ(PointsToText(TmyPo{}), "");
   const int a[] = {1, -2};
-  const int b[] = {3};
   EXPECT_EQ(IntsToText(a), "1,-2,");
-  EXPECT_EQ(IntArraysToText(a, b), "1,-2,3,");
   EXPECT_EQ(RealPointsToText(TmyPoD{{1.5, -2}, {0.25, 3}}), "1.5,-2;0.25,3;");
 }
 

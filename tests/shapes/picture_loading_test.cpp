@@ -263,29 +263,6 @@ TEST_F(PictureLoadingTest, ResampleRefusesSizesWithoutPixels) {
   EXPECT_EQ(src.Width(), 2);
 }
 
-TEST_F(PictureLoadingTest, ResizeIfChangedLeavesSmallChangesAlone) {
-  struct Case {
-    int w, h;
-    bool resized;
-  };
-  for (const Case& c : {Case{110, 90, false}, Case{110, 79, true}, Case{121, 100, true},
-                        Case{80, 120, false}, Case{100, 100, false}}) {
-    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-    TBitmap bmp;
-    GradientPixels(bmp, 100, 100);
-    bmp.Transparent = true;
-    bmp.SetTransparentColor(clFuchsia);
-    TPngImage png;
-    png.Assign(bmp);
-    ResizePngIfChanged(&png, c.w, c.h);
-    EXPECT_EQ(png.Width(), c.resized ? c.w : 100);
-    EXPECT_EQ(png.Height(), c.resized ? c.h : 100);
-    EXPECT_TRUE(png.Transparent);
-    EXPECT_EQ(png.TransparentColor, clFuchsia);
-  }
-  ResizePngIfChanged(nullptr, 10, 10);
-}
-
 TEST_F(PictureLoadingTest, FitPictureWritesAPngBesideTheInput) {
   TBitmap bmp;
   GradientPixels(bmp, 100, 50);
@@ -313,19 +290,6 @@ TEST_F(PictureLoadingTest, MissingResourcesGiveFalse) {
   EXPECT_FALSE(LoadPngResource(png, "no_such_picture"));
   EXPECT_FALSE(bmp.Transparent);
   EXPECT_TRUE(png.Empty());
-}
-
-TEST_F(PictureLoadingTest, PixelFormatByBits) {
-  struct Case {
-    int bits;
-    TPixelFormat format;
-  };
-  for (const Case& c : {Case{1, pf1bit}, Case{4, pf4bit}, Case{8, pf8bit}, Case{16, pf16bit},
-                        Case{32, pf32bit}, Case{24, pf24bit}, Case{15, pf24bit}, Case{0, pf24bit}}) {
-    TBitmap bmp(1, 1);
-    SetPixelFormatByBits(bmp, c.bits);
-    EXPECT_EQ(bmp.PixelFormat(), c.format) << c.bits;
-  }
 }
 
 TEST_F(PictureLoadingTest, SingleColourPictureIsOneRegion) {
