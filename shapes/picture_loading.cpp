@@ -202,29 +202,6 @@ void ResizePngSmooth(TPngImage& png, int width, int height) {
   png.TransparentColor = key;
 }
 
-AnsiString FitPictureAsPng(std::string_view fileName, int boxWidth, int boxHeight) {
-  AnsiString out(fileName);
-  if (!platform::FileExists(fileName)) return out;
-  TPngImage png;
-  if (!LoadImageAsPng(png, fileName)) return out;
-  const double d = std::min(static_cast<double>(boxWidth) / png.Width(),
-                            static_cast<double>(boxHeight) / png.Height());
-  const int w = static_cast<int>(std::floor(png.Width() * d));
-  const int h = static_cast<int>(std::floor(png.Height() * d));
-  const bool transparent = png.Transparent;
-  const TColor key = png.TransparentColor;
-  TBitmap bitmap;
-  png.AssignTo(bitmap);
-  ResizeBitmapSmooth(bitmap, w, h);
-  png.Assign(bitmap);
-  png.Transparent = transparent;
-  png.TransparentColor = key;
-  const AnsiString target = platform::ChangeFileExt(fileName, ".png");
-  // Only a name whose file was written is handed back.
-  if (png.SaveToFile(target)) out = target;
-  return out;
-}
-
 bool LoadBitmapResource(TBitmap& bitmap, std::string_view name) {
   std::string bytes;
   if (!ReadExeResourceBytes(name, bytes)) return false;

@@ -49,10 +49,6 @@ void ResampleBilinear(const TBitmap& source, TBitmap& dest, int width, int heigh
 void ResizeBitmapSmooth(TBitmap& bitmap, int width, int height);
 // Keeps the PNG's transparent switch and colour.
 void ResizePngSmooth(TPngImage& png, int width, int height);
-// Scales the picture by min(box w / w, box h / h), enlarging too, and
-// writes it as PNG next to the input (extension ".png"); returns that name,
-// or the input name unchanged when the file is missing or unreadable.
-AnsiString FitPictureAsPng(std::string_view fileName, int boxWidth, int boxHeight);
 
 // A face picture fitted into a box of box_width x box_height: `fit` becomes
 // the largest rectangle of the picture's aspect that fits, centred, relative

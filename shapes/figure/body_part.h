@@ -152,7 +152,6 @@ class TKU {
   void SetBPoText(std::string_view text);
   AnsiString PoText() const;
   AnsiString Po3Text() const;
-  AnsiString BPoText() const;
 
   // --- Arc points, outline lists, seams, snapshot --------------------------------------
   void PoFromPo3();

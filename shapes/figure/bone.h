@@ -216,7 +216,6 @@ class TKG {
   // Whole pixels from the point to the centre of the parts where they are
   // drawn (centre + start + origin - anchor).
   int DistanceToCentre(TPointD point, TPointD start, TPointD origin) const;
-  void RecomputePartSizes();
   void MoveNamedParts(std::string_view name, double dx, double dy);
   void CentreNamedPartsAt(std::string_view name, double x, double y);
   // No current part: every part; a named one: its family; an unnamed one:
@@ -234,8 +233,6 @@ class TKG {
   void ScaleAllPartsFromDesignWithPen(double fx, double fy);
   void ScaleNamedPartsFromDesign(std::string_view name, double fx, double fy);
   void ScaleAllParts(double fx, double fy);
-  void ScaleNamedParts(std::string_view name, double fx, double fy);
-  void ResetAndScaleNamedParts(std::string_view name, double fx, double fy);
 
   // --- Face families and boxes (shapes/figure/bone_face_lookup.cpp) ---------------------
   bool HasFaceFamily(std::string_view name) const;
@@ -331,8 +328,6 @@ class TKG {
   void SetFirstFamilyColours(std::string_view name, int brush_colour, int pen_colour);
   // Every skin part takes both colours; true when there was one.
   bool SetSkinColours(int brush_colour, int pen_colour);
-  // The first family part becomes current; false for an empty family.
-  bool SelectFamily(std::string_view name);
   // Reshapes of a face turned aside, relative to a rectangle (the family's
   // own bounds): the jaw taper; the left half squeezed towards the
   // rectangle's left side, then its lower left corner cut at the level;
@@ -397,9 +392,6 @@ class TKG {
   bool FirstPartBrushClear() const;
   // Every part's selected point and the current part cleared.
   void ClearSelection();
-  // The smallest part whose drawn box holds the point (the later part on
-  // ties) becomes current; -1 when none.  Always true.
-  bool SelectPartAt(TPoint point, TPointD translation);
   // The click that picks a part to drag: false, changing nothing, when the
   // point lies in the current selection's bounds (the family bounds of a
   // named part), grown by 8 pixels on every side when asked.  Otherwise
@@ -435,9 +427,6 @@ class TKG {
   // The shaping nudge of the selection (codes 0-7) about its box.
   void AdjustSelection(int code);
   int LivePartCount() const;
-  // The first untagged part becomes the main part when none is.
-  void EnsureMainPart();
-  void NormalizeParts();
   // The bone cleared and given one unfilled w x h rectangle, current.
   void MakeBoxPart(int w, int h);
   void RemovePartsByTag(int tag);

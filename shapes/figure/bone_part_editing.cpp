@@ -188,23 +188,6 @@ void TKG::ClearSelection() {
   current_part = -1;
 }
 
-bool TKG::SelectPartAt(TPoint point, TPointD translation) {
-  int best = -1;
-  int best_area = 0;
-  for (size_t k = parts.size(); k-- > 0;) {
-    TKU& part = *parts[k];
-    if (!part.HitBox(point.x, point.y, translation.x - anchor_x, translation.y - anchor_y, 0, 0))
-      continue;
-    const int area = part.BoxArea();
-    if (best < 0 || area < best_area) {
-      best = static_cast<int>(k);
-      best_area = area;
-    }
-  }
-  current_part = best;
-  return true;
-}
-
 bool TKG::SelectPartAtPoint(bool grow, TPoint point, TPointD origin) {
   CommitPartOffsets();
   if (parts.empty()) return false;
@@ -336,20 +319,6 @@ void TKG::AdjustSelection(int code) {
 
 int TKG::LivePartCount() const {
   return static_cast<int>(std::count_if(parts.begin(), parts.end(), [](const auto& p) { return !p->Removed; }));
-}
-
-void TKG::EnsureMainPart() {
-  if (std::any_of(parts.begin(), parts.end(), [](const auto& p) { return p->bl_main_u; })) return;
-  for (auto& part : parts)
-    if (part->tag == 0) {
-      part->bl_main_u = true;
-      part->bl_main_u_d = true;
-      return;
-    }
-}
-
-void TKG::NormalizeParts() {
-  for (auto& part : parts) part->Normalize();
 }
 
 void TKG::MakeBoxPart(int w, int h) {

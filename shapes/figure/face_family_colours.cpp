@@ -62,13 +62,4 @@ bool TKG::SetSkinColours(int brush_colour, int pen_colour) {
   return any;
 }
 
-bool TKG::SelectFamily(std::string_view name) {
-  for (size_t i = 0; i < parts.size(); ++i)
-    if (IsFamilyPart(name, i)) {
-      current_part = static_cast<int>(i);
-      return true;
-    }
-  return false;
-}
-
 }  // namespace hlxk

@@ -210,15 +210,6 @@ void TU::FigureDeletePoint() {
   if (TKG* bone = CurrentBone(*this)) bone->DeleteCurrentPart();
 }
 
-void TU::FigureEdgeMarkAt(int x, int y, TEdgeMarker& marker) {
-  marker.hit = false;
-  if (!part_editing || selected_joint < 0) return;
-  TKG* bone = CurrentBone(*this);
-  if (bone == nullptr) return;
-  const TPartEdge edge = bone->EdgeUnderCursorOfCurrent({x, y}, PartOrigin(*this, *bone));
-  marker = {edge.a.x, edge.a.y, edge.b.x, edge.b.y, edge.found};
-}
-
 void TU::FigureLineStep(int step) {
   if (TKG* bone = CurrentBone(*this)) bone->AddPenWidth(step);
 }

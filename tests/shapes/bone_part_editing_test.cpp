@@ -61,13 +61,8 @@ TEST(BonePartEditing, PenWidthsAndColours) {
   EXPECT_TRUE(BoneWithParts({})->FirstPartBrushClear());
 }
 
-TEST(BonePartEditing, PicksTheSmallestOrTheNearestPart) {
-  // Equal areas overlapping: the later part is picked.
+TEST(BonePartEditing, PicksTheNearestPart) {
   auto bone = BoneWithParts(SquarePart(0, 0, 20) + SquarePart(5, 5, 20) + SquarePart(100, 100, 5));
-  bone->SelectPartAt({10, 10}, {0, 0});
-  EXPECT_EQ(bone->current_part, 1);
-  bone->SelectPartAt({500, 500}, {0, 0});
-  EXPECT_EQ(bone->current_part, -1);
   EXPECT_TRUE(bone->HitNearestByBox({8, 8}, {0, 0}));
   EXPECT_EQ(bone->hit_part, 0);  // centre (10, 10) is nearer than (15, 15)
   EXPECT_FALSE(bone->HitNearestByBox({60, 60}, {0, 0}));
@@ -76,14 +71,11 @@ TEST(BonePartEditing, PicksTheSmallestOrTheNearestPart) {
   EXPECT_EQ(bone->hit_part, 2);
 }
 
-TEST(BonePartEditing, BoxTaggedAndMainParts) {
+TEST(BonePartEditing, BoxAndTaggedParts) {
   auto bone = BoneWithParts(SquarePart(0, 0, 10, nullptr, "tag=100\r\ngroup=3\r\n") + SquarePart(0, 0, 30, nullptr, "Shape=2\r\n") +
                      SquarePart(0, 0, 20) + SquarePart(0, 0, 25));
   EXPECT_EQ(bone->LargestPlainPart(), 3);  // kind 0, untagged, the largest
   EXPECT_EQ(bone->MaxGroupNumber(), 3);
-  bone->EnsureMainPart();
-  EXPECT_TRUE(bone->parts[1]->bl_main_u);  // the first untagged part
-  EXPECT_TRUE(bone->parts[1]->bl_main_u_d);
   bone->RemovePartsByTag(100);
   EXPECT_EQ(bone->LivePartCount(), 3);
   bone->MakeBoxPart(41, 21);

@@ -130,7 +130,7 @@ TEST(FaceFamily, ColoursOfTheLargestPart) {
   EXPECT_EQ(d.pen, 0);
 }
 
-TEST(FaceFamily, PensSkinColoursAndSelection) {
+TEST(FaceFamily, PensAndSkinColours) {
   auto from = BoneWithParts(SquarePart(0, 0, 10, "Brow_L", "PenWidth=3\r\nPenColor=255\r\n"));
   const TPenRecord pen = from->FamilyPen("Brow_L");
   ASSERT_TRUE(pen.found);
@@ -153,11 +153,6 @@ TEST(FaceFamily, PensSkinColoursAndSelection) {
   EXPECT_EQ(to->parts[2]->BrushColor, 30);
   EXPECT_EQ(to->parts[2]->PenColor, 40);
   EXPECT_FALSE(from->SetSkinColours(30, 40));
-
-  EXPECT_TRUE(to->SelectFamily("Nose"));
-  EXPECT_EQ(to->current_part, 2);
-  EXPECT_FALSE(to->SelectFamily("Mouth"));
-  EXPECT_EQ(to->current_part, 2);
 }
 
 struct Tears : ::testing::Test {
@@ -208,7 +203,7 @@ TEST_F(Tears, LevelsDrawAColumnOrOneDropFurtherDown) {
 TEST(FaceFamily, ReplacingAFamilyKeepsItsPlaceAmongTheParts) {
   auto bone = BoneWithParts(SquarePart(0, 0, 40, "Face") + SquarePart(40, 60, 20, "Mouth") +
                             SquarePart(44, 58, 4, "Mouth_U") + SquarePart(10, 10, 5, "Nose"));
-  bone->RecomputePartSizes();  // as a figure read from a document has them
+  for (auto& part : bone->parts) part->UpdateSize();  // as a figure read from a document has them
   const AnsiString nose = bone->FamilyText("Nose");
   ASSERT_TRUE(bone->ReplaceFamily("Mouth", SquarePart(1, 2, 3, {})));
   ASSERT_EQ(bone->parts.size(), 3u);

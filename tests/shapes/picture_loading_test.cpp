@@ -263,24 +263,6 @@ TEST_F(PictureLoadingTest, ResampleRefusesSizesWithoutPixels) {
   EXPECT_EQ(src.Width(), 2);
 }
 
-TEST_F(PictureLoadingTest, FitPictureWritesAPngBesideTheInput) {
-  TBitmap bmp;
-  GradientPixels(bmp, 100, 50);
-  TPngImage png;
-  png.Assign(bmp);
-  const AnsiString input = folder.Model("icon.bmp");
-  ASSERT_TRUE(SaveImageByExtension(png, input));
-  const AnsiString out = FitPictureAsPng(input, 400, 400);
-  EXPECT_EQ(out, folder.Model("icon.png"));
-  TPngImage written;
-  ASSERT_TRUE(written.LoadFromFile(out));
-  EXPECT_EQ(written.Width(), 400);
-  EXPECT_EQ(written.Height(), 200);
-
-  EXPECT_EQ(FitPictureAsPng(folder.Model("none.jpg"), 10, 10), folder.Model("none.jpg"));
-  EXPECT_FALSE(QFile::exists(folder.Fs("none.png")));
-}
-
 // --- resources, pixel formats, regions ----------------------------------------
 
 TEST_F(PictureLoadingTest, MissingResourcesGiveFalse) {
