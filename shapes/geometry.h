@@ -35,7 +35,6 @@ double PointDirectionDeg(double x1, double y1, double x2, double y2);
 double PointDirectionIntDeg(int x1, int y1, int x2, int y2);
 double LineAngleDeg(double x1, double y1, double x2, double y2);
 double AngleBetweenLines(TPointD a1, TPointD a2, TPointD b1, TPointD b2);
-double AngleAtVertex(TPointD a, TPointD v, TPointD b);  // -360 < result <= 0
 
 // ---- Points ----------------------------------------------------------------
 TPointD RotatePointDeg(double cx, double cy, double px, double py, double a);
@@ -67,7 +66,6 @@ int PointDistanceInt(TPoint a, TPoint b);
 bool PointInRect(int x, int y, const TRect& rect);
 bool PointNearPoint(int x, int y, int cx, int cy, int tol);
 bool PointInEllipseAt(int x, int y, int cx, int cy, int rx, int ry);
-bool PointOnEllipseBorder(int x, int y, int x1, int y1, int x2, int y2);
 // Click test on an outline edge; slanted edges measure the vertical distance.
 bool PointNearSegment(int x, int y, int x1, int y1, int x2, int y2, int tol);
 TRectD BoxOfSegment(TPointD a, TPointD b);
@@ -108,13 +106,6 @@ void LimbCapsuleDraw(platform::TCanvas& canvas, int x1, int y1, int x2, int y2, 
 AnsiString LimbCapsuleText(int x1, int y1, int x2, int y2, int r);
 AnsiString LimbOutlineText(int x1, int y1, int x2, int y2, int r, bool with_ends);
 AnsiString LimbOutlineTextEnds(int x1, int y1, int x2, int y2, int r);
-
-// Arm swings about the shoulder (cx, cy) for 0 <= a <= 90; other angles
-// leave the point unchanged. `shorten` scales the arm by (100 - a)/120.
-TPointD SwingVerticalArmRight(double cx, double cy, double px, double py, double a, bool shorten);
-TPointD SwingVerticalArmLeft(double cx, double cy, double px, double py, double a, bool shorten);
-TPointD RaiseHorizontalArm(double cx, double cy, double px, double py, double a, bool shorten);
-TPointD LowerHorizontalArm(double cx, double cy, double px, double py, double a, bool shorten);
 
 // ---- Point texts -------------------------------------------------------------
 AnsiString PointsToText(std::span<const TPoint> points);       // "x,y;" each

@@ -109,12 +109,6 @@ double AngleBetweenLines(TPointD a1, TPointD a2, TPointD b1, TPointD b2) {
   return LineAngleDeg(a1.x, a1.y, a2.x, a2.y) - LineAngleDeg(b1.x, b1.y, b2.x, b2.y);
 }
 
-double AngleAtVertex(TPointD a, TPointD v, TPointD b) {
-  const double g = LineAngleDeg(v.x, v.y, a.x, a.y);
-  const double h = LineAngleDeg(v.x, v.y, b.x, b.y);
-  return g >= h ? h - g : h - g - 360;
-}
-
 TPointD RotatePointDeg(double cx, double cy, double px, double py, double a) {
   const double t = PointDirectionDeg(cx, cy, px, py) + a;
   const double r = PointDistance(cx, cy, px, py);

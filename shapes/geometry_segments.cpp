@@ -31,12 +31,6 @@ bool PointInEllipseAt(int x, int y, int cx, int cy, int rx, int ry) {
   return PointInEllipse(x, y, cx, cy, rx, ry);
 }
 
-bool PointOnEllipseBorder(int x, int y, int x1, int y1, int x2, int y2) {
-  const int cx = (x1 + x2) / 2;
-  const int cy = (y1 + y2) / 2;
-  return PointNearEllipse(x, y, cx, cy, std::abs(cx - x1), std::abs(cy - y1));
-}
-
 bool PointNearSegment(int x, int y, int x1, int y1, int x2, int y2, int tol) {
   const int xmin = std::min(x1, x2), xmax = std::max(x1, x2);
   const int ymin = std::min(y1, y2), ymax = std::max(y1, y2);

@@ -41,41 +41,6 @@ TPerspectivePoint PerspectiveToLeft(TPointD p, double X, double Y, double W, dou
   return {x, Y + (p.y - Y) * s, s};
 }
 
-// --- Posing warps ------------------------------------------------------------------
-
-TPointD FlareVertical(TPointD c, TPointD p, double d, double k) {
-  if (!(d > 0)) return p;
-  return {p.x, p.y + (p.y - c.y) * k * std::fabs(p.x - c.x) / d};
-}
-
-TPointD FlareHorizontal(TPointD c, TPointD p, double d, double k) {
-  if (!(d > 0)) return p;
-  return {p.x + (p.x - c.x) * k * std::fabs(p.y - c.y) / d, p.y};
-}
-
-namespace {
-
-// The bulge amounts of BulgeOut / BulgeIn.
-TPointD BulgeAmount(double left, double top, TPointD p, double w, double h, double k) {
-  const double m = w / 2 - (p.x - left);
-  const double n = h / 2 - (p.y - top);
-  return {m * (m / w) * k, n * (k * n / h)};
-}
-
-}  // namespace
-
-TPointD BulgeOut(double left, double top, TPointD p, double w, double h, double k) {
-  if (!(w > 0 && h > 0)) return p;
-  const TPointD d = BulgeAmount(left, top, p, w, h, k);
-  return {p.x + d.x, p.y + d.y};
-}
-
-TPointD BulgeIn(double left, double top, TPointD p, double w, double h, double k) {
-  if (!(w > 0 && h > 0)) return p;
-  const TPointD d = BulgeAmount(left, top, p, w, h, k);
-  return {p.x - d.x, p.y - d.y};
-}
-
 // --- Face-part boxes ------------------------------------------------------------------
 
 TRectD FacePartRect(const TRectD& face, int width_type, int shift, double left_contour_x,

@@ -30,15 +30,6 @@ TPerspectivePoint PerspectiveToBottom(TPointD p, double X, double Y, double W, d
 TPerspectivePoint PerspectiveToRight(TPointD p, double X, double Y, double W, double H);
 TPerspectivePoint PerspectiveToLeft(TPointD p, double X, double Y, double W, double H);
 
-// Warps around a reference point c over a range d with strength k: the
-// vertical form moves y away from c by its horizontal distance, the
-// horizontal form moves x by the vertical distance.  d <= 0 leaves p.
-TPointD FlareVertical(TPointD c, TPointD p, double d, double k);
-TPointD FlareHorizontal(TPointD c, TPointD p, double d, double k);
-// Pushes p away from (BulgeOut) or towards (BulgeIn) the middle of the box
-// at (left, top) of size w x h; w or h <= 0 leaves p.
-TPointD BulgeOut(double left, double top, TPointD p, double w, double h, double k);
-TPointD BulgeIn(double left, double top, TPointD p, double w, double h, double k);
 
 // Standard box of a face part in a front face box.  width_type 1-3 (other
 // values: no narrowing), shift 1 raises and 2 lowers the features by a

@@ -409,9 +409,6 @@ class TU {
   void ZoomSelection(double factor);
   void ZoomAllBones(double factor);
   void ZoomBone(int joint, double factor);
-  // The arm on the side of the page point is laid straight towards it.
-  bool ReachTo(double x, double y);
-  bool ReachArm(int shoulder, int elbow, int wrist, int hand_end, double x, double y);
   // --- Bone part replacement, export and limb seams (shapes/figure/part_replacement.cpp) -
   // The bone ending at the joint takes the part list, scaled so that its
   // locate length (factor 1.2, feet 1.4) spans the bone and centred where
@@ -437,9 +434,6 @@ class TU {
   std::pair<int, int> ReplaceFacePartByHeight(int joint, std::string_view name, bool mirror, std::string_view text);
   void ReplaceHairFitted(int joint, bool profile_adjust, bool boxes_given, const TRectD& hair_box,
                          const TRectD& design_face_box, std::string_view text, std::string_view name);
-  // A face part placed in its slot of the head for the figure's facing.
-  void PlaceFacePart(std::string_view name, std::string_view material, int pen, int brush,
-                     const TRectD& reference, bool adapted);
   // --- Face-part fitting on a bone (shapes/figure/face_fitting.cpp) -------------
   // The part list added to the bone ending at the joint under a fresh
   // "UName_<n>" name, shrunk to the old parts' width when wider and centred
@@ -806,7 +800,6 @@ class TU {
   // Edges under a page point.  Edge i joins vertex i to vertex i+1, the
   // closing edge n-1 joins the last vertex to vertex 0; -1 for none.
   int FindEdgeAt(int x, int y) const;        // Po, tolerance 5
-  int FindSecondEdgeAt(int x, int y) const;  // b_po of a limb, tolerance 5
   // The edge after whose start vertex a click inserts: an edge within 5 px,
   // else the edge whose midpoint is nearest.
   int InsertEdgeFor(int x, int y) const;

@@ -101,8 +101,6 @@ void AfterVertexEdit(TU& u) {
 
 int TU::FindEdgeAt(int x, int y) const { return EdgeOn(*this, Po, x, y, kEdgeTolerance); }
 
-int TU::FindSecondEdgeAt(int x, int y) const { return EdgeOn(*this, b_po, x, y, kEdgeTolerance); }
-
 int TU::InsertEdgeFor(int x, int y) const { return InsertEdgeOn(*this, Po, x, y); }
 
 int TU::InsertSecondEdgeFor(int x, int y) const { return InsertEdgeOn(*this, b_po, x, y); }

@@ -400,9 +400,6 @@ class TKG {
   // it.  `origin` is where the part points are drawn (anchor taken off).
   // Offsets are committed first.
   bool SelectPartAtPoint(bool grow, TPoint point, TPointD origin);
-  // The current part's edge under the cursor (its parts drawn at
-  // `origin`); not found without a current part.
-  TPartEdge EdgeUnderCursorOfCurrent(TPoint cursor, TPointD origin);
   // The current part's selected point joins or leaves its list of hidden
   // edges; the list emptied.  Nothing without a current part.
   void TogglePoDelOfCurrent();
@@ -416,8 +413,6 @@ class TKG {
   // current part, the parts carrying a named current part's exact name, or
   // the unnamed current part alone.
   AnsiString SelectionText() const;
-  // Every part's block placed at (x, y) less the anchor, concatenated.
-  AnsiString PartsTextAt(double x, double y) const;
   // Pure white pens and fills of the parts become RGB(254, 254, 254).
   void AvoidPureWhite();
   // The part whose box centre is nearest the cursor among the parts hit

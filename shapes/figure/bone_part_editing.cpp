@@ -216,12 +216,6 @@ bool TKG::SelectPartAtPoint(bool grow, TPoint point, TPointD origin) {
   return true;
 }
 
-TPartEdge TKG::EdgeUnderCursorOfCurrent(TPoint cursor, TPointD origin) {
-  TKU* part = CurrentPart();
-  if (part == nullptr) return {};
-  return part->EdgeUnderCursor(cursor.x, cursor.y, origin.x, origin.y, 0, 0);
-}
-
 void TKG::TogglePoDelOfCurrent() {
   if (TKU* part = CurrentPart()) part->TogglePoDel();
 }
@@ -253,13 +247,6 @@ AnsiString TKG::SelectionText() const {
                                                    : part->UName == current->UName);
     if (chosen) out += part->BlockText();
   }
-  return out;
-}
-
-AnsiString TKG::PartsTextAt(double x, double y) const {
-  AnsiString out;
-  for (const auto& part : parts)
-    out += part->WriteBlock(true, false, false, x - anchor_x, y - anchor_y);
   return out;
 }
 

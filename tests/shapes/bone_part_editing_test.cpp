@@ -228,15 +228,12 @@ TEST(BonePartEditing, AClickOnTheSelectionKeepsItForTheDrag) {
   EXPECT_FALSE(BoneWithParts({})->SelectPartAtPoint(false, {0, 0}, origin));
 }
 
-TEST(BonePartEditing, EdgesFramesTextsAndWhite) {
+TEST(BonePartEditing, DeletionMarksFramesTextsAndWhite) {
   auto bone = BoneWithParts(SquarePart(0, 0, 10, "Eye_L", "PenColor=16777215\r\nBrushColor=16777215\r\n") +
                             SquarePart(0, 0, 10, nullptr, "Shape=2020\r\n") + SquarePart(20, 0, 10, "Eye_L") +
                             SquarePart(40, 0, 4, "eye_l"));
-  EXPECT_FALSE(bone->EdgeUnderCursorOfCurrent({5, 0}, {0, 0}).found) << "no current part";
   bone->current_part = 0;
   bone->parts[0]->SelectedPoint = 1;
-  const TPartEdge edge = bone->EdgeUnderCursorOfCurrent({105, 100}, {100, 100});
-  EXPECT_TRUE(edge.found);
   bone->TogglePoDelOfCurrent();
   bone->TogglePoDelOfCurrent();
   bone->TogglePoDelOfCurrent();
@@ -258,16 +255,6 @@ TEST(BonePartEditing, EdgesFramesTextsAndWhite) {
   bone->AvoidPureWhite();
   EXPECT_EQ(bone->parts[0]->PenColor, 0xFEFEFE);
   EXPECT_EQ(bone->parts[0]->BrushColor, 0xFEFEFE);
-}
-
-TEST(BonePartEditing, PartsTextPlacedLessTheAnchor) {
-  auto bone = BoneWithParts(Part("1,2;11,2;11,12;"));
-  bone->SetAnchor(4, 6);
-  // The placement goes into the block's offset; the points stay.
-  EXPECT_EQ(bone->PartsTextAt(10, 20),
-            "U=1\r\nLeft=6\r\nTop=14\r\nWidth=100\r\nHeight=100\r\nPo=1,2;11,2;11,12;\r\n"
-            "PenWidth=1\r\nPenColor=0\r\nBrushColor=16777215\r\nShape=0\r\nBrushClear=0\r\n"
-            "UEnd\r\n");
 }
 
 }  // namespace

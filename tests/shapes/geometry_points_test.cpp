@@ -37,10 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Directions,
                                            DirectionCase{1, 1, -45, 315},
                                            DirectionCase{0, 0, 0, 90}));
 
-TEST(GeometryAngles, BetweenLinesAndAtVertex) {
+TEST(GeometryAngles, BetweenLines) {
   EXPECT_NEAR(AngleBetweenLines({0, 0}, {10, 0}, {0, 0}, {0, -10}), -90, kEps);
-  EXPECT_NEAR(AngleAtVertex({0, -1}, {0, 0}, {1, 0}), -90, kEps);
-  EXPECT_NEAR(AngleAtVertex({1, 0}, {0, 0}, {0, -1}), -270, kEps);
 }
 
 TEST(GeometryAngles, TrigInDegreesIsExactOnTheAxes) {

@@ -16,13 +16,6 @@ TEST(GeometryDistances, Basics) {
   EXPECT_TRUE(PointInEllipseAt(20, 5, 10, 5, 10, 5));
 }
 
-TEST(GeometryDistances, EllipseBorderUsesTruncatedCentre) {
-  EXPECT_TRUE(PointOnEllipseBorder(20, 5, 0, 0, 20, 10));
-  EXPECT_FALSE(PointOnEllipseBorder(10, 5, 0, 0, 20, 10));
-  // Box (-5,-5)-(0,0): centre (-2,-2) by truncation, radii 3.
-  EXPECT_TRUE(PointOnEllipseBorder(1, -2, -5, -5, 0, 0));
-}
-
 struct SegmentHitCase {
   const char* name;
   int x, y, x1, y1, x2, y2, tol;

@@ -54,23 +54,6 @@ TEST(Perspective, DegenerateExtentsLeaveThePoint) {
   for (const Case& c : cases) ExpectMapped(c.got, 13, 17, 1, c.name);
 }
 
-TEST(PosingWarps, FlaresMeasureTheOtherAxis) {
-  const TPointD c{0, 0};
-  EXPECT_EQ(FlareHorizontal(c, {10, 5}, 10, 1), (TPointD{15, 5}));  // |Py - Cy| = 5
-  EXPECT_EQ(FlareVertical(c, {10, 5}, 10, 1), (TPointD{10, 10}));   // |Px - Cx| = 10
-  EXPECT_EQ(FlareHorizontal(c, {-10, 5}, 10, 1), (TPointD{-15, 5}));  // away from Cx
-  EXPECT_EQ(FlareHorizontal(c, {10, 5}, 0, 1), (TPointD{10, 5}));
-  EXPECT_EQ(FlareVertical(c, {10, 5}, -1, 1), (TPointD{10, 5}));
-}
-
-TEST(PosingWarps, BulgesPushAwayFromOrTowardsTheMiddle) {
-  EXPECT_EQ(BulgeOut(0, 0, {0, 0}, 10, 10, 1), (TPointD{2.5, 2.5}));
-  EXPECT_EQ(BulgeIn(0, 0, {0, 0}, 10, 10, 1), (TPointD{-2.5, -2.5}));
-  EXPECT_EQ(BulgeOut(0, 0, {5, 5}, 10, 10, 1), (TPointD{5, 5}));  // the middle stays
-  EXPECT_EQ(BulgeOut(0, 0, {3, 4}, 0, 10, 1), (TPointD{3, 4}));
-  EXPECT_EQ(BulgeIn(0, 0, {3, 4}, 10, 0, 1), (TPointD{3, 4}));
-}
-
 void ExpectBox(const TRectD& got, double l, double t, double r, double b, const std::string& what) {
   EXPECT_NEAR(got.left, l, 0.01) << what;
   EXPECT_NEAR(got.top, t, 0.01) << what;
