@@ -44,13 +44,6 @@ inline constexpr int kPartHitPoint = 20;
 inline constexpr int kPartHitRightEdge = 1007;
 inline constexpr int kPartHitBottomEdge = 1008;
 
-// The segment a click would insert into, in the drawing frame.
-struct TPartEdge {
-  TPoint a;
-  TPoint b;
-  bool found = false;
-};
-
 class TKU {
  public:
   TKU();
@@ -317,7 +310,6 @@ class TKU {
   void EditPointAt(int px, int py, double t1x, double t1y, double t2x, double t2y);
   int NearestEdge(int px, int py) const;
   int EdgeNear(int px, int py) const;
-  TPartEdge EdgeUnderCursor(int px, int py, double t1x, double t1y, double t2x, double t2y);
   void DeleteSelectedPoint();
   void NudgeSelected(int dx, int dy);
   void SelectNextPoint(int xdir, int ydir);

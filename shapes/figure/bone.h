@@ -23,7 +23,6 @@
 namespace hlxk {
 
 class TKU;
-struct TPartEdge;
 
 // Where an outline crosses a horizontal line: its leftmost and rightmost x.
 struct TSpanX {
@@ -311,9 +310,6 @@ class TKG {
   // the family bounds.
   void StretchFamilyYAt(std::string_view name, double above_factor, double below_factor,
                         double percent);
-  // Points lean across by sin(angle) * (bottom - y): the family's bottom
-  // stays, higher points lean.
-  void ShearFamily(std::string_view name, double angle);
   // The smallest and largest x where the family's outlines cross the line
   // at y, seen from x; both x for an empty family.
   TSpanX FamilyWidthAtY(std::string_view name, double x, double y) const;
@@ -325,9 +321,10 @@ class TKG {
   // Family parts with an outline take the pen; parts drawn without one
   // stay so.
   void SetFamilyPen(std::string_view name, const TPenRecord& pen);
-  void SetFirstFamilyColours(std::string_view name, int brush_colour, int pen_colour);
   // Every skin part takes both colours; true when there was one.
   bool SetSkinColours(int brush_colour, int pen_colour);
+  // The first family part becomes current; false for an empty family.
+  bool SelectFamily(std::string_view name);
   // Reshapes of a face turned aside, relative to a rectangle (the family's
   // own bounds): the jaw taper; the left half squeezed towards the
   // rectangle's left side, then its lower left corner cut at the level;
