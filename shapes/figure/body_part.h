@@ -309,7 +309,6 @@ class TKU {
               double t2x, double t2y);
   void EditPointAt(int px, int py, double t1x, double t1y, double t2x, double t2y);
   int NearestEdge(int px, int py) const;
-  int EdgeNear(int px, int py) const;
   void DeleteSelectedPoint();
   void NudgeSelected(int dx, int dy);
   void SelectNextPoint(int xdir, int ydir);
@@ -349,7 +348,6 @@ class TKU {
   // The points left of x0 between the heights ya and yb are replaced by a
   // step w wide (a nose profile cut into a face outline).
   void CutAndClose(double ya, double yb, double w, double x0);
-  void ShearX(double angle_deg, double y0);
   // Turns the points on an upright cylinder of radius r about the axis x0.
   void MapX(double angle_deg, double r, double x0);
 

@@ -194,11 +194,6 @@ int FirstEdgeWithin(const TmyPoD& po, int px, int py) {
 
 }  // namespace
 
-int TKU::EdgeNear(int px, int py) const {
-  if (Removed) return -1;
-  return FirstEdgeWithin(Po, px, py);
-}
-
 int TKU::NearestEdge(int px, int py) const {
   if (const int near = FirstEdgeWithin(Po, px, py); near >= 0) return near;
   const size_t n = Po.size();
