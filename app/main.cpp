@@ -17,6 +17,7 @@
 #include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/block_editor_setup.h"
+#include "characters/figure_drawing_parts.h"
 #include "chartools/ui/character_tools.h"
 #include "document/page.h"
 #include "editor/program_entry.h"
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
   // The groups move and pose their figures by the runtime's rules.
   hlxk::TRuntimeGroupMotion groupMotion;
   hlxk::SetGroupMotion(&groupMotion);
+  // A figure's drawing effect reveals its person parts one by one.
+  hlxk::TFigureDrawingParts figureDrawing;
+  hlxk::SetFigureDrawingParts(&figureDrawing);
   hlxk::InstallDownloadWindow();
   hlxk::InstallDebugWindow();
   hlxk::InstallScriptDialogWindow();
@@ -159,6 +163,7 @@ int main(int argc, char** argv) {
     hlxk::DeleteRegisteredForms();
     hlxk::SetBlockPackServices(nullptr);
     hlxk::SetGroupMotion(nullptr);
+    hlxk::SetFigureDrawingParts(nullptr);
     hlxk::platform::SetUi(nullptr);
     return rc;
   }
@@ -268,6 +273,7 @@ int main(int argc, char** argv) {
   // The dialogs kept for the whole run end while the application lives.
   hlxk::DeleteRegisteredForms();
   hlxk::SetGroupMotion(nullptr);
+  hlxk::SetFigureDrawingParts(nullptr);
   hlxk::platform::SetUi(nullptr);
   // An installed update: the new program takes this process's place.
   if (const QString program = hlxk::platform::RequestedRestart(); !program.isEmpty())

@@ -90,7 +90,7 @@ void BM_RecordedPicture(benchmark::State& state) {
       [&] {
         const double s = bench::Seconds([&] {
           CaptureDesktopInto(desktop);
-          DrawCursorOnBitmap(desktop);
+          if (TPoint pos; CursorScreenPos(pos)) DrawCursorAt(desktop, pos);
           writer.Queue(platform::JoinPath(folder, "scr_" + std::to_string(n++ % 4) + ".bmp"), desktop.Image());
           writer.Finish();
         });

@@ -74,11 +74,6 @@ class CommandProgress;  // progress of a video extraction (foundation/command_ru
 // a frame sequence.  The real player belongs to the frame-sequence code.
 class Tgsc;
 
-// Whether a shape can be point-edited: shapes drawn from their box (circle,
-// text, light dots, colour dot), the table, the positioning block and the
-// styled shapes keep their outline.
-bool AllowsPointEdit(const TU& u);
-
 // The break-apart text of selected groups: one G ... GEnd per shape; shadow
 // groups are not broken apart, and shadow says one was met.
 struct TBreakApartText {

@@ -67,19 +67,7 @@ int TG::ClampToPage(int width, int height) {
   int moved = 0;
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
-    if (u->deleted) continue;
-    bool any = false;
-    for (TPointD& p : u->Po) {
-      const double x = u->Left + p.x, y = u->Top + p.y;
-      const double cx = std::clamp(x, 0.0, static_cast<double>(width));
-      const double cy = std::clamp(y, 0.0, static_cast<double>(height));
-      if (cx != x || cy != y) {
-        p.x = cx - u->Left;
-        p.y = cy - u->Top;
-        any = true;
-      }
-    }
-    if (any) {
+    if (u->ClampToArea(width, height)) {
       u->Normalize();
       ++moved;
     }

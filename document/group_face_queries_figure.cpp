@@ -100,11 +100,7 @@ AnsiString TG::FaceExpressionText() const {
 
 int TG::FigureSpineLength() const {
   for (int i = 0; i < UnitCount; ++i) {
-    const TU& u = *Unit(i);
-    if (u.Shape != kSkeletonFigureKind || u.Po.size() < 10) continue;
-    const TPoint a{FloorToInt(u.Po[0].x), FloorToInt(u.Po[0].y)};
-    const TPoint b{FloorToInt(u.Po[9].x), FloorToInt(u.Po[9].y)};
-    const int length = PointDistanceInt(a, b);
+    const int length = static_cast<int>(Unit(i)->SpineLength());
     if (length != 0) return length;
   }
   return 0;

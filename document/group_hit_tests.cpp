@@ -140,7 +140,7 @@ void TG::SetUnitsSelectState(int state, bool enter_joint_editing) {
       u->part_editing = false;
       continue;
     }
-    if (!AllowsPointEdit(*u)) {
+    if (!u->AllowsVertexEdit()) {
       u->select = 1;
       continue;
     }
@@ -201,15 +201,6 @@ TRect TG::GetBaseRect() {
   BaseLeft = rect.left;
   BaseTop = rect.top;
   return rect;
-}
-
-bool AllowsPointEdit(const TU& u) {
-  switch (u.Shape) {
-    case 2: case 4: case 5: case 6: case 15: case 4004: case 5000: case 5555:
-      return false;
-    default:
-      return u.Ustyle != 1;
-  }
 }
 
 }  // namespace hlxk

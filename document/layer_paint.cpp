@@ -224,7 +224,7 @@ void TL::ClickInSelectedGroup(int index, int x, int y) {
   }
   g->G_select = 2;
   const int hit = g->UnitAt(x, y);
-  if (hit >= 0 && AllowsPointEdit(*g->Unit(hit))) g->Unit(hit)->select = 2;
+  if (hit >= 0 && g->Unit(hit)->AllowsVertexEdit()) g->Unit(hit)->select = 2;
 }
 
 bool TL::ToggleSelectAt(int x, int y) {

@@ -230,21 +230,4 @@ void DrawBevelFrame(TBitmap& bitmap) {
   c.LineTo(0, h - 1);
 }
 
-void DrawBlackMark(TCanvas& canvas, int x, int y) {
-  canvas.Pen->Color = clBlack;
-  canvas.Pen->Width = 1;
-  canvas.Pen->Style = psSolid;
-  canvas.Brush->Color = clBlack;
-  canvas.Brush->Style = bsSolid;
-  canvas.Rectangle(x - 3, y - 3, x + 3, y + 3);
-}
-
-void DrawBrushMark(TCanvas& canvas, int x, int y, int s) {
-  canvas.Pen->Color = canvas.Brush->Color;
-  canvas.Pen->Width = 1;
-  canvas.Pen->Style = psSolid;
-  canvas.Brush->Style = bsSolid;
-  canvas.Rectangle(x - s, y - s, x + s, y + s);
-}
-
 }  // namespace hlxk

@@ -49,9 +49,5 @@ TSize ScaleToFit(int width, int height, int boxWidth, int boxHeight);
 // One-pixel frame: (180, 180, 180) up the left edge and along the top,
 // (40, 60, 80) down the right edge and along the bottom.
 void DrawBevelFrame(TBitmap& bitmap);
-// Black square (x-3, y-3)-(x+3, y+3) with a black pen and brush.
-void DrawBlackMark(TCanvas& canvas, int x, int y);
-// Square (x-s, y-s)-(x+s, y+s) in the canvas's brush colour, pen and fill.
-void DrawBrushMark(TCanvas& canvas, int x, int y, int s);
 
 }  // namespace hlxk

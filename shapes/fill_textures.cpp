@@ -186,23 +186,6 @@ void DrawSmallPictures(const TU& u, TBitmap& fill, TPoint origin) {
                    [&](int x, int y) { c.Draw(x - w / 2, y - h / 2, picture); });
 }
 
-// The outline of the preview: the integer arc outline in arc mode, else the
-// rounded points.
-TmyPo PreviewOutline(const TU& u) { return u.arc_mode ? u.arc_outline : RoundedPoints(u); }
-
-// Draws the outline moved by (dx, dy): the ellipse in the box of two
-// points, else the polygon.
-void DrawOutline(TCanvas& c, const TmyPo& pts, std::int64_t dx, std::int64_t dy) {
-  auto move = [](std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 30), 1 << 30));
-  };
-  TmyPo moved;
-  moved.reserve(pts.size());
-  for (const TPoint& p : pts) moved.push_back({move(p.x + dx), move(p.y + dy)});
-  if (moved.size() == 2) c.Ellipse(moved[0].x, moved[0].y, moved[1].x, moved[1].y);
-  else c.Polygon(moved);
-}
-
 }  // namespace
 
 void TextureCatalogue(TStringList& list) {
@@ -282,63 +265,6 @@ void DrawTexture(const TU& u, TBitmap& fill, TPoint origin) {
     }
     default:
       break;
-  }
-}
-
-void DrawPictureTexturePreview(const TU& u, TBitmap& target) {
-  if (target.Empty()) return;
-  const TmyPo pts = PreviewOutline(u);
-  if (pts.size() < 2) return;
-  TPngImage png;
-  if (!LoadTexturePicture(u.light_texture, u.light_png_txt, png)) return;
-  if (png.Width() <= 0 || png.Height() <= 0) return;
-
-  std::int64_t minX = pts[0].x, minY = pts[0].y, maxX = pts[0].x, maxY = pts[0].y;
-  for (const TPoint& p : pts) {
-    minX = std::min<std::int64_t>(minX, p.x);
-    minY = std::min<std::int64_t>(minY, p.y);
-    maxX = std::max<std::int64_t>(maxX, p.x);
-    maxY = std::max<std::int64_t>(maxY, p.y);
-  }
-  const std::int64_t left = u.LeftInt();
-  const std::int64_t top = u.TopInt();
-  // The box on the target, cut to the target: only that part is allocated.
-  const std::int64_t boxX = left + minX, boxY = top + minY;
-  const std::int64_t x0 = std::max<std::int64_t>(boxX, 0);
-  const std::int64_t y0 = std::max<std::int64_t>(boxY, 0);
-  const std::int64_t x1 = std::min<std::int64_t>(left + maxX + 1, target.Width());
-  const std::int64_t y1 = std::min<std::int64_t>(top + maxY + 1, target.Height());
-  if (x1 <= x0 || y1 <= y0) return;
-  const int w = static_cast<int>(x1 - x0);
-  const int h = static_cast<int>(y1 - y0);
-
-  // 1. The picture tiled from the box corner.
-  TBitmap tile(w, h);
-  TilePicture(tile, png, {static_cast<int>(boxX - x0), static_cast<int>(boxY - y0)});
-  // 2. Mask: black, the outline white; the tile kept inside it.
-  TBitmap mask(w, h);
-  TCanvas& m = *mask.Canvas;
-  m.Brush->Color = clBlack;
-  m.FillRect({0, 0, w, h});
-  m.Pen->Color = clWhite;
-  m.Brush->Color = clWhite;
-  DrawOutline(m, pts, left - x0, top - y0);
-  BitBlt(m, 0, 0, w, h, *tile.Canvas, 0, 0, cmSrcAnd);
-  // 3. The outline black on the target, the mask or-ed over it.
-  TCanvas& t = *target.Canvas;
-  t.Pen->Color = clBlack;
-  t.Pen->Style = psSolid;
-  t.Pen->Width = 1;
-  t.Brush->Color = clBlack;
-  t.Brush->Style = bsSolid;
-  DrawOutline(t, pts, left, top);
-  BitBlt(t, static_cast<int>(x0), static_cast<int>(y0), w, h, m, 0, 0, cmSrcPaint);
-  // 4. The pen outline.
-  if (u.PenWidth >= 1) {
-    t.Pen->Color = u.PenColor;
-    t.Pen->Width = FloorToInt(u.PenWidth);
-    t.Brush->Style = bsClear;
-    DrawOutline(t, pts, left, top);
   }
 }
 

@@ -47,12 +47,6 @@ void DrawTexture(const TU& u, TBitmap& fill, TPoint origin = {0, 0});
 // the picture's corners lie at (phase.x + i*w, phase.y + j*h).
 void TilePicture(TBitmap& bmp, const TPngImage& png, TPoint phase = {0, 0});
 
-// The picture of a 1010 or 1011 texture tiled over the shape's outline on
-// the target (the integer arc outline in arc mode, else the rounded points;
-// two points mean the ellipse in their box), outlined in the pen colour when
-// PenWidth >= 1. Nothing for fewer than two points or a picture that does
-// not load.
-void DrawPictureTexturePreview(const TU& u, TBitmap& target);
 
 // The picture of a texture: a 1011 name is a built-in resource, else one of
 // the program's own pictures b_texture_1 … b_texture_40; 1010 text is a PNG

@@ -35,7 +35,6 @@ double PointDirectionDeg(double x1, double y1, double x2, double y2);
 double PointDirectionIntDeg(int x1, int y1, int x2, int y2);
 double LineAngleDeg(double x1, double y1, double x2, double y2);
 double AngleBetweenLines(TPointD a1, TPointD a2, TPointD b1, TPointD b2);
-double AngleAtVertex(TPointD a, TPointD v, TPointD b);  // -360 < result <= 0
 
 // ---- Points ----------------------------------------------------------------
 TPointD RotatePointDeg(double cx, double cy, double px, double py, double a);
@@ -48,14 +47,9 @@ std::pair<TPointD, TPointD> CrossBarPoints(double x1, double y1, double x2, doub
 // The same rounded down, the one with the smaller unrounded x first.
 std::pair<TPoint, TPoint> CrossBarPointsInt(double x1, double y1, double x2, double y2,
                                             double d, double w);
-// The midpoint and the point d beside it (side chooses which side).
-std::pair<TPointD, TPointD> MidpointOffset(double x1, double y1, double x2, double y2,
-                                           double d, bool side);
 TPointD FootOfPerpendicular(double px, double py, double x1, double y1, double x2, double y2);
 TPointD MidpointToFoot(double px, double py, double x1, double y1, double x2, double y2);
 TPointD MirrorPointOverLine(double px, double py, double x1, double y1, double x2, double y2);
-TPoint LinePointAtX(int x, int default_y, double x1, double y1, double x2, double y2);
-TPoint PointOnCircle(double r, double a);                      // y not negated
 TPoint PointOnCircleInt(int cx, int cy, double r, double a);   // y up
 std::pair<double, double> CircleYsAt(double x, double cx, double cy, double r);
 // Crossing of the line y = tan(angle)*x with the segment, rounded up. `out`
@@ -63,22 +57,17 @@ std::pair<double, double> CircleYsAt(double x, double cx, double cy, double r);
 // crossing's y is returned either way.
 int RayHitsSegment(double angle, int x1, int y1, int x2, int y2, TPoint& out);
 TPoint RealPointToInt(TPointD p);
-TRect RealBoxToInt(const TRectD& box);
 int SqrtDiffInt(int a, int b);  // floor(sqrt(a^2 - b^2)) when b < a, else 0
 
 // ---- Distances and tests ---------------------------------------------------
 double PointDistance(double x1, double y1, double x2, double y2);
-double PointDistanceReal(TPointD a, TPointD b);
 int PointDistanceInt(int x1, int y1, int x2, int y2);
 int PointDistanceInt(TPoint a, TPoint b);
 bool PointInRect(int x, int y, const TRect& rect);
 bool PointNearPoint(int x, int y, int cx, int cy, int tol);
-bool PointInCircle(double x, double y, double cx, double cy, double r);
 bool PointInEllipseAt(int x, int y, int cx, int cy, int rx, int ry);
-bool PointOnEllipseBorder(int x, int y, int x1, int y1, int x2, int y2);
 // Click test on an outline edge; slanted edges measure the vertical distance.
 bool PointNearSegment(int x, int y, int x1, int y1, int x2, int y2, int tol);
-bool PointSideOfLine(double px, double py, double x1, double y1, double x2, double y2);
 TRectD BoxOfSegment(TPointD a, TPointD b);
 bool BoxesOverlap(const TRectD& a, const TRectD& b);
 bool RealPointInRealBox(TPointD p, const TRectD& box);
@@ -118,17 +107,9 @@ AnsiString LimbCapsuleText(int x1, int y1, int x2, int y2, int r);
 AnsiString LimbOutlineText(int x1, int y1, int x2, int y2, int r, bool with_ends);
 AnsiString LimbOutlineTextEnds(int x1, int y1, int x2, int y2, int r);
 
-// Arm swings about the shoulder (cx, cy) for 0 <= a <= 90; other angles
-// leave the point unchanged. `shorten` scales the arm by (100 - a)/120.
-TPointD SwingVerticalArmRight(double cx, double cy, double px, double py, double a, bool shorten);
-TPointD SwingVerticalArmLeft(double cx, double cy, double px, double py, double a, bool shorten);
-TPointD RaiseHorizontalArm(double cx, double cy, double px, double py, double a, bool shorten);
-TPointD LowerHorizontalArm(double cx, double cy, double px, double py, double a, bool shorten);
-
 // ---- Point texts -------------------------------------------------------------
 AnsiString PointsToText(std::span<const TPoint> points);       // "x,y;" each
 AnsiString RealPointsToText(std::span<const TPointD> points);  // "x,y;" each
 AnsiString IntsToText(std::span<const int> values);            // "v," each
-AnsiString IntArraysToText(std::span<const int> first, std::span<const int> second);
 
 }  // namespace hlxk

@@ -71,36 +71,4 @@ AnsiString LimbOutlineTextEnds(int x1, int y1, int x2, int y2, int r) {
   return LimbOutlineText(x1, y1, x2, y2, r, true);
 }
 
-namespace {
-
-bool SwingAngleOk(double a) { return a >= 0 && a <= 90; }
-
-double Shortened(double f, double a, bool shorten) { return shorten ? f * (100 - a) / 120 : f; }
-
-}  // namespace
-
-TPointD SwingVerticalArmRight(double cx, double cy, double px, double py, double a, bool shorten) {
-  if (!SwingAngleOk(a)) return {px, py};
-  const double f = Shortened(cy - py, a, shorten);
-  return {cx + SinDeg(a) * f, cy - CosDeg(a) * f};
-}
-
-TPointD SwingVerticalArmLeft(double cx, double cy, double px, double py, double a, bool shorten) {
-  if (!SwingAngleOk(a)) return {px, py};
-  const double f = Shortened(cy - py, a, shorten);
-  return {cx - SinDeg(a) * f, cy - CosDeg(a) * f};
-}
-
-TPointD RaiseHorizontalArm(double cx, double cy, double px, double py, double a, bool shorten) {
-  if (!SwingAngleOk(a)) return {px, py};
-  const double g = Shortened(px - cx, a, shorten);
-  return {cx + CosDeg(a) * g, cy - SinDeg(a) * g};
-}
-
-TPointD LowerHorizontalArm(double cx, double cy, double px, double py, double a, bool shorten) {
-  if (!SwingAngleOk(a)) return {px, py};
-  const double g = Shortened(px - cx, a, shorten);
-  return {cx + CosDeg(a) * g, cy + SinDeg(a) * g};
-}
-
 }  // namespace hlxk

@@ -23,8 +23,4 @@ AnsiString IntsToText(std::span<const int> values) {
   return text;
 }
 
-AnsiString IntArraysToText(std::span<const int> first, std::span<const int> second) {
-  return IntsToText(first) + IntsToText(second);
-}
-
 }  // namespace hlxk

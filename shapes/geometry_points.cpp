@@ -109,12 +109,6 @@ double AngleBetweenLines(TPointD a1, TPointD a2, TPointD b1, TPointD b2) {
   return LineAngleDeg(a1.x, a1.y, a2.x, a2.y) - LineAngleDeg(b1.x, b1.y, b2.x, b2.y);
 }
 
-double AngleAtVertex(TPointD a, TPointD v, TPointD b) {
-  const double g = LineAngleDeg(v.x, v.y, a.x, a.y);
-  const double h = LineAngleDeg(v.x, v.y, b.x, b.y);
-  return g >= h ? h - g : h - g - 360;
-}
-
 TPointD RotatePointDeg(double cx, double cy, double px, double py, double a) {
   const double t = PointDirectionDeg(cx, cy, px, py) + a;
   const double r = PointDistance(cx, cy, px, py);
@@ -150,16 +144,6 @@ std::pair<TPoint, TPoint> CrossBarPointsInt(double x1, double y1, double x2, dou
   return {ia, ib};
 }
 
-std::pair<TPointD, TPointD> MidpointOffset(double x1, double y1, double x2, double y2,
-                                           double d, bool side) {
-  const double g = PointDirectionDeg(x1, y1, x2, y2);
-  const TPointD m = PointAlongLine(x1, y1, x2, y2, PointDistance(x1, y1, x2, y2) / 2);
-  const double sx = SinDeg(g) * d;
-  const double sy = CosDeg(g) * d;
-  if (side) return {m, {m.x - sx, m.y - sy}};
-  return {m, {m.x + sx, m.y + sy}};
-}
-
 TPointD FootOfPerpendicular(double px, double py, double x1, double y1, double x2, double y2) {
   if (y1 == y2) return {px, y1};
   if (x1 == x2) return {x1, py};
@@ -177,16 +161,6 @@ TPointD MidpointToFoot(double px, double py, double x1, double y1, double x2, do
 TPointD MirrorPointOverLine(double px, double py, double x1, double y1, double x2, double y2) {
   const TPointD f = FootOfPerpendicular(px, py, x1, y1, x2, y2);
   return {2 * f.x - px, 2 * f.y - py};
-}
-
-TPoint LinePointAtX(int x, int default_y, double x1, double y1, double x2, double y2) {
-  if (x1 == x2) return {x, default_y};
-  const double k = (y2 - y1) / (x2 - x1);
-  return {x, FloorToInt(k * x + y1 - k * x1)};
-}
-
-TPoint PointOnCircle(double r, double a) {
-  return {FloorToInt(CosDeg(a) * r), FloorToInt(r * SinDeg(a))};
 }
 
 TPoint PointOnCircleInt(int cx, int cy, double r, double a) {
@@ -219,10 +193,6 @@ int RayHitsSegment(double angle, int x1, int y1, int x2, int y2, TPoint& out) {
 }
 
 TPoint RealPointToInt(TPointD p) { return {FloorToInt(p.x), FloorToInt(p.y)}; }
-
-TRect RealBoxToInt(const TRectD& box) {
-  return {FloorToInt(box.left), FloorToInt(box.top), FloorToInt(box.right), FloorToInt(box.bottom)};
-}
 
 int SqrtDiffInt(int a, int b) {
   if (b >= a) return 0;

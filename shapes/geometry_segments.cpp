@@ -12,8 +12,6 @@ double PointDistance(double x1, double y1, double x2, double y2) {
   return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
 }
 
-double PointDistanceReal(TPointD a, TPointD b) { return PointDistance(a.x, a.y, b.x, b.y); }
-
 int PointDistanceInt(int x1, int y1, int x2, int y2) {
   return FloorToInt(PointDistance(x1, y1, x2, y2));
 }
@@ -29,18 +27,8 @@ bool PointNearPoint(int x, int y, int cx, int cy, int tol) {
          std::llabs(static_cast<long long>(y) - cy) <= tol;
 }
 
-bool PointInCircle(double x, double y, double cx, double cy, double r) {
-  return PointDistance(x, y, cx, cy) < r;
-}
-
 bool PointInEllipseAt(int x, int y, int cx, int cy, int rx, int ry) {
   return PointInEllipse(x, y, cx, cy, rx, ry);
-}
-
-bool PointOnEllipseBorder(int x, int y, int x1, int y1, int x2, int y2) {
-  const int cx = (x1 + x2) / 2;
-  const int cy = (y1 + y2) / 2;
-  return PointNearEllipse(x, y, cx, cy, std::abs(cx - x1), std::abs(cy - y1));
 }
 
 bool PointNearSegment(int x, int y, int x1, int y1, int x2, int y2, int tol) {
@@ -60,14 +48,6 @@ bool PointNearSegment(int x, int y, int x1, int y1, int x2, int y2, int tol) {
   const double k = static_cast<double>(y2 - y1) / (x2 - x1);
   const int yl = FloorToInt(k * x + y1 - k * x1);
   return std::abs(static_cast<long long>(y) - yl) <= tol;
-}
-
-bool PointSideOfLine(double px, double py, double x1, double y1, double x2, double y2) {
-  if (x1 == x2) return x1 <= px ? y2 >= y1 : y2 < y1;
-  const TPointD foot = FootOfPerpendicular(px, py, x1, y1, x2, y2);
-  const TPointD turned =
-      RotatePointDeg(foot.x, foot.y, px, py, -LineAngleDeg(x1, y1, x2, y2));
-  return turned.y < foot.y;
 }
 
 TRectD BoxOfSegment(TPointD a, TPointD b) {

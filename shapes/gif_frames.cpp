@@ -49,10 +49,4 @@ bool FramesToGif(std::string_view folder, std::string_view gifFile, int quality,
   return gif.SaveToFile(gifFile);
 }
 
-AnsiString PickCoverFrame(std::string_view folder) {
-  const int firstMissing = CountNumberedFrames(folder, kMaxGifFrames + 1) + 1;
-  const AnsiString cover = NumberedFramePath(folder, std::max(1, firstMissing / 3));
-  return platform::FileExists(cover) ? cover : AnsiString();
-}
-
 }  // namespace hlxk

@@ -36,8 +36,5 @@ void MapToWebPalette(platform::TBitmap& picture);
 bool FramesToGif(std::string_view folder, std::string_view gifFile, int quality, int fps,
                  const std::function<void(int done, int total)>& step = {});
 
-// The frame a third of the way in: frame max(1, n div 3) where n is the
-// first missing number (counted up to 3001); empty when it does not exist.
-AnsiString PickCoverFrame(std::string_view folder);
 
 }  // namespace hlxk

@@ -43,25 +43,9 @@ std::string HexTextToBytes(std::string_view text) {
   return out;
 }
 
-AnsiString StreamToHexText(QIODevice& stream) {
-  if (!stream.isOpen() || !stream.seek(0)) return {};
-  const QByteArray all = stream.readAll();
-  return BytesToHexText(std::string_view(all.constData(), static_cast<size_t>(all.size())));
-}
-
-void HexTextToStream(std::string_view text, QIODevice& stream) {
-  const std::string bytes = HexTextToBytes(text);
-  if (!bytes.empty()) stream.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
 AnsiString PngToHexText(const TPngImage* png) {
   if (png == nullptr || png->Empty()) return {};
   return BytesToHexText(png->SaveToMemory());
-}
-
-AnsiString GraphicToHexText(const platform::TBitmap* graphic) {
-  if (graphic == nullptr || graphic->Empty()) return {};
-  return BytesToHexText(graphic->SaveToMemory());
 }
 
 bool HexTextToPng(std::string_view text, TPngImage* png) {

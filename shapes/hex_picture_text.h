@@ -26,15 +26,8 @@ AnsiString BytesToHexText(std::string_view bytes);
 // last character is dropped.
 std::string HexTextToBytes(std::string_view text);
 
-// The whole stream from position 0 (the stream is left at its end).
-AnsiString StreamToHexText(QIODevice& stream);
-// Writes the bytes of the text to the stream at its position.
-void HexTextToStream(std::string_view text, QIODevice& stream);
-
 // The picture saved as PNG data; empty for an absent or empty picture.
 AnsiString PngToHexText(const TPngImage* png);
-// A bitmap saved as Windows bitmap data; empty for an absent bitmap.
-AnsiString GraphicToHexText(const platform::TBitmap* graphic);
 // False for an absent picture object or data that does not load (the
 // picture is then left as it was).
 bool HexTextToPng(std::string_view text, TPngImage* png);

@@ -648,12 +648,6 @@ void WithLitRule(int t, Use use) {
 
 }  // namespace
 
-int LitChannel(int f, int b, int a, int t) {
-  int out = 0;
-  WithLitRule(t, [&](auto rule) { out = ClampByte(rule(f, b, a)); });
-  return out;
-}
-
 void BlendLitFill(TBitmap& out, const TBitmap* fill, const TBitmap& background,
                   const TLightMap& map, int light) {
   const int w = std::min({map.Width(), out.Width(), background.Width()});

@@ -155,9 +155,6 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
                   const TDistanceLight& settings, int light_border,
                   std::span<const TPoint> outline);
 
-// One channel of a lit-fill blend (F fill, B background, a weight, t light).
-int LitChannel(int fill, int background, int weight, int light);
-
 // Stripe light: e = v × a ÷ (100 × shadow_h) (÷ 100 when shadow_h <= 0),
 // v fading the top and bottom quarters of the full box; light 1 brightens,
 // 2 tints towards the brush colour, any other darkens.

@@ -191,13 +191,6 @@ void LeavesFour(TCanvas& canvas, int cx, int cy, int r) {
   LeafLeft(canvas, cx + e, cy + d + d / 2, r);
 }
 
-void PlusSign(TCanvas& canvas, int cx, int cy, int r) {
-  canvas.MoveTo(cx - r, cy);
-  canvas.LineTo(cx + r + 1, cy);
-  canvas.MoveTo(cx, cy - r);
-  canvas.LineTo(cx, cy + r + 1);
-}
-
 void TextOutline(TCanvas& canvas, int x, int y, const AnsiString& text) {
   if (canvas.PathOpen()) canvas.AbortPath();
   canvas.BeginPath();

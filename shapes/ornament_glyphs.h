@@ -46,8 +46,6 @@ void LeafRight(TCanvas& canvas, int cx, int cy, int r);
 void LeafLeft(TCanvas& canvas, int cx, int cy, int r);
 // Two right-leaning leaves on the left, two left-leaning ones on the right.
 void LeavesFour(TCanvas& canvas, int cx, int cy, int r);
-// A plus of lines 2r+1 pixels long.
-void PlusSign(TCanvas& canvas, int cx, int cy, int r);
 // The text's glyph outlines at (x, y), stroked with the current pen.
 void TextOutline(TCanvas& canvas, int x, int y, const AnsiString& text);
 

@@ -962,15 +962,4 @@ AnsiString OutlineTables(int shape_code) {
   return it == std::end(kOutlineTables) ? AnsiString() : AnsiString(it->text);
 }
 
-bool HasOutlineTable(int shape_code) {
-  return std::any_of(std::begin(kOutlineTables), std::end(kOutlineTables),
-                     [shape_code](const TOutlineTable& t) { return t.code == shape_code; });
-}
-
-std::vector<int> OutlineTableCodes() {
-  std::vector<int> codes;
-  for (const TOutlineTable& t : kOutlineTables) codes.push_back(t.code);
-  return codes;
-}
-
 }  // namespace hlxk

@@ -23,8 +23,5 @@ namespace hlxk {
 // The drawing text of a path-stamp kind (29, 30, 32, 34-75, 300-305,
 // 404-406); empty for any other code.  Asking twice gives the same text.
 AnsiString OutlineTables(int shape_code);
-bool HasOutlineTable(int shape_code);
-// Every code that has a drawing, in table order.
-std::vector<int> OutlineTableCodes();
 
 }  // namespace hlxk

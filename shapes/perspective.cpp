@@ -41,61 +41,6 @@ TPerspectivePoint PerspectiveToLeft(TPointD p, double X, double Y, double W, dou
   return {x, Y + (p.y - Y) * s, s};
 }
 
-// --- Posing warps ------------------------------------------------------------------
-
-TPointD FlareVertical(TPointD c, TPointD p, double d, double k) {
-  if (!(d > 0)) return p;
-  return {p.x, p.y + (p.y - c.y) * k * std::fabs(p.x - c.x) / d};
-}
-
-TPointD FlareHorizontal(TPointD c, TPointD p, double d, double k) {
-  if (!(d > 0)) return p;
-  return {p.x + (p.x - c.x) * k * std::fabs(p.y - c.y) / d, p.y};
-}
-
-namespace {
-
-// The bulge amounts of BulgeOut / BulgeIn.
-TPointD BulgeAmount(double left, double top, TPointD p, double w, double h, double k) {
-  const double m = w / 2 - (p.x - left);
-  const double n = h / 2 - (p.y - top);
-  return {m * (m / w) * k, n * (k * n / h)};
-}
-
-}  // namespace
-
-TPointD BulgeOut(double left, double top, TPointD p, double w, double h, double k) {
-  if (!(w > 0 && h > 0)) return p;
-  const TPointD d = BulgeAmount(left, top, p, w, h, k);
-  return {p.x + d.x, p.y + d.y};
-}
-
-TPointD BulgeIn(double left, double top, TPointD p, double w, double h, double k) {
-  if (!(w > 0 && h > 0)) return p;
-  const TPointD d = BulgeAmount(left, top, p, w, h, k);
-  return {p.x - d.x, p.y - d.y};
-}
-
-TPointD StepTowardsXRising(double x0, double y0, double x1, double f) {
-  const double g = 0.3 * f * (x1 - x0);
-  return {x0 + f * (x1 - x0), x1 > x0 ? y0 - g : y0 + g};
-}
-
-TPointD StepTowardsXFalling(double x0, double y0, double x1, double f) {
-  const double g = 0.3 * f * (x1 - x0);
-  return {x0 + f * (x1 - x0), x1 > x0 ? y0 + g : y0 - g};
-}
-
-TPointD StepTowardsYLeft(double x0, double y0, double y1, double f) {
-  const double g = 0.3 * f * (y1 - y0);
-  return {y1 > y0 ? x0 - g : x0 + g, y0 + f * (y1 - y0)};
-}
-
-TPointD StepTowardsYRight(double x0, double y0, double y1, double f) {
-  const double g = 0.3 * f * (y1 - y0);
-  return {y1 > y0 ? x0 + g : x0 - g, y0 + f * (y1 - y0)};
-}
-
 // --- Face-part boxes ------------------------------------------------------------------
 
 TRectD FacePartRect(const TRectD& face, int width_type, int shift, double left_contour_x,
@@ -255,34 +200,6 @@ TRectD TurnedFacePartRect(const TRectD& face, int angle, std::string_view key, d
   return r;
 }
 
-AnsiString DefaultFaceTemplate(bool lit) {
-  static constexpr const char* kLines[] = {
-      "G",
-      "U=1",
-      "Left=332",
-      "Top=202",
-      "Width=52",
-      "Height=48",
-      "BrushClear=0",
-      "Shape=0",
-      "PenWidth=1",
-      "PenColor=0",
-      "BrushColor=8616436",
-      "FontSize=50",
-      "FontShadeW=3",
-      "dot_xi=1",
-      "Po=0,21;2.6,33;9.75,42;23.4,48;40.95,43.2;48.75,32.4;52,21;41.6,6;26,0;7.8,8.4;",
-  };
-  AnsiString out;
-  for (const char* line : kLines) {
-    out += line;
-    out += "\r\n";
-  }
-  out += lit ? "light=151\r\n" : "light=152\r\n";
-  out += "light_per=5\r\nUEnd\r\nGEnd\r\n";
-  return out;
-}
-
 // --- Arc points ----------------------------------------------------------------------------
 
 namespace {
@@ -329,74 +246,6 @@ int MyPoYAt(int x, int offset, const TmyPo& points) {
   for (const TPoint& p : points)
     if (p.x == x) return p.y - offset;
   return 0;
-}
-
-namespace {
-
-// The perpendicular bisector of the chord p-q as y = k x + u; none for a
-// horizontal chord (a vertical chord gives a horizontal bisector).
-bool Bisector(TPointD p, TPointD q, double& k, double& u) {
-  if (p.x == q.x) {
-    k = 0;
-  } else {
-    const double s = (q.y - p.y) / (q.x - p.x);
-    if (s == 0) return false;
-    k = -1 / s;
-  }
-  u = (p.y + q.y) / 2 - (p.x + q.x) * k / 2;
-  return true;
-}
-
-constexpr double kMaxCoordinate = 1e9;
-bool Usable(double v) { return std::isfinite(v) && std::fabs(v) < kMaxCoordinate; }
-
-// Walks the columns of the chord p-q after its start column and keeps
-// every (skip + 1)-th candidate: a circle point whose segment to the centre
-// crosses the chord.
-void WalkChord(TPointD p, TPointD q, TPointD centre, double r, int skip, size_t room, TmyPo& out) {
-  const long long steps = std::llabs(static_cast<long long>(FloorToInt(q.x - p.x)));
-  const long long stride = CurveStride(steps);  // bounded time for a far point
-  const double dir = q.x >= p.x ? 1.0 : -1.0;
-  int skipped = 0;
-  for (long long i = 1; i < steps && out.size() < room; i += stride) {
-    const double x = p.x + dir * i;
-    const double root = RootOrZero(r * r - (x - centre.x) * (x - centre.x));
-    for (double y : {centre.y + root, centre.y - root}) {
-      TPointD at;
-      if (!SegmentsCross({x, y}, centre, p, q, at)) continue;
-      if (skipped < skip) {
-        ++skipped;
-        continue;
-      }
-      skipped = 0;
-      if (out.size() < room) out.push_back({FloorToInt(x), FloorToInt(y)});
-    }
-  }
-}
-
-}  // namespace
-
-TmyPo ArcPointsThroughThree(int skip, double x1, double y1, double x2, double y2, double x3,
-                            double y3) {
-  const TPointD p1{x1, y1}, p2{x2, y2}, p3{x3, y3};
-  double k1, u1, k2, u2;
-  if (!Bisector(p1, p2, k1, u1) || !Bisector(p2, p3, k2, u2) || k1 == k2) return {};
-  const double cx = (u2 - u1) / (k1 - k2);
-  const double cy = u1 + k1 * cx;
-  if (!Usable(cx) || !Usable(cy)) return {};
-  const double room = std::floor(std::fabs(x2 - x1) + std::fabs(x3 - x2));
-  if (!Usable(room) || room <= 0) return {};
-  const double dist = PointDistance(x1, y1, cx, cy);
-  if (!Usable(dist)) return {};
-  const double r = std::floor(dist);
-
-  TmyPo arc;
-  const auto n = static_cast<size_t>(room);
-  const int every = std::max(skip, 0);
-  WalkChord(p1, p2, {cx, cy}, r, every, n, arc);
-  WalkChord(p2, p3, {cx, cy}, r, every, n, arc);
-  if (arc.size() <= 4) return {};
-  return arc;
 }
 
 }  // namespace hlxk

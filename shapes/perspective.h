@@ -30,22 +30,6 @@ TPerspectivePoint PerspectiveToBottom(TPointD p, double X, double Y, double W, d
 TPerspectivePoint PerspectiveToRight(TPointD p, double X, double Y, double W, double H);
 TPerspectivePoint PerspectiveToLeft(TPointD p, double X, double Y, double W, double H);
 
-// Warps around a reference point c over a range d with strength k: the
-// vertical form moves y away from c by its horizontal distance, the
-// horizontal form moves x by the vertical distance.  d <= 0 leaves p.
-TPointD FlareVertical(TPointD c, TPointD p, double d, double k);
-TPointD FlareHorizontal(TPointD c, TPointD p, double d, double k);
-// Pushes p away from (BulgeOut) or towards (BulgeIn) the middle of the box
-// at (left, top) of size w x h; w or h <= 0 leaves p.
-TPointD BulgeOut(double left, double top, TPointD p, double w, double h, double k);
-TPointD BulgeIn(double left, double top, TPointD p, double w, double h, double k);
-// A step of f of the way from x0 towards x1 that also rises (falls) by 0.3
-// of the horizontal step; the Y forms step towards y1 and drift left
-// (right) by 0.3 of the vertical step.
-TPointD StepTowardsXRising(double x0, double y0, double x1, double f);
-TPointD StepTowardsXFalling(double x0, double y0, double x1, double f);
-TPointD StepTowardsYLeft(double x0, double y0, double y1, double f);
-TPointD StepTowardsYRight(double x0, double y0, double y1, double f);
 
 // Standard box of a face part in a front face box.  width_type 1-3 (other
 // values: no narrowing), shift 1 raises and 2 lowers the features by a
@@ -59,10 +43,6 @@ TRectD FacePartRect(const TRectD& face, int width_type, int shift, double left_c
 // face box.
 TRectD TurnedFacePartRect(const TRectD& face, int angle, std::string_view key, double ear_anchor_x);
 
-// One element group holding one face shape, lines ended by CR LF; lit
-// chooses its gradient light.
-AnsiString DefaultFaceTemplate(bool lit);
-
 // Whole-pixel points, one per column, of the circle of radius r through
 // both points: Upper has its centre below the chord and gives the upper
 // half, Lower the reverse.  r should be at least half the horizontal chord.
@@ -70,10 +50,5 @@ TmyPo ArcPointsUpper(double x1, double y1, double x2, double y2, double r);
 TmyPo ArcPointsLower(double x1, double y1, double x2, double y2, double r);
 // The y of the first point whose x is x, minus offset; 0 when there is none.
 int MyPoYAt(int x, int offset, const TmyPo& points);
-// Every (skip + 1)-th circle point, column by column, of the arc from p1
-// over p2 to p3; empty for a horizontal chord, collinear points or when
-// four or fewer points result.
-TmyPo ArcPointsThroughThree(int skip, double x1, double y1, double x2, double y2, double x3,
-                            double y3);
 
 }  // namespace hlxk

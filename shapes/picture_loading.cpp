@@ -202,37 +202,6 @@ void ResizePngSmooth(TPngImage& png, int width, int height) {
   png.TransparentColor = key;
 }
 
-void ResizePngIfChanged(TPngImage* png, int width, int height) {
-  if (png == nullptr || png->Empty()) return;
-  const double rw = static_cast<double>(width) / png->Width();
-  const double rh = static_cast<double>(height) / png->Height();
-  auto outside = [](double r) { return r < 0.8 || r > 1.2; };
-  if (outside(rw) || outside(rh)) ResizePngSmooth(*png, width, height);
-}
-
-AnsiString FitPictureAsPng(std::string_view fileName, int boxWidth, int boxHeight) {
-  AnsiString out(fileName);
-  if (!platform::FileExists(fileName)) return out;
-  TPngImage png;
-  if (!LoadImageAsPng(png, fileName)) return out;
-  const double d = std::min(static_cast<double>(boxWidth) / png.Width(),
-                            static_cast<double>(boxHeight) / png.Height());
-  const int w = static_cast<int>(std::floor(png.Width() * d));
-  const int h = static_cast<int>(std::floor(png.Height() * d));
-  const bool transparent = png.Transparent;
-  const TColor key = png.TransparentColor;
-  TBitmap bitmap;
-  png.AssignTo(bitmap);
-  ResizeBitmapSmooth(bitmap, w, h);
-  png.Assign(bitmap);
-  png.Transparent = transparent;
-  png.TransparentColor = key;
-  const AnsiString target = platform::ChangeFileExt(fileName, ".png");
-  // Only a name whose file was written is handed back.
-  if (png.SaveToFile(target)) out = target;
-  return out;
-}
-
 bool LoadBitmapResource(TBitmap& bitmap, std::string_view name) {
   std::string bytes;
   if (!ReadExeResourceBytes(name, bytes)) return false;
@@ -253,17 +222,6 @@ bool LoadPngResource(TPngImage& png, std::string_view name) {
   std::string bytes;
   if (!ReadExeResourceBytes(name, bytes)) return false;
   return png.LoadFromMemory(bytes);
-}
-
-void SetPixelFormatByBits(TBitmap& bitmap, int bits) {
-  switch (bits) {
-    case 1: bitmap.SetPixelFormat(pf1bit); break;
-    case 4: bitmap.SetPixelFormat(pf4bit); break;
-    case 8: bitmap.SetPixelFormat(pf8bit); break;
-    case 16: bitmap.SetPixelFormat(pf16bit); break;
-    case 32: bitmap.SetPixelFormat(pf32bit); break;
-    default: bitmap.SetPixelFormat(pf24bit); break;
-  }
 }
 
 bool FitFacePicture(std::string_view face_png, QImage& picture, int box_width, int box_height,

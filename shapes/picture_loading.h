@@ -49,13 +49,6 @@ void ResampleBilinear(const TBitmap& source, TBitmap& dest, int width, int heigh
 void ResizeBitmapSmooth(TBitmap& bitmap, int width, int height);
 // Keeps the PNG's transparent switch and colour.
 void ResizePngSmooth(TPngImage& png, int width, int height);
-// Resizes only when width / the picture's width or height / its height lies
-// outside 0.8 … 1.2; nothing for a missing or empty picture.
-void ResizePngIfChanged(TPngImage* png, int width, int height);
-// Scales the picture by min(box w / w, box h / h), enlarging too, and
-// writes it as PNG next to the input (extension ".png"); returns that name,
-// or the input name unchanged when the file is missing or unreadable.
-AnsiString FitPictureAsPng(std::string_view fileName, int boxWidth, int boxHeight);
 
 // A face picture fitted into a box of box_width x box_height: `fit` becomes
 // the largest rectangle of the picture's aspect that fits, centred, relative
@@ -72,9 +65,6 @@ bool FitFacePicture(std::string_view face_png, QImage& picture, int box_width, i
 // own transparency. False when the resource is missing or unreadable.
 bool LoadBitmapResource(TBitmap& bitmap, std::string_view name);
 bool LoadPngResource(TPngImage& png, std::string_view name);
-
-// 1, 4, 8, 16, 32 bits as they are; any other value 24.
-void SetPixelFormatByBits(TBitmap& bitmap, int bits);
 
 // Traces the picture, reduced to the 16-colour palette, into regions of one
 // colour: one line "index=x,y;x,y;…" + CR LF per region, the outline running

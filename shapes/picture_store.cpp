@@ -213,23 +213,6 @@ int AddBytes(QIODevice* stream, std::string_view name, std::string_view content)
 
 }  // namespace
 
-int PictureStoreFindSlot(QIODevice* stream, long long needed) {
-  if (!Readable(stream) || needed < 0) return -1;
-  qint64 slot = -1, spare = 0, end = 0;
-  Walk(
-      stream,
-      [&](qint64 at, const Header& h) {
-        const qint64 room = static_cast<qint64>(h.Capacity()) - needed;
-        if (h.Deleted() && room >= 0 && (slot < 0 || room < spare)) {
-          slot = at;
-          spare = room;
-        }
-        return true;
-      },
-      end);
-  return static_cast<int>(slot);
-}
-
 int PictureStoreAddPng(QIODevice* stream, std::string_view name, const TPngImage& picture) {
   if (!Readable(stream) || !NameFits(name)) return -1;
   const std::string data = picture.SaveToMemory();

@@ -43,10 +43,6 @@ inline constexpr int kPictureStoreHeaderSize = 128;
 // Longest name the name field holds; longer names are refused.
 inline constexpr int kPictureStoreMaxName = 101;
 
-// The deleted entry whose capacity fits `needed` bytes with the least room
-// to spare (the first one on equal room); -1 when none.
-int PictureStoreFindSlot(QIODevice* stream, long long needed);
-
 // Writes the picture as PNG data under the name, into the best-fitting
 // deleted slot or at the end. The offset of the entry, -1 when there is no
 // stream, the name is longer than kPictureStoreMaxName or holds a zero

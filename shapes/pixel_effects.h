@@ -51,16 +51,14 @@ void ShadeAlongSegments(TBitmap& bmp, std::span<const TPoint> points, int radius
 void TintAlongSegments(TBitmap& bmp, std::span<const TPoint> points, int radius, int strength,
                        TColor colour);
 
-// One segment: the box min(x) - r .. max(x) + r by min(y) - r .. max(y) + r
-// (exclusive ends), clipped. A sloped segment measures each pixel's distance
-// to its foot on the line (a foot left of the box snaps to the box's top-left
-// corner, one right of it to its bottom-right corner); a horizontal one (or
-// two equal points) the distance to the box's middle row, a vertical one to
-// its middle column. Glow adds k (at most 255), shade subtracts it (at least
-// 0), tint moves towards the colour by ceil(w * (t - c)). Nothing for r <= 0.
-void GlowAlongSegment(TBitmap& bmp, int x1, int y1, int x2, int y2, int r, int s);
-void ShadeAlongSegment(TBitmap& bmp, int x1, int y1, int x2, int y2, int r, int s);
-void TintAlongSegment(TBitmap& bmp, int x1, int y1, int x2, int y2, int r, TColor colour);
+// Each segment works in the box min(x) - r .. max(x) + r by min(y) - r ..
+// max(y) + r (exclusive ends), clipped. A sloped segment measures each
+// pixel's distance to its foot on the line (a foot left of the box snaps to
+// the box's top-left corner, one right of it to its bottom-right corner); a
+// horizontal one (or two equal points) the distance to the box's middle row,
+// a vertical one to its middle column. Glow adds k (at most 255), shade
+// subtracts it (at least 0), tint moves towards the colour by
+// ceil(w * (t - c)). Nothing for r <= 0.
 
 // --- Key colour ----------------------------------------------------------------
 // The colour of the second pixel of the top row is the key: its pixels become
@@ -72,10 +70,6 @@ void KeyOutCornerColour(TBitmap& bmp);
 void LiftPureBlack(TBitmap& bmp);
 // Every pure black pixel gets blue 1: RGB(0, 0, 1).
 void AvoidPureBlack(TBitmap& bmp);
-// Draws the colour at (x, y) and marks the bitmap transparent with black as
-// key; a point outside the bitmap leaves it drawn as it is and not
-// transparent.
-void SetKeyedPixel(TBitmap& bmp, int x, int y, TColor colour);
 
 // --- Grey and threshold ----------------------------------------------------------
 // Luminance round(0.3 red + 0.59 green + 0.11 blue), half to even.

@@ -59,15 +59,6 @@ void AvoidPureBlack(TBitmap& bmp) {
   });
 }
 
-void SetKeyedPixel(TBitmap& bmp, int x, int y, TColor colour) {
-  bmp.Transparent = false;
-  if (x < 0 || y < 0 || x >= bmp.Width() || y >= bmp.Height()) return;
-  UseTrueColour(bmp);
-  const TColor c = ColorToRGB(colour);
-  SetChannels(PixelAt(bmp.ScanLine(y), x), GetBValue(c), GetGValue(c), GetRValue(c));
-  MarkKeyedTransparent(bmp);
-}
-
 // --- Grey and threshold -------------------------------------------------------------
 
 int PixelLuminance(int red, int green, int blue) {

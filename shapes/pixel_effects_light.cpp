@@ -151,18 +151,6 @@ void TintAround(TBitmap& bmp, int cx, int cy, int r, TColor colour) {
   Spot(bmp, cx, cy, r, MakeChange(Effect::kTint, r, 0, ColorToRGB(colour), true));
 }
 
-void GlowAlongSegment(TBitmap& bmp, int x1, int y1, int x2, int y2, int r, int s) {
-  Segment(bmp, x1, y1, x2, y2, r, MakeChange(Effect::kGlow, r, s, 0, false));
-}
-
-void ShadeAlongSegment(TBitmap& bmp, int x1, int y1, int x2, int y2, int r, int s) {
-  Segment(bmp, x1, y1, x2, y2, r, MakeChange(Effect::kShade, r, s, 0, false));
-}
-
-void TintAlongSegment(TBitmap& bmp, int x1, int y1, int x2, int y2, int r, TColor colour) {
-  Segment(bmp, x1, y1, x2, y2, r, MakeChange(Effect::kTint, r, 0, ColorToRGB(colour), false));
-}
-
 void GlowAlongSegments(TBitmap& bmp, std::span<const TPoint> points, int radius, int strength) {
   Segments(bmp, points, radius, MakeChange(Effect::kGlow, radius, strength, 0, false));
 }

@@ -212,12 +212,4 @@ bool TPngImage::SaveToFile(std::string_view fileName) const {
   return platform::WriteWholeFile(fileName, data).ok;
 }
 
-bool PngNeedsRescale(const TPngImage* picture, int width, int height) {
-  if (picture == nullptr || picture->Empty()) return false;
-  const double rw = static_cast<double>(width) / picture->Width();
-  const double rh = static_cast<double>(height) / picture->Height();
-  const bool keepW = rw >= 0.8 && rw <= 1.2, keepH = rh >= 0.8 && rh <= 1.2;
-  return !(keepW && keepH);
-}
-
 }  // namespace hlxk

@@ -85,8 +85,4 @@ class TPngImage {
   QImage image_;
 };
 
-// False without a picture (or an empty one); false when width / its width
-// and height / its height both lie in 0.8 … 1.2; true otherwise.
-bool PngNeedsRescale(const TPngImage* picture, int width, int height);
-
 }  // namespace hlxk

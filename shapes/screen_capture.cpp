@@ -89,11 +89,6 @@ void DrawCursorAt(TBitmap& bitmap, TPoint pos) {
   *c.Brush = brush;
 }
 
-void DrawCursorOnBitmap(TBitmap& bitmap) {
-  TPoint pos;
-  if (CursorScreenPos(pos)) DrawCursorAt(bitmap, pos);
-}
-
 void DrawCursorHighlightAt(TBitmap& bitmap, TPoint pos, int radius, TColor colour,
                            const AnsiString& text) {
   if (bitmap.Empty()) return;
@@ -113,11 +108,6 @@ void DrawCursorHighlightAt(TBitmap& bitmap, TPoint pos, int radius, TColor colou
     c.Brush->Style = bsSolid;
     c.TextOut(pos.x, pos.y, text);
   }
-}
-
-void DrawCursorHighlight(TBitmap& bitmap, int radius, TColor colour, const AnsiString& text) {
-  TPoint pos;
-  if (CursorScreenPos(pos)) DrawCursorHighlightAt(bitmap, pos, radius, colour, text);
 }
 
 }  // namespace hlxk

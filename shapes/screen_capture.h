@@ -30,14 +30,9 @@ bool CaptureDesktopInto(TBitmap& bitmap);
 // The mouse position on the screen; false when there is no screen.
 bool CursorScreenPos(TPoint& pos);
 // Draws the arrow cursor with its top-left corner (its hot spot) at the
-// mouse position, at the default cursor size of 32 pixels.
-void DrawCursorOnBitmap(TBitmap& bitmap);
-// With radius > 0 a circle of that radius round the mouse position, 3-pixel
-// pen in the colour, no fill; with a text, the text at the mouse position
-// in red, size 15, on white.
-void DrawCursorHighlight(TBitmap& bitmap, int radius, TColor colour, const AnsiString& text);
-
-// The same two at a given position (the mouse position is the caller's).
+// position, at the default cursor size of 32 pixels; with radius > 0 a
+// circle of that radius round the position, 3-pixel pen in the colour, no
+// fill; with a text, the text there in red, size 15, on white.
 void DrawCursorAt(TBitmap& bitmap, TPoint pos);
 void DrawCursorHighlightAt(TBitmap& bitmap, TPoint pos, int radius, TColor colour,
                            const AnsiString& text);

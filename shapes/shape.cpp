@@ -203,7 +203,6 @@ void TU::SetShape(int code) {
 // --- Point-list parsers ---------------------------------------------------------------
 
 void TU::SetPoText(std::string_view text) { ParsePointList(text, Po); }
-void TU::SetStartPoText(std::string_view text) { ParsePointList(text, start_po); }
 void TU::SetSecondPoText(std::string_view text) { ParsePointList(text, b_po); }
 void TU::SetPieceIntPoText(std::string_view text) { ParsePointList(text, piece_outline, ToInt); }
 void TU::SetBasePoText(std::string_view text) { ParsePointList(text, base_po); }
@@ -262,9 +261,7 @@ int TU::MinYIndex() const { return ExtremeIndex(Po, kLessY); }
 int TU::MaxXIndex() const { return ExtremeIndex(Po, kMoreX); }
 int TU::MaxYIndex() const { return ExtremeIndex(Po, kMoreY); }
 int TU::BaseMinXIndex() const { return ExtremeIndex(base_po, kLessX); }
-int TU::BaseMinYIndex() const { return ExtremeIndex(base_po, kLessY); }
 int TU::BaseMaxXIndex() const { return ExtremeIndex(base_po, kMoreX); }
-int TU::BaseMaxYIndex() const { return ExtremeIndex(base_po, kMoreY); }
 
 // --- Accessors ---------------------------------------------------------------------------
 
@@ -287,17 +284,6 @@ int TU::BaseTopInt() const { return FloorToInt(base_top); }
 void TU::RoundPoints() {
   draw_outline.resize(Po.size());
   for (size_t i = 0; i < Po.size(); ++i) draw_outline[i] = {FloorToInt(Po[i].x), FloorToInt(Po[i].y)};
-}
-
-void TU::SetDrawOutline(const TmyPo& absolute_points, int n) {
-  const int count = std::max(0, std::min(n + 1, static_cast<int>(absolute_points.size())));
-  const int lx = LeftInt();
-  const int ty = TopInt();
-  draw_outline.resize(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const TPoint& p = absolute_points[static_cast<size_t>(i)];
-    draw_outline[static_cast<size_t>(i)] = {p.x - lx, p.y - ty};
-  }
 }
 
 void TU::StoreBase() {

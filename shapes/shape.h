@@ -166,7 +166,6 @@ class TU {
 
   // --- Point-list parsers (relative points; bad numbers read as 0) ---------
   void SetPoText(std::string_view text);
-  void SetStartPoText(std::string_view text);
   void SetSecondPoText(std::string_view text);
   void SetPieceIntPoText(std::string_view text);
   void SetPoDelText(std::string_view text);
@@ -179,9 +178,7 @@ class TU {
   int MaxXIndex() const;
   int MaxYIndex() const;
   int BaseMinXIndex() const;
-  int BaseMinYIndex() const;
   int BaseMaxXIndex() const;
-  int BaseMaxYIndex() const;
 
   // --- Small accessors ------------------------------------------------------
   TPoint BaseHalfSize() const;  // (base width div 2, base height div 2)
@@ -193,11 +190,8 @@ class TU {
   TPoint CentreInt() const;
   int BaseLeftInt() const;
   int BaseTopInt() const;
-  int SelectState() const { return select; }
   // Drawing outline = Po rounded down.
   void RoundPoints();
-  // Drawing outline = absolute points 0..n made relative to the box.
-  void SetDrawOutline(const TmyPo& absolute_points, int n);
   // Base outline = Po, then normalise; base origin and size follow.
   void StoreBase();
   void PointsFromPo3();
@@ -261,7 +255,6 @@ class TU {
 
   // --- Derived texts -------------------------------------------------------
   AnsiString SummaryLine() const;
-  AnsiString AbsolutePointsLine() const;
   AnsiString PoText() const;
   AnsiString SecondPoText() const;
   AnsiString Po3Text() const;
@@ -321,8 +314,6 @@ class TU {
   AnsiString ExpressionText() const;
   // The head bone's parts turned aside by ori_h and tilted by ori_v, once.
   void TurnFace(int joint, int ori_h, int ori_v);
-  // One press of the body-turn button; the pose line afterwards.
-  AnsiString TurnBodyLeft();
   // The head buttons: horizontal step 100 (-100) tilts the head 5 degrees
   // one way (the other), wrapping past 30 degrees; +-1 steps the face turn,
   // the vertical step the nod; the face is then turned by them.
@@ -341,7 +332,6 @@ class TU {
   // The joints before the first TAB, the keyed fields after it.
   void SetJointsFromPoseText(std::string_view text);
   int ReadOrientList(std::string_view text);
-  AnsiString OrientListText() const { return MarkedHandFootJoints(); }
   bool IsOrientJoint(int joint) const;
   void SetBoneOrientFlags();
   AnsiString BoneOrderText(std::string_view joint_list) const { return BoneEndJointList(joint_list); }
@@ -385,8 +375,6 @@ class TU {
   // set to 0 when it has none; false without a bone, part or points.
   bool SelectNextPartPoint();
   bool SelectPartFirstPoint();
-  // The smallest part under the page point on the current bone.
-  bool PickPartAt(int x, int y);
   // The current part's name, made "UName_<n>" when it had none.
   AnsiString SelectedPartNameAutoAdd();
   // The part blocks of the current part's family, of the unnamed current
@@ -404,9 +392,6 @@ class TU {
   int BoneOutlinePointCount() const;
   // --- Figure editing: pointer and keys (shapes/figure/figure_editing_pointer.cpp) -
   int HitBonePartWithMargin(int bone, int x, int y, int margin);
-  // The bone ending at the joint refits its parts from their design frame;
-  // a hand holding a material takes it again at angle 0.
-  void RefitBoneAtJoint(int joint) { FigureJointMoved(joint); }
   // --- Figure part commands (shapes/figure/figure_part_commands.cpp) -------------
   // The add commands read their values after the argument's first ",".
   void AddLinePart(std::string_view text);
@@ -432,39 +417,19 @@ class TU {
   void ZoomSelection(double factor);
   void ZoomAllBones(double factor);
   void ZoomBone(int joint, double factor);
-  // The arm on the side of the page point is laid straight towards it.
-  bool ReachTo(double x, double y);
-  bool ReachArm(int shoulder, int elbow, int wrist, int hand_end, double x, double y);
   // --- Bone part replacement, export and limb seams (shapes/figure/part_replacement.cpp) -
   // The bone ending at the joint takes the part list, scaled so that its
   // locate length (factor 1.2, feet 1.4) spans the bone and centred where
   // the old parts were.
   void ReplaceBonePartsFitted(int joint, std::string_view text);
-  void ReplaceHeadParts(std::string_view text);
-  void ReplaceLeftHandParts(std::string_view text);
-  void ReplaceRightHandParts(std::string_view text);
-  void ReplaceLeftFootParts(std::string_view text);
-  void ReplaceRightFootParts(std::string_view text);
-  // The list with its line breaks stored as bytes 05 and 06.
-  void ReplaceBonePartsEscaped(int joint, std::string_view text);
   void ReplaceBonePartsCentred(int joint, std::string_view text);
   // Fitted into the old parts' box (the head by its mouth across and its
   // face down); false when only replaced or the new parts have no box.
   bool ReplaceBonePartsInBox(int joint, std::string_view text, bool replace_only, bool mirror);
   void ReplacePartGroupScaled(int joint, std::string_view name, double scale, std::string_view text);
   bool ReplaceSelectedPartGroup(std::string_view text, double scale);
-  void ReplacePartFamily(int joint, std::string_view name, std::string_view text);
   AnsiString BoneFamilyText(int joint, std::string_view name);
   TRectD BoneFamilyBounds(int joint, std::string_view name);
-  AnsiString BonePlacedText(int joint);
-  // The bone text with its joints as locate points (frame parts dropped).
-  AnsiString BoneExportText(int joint);
-  AnsiString BoneExportTextRebased(int joint);
-  AnsiString HeadExportText();
-  // "1=", the rebased export text with CR and LF as bytes 05 and 06, CR LF.
-  AnsiString BoneExportLine(int joint);
-  // "G", "Style=1", every bone's parts at their drawn page place, "GEnd".
-  AnsiString FigureAsGroupText();
   bool ClearFirstPartSeam(int joint);
   bool JoinLimbSeam(int joint_a, int joint_b, bool upper_a, bool upper_b);
   // The seam lines of adjoining limb parts, rebuilt before the figure paints.
@@ -477,9 +442,6 @@ class TU {
   std::pair<int, int> ReplaceFacePartByHeight(int joint, std::string_view name, bool mirror, std::string_view text);
   void ReplaceHairFitted(int joint, bool profile_adjust, bool boxes_given, const TRectD& hair_box,
                          const TRectD& design_face_box, std::string_view text, std::string_view name);
-  // A face part placed in its slot of the head for the figure's facing.
-  void PlaceFacePart(std::string_view name, std::string_view material, int pen, int brush,
-                     const TRectD& reference, bool adapted);
   // --- Face-part fitting on a bone (shapes/figure/face_fitting.cpp) -------------
   // The part list added to the bone ending at the joint under a fresh
   // "UName_<n>" name, shrunk to the old parts' width when wider and centred
@@ -506,7 +468,6 @@ class TU {
   void LightenSelectedPart(int percent);
   void DarkenAllParts(int percent);
   void LightenAllParts(int percent);
-  int SelectedPartColour();
   // A figure's parts, any other shape its own brush.
   void DarkenFill(int percent);
   void LightenFill(int percent);
@@ -527,7 +488,6 @@ class TU {
   // has none under its name or it cannot be decoded.
   std::shared_ptr<const TDecodedPicture> DecodedPicture(QIODevice* picture_store);
   bool LoadUnrotatedPicture(QIODevice* picture_store, TPngImage& picture);
-  void DropRotatedPicture(QIODevice* picture_store);
   void DrawPicture(TBitmap& target, QIODevice* picture_store);
   // The picture stretched into the box at (x, y); with more than four
   // outline points (relative to the box) it is clipped to the outline.
@@ -595,8 +555,6 @@ class TU {
   void DrawTouchRegion(TCanvas& canvas, const TmyPo& points) {
     DrawFrameOutline(canvas, points, static_cast<int>(points.size()));
   }
-  void FlattenArcs() { LeaveArcMode(); }
-  void RestoreArcs() { EnterArcMode(); }
 
   // Figure drawing (kinds 2222, 2777; the figure code,
   // shapes/figure/figure_drawing.cpp).
@@ -653,7 +611,6 @@ class TU {
   void DrawPartialArea(TBitmap& target, const TmyPo& points);
   // Kind 5000.
   void DrawPositioningBlock(TBitmap& target);
-  bool IsNotLivePicture() const;
   // A picture of the picture store: kind 3, or 33 as the shape factory
   // makes imported pictures (drawn alike).
   bool IsPicture() const { return Shape == TShapeKind::kPicture || Shape == TShapeKind::kPicture2; }
@@ -771,12 +728,10 @@ class TU {
   // The press of a drag at (x, y): the size, outline, box origin and press
   // point the drag measures from (BeginScale without the dot sizes).
   void RecordDragStart(int x, int y);
-  void BeginScaleAbout(double cx, double cy);
   void CopyPointsToStart();
   void SavePinBase();
   void CopySecondOutlineStart();
   void RestoreFromStart();
-  void RestorePointsFromStart();
 
   // Mouse press, drag and handle drag.
   void MouseDown(int x, int y, TShiftState shift);
@@ -789,10 +744,7 @@ class TU {
   void FollowJoint(int joint, double dx, double dy);
   void FollowStickJoint(int joint, double dx, double dy);
 
-  // Warp drag and limb bending.
-  int BeginWarp(int x, int y);
-  int BeginWarpOnce(int x, int y);
-  bool WarpTowards(int x, int y);
+  // Limb bending.
   bool MoveSecondVertex(int x, int y);
   int LimbFollow(int k);
 
@@ -803,8 +755,6 @@ class TU {
   void ScaleFromBaseKeepPen(double fx, double fy);
   bool ScaleAll(double fx, double fy);
   bool ScaleUniform(double f) { return ScaleAll(f, f); }
-  void ScaleInEllipse(int x, int y, double fx, double fy, int rx, int ry);
-  void ScaleInEllipseAll(int x, int y, double fx, double fy, int rx, int ry);
 
   // Outline texts for the border-band and light-patch edit commands.
   AnsiString ScaledIntPoText(double f) const;
@@ -855,26 +805,13 @@ class TU {
   void AnchorBonesToJoints();
 
   // --- Point editing, edit commands, point tools (shape_point_edit*.cpp, shape_edit_commands*.cpp, shape_point_tools*.cpp) ---
-  // Marker of what a point-edit click would hit: the two ends of an edge, or
-  // the square round a vertex, and whether anything is hit.
-  struct TEdgeMarker {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-    bool hit = false;
-  };
-
   // Edges under a page point.  Edge i joins vertex i to vertex i+1, the
   // closing edge n-1 joins the last vertex to vertex 0; -1 for none.
-  int FindEdgeAtTol(int x, int y, int tolerance) const;
   int FindEdgeAt(int x, int y) const;        // Po, tolerance 5
-  int FindSecondEdgeAt(int x, int y) const;  // b_po of a limb, tolerance 5
   // The edge after whose start vertex a click inserts: an edge within 5 px,
   // else the edge whose midpoint is nearest.
   int InsertEdgeFor(int x, int y) const;
   int InsertSecondEdgeFor(int x, int y) const;
-  void EdgeMarkAt(int x, int y, TEdgeMarker& marker);
 
   // Point editing applies only in point-editing state and not to the kinds
   // drawn from their box, glyph rows, waves, figures and text frames.
@@ -889,9 +826,8 @@ class TU {
   PointClick ClickPoint(int x, int y);
   // The same on the second outline; true when a vertex was added or removed.
   bool ClickSecondOutline(int x, int y);
-  // Selection of a vertex (-1 for an index outside the outline) and steps to
-  // a neighbour lying in a direction; each returns the new selection.
-  int SelectVertex(int index);
+  // Steps of the vertex selection to a neighbour lying in a direction; each
+  // returns the new selection (-1 for an index outside the outline).
   int SelectNeighbourLeft(int index);
   int SelectNeighbourUp(int index);
   int SelectNeighbourDown(int index);
@@ -951,26 +887,13 @@ class TU {
   // Rotates the points in the ellipse that lie within 90 degrees of the
   // direction from the centre to the reference point.
   bool RotatePointsInEllipse(int cx, int cy, int ref_x, int ref_y, int rx, int ry, double angle);
-  bool MoveBasePointsInEllipse(int cx, int cy, int rx, int ry, double dx, double dy);
   bool ScalePointsInEllipse(int cx, int cy, int rx, int ry, double factor);
-  bool SqueezeTowardsLeft(double floor_factor, double x0, double x1);
-  bool SqueezeTowardsRight(double floor_factor, double x0, double x1);
-  bool SqueezeTowardsTop(double floor_factor, double y0, double y1);
-  bool SqueezeTowardsBottom(double floor_factor, double y0, double y1);
   // Detail lens, kinds 0-8: squeeze / stretch in the lens (0-3), move the
   // group's central ellipse (4-7), trim to the lens (8).
   bool LensOperation(int kind, TPoint lens_centre, TPoint lens_half_axes, TPoint group_centre,
                      TPoint group_quarter_size);
 
   // Point maps of the group's deformation commands (page coordinates).
-  void TiltRight(bool shrink, double angle, double base_y);
-  void TiltLeft(bool shrink, double angle, double base_y);
-  void TiltUp(bool shrink, double angle, double base_x);
-  void TiltDown(bool shrink, double angle, double base_x);
-  void FlareVertically(double strength, double span, double centre_y, double base_x);
-  void FlareHorizontally(double strength, double span, double base_y, double centre_x);
-  void BulgeInBox(double strength, double height, double width, double cx, double cy);
-  void PinchInBox(double strength, double height, double width, double cx, double cy);
   void SqueezeFoldUp(double factor, double axis_x);
   void SqueezeFoldDown(double factor, double axis_x);
   void SqueezeSlantLeft(double factor, double axis_y);
@@ -985,7 +908,6 @@ class TU {
 
   // Dot shapes carry one stamp size per point.
   bool IsDotSizedShape() const;
-  AnsiString DotSizeText() const { return WriteDotSizes(); }
   // Path stamps written out as shape groups, one per arc point.
   AnsiString StampPathsAtArcPoints();
   // Scales the pieces by the dot size of point i and gives the offset that
@@ -994,7 +916,6 @@ class TU {
 
   // Skeleton-figure services of point editing and the edit commands
   // (figure code).
-  void FigureEdgeMarkAt(int x, int y, TEdgeMarker& marker);
   // True when the click edited a point of the part under edit.
   bool FigureClickPoint(int x, int y);
   void FigureDeletePoint();
@@ -1127,20 +1048,11 @@ class TU {
   void SwapBoneJoints(int a, int b);
   // After the joints' y were mirrored to k - y: every part point likewise.
   bool FlipFigurePartsVertically(double k);
-  // Every part takes the top-left of its bounds as its offset.
-  void RebaseAllParts();
-  // No selected joint: all parts; else the selected bone's current part,
-  // its name's family, or all of that bone's parts.
-  void MoveSelectedParts(double dx, double dy);
-  // Joint -1: all bones' parts; else those of the bone ending at the joint.
-  void MoveBoneParts(int joint, double dx, double dy);
   // The shape's bounds widened by every bone's part bounds (on the page).
   TRectD GetFullBounds();
   // Direction of the bone ending at the joint (degrees; joints 0 and 20
   // add 180); 0 without such a bone.
   double BoneAngle(int joint) const;
-  // Centre of the bone's part bounds less the midpoint of its joints.
-  TPointD BonePartsOffset(int joint) const;
 
   // --- Style and effect commands, built-in motion effects (shape_style*.cpp, shape_motion_effects*.cpp) ---
   // Style commands of the light, shadow, texture, outline and stripe panels:
@@ -1193,12 +1105,6 @@ class TU {
   // Distance in whole pixels between joints 0 and 9 of a skeleton figure;
   // 0 for other shapes and figures with fewer than ten joints.
   double SpineLength() const;
-  // Distance hint between two vertices and the Shift/Ctrl cut of the
-  // vertices between them, under the names point editing uses.
-  bool ShowPointDistance(int i, int j) const { return ShowVertexDistance(i, j); }
-  bool DeletePointsBetween(int previous, int picked, TShiftState shift) {
-    return CutBetweenVertices(previous, picked, shift);
-  }
   // Style command line1_to_area_line: an area (Shape 0) out of arc mode
   // whose outline runs along the line and back 4 px lower right, a closed
   // band; lines of two points only change kind.  Always false.
@@ -1318,7 +1224,6 @@ class TU {
   // What a save compares with to give bones_text back (see TBonesRead);
   // none until bones are read.
   std::unique_ptr<TBonesRead> bones_read;
-  bool warp_pending = false;
   bool press_near_vertex = false;
   bool normalised_once = false;
   bool hold_parts = false;  // joints move without their parts; the parts stay put

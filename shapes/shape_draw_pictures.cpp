@@ -84,15 +84,6 @@ bool TU::LoadUnrotatedPicture(QIODevice* stream, TPngImage& picture) {
   return PictureStoreLoadPngAt(stream, entry, picture) && !picture.Empty();
 }
 
-void TU::DropRotatedPicture(QIODevice* stream) {
-  // A turned copy a saved document names stays until that document is
-  // saved without it.
-  if (RotationDegrees() != 0 && !PictureStoreIsKept(stream, PictureName())) {
-    PictureStoreDelete(stream, PictureName());
-  }
-  picture_entry = -1;
-}
-
 bool TU::StoreEditedPicture(QIODevice* stream, const TPngImage& picture) {
   const AnsiString name = PictureName();
   if (stream == nullptr || name.empty()) return false;

@@ -112,8 +112,14 @@ Outcome Brightness(TU& u, bool lighter, bool pen_too) {
   auto step = [lighter](int c) {
     return lighter ? ColorLighterBy(c, kBrightnessStep) : ColorDarkerBy(c, kBrightnessStep);
   };
-  if (IsFigureKind(u.Shape)) {
-    // A figure shades every part of every bone.
+  if (u.Shape == kSkeletonFigureKind && u.select != 1) {
+    // In part editing only the part picked on the selected bone.
+    if (lighter)
+      u.LightenSelectedPart(kBrightnessStep);
+    else
+      u.DarkenSelectedPart(kBrightnessStep);
+  } else if (IsFigureKind(u.Shape)) {
+    // A figure selected whole shades every part of every bone.
     if (lighter)
       u.LightenFill(kBrightnessStep);
     else

@@ -150,14 +150,6 @@ void TU::RecordDragStart(int x, int y) {
   KeepPressStyle();
 }
 
-void TU::BeginScaleAbout(double cx, double cy) {
-  if (deleted) return;
-  scale_centre_dx = Left - cx;
-  scale_centre_dy = Top - cy;
-  start_po = Po;
-  KeepPressStyle();
-}
-
 void TU::CopyPointsToStart() {
   if (deleted) return;
   start_po = Po;
@@ -178,11 +170,6 @@ void TU::RestoreFromStart() {
   Po = start_po;
   Left = start_left;
   Top = start_top;
-}
-
-void TU::RestorePointsFromStart() {
-  if (start_po.empty()) return;
-  Po = start_po;
 }
 
 // --- Press -------------------------------------------------------------------------

@@ -171,20 +171,4 @@ bool TU::ScaleAll(double fx, double fy) {
   return true;
 }
 
-void TU::ScaleInEllipse(int x, int y, double fx, double fy, int rx, int ry) {
-  if (deleted) return;
-  // One test for the whole outline, on the arguments themselves.
-  if (!PointInEllipse(x, y, x, y, rx, ry)) return;
-  if (start_po.empty()) return;
-  Po.resize(start_po.size());
-  for (size_t i = 0; i < start_po.size(); ++i) Po[i] = {fx * start_po[i].x, fy * start_po[i].y};
-  if (arc_mode) SyncPo3();
-}
-
-void TU::ScaleInEllipseAll(int x, int y, double fx, double fy, int rx, int ry) {
-  BeginTransform();
-  ScaleInEllipse(x, y, fx, fy, rx, ry);
-  Normalize();
-}
-
 }  // namespace hlxk

@@ -19,48 +19,6 @@ constexpr double kWarpHalfAngle = 30;
 
 // --- Warp ----------------------------------------------------------------------------
 
-int TU::BeginWarp(int x, int y) {
-  Normalize();
-  RecordDragStart(x, y);
-  base_po = Po;
-  return 1;
-}
-
-int TU::BeginWarpOnce(int x, int y) {
-  if (!warp_pending) return 0;
-  warp_pending = false;
-  return BeginWarp(x, y);
-}
-
-bool TU::WarpTowards(int x, int y) {
-  if (deleted) return false;
-  if (press_near_vertex && !joint_mode) return false;
-  const TPointD c{static_cast<double>(FloorToInt(drag_start_left + start_width / 2.0)),
-                  static_cast<double>(FloorToInt(drag_start_top + start_height / 2.0))};
-  const TPointD q{static_cast<double>(press_point.x), static_cast<double>(press_point.y)};
-  const size_t n = std::min(start_po.size(), Po.size());
-
-  std::vector<double> reach(n, -1);  // |CP| of the points that take part, -1 for the others
-  double m = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const TPointD p{drag_start_left + start_po[i].x, drag_start_top + start_po[i].y};
-    double a = AngleAtVertex(p, c, q);
-    if (a < -180) a += 360;
-    if (a < -kWarpHalfAngle || a > kWarpHalfAngle) continue;
-    reach[i] = PointDistance(c.x, c.y, p.x, p.y);
-    m = std::max(m, reach[i]);
-  }
-  const double mx = x - q.x;
-  const double my = y - q.y;
-  for (size_t i = 0; i < n; ++i) {
-    if (reach[i] < 0) continue;
-    const double f = m == 0 ? 1 : reach[i] / m;
-    Po[i] = {start_po[i].x + mx * f, start_po[i].y + my * f};
-  }
-  warp_pending = true;
-  return true;
-}
-
 // --- Limb bending ------------------------------------------------------------------------
 
 bool TU::MoveSecondVertex(int x, int y) {

@@ -36,8 +36,6 @@ void RememberDrawn(const TmyPo& points, int count) {
 
 }  // namespace
 
-bool TU::IsNotLivePicture() const { return deleted || Shape != TShapeKind::kPicture; }
-
 bool TU::SetDrawProgress(int step, int total, int small_size) {
   draw_in_progress = false;
   if (bl_quick_draw || (Shape != TShapeKind::kArea && Shape != TShapeKind::kLine) ||

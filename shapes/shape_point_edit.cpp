@@ -99,61 +99,11 @@ void AfterVertexEdit(TU& u) {
 
 // --- Edges under a point ---------------------------------------------------------------
 
-int TU::FindEdgeAtTol(int x, int y, int tolerance) const { return EdgeOn(*this, Po, x, y, tolerance); }
-
 int TU::FindEdgeAt(int x, int y) const { return EdgeOn(*this, Po, x, y, kEdgeTolerance); }
-
-int TU::FindSecondEdgeAt(int x, int y) const { return EdgeOn(*this, b_po, x, y, kEdgeTolerance); }
 
 int TU::InsertEdgeFor(int x, int y) const { return InsertEdgeOn(*this, Po, x, y); }
 
 int TU::InsertSecondEdgeFor(int x, int y) const { return InsertEdgeOn(*this, b_po, x, y); }
-
-void TU::EdgeMarkAt(int x, int y, TEdgeMarker& marker) {
-  if (Shape == kSkeletonFigureKind) {
-    FigureEdgeMarkAt(x, y, marker);
-    return;
-  }
-  const TmyPoD* edges = nullptr;
-  int d = -1;
-  if (Shape == kLimbKind && second_outline_picked) {
-    edges = &b_po;
-    d = FindSecondEdgeAt(x, y);
-  } else if (Shape == TShapeKind::kArea || Shape == TShapeKind::kLine) {
-    edges = &Po;
-    d = FindEdgeAt(x, y);
-  }
-  if (edges != nullptr) {
-    marker.hit = d >= 0;
-    if (d >= 0) {
-      const int n = static_cast<int>(edges->size());
-      // The closing edge is reported from vertex 0 to the last vertex.
-      const int from = d == n - 1 ? 0 : d;
-      const int to = d == n - 1 ? n - 1 : d + 1;
-      const TPoint a = AbsoluteFloor(*this, (*edges)[static_cast<size_t>(from)]);
-      const TPoint b = AbsoluteFloor(*this, (*edges)[static_cast<size_t>(to)]);
-      marker.x1 = a.x;
-      marker.y1 = a.y;
-      marker.x2 = b.x;
-      marker.y2 = b.y;
-    }
-  }
-  if (Shape == TShapeKind::kEllipse) {
-    marker.hit = false;
-    if (Po.size() >= 2 &&
-        PointOnEllipseBorder(x - LeftInt(), y - TopInt(), FloorToInt(Po[0].x), FloorToInt(Po[0].y),
-                             FloorToInt(Po[1].x), FloorToInt(Po[1].y))) {
-      marker = {x - kMarkerHalf, y - kMarkerHalf, x + kMarkerHalf, y + kMarkerHalf, true};
-    }
-  }
-  if (Shape == TShapeKind::kWaveArea) marker.hit = false;
-  if (d >= 0) return;
-  for (const TPointD& p : Po) {
-    const TPoint v = AbsoluteFloor(*this, p);
-    if (v.x - kMarkerHalf <= x && x < v.x + kMarkerHalf && v.y - kMarkerHalf <= y && y <= v.y + kMarkerHalf)
-      marker = {v.x - kMarkerHalf, v.y - kMarkerHalf, v.x + kMarkerHalf, v.y + kMarkerHalf, true};
-  }
-}
 
 // --- Kinds ------------------------------------------------------------------------------
 
@@ -249,12 +199,6 @@ bool TU::ClickSecondOutline(int x, int y) {
 }
 
 // --- Selection ------------------------------------------------------------------------------
-
-int TU::SelectVertex(int index) {
-  po_idx = ValidIndex(Po, index) ? index : -1;
-  if (nail_idx >= 0) SavePinBase();
-  return po_idx;
-}
 
 namespace {
 

@@ -240,21 +240,6 @@ bool TU::RotatePointsInEllipse(int cx, int cy, int ref_x, int ref_y, int rx, int
   return changed;
 }
 
-bool TU::MoveBasePointsInEllipse(int cx, int cy, int rx, int ry, double dx, double dy) {
-  if (deleted) return false;
-  const size_t n = std::min(Po.size(), pin_base.size());
-  bool changed = false;
-  for (size_t i = 0; i < n; ++i) {
-    const TPointD base{pin_base_left + pin_base[i].x, pin_base_top + pin_base[i].y};
-    if (!InEllipse(base, cx, cy, rx, ry)) continue;
-    Po[i].x += dx;
-    Po[i].y += dy;
-    changed = true;
-  }
-  if (changed) Normalize();
-  return changed;
-}
-
 bool TU::ScalePointsInEllipse(int cx, int cy, int rx, int ry, double factor) {
   if (deleted) return false;
   bool changed = false;
@@ -266,40 +251,6 @@ bool TU::ScalePointsInEllipse(int cx, int cy, int rx, int ry, double factor) {
   }
   if (changed) Normalize();
   return changed;
-}
-
-namespace {
-
-// Multiplies each point's coordinate relative to the box origin by
-// max(floor factor, share), the share measured across the group's span.
-bool Squeeze(TU& u, bool along_x, bool from_far_side, double floor_factor, double a0, double a1) {
-  if (u.deleted || a1 == a0 || u.Po.empty()) return false;
-  for (TPointD& p : u.Po) {
-    double& rel = along_x ? p.x : p.y;
-    const double page = (along_x ? u.Left : u.Top) + rel;
-    const double e = (page - a0) / (a1 - a0);
-    rel *= std::max(floor_factor, from_far_side ? 1 - e : e);
-  }
-  u.Normalize();
-  return true;
-}
-
-}  // namespace
-
-bool TU::SqueezeTowardsLeft(double floor_factor, double x0, double x1) {
-  return Squeeze(*this, true, false, floor_factor, x0, x1);
-}
-
-bool TU::SqueezeTowardsRight(double floor_factor, double x0, double x1) {
-  return Squeeze(*this, true, true, floor_factor, x0, x1);
-}
-
-bool TU::SqueezeTowardsTop(double floor_factor, double y0, double y1) {
-  return Squeeze(*this, false, false, floor_factor, y0, y1);
-}
-
-bool TU::SqueezeTowardsBottom(double floor_factor, double y0, double y1) {
-  return Squeeze(*this, false, true, floor_factor, y0, y1);
 }
 
 // --- Detail lens ----------------------------------------------------------------------------------

@@ -101,46 +101,7 @@ void MapPerspective(TU& u, Map map) {
 // --- Tilts ---------------------------------------------------------------------------------------
 // A tilt turns each point about its own foot on the base line (or column).
 
-void TU::TiltRight(bool shrink, double angle, double base_y) {
-  MapPoints(*this, true,
-            [&](TPointD p) { return SwingVerticalArmRight(p.x, base_y, p.x, p.y, angle, shrink); });
-}
-
-void TU::TiltLeft(bool shrink, double angle, double base_y) {
-  MapPoints(*this, true,
-            [&](TPointD p) { return SwingVerticalArmLeft(p.x, base_y, p.x, p.y, angle, shrink); });
-}
-
-void TU::TiltUp(bool shrink, double angle, double base_x) {
-  MapPoints(*this, true,
-            [&](TPointD p) { return RaiseHorizontalArm(base_x, p.y, p.x, p.y, angle, shrink); });
-}
-
-void TU::TiltDown(bool shrink, double angle, double base_x) {
-  MapPoints(*this, true,
-            [&](TPointD p) { return LowerHorizontalArm(base_x, p.y, p.x, p.y, angle, shrink); });
-}
-
 // --- Flares and bulges (the group normalises) ----------------------------------------------------
-
-void TU::FlareVertically(double strength, double span, double centre_y, double base_x) {
-  MapPoints(*this, false, [&](TPointD p) { return FlareVertical({base_x, centre_y}, p, span, strength); });
-}
-
-void TU::FlareHorizontally(double strength, double span, double base_y, double centre_x) {
-  MapPoints(*this, false,
-            [&](TPointD p) { return FlareHorizontal({centre_x, base_y}, p, span, strength); });
-}
-
-// The bulge measures each point from the box centre: handed to the box
-// warps as their reference corner, it gives m = w/2 - (x - centre x).
-void TU::BulgeInBox(double strength, double height, double width, double cx, double cy) {
-  MapPoints(*this, false, [&](TPointD p) { return BulgeOut(cx, cy, p, width, height, strength); });
-}
-
-void TU::PinchInBox(double strength, double height, double width, double cx, double cy) {
-  MapPoints(*this, false, [&](TPointD p) { return BulgeIn(cx, cy, p, width, height, strength); });
-}
 
 // --- Page-turn squeezes --------------------------------------------------------------------------
 

@@ -404,13 +404,6 @@ AnsiString TU::SummaryLine() const {
   return UName + "=" + IntToText(LeftInt()) + "," + IntToText(TopInt()) + "=" + PoText();
 }
 
-AnsiString TU::AbsolutePointsLine() const {
-  AnsiString out = IntToText(static_cast<int>(Po.size()));
-  out += '=';
-  for (const TPointD& p : Po) AppendRealPoint(out, Left + p.x, Top + p.y);
-  return out;
-}
-
 AnsiString TU::GetPoseLine(std::string_view joint_list) {
   if (deleted || Shape != kSkeletonFigureKind) return {};
   auto joint = [this](int i) {

@@ -241,36 +241,6 @@ void FillBitmap(TBitmap& bitmap, TColor colour) {
   c.FillRect({0, 0, bitmap.Width(), bitmap.Height()});
 }
 
-namespace {
-
-void TurnBitmap(TBitmap& bitmap, bool right) {
-  const int w = bitmap.Width();
-  const int h = bitmap.Height();
-  if (w <= 0 || h <= 0) return;
-  if (bitmap.PixelFormat() != pf32bit) bitmap.SetPixelFormat(pf24bit);
-  TBitmap turned;
-  turned.SetPixelFormat(bitmap.PixelFormat());
-  turned.SetSize(h, w);
-  for (int j = 0; j < h; ++j) {
-    const auto* src = reinterpret_cast<const std::uint32_t*>(std::as_const(bitmap).ScanLine(j));
-    for (int i = 0; i < w; ++i) {
-      // Right: (i, j) -> (h - 1 - j, i); left: (i, j) -> (j, w - 1 - i).
-      const int tx = right ? h - 1 - j : j;
-      const int ty = right ? i : w - 1 - i;
-      reinterpret_cast<std::uint32_t*>(turned.ScanLine(ty))[tx] = src[i];
-    }
-  }
-  // The turned picture keeps the transparency of the picture it replaces.
-  turned.Transparent = bitmap.Transparent;
-  if (bitmap.TransparentMode == tmFixed) turned.SetTransparentColor(bitmap.TransparentColor());
-  bitmap.Assign(turned);
-}
-
-}  // namespace
-
-void TurnBitmapRight(TBitmap& bitmap) { TurnBitmap(bitmap, true); }
-void TurnBitmapLeft(TBitmap& bitmap) { TurnBitmap(bitmap, false); }
-
 // --- Polylines ----------------------------------------------------------------------------
 
 void DrawPolyline(TCanvas& c, std::span<const TPoint> points) {
@@ -284,15 +254,6 @@ void DrawClosedPolyline(TCanvas& c, std::span<const TPoint> points) {
   DrawPolyline(c, points);
   c.LineTo(points[0].x, points[0].y);
 }
-
-void DrawClosedPolylinePairs(TCanvas& c, std::span<const int> pairs) {
-  TmyPo points;
-  points.reserve(pairs.size() / 2);
-  for (size_t i = 0; i + 1 < pairs.size(); i += 2) points.push_back({pairs[i], pairs[i + 1]});
-  DrawClosedPolyline(c, points);
-}
-
-void DrawPolylineList(TCanvas& c, const TmyPo& points) { DrawPolyline(c, points); }
 
 void DrawBezierOpen(TCanvas& c, std::span<const TPoint> points) {
   if (points.size() < 2) return;
@@ -333,19 +294,6 @@ void DrawButtonBoxLit(TCanvas& c, int x1, int y1, int x2, int y2, const AnsiStri
 
 bool PointInBox(int x, int y, int left, int top, int right, int bottom) {
   return left <= x && x <= right && top <= y && y <= bottom;
-}
-
-bool PointInRealBox(int x, int y, const TRectD& box) {
-  return box.left <= x && x <= box.right && box.top <= y && y <= box.bottom;
-}
-
-bool RealPointInBox(double x, double y, double left, double top, double right, double bottom) {
-  return left <= x && x <= right && top <= y && y <= bottom;
-}
-
-bool OffsetRealBox(const TRectD& source, TRectD& target, double dx, double dy) {
-  target = {source.left + dx, source.top + dy, source.right + dx, source.bottom + dy};
-  return true;
 }
 
 bool IsFaceName(std::string_view name) {

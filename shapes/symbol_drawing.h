@@ -65,18 +65,12 @@ std::vector<TmyPo> PolygonGlyphPoints(int code, int x, int y, int n);
 
 // --- Bitmaps -----------------------------------------------------------------
 void FillBitmap(TBitmap& bitmap, TColor colour);
-// A quarter turn in place: right (clockwise) or left.
-void TurnBitmapRight(TBitmap& bitmap);
-void TurnBitmapLeft(TBitmap& bitmap);
 
 // --- Polylines through point arrays ------------------------------------------
 // Nothing for fewer than two points; the closed forms add a line back to the
 // first point.
 void DrawPolyline(TCanvas& canvas, std::span<const TPoint> points);
 void DrawClosedPolyline(TCanvas& canvas, std::span<const TPoint> points);
-// The same for an array of integer pairs x0, y0, x1, y1, ...
-void DrawClosedPolylinePairs(TCanvas& canvas, std::span<const int> pairs);
-void DrawPolylineList(TCanvas& canvas, const TmyPo& points);
 // An open outline of cubic curves: with n the last index, when n is not a
 // multiple of 3 the points after the last whole curve are joined by lines.
 void DrawBezierOpen(TCanvas& canvas, std::span<const TPoint> points);
@@ -90,12 +84,7 @@ void DrawButtonBox(TCanvas& canvas, int x1, int y1, int x2, int y2, const AnsiSt
 void DrawButtonBoxLit(TCanvas& canvas, int x1, int y1, int x2, int y2, const AnsiString& label);
 
 // --- Point-in-box tests (all edges inside) ------------------------------------
-// PointInRect (geometry.h) and RealPointInRealBox (geometry.h) complete the set.
 bool PointInBox(int x, int y, int left, int top, int right, int bottom);
-bool PointInRealBox(int x, int y, const TRectD& box);
-bool RealPointInBox(double x, double y, double left, double top, double right, double bottom);
-// The target box is the source box moved by (dx, dy); always true.
-bool OffsetRealBox(const TRectD& source, TRectD& target, double dx, double dy);
 
 // The name is "face" (ASCII case ignored), or its part after the last "_" is.
 bool IsFaceName(std::string_view name);

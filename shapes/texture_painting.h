@@ -125,15 +125,6 @@ void PaintPixels(QImage& img, F f) {
   }
 }
 
-// Multiplies every pixel by f(x, y) (1 keeps it).
-template <typename F>
-void ShadePixels(QImage& img, F f) {
-  for (int y = 0; y < img.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 0; x < img.width(); ++x) row[x] = Shade(QColor(row[x]), f(x, y)).rgb();
-  }
-}
-
 // Runs draw(painter) nine times, moved by whole picture sizes, so that what
 // crosses an edge comes back at the opposite one. draw must paint the same
 // things on every call (make its random source inside it).

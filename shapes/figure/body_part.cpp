@@ -316,7 +316,6 @@ void TKU::SetPoDelText(std::string_view text) {
 
 AnsiString TKU::PoText() const { return RealPointsToText(Po); }
 AnsiString TKU::Po3Text() const { return ArcPointsText(Po_3); }
-AnsiString TKU::BPoText() const { return RealPointsToText(b_Po); }
 
 // --- Arc points, outline lists, seams, snapshot ---------------------------------------------
 

@@ -44,13 +44,6 @@ inline constexpr int kPartHitPoint = 20;
 inline constexpr int kPartHitRightEdge = 1007;
 inline constexpr int kPartHitBottomEdge = 1008;
 
-// The segment a click would insert into, in the drawing frame.
-struct TPartEdge {
-  TPoint a;
-  TPoint b;
-  bool found = false;
-};
-
 class TKU {
  public:
   TKU();
@@ -152,7 +145,6 @@ class TKU {
   void SetBPoText(std::string_view text);
   AnsiString PoText() const;
   AnsiString Po3Text() const;
-  AnsiString BPoText() const;
 
   // --- Arc points, outline lists, seams, snapshot --------------------------------------
   void PoFromPo3();
@@ -317,8 +309,6 @@ class TKU {
               double t2x, double t2y);
   void EditPointAt(int px, int py, double t1x, double t1y, double t2x, double t2y);
   int NearestEdge(int px, int py) const;
-  int EdgeNear(int px, int py) const;
-  TPartEdge EdgeUnderCursor(int px, int py, double t1x, double t1y, double t2x, double t2y);
   void DeleteSelectedPoint();
   void NudgeSelected(int dx, int dy);
   void SelectNextPoint(int xdir, int ydir);
@@ -358,7 +348,6 @@ class TKU {
   // The points left of x0 between the heights ya and yb are replaced by a
   // step w wide (a nose profile cut into a face outline).
   void CutAndClose(double ya, double yb, double w, double x0);
-  void ShearX(double angle_deg, double y0);
   // Turns the points on an upright cylinder of radius r about the axis x0.
   void MapX(double angle_deg, double r, double x0);
 

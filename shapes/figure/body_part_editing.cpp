@@ -194,11 +194,6 @@ int FirstEdgeWithin(const TmyPoD& po, int px, int py) {
 
 }  // namespace
 
-int TKU::EdgeNear(int px, int py) const {
-  if (Removed) return -1;
-  return FirstEdgeWithin(Po, px, py);
-}
-
 int TKU::NearestEdge(int px, int py) const {
   if (const int near = FirstEdgeWithin(Po, px, py); near >= 0) return near;
   const size_t n = Po.size();
@@ -250,26 +245,6 @@ void TKU::EditPointAt(int px, int py, double t1x, double t1y, double t2x, double
   Po.insert(Po.begin() + static_cast<std::ptrdiff_t>(k + 1), p);
   SelectedPoint = static_cast<int>(k + 1);
   po_del.clear();
-}
-
-TPartEdge TKU::EdgeUnderCursor(int px, int py, double t1x, double t1y, double t2x, double t2y) {
-  PartNearVertexMarker = 0;
-  TPartEdge out;
-  if (SelectedPoint < 0) return out;
-  const TPoint c = ToPointFrame(px, py, t1x, t1y, t2x, t2y);
-  const int k = EdgeNear(c.x, c.y);
-  const TmyPo pts = DrawingPoints(t1x + t2x, t1y + t2y);
-  for (const TPoint& p : pts)
-    if (Within(p, px, py, kNear)) {
-      PartNearVertexMarker = 10;
-      break;
-    }
-  if (k >= 0 && static_cast<size_t>(k) < pts.size()) {
-    out.a = pts[static_cast<size_t>(k)];
-    out.b = pts[(static_cast<size_t>(k) + 1) % pts.size()];
-    out.found = true;
-  }
-  return out;
 }
 
 void TKU::DeleteSelectedPoint() {

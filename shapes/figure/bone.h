@@ -23,7 +23,6 @@
 namespace hlxk {
 
 class TKU;
-struct TPartEdge;
 
 // Where an outline crosses a horizontal line: its leftmost and rightmost x.
 struct TSpanX {
@@ -216,7 +215,6 @@ class TKG {
   // Whole pixels from the point to the centre of the parts where they are
   // drawn (centre + start + origin - anchor).
   int DistanceToCentre(TPointD point, TPointD start, TPointD origin) const;
-  void RecomputePartSizes();
   void MoveNamedParts(std::string_view name, double dx, double dy);
   void CentreNamedPartsAt(std::string_view name, double x, double y);
   // No current part: every part; a named one: its family; an unnamed one:
@@ -234,8 +232,6 @@ class TKG {
   void ScaleAllPartsFromDesignWithPen(double fx, double fy);
   void ScaleNamedPartsFromDesign(std::string_view name, double fx, double fy);
   void ScaleAllParts(double fx, double fy);
-  void ScaleNamedParts(std::string_view name, double fx, double fy);
-  void ResetAndScaleNamedParts(std::string_view name, double fx, double fy);
 
   // --- Face families and boxes (shapes/figure/bone_face_lookup.cpp) ---------------------
   bool HasFaceFamily(std::string_view name) const;
@@ -314,9 +310,6 @@ class TKG {
   // the family bounds.
   void StretchFamilyYAt(std::string_view name, double above_factor, double below_factor,
                         double percent);
-  // Points lean across by sin(angle) * (bottom - y): the family's bottom
-  // stays, higher points lean.
-  void ShearFamily(std::string_view name, double angle);
   // The smallest and largest x where the family's outlines cross the line
   // at y, seen from x; both x for an empty family.
   TSpanX FamilyWidthAtY(std::string_view name, double x, double y) const;
@@ -328,7 +321,6 @@ class TKG {
   // Family parts with an outline take the pen; parts drawn without one
   // stay so.
   void SetFamilyPen(std::string_view name, const TPenRecord& pen);
-  void SetFirstFamilyColours(std::string_view name, int brush_colour, int pen_colour);
   // Every skin part takes both colours; true when there was one.
   bool SetSkinColours(int brush_colour, int pen_colour);
   // The first family part becomes current; false for an empty family.
@@ -352,7 +344,6 @@ class TKG {
   // The current part's family (by name) or the unnamed part alone scaled
   // by f in place; all parts about the bone's centre without one.
   void ScaleSelection(bool selection_wanted, double f);
-  void ScaleSelectionBy(double f) { ScaleSelection(true, f); }
   // All parts and the locate points scaled about the frame origin.
   void ScaleWithLocate(double f);
   // Every point of every part: x := a - x (y := a - y); across the
@@ -394,15 +385,10 @@ class TKG {
   void DarkenCurrent(int percent);
   void LightenAll(int percent);
   void DarkenAll(int percent);
-  // The current part's fill colour; white without a current part.
-  int CurrentBrushColor() const;
   // No parts, or the first part has no fill.
   bool FirstPartBrushClear() const;
   // Every part's selected point and the current part cleared.
   void ClearSelection();
-  // The smallest part whose drawn box holds the point (the later part on
-  // ties) becomes current; -1 when none.  Always true.
-  bool SelectPartAt(TPoint point, TPointD translation);
   // The click that picks a part to drag: false, changing nothing, when the
   // point lies in the current selection's bounds (the family bounds of a
   // named part), grown by 8 pixels on every side when asked.  Otherwise
@@ -411,9 +397,6 @@ class TKG {
   // it.  `origin` is where the part points are drawn (anchor taken off).
   // Offsets are committed first.
   bool SelectPartAtPoint(bool grow, TPoint point, TPointD origin);
-  // The current part's edge under the cursor (its parts drawn at
-  // `origin`); not found without a current part.
-  TPartEdge EdgeUnderCursorOfCurrent(TPoint cursor, TPointD origin);
   // The current part's selected point joins or leaves its list of hidden
   // edges; the list emptied.  Nothing without a current part.
   void TogglePoDelOfCurrent();
@@ -427,8 +410,6 @@ class TKG {
   // current part, the parts carrying a named current part's exact name, or
   // the unnamed current part alone.
   AnsiString SelectionText() const;
-  // Every part's block placed at (x, y) less the anchor, concatenated.
-  AnsiString PartsTextAt(double x, double y) const;
   // Pure white pens and fills of the parts become RGB(254, 254, 254).
   void AvoidPureWhite();
   // The part whose box centre is nearest the cursor among the parts hit
@@ -438,9 +419,6 @@ class TKG {
   // The shaping nudge of the selection (codes 0-7) about its box.
   void AdjustSelection(int code);
   int LivePartCount() const;
-  // The first untagged part becomes the main part when none is.
-  void EnsureMainPart();
-  void NormalizeParts();
   // The bone cleared and given one unfilled w x h rectangle, current.
   void MakeBoxPart(int w, int h);
   void RemovePartsByTag(int tag);

@@ -181,33 +181,11 @@ void TKG::DarkenAll(int percent) {
   for (auto& part : parts) part->BrushColor = ColorDarkerBy(part->BrushColor, percent);
 }
 
-int TKG::CurrentBrushColor() const {
-  const TKU* part = CurrentPart();
-  return part != nullptr ? part->BrushColor : 16777215;
-}
-
 bool TKG::FirstPartBrushClear() const { return parts.empty() || parts.front()->BrushClear; }
 
 void TKG::ClearSelection() {
   for (auto& part : parts) part->SelectedPoint = -1;
   current_part = -1;
-}
-
-bool TKG::SelectPartAt(TPoint point, TPointD translation) {
-  int best = -1;
-  int best_area = 0;
-  for (size_t k = parts.size(); k-- > 0;) {
-    TKU& part = *parts[k];
-    if (!part.HitBox(point.x, point.y, translation.x - anchor_x, translation.y - anchor_y, 0, 0))
-      continue;
-    const int area = part.BoxArea();
-    if (best < 0 || area < best_area) {
-      best = static_cast<int>(k);
-      best_area = area;
-    }
-  }
-  current_part = best;
-  return true;
 }
 
 bool TKG::SelectPartAtPoint(bool grow, TPoint point, TPointD origin) {
@@ -236,12 +214,6 @@ bool TKG::SelectPartAtPoint(bool grow, TPoint point, TPointD origin) {
   if (best < 0) return false;
   current_part = best;
   return true;
-}
-
-TPartEdge TKG::EdgeUnderCursorOfCurrent(TPoint cursor, TPointD origin) {
-  TKU* part = CurrentPart();
-  if (part == nullptr) return {};
-  return part->EdgeUnderCursor(cursor.x, cursor.y, origin.x, origin.y, 0, 0);
 }
 
 void TKG::TogglePoDelOfCurrent() {
@@ -275,13 +247,6 @@ AnsiString TKG::SelectionText() const {
                                                    : part->UName == current->UName);
     if (chosen) out += part->BlockText();
   }
-  return out;
-}
-
-AnsiString TKG::PartsTextAt(double x, double y) const {
-  AnsiString out;
-  for (const auto& part : parts)
-    out += part->WriteBlock(true, false, false, x - anchor_x, y - anchor_y);
   return out;
 }
 
@@ -341,20 +306,6 @@ void TKG::AdjustSelection(int code) {
 
 int TKG::LivePartCount() const {
   return static_cast<int>(std::count_if(parts.begin(), parts.end(), [](const auto& p) { return !p->Removed; }));
-}
-
-void TKG::EnsureMainPart() {
-  if (std::any_of(parts.begin(), parts.end(), [](const auto& p) { return p->bl_main_u; })) return;
-  for (auto& part : parts)
-    if (part->tag == 0) {
-      part->bl_main_u = true;
-      part->bl_main_u_d = true;
-      return;
-    }
-}
-
-void TKG::NormalizeParts() {
-  for (auto& part : parts) part->Normalize();
 }
 
 void TKG::MakeBoxPart(int w, int h) {

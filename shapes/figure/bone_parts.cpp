@@ -248,10 +248,6 @@ int TKG::DistanceToCentre(TPointD point, TPointD start, TPointD origin) const {
   return FloorToInt(std::hypot(point.x - x, point.y - y));
 }
 
-void TKG::RecomputePartSizes() {
-  for (auto& part : parts) part->UpdateSize();
-}
-
 // --- Moves --------------------------------------------------------------------------------------
 
 void TKG::MoveNamedParts(std::string_view name, double dx, double dy) {
@@ -321,19 +317,6 @@ void TKG::ScaleNamedPartsFromDesign(std::string_view name, double fx, double fy)
 
 void TKG::ScaleAllParts(double fx, double fy) {
   for (auto& part : parts) part->Scale(fx, fy);
-}
-
-void TKG::ScaleNamedParts(std::string_view name, double fx, double fy) {
-  for (size_t i = 0; i < parts.size(); ++i)
-    if (IsInFaceFamily(name, static_cast<int>(i))) parts[i]->Scale(fx, fy);
-}
-
-void TKG::ResetAndScaleNamedParts(std::string_view name, double fx, double fy) {
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (!IsInFaceFamily(name, static_cast<int>(i))) continue;
-    parts[i]->RestoreDesign();
-    parts[i]->Scale(fx, fy);
-  }
 }
 
 }  // namespace hlxk

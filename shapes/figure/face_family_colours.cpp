@@ -42,15 +42,6 @@ void TKG::SetFamilyPen(std::string_view name, const TPenRecord& pen) {
   }
 }
 
-void TKG::SetFirstFamilyColours(std::string_view name, int brush_colour, int pen_colour) {
-  for (size_t i = 0; i < parts.size(); ++i)
-    if (IsFamilyPart(name, i)) {
-      parts[i]->BrushColor = brush_colour;
-      parts[i]->PenColor = pen_colour;
-      return;
-    }
-}
-
 bool TKG::SetSkinColours(int brush_colour, int pen_colour) {
   bool any = false;
   for (auto& part : parts) {

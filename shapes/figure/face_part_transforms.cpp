@@ -70,12 +70,6 @@ void TKG::BulgeFamily(std::string_view name, const TRectD& rect, double amount) 
   ForFamily(*this, name, [&](TKU& u) { u.ArchY(rect, amount); });
 }
 
-void TKG::ShearFamily(std::string_view name, double angle) {
-  const TRectD b = PartBoundsByName(name);
-  if (!RectHasArea(b)) return;
-  ForFamily(*this, name, [&](TKU& u) { u.ShearX(angle, b.bottom); });
-}
-
 TSpanX TKG::FamilyWidthAtY(std::string_view name, double x, double y) const {
   bool any = false;
   TSpanX out{x, x};

@@ -12,8 +12,6 @@ namespace hlxk {
 
 namespace {
 
-constexpr int kWhite = 16777215;
-
 // "--" every part; empty the unnamed parts; else parts named so.
 constexpr std::string_view kEveryPart = "--";
 
@@ -50,28 +48,6 @@ bool Matches(const TKU& part, std::string_view selector) {
   return EqualsNoCase(part.UName, selector);
 }
 
-TKU* CurrentPartOf(TU& figure) {
-  const int b = figure.CurrentBoneIndex();
-  if (b < 0) return nullptr;
-  TKG& bone = *figure.bones[static_cast<size_t>(b)];
-  if (bone.current_part < 0 || static_cast<size_t>(bone.current_part) >= bone.parts.size())
-    return nullptr;
-  return bone.parts[static_cast<size_t>(bone.current_part)].get();
-}
-
-void ShadeCurrent(TU& figure, int percent, bool lighter) {
-  if (TKU* part = CurrentPartOf(figure))
-    part->BrushColor =
-        lighter ? ColorLighterBy(part->BrushColor, percent) : ColorDarkerBy(part->BrushColor, percent);
-}
-
-void ShadeAll(TU& figure, int percent, bool lighter) {
-  for (auto& bone : figure.bones)
-    for (auto& part : bone->parts)
-      part->BrushColor =
-          lighter ? ColorLighterBy(part->BrushColor, percent) : ColorDarkerBy(part->BrushColor, percent);
-}
-
 }  // namespace
 
 void TU::ColourFigureParts(std::string_view category, int colour) {
@@ -90,14 +66,19 @@ int TU::SetBonePartsColour(int joint, std::string_view selector, int colour) {
   return 1;
 }
 
-void TU::DarkenSelectedPart(int percent) { ShadeCurrent(*this, percent, false); }
-void TU::LightenSelectedPart(int percent) { ShadeCurrent(*this, percent, true); }
-void TU::DarkenAllParts(int percent) { ShadeAll(*this, percent, false); }
-void TU::LightenAllParts(int percent) { ShadeAll(*this, percent, true); }
-
-int TU::SelectedPartColour() {
-  const TKU* part = CurrentPartOf(*this);
-  return part != nullptr ? part->BrushColor : kWhite;
+void TU::DarkenSelectedPart(int percent) {
+  const int b = CurrentBoneIndex();
+  if (b >= 0) bones[static_cast<size_t>(b)]->DarkenCurrent(percent);
+}
+void TU::LightenSelectedPart(int percent) {
+  const int b = CurrentBoneIndex();
+  if (b >= 0) bones[static_cast<size_t>(b)]->LightenCurrent(percent);
+}
+void TU::DarkenAllParts(int percent) {
+  for (auto& bone : bones) bone->DarkenAll(percent);
+}
+void TU::LightenAllParts(int percent) {
+  for (auto& bone : bones) bone->LightenAll(percent);
 }
 
 void TU::DarkenFill(int percent) {

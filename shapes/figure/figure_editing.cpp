@@ -178,26 +178,6 @@ bool StepPartPoint(TU& figure, bool step) {
 bool TU::SelectNextPartPoint() { return StepPartPoint(*this, true); }
 bool TU::SelectPartFirstPoint() { return StepPartPoint(*this, false); }
 
-bool TU::PickPartAt(int x, int y) {
-  TKG* bone = CurrentBone(*this);
-  if (bone == nullptr) return false;
-  const TPointD o = PartOrigin(*this, *bone);
-  int best = -1;
-  int best_area = 0;
-  for (size_t i = 0; i < bone->parts.size(); ++i) {
-    TKU& part = *bone->parts[i];
-    if (part.Removed || !part.HitBox(x, y, o.x, o.y, 0, 0)) continue;
-    const int area = part.IsBoxShape() ? 0 : part.BoxArea();
-    // The later part wins a tie.
-    if (best < 0 || area <= best_area) {
-      best = static_cast<int>(i);
-      best_area = area;
-    }
-  }
-  bone->current_part = best;
-  return true;
-}
-
 // --- Names and texts -----------------------------------------------------------------------
 
 AnsiString TU::SelectedPartNameAutoAdd() {

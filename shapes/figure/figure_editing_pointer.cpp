@@ -210,23 +210,12 @@ void TU::FigureDeletePoint() {
   if (TKG* bone = CurrentBone(*this)) bone->DeleteCurrentPart();
 }
 
-void TU::FigureEdgeMarkAt(int x, int y, TEdgeMarker& marker) {
-  marker.hit = false;
-  if (!part_editing || selected_joint < 0) return;
-  TKG* bone = CurrentBone(*this);
-  if (bone == nullptr) return;
-  const TPartEdge edge = bone->EdgeUnderCursorOfCurrent({x, y}, PartOrigin(*this, *bone));
-  marker = {edge.a.x, edge.a.y, edge.b.x, edge.b.y, edge.found};
-}
-
 void TU::FigureLineStep(int step) {
-  if (TKU* part = CurrentPart(*this))
-    part->PenWidth = std::max(0, FloorToInt(part->PenWidth) + step);
+  if (TKG* bone = CurrentBone(*this)) bone->AddPenWidth(step);
 }
 
 void TU::FigureApplyLineWidth() {
-  for (auto& bone : bones)
-    for (auto& part : bone->parts) part->PenWidth = PenWidth;
+  for (auto& bone : bones) bone->SetPenWidth(PenWidth);
 }
 
 }  // namespace hlxk

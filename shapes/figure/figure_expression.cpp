@@ -82,10 +82,6 @@ bool NodOf(int ori_v, TNod& nod) {
   return true;
 }
 
-int WholeDistance(const TPointD& a, const TPointD& b) {
-  return static_cast<int>(std::floor(std::hypot(b.x - a.x, b.y - a.y)));
-}
-
 }  // namespace
 
 AnsiString TU::ExpressionText() const {
@@ -242,25 +238,6 @@ void TU::TurnHead(int joint, int horizontal, int vertical) {
   }
   if (vertical != 0) KG_Smile_oriV = StepWrapped(KG_Smile_oriV, vertical, -3, 3);
   TurnFace(joint, KG_Smile_oriH, KG_Smile_oriV);
-}
-
-AnsiString TU::TurnBodyLeft() {
-  ++KG_Smile_oriH;
-  TurnFace(kHeadJoint, KG_Smile_oriH, KG_Smile_oriV);
-  if (Po.size() >= 19) {
-    const struct {
-      int from, to, base;
-      double sign;
-    } limbs[] = {{1, 4, 0, 1}, {5, 8, 0, -1}, {11, 14, 10, 1}, {15, 18, 10, -1}};
-    for (const auto& limb : limbs) {
-      const double d = WholeDistance(Po[static_cast<size_t>(limb.base)], Po[static_cast<size_t>(limb.from)]);
-      for (int j = limb.from; j <= limb.to; ++j) {
-        Po[static_cast<size_t>(j)].x += limb.sign * d / 3;
-        Po[static_cast<size_t>(j)].y -= limb.sign * d / 5;
-      }
-    }
-  }
-  return GetPoseLine({});
 }
 
 }  // namespace hlxk

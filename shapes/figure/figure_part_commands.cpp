@@ -146,31 +146,10 @@ int PlaceSelection(TU& f, bool first) {
   return entry;
 }
 
-// The bone's selection scaled about its own centre: the current part
-// alone, its family when two or more live parts share its name, or all
-// parts without a selection.
+// Pending offsets are committed before the selection scales.
 void ScaleBoneSelection(TKG& bone, bool selection, double f) {
   bone.CommitPartOffsets();
-  TKU* part = selection ? CurrentPart(bone) : nullptr;
-  if (part != nullptr) {
-    const AnsiString name = Trim(part->UName);
-    if (name.empty() || bone.CountPartsNamed(name) < 2) {
-      const TPointD c0 = part->Centre();
-      part->Scale(f, f);
-      part->CommitOffset();
-      const TPointD c1 = part->Centre();
-      part->MoveBy(c0.x - c1.x, c0.y - c1.y);
-    } else {
-      bone.ScaleFamily(name, f, f);
-    }
-    return;
-  }
-  const TRectD b0 = bone.Bounds();
-  bone.ScaleAllParts(f, f);
-  bone.CommitPartOffsets();
-  const TRectD b1 = bone.Bounds();
-  bone.MoveAllParts((b0.left + b0.right - b1.left - b1.right) / 2,
-                    (b0.top + b0.bottom - b1.top - b1.bottom) / 2);
+  bone.ScaleSelection(selection, f);
 }
 
 }  // namespace
@@ -288,44 +267,5 @@ void TU::ZoomBone(int joint, double factor) {
 }
 
 // --- Arm reach --------------------------------------------------------------------------------------
-
-bool TU::ReachTo(double x, double y) {
-  if (x < Left + Joint(*this, 0).x) return ReachArm(1, 2, 3, 4, x, y);
-  return ReachArm(5, 6, 7, 8, x, y);
-}
-
-bool TU::ReachArm(int shoulder, int elbow, int wrist, int hand_end, double x, double y) {
-  TKG* upper = BoneAtJoint(*this, elbow);
-  TKG* lower = BoneAtJoint(*this, wrist);
-  TKG* hand = BoneAtJoint(*this, hand_end);
-  if (upper == nullptr || lower == nullptr || hand == nullptr) return true;
-  for (TKG* bone : {upper, lower, hand})
-    bone->PlaceBetween(Joint(*this, bone->p_idx1), Joint(*this, bone->p_idx2));
-  const TPointD s{Joint(*this, shoulder).x + Left, Joint(*this, shoulder).y + Top};
-  const TPointD t{x, y};
-  const int d = FloorToInt(std::hypot(t.x - s.x, t.y - s.y));
-  if (reach_length == 0) {
-    const TPointD w = Joint(*this, wrist), h = Joint(*this, hand_end);
-    reach_length = FloorToInt(std::hypot(h.x - w.x, h.y - w.y));
-  }
-  const double l = reach_length;
-  const double o = (d - l) / 2;
-  if (d < 5 || l < 5 || o < 5) return true;
-  // The hand points from the target back to the shoulder; the elbow lies
-  // halfway between shoulder and wrist.
-  const double dist = std::hypot(s.x - t.x, s.y - t.y);
-  const double ux = (s.x - t.x) / dist, uy = (s.y - t.y) / dist;
-  const TPointD wrist_at{t.x + ux * l, t.y + uy * l};
-  const TPointD elbow_at{wrist_at.x + ux * o, wrist_at.y + uy * o};
-  for (const auto& [joint, at] : {std::pair{elbow, elbow_at}, std::pair{wrist, wrist_at},
-                                  std::pair{hand_end, t}}) {
-    if (!HasJoint(*this, joint)) continue;
-    Po[static_cast<size_t>(joint)] = {at.x - Left, at.y - Top};
-    po_idx = joint;
-    FollowJoint(joint, 0, 0);
-    Normalize();
-  }
-  return true;
-}
 
 }  // namespace hlxk

@@ -157,7 +157,7 @@ void TU::CopyBoneMirrored(int from_joint, int to_joint) {
   const TPointD centre = RectCentre(to->Bounds());
   to->ReplaceParts(from->BlockText());
   to->current_part = 0;
-  for (auto& part : to->parts) part->FlipHorizontal();
+  to->FlipEachPart();
   const TPointD now = RectCentre(to->Bounds());
   to->MoveAllParts(centre.x - now.x, centre.y - now.y);
   to->CommitPartOffsets();

@@ -26,10 +26,7 @@ constexpr int kMinVerticesAfterCut = 5;
 // --- Selection ---------------------------------------------------------------------
 
 void TU::ClearFigureSelection() {
-  for (auto& bone : bones) {
-    for (auto& part : bone->parts) part->SelectedPoint = -1;
-    bone->current_part = -1;
-  }
+  for (auto& bone : bones) bone->ClearSelection();
   joint_selected = false;
   joint_mode = false;
   part_editing = false;

@@ -185,7 +185,10 @@ bool FigureServices::SetFacePartByName(TU& figure, int joint, std::string_view p
   figure.ClearPartPolygonCaches();
   return figure.bones[static_cast<size_t>(i)]->ReplaceFamily(part_name, text);
 }
-bool FigureServices::SelectBonePartByName(TU&, int, std::string_view) { return false; }
+bool FigureServices::SelectBonePartByName(TU& figure, int bone, std::string_view name) {
+  if (bone < 0 || static_cast<size_t>(bone) >= figure.bones.size()) return false;
+  return figure.bones[static_cast<size_t>(bone)]->SelectFamily(name);
+}
 
 // --- Figure texts and queries ----------------------------------------------------------
 

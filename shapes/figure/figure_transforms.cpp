@@ -33,11 +33,10 @@ const TKG* BoneEnding(const TU& u, int joint) {
 void MirrorParts(TU& u, double k, bool across) {
   for (size_t i = 0; i < u.bones.size(); ++i) {
     TKG& bone = *u.bones[i];
-    for (auto& part : bone.parts) {
-      if (across) part->MirrorX(k);
-      else part->MirrorY(k);
-      part->RefreshArcs();
-    }
+    if (across)
+      bone.MirrorPartsX(k);
+    else
+      bone.MirrorPartsY(k);
     if (!HasJoint(u, bone.p_idx1)) continue;
     const TPointD start = u.BoneStartPoint(static_cast<int>(i));
     if (across) bone.anchor_x = start.x;
@@ -92,29 +91,6 @@ bool TU::FlipFigurePartsVertically(double k) {
   return true;
 }
 
-void TU::RebaseAllParts() {
-  for (auto& bone : bones)
-    for (auto& part : bone->parts) part->Normalize();
-}
-
-void TU::MoveSelectedParts(double dx, double dy) {
-  if (selected_joint < 0) {
-    MoveBones(dx, dy);
-    return;
-  }
-  const int i = FindBoneByEndJoint(selected_joint);
-  if (i >= 0) bones[static_cast<size_t>(i)]->MoveCurrent(dx, dy);
-}
-
-void TU::MoveBoneParts(int joint, double dx, double dy) {
-  if (joint == -1) {
-    MoveBones(dx, dy);
-    return;
-  }
-  const int i = FindBoneByEndJoint(joint);
-  if (i >= 0) bones[static_cast<size_t>(i)]->MoveAllParts(dx, dy);
-}
-
 TRectD TU::GetFullBounds() {
   TRectD b = GetBounds();
   if (deleted || Shape != kSkeletonFigureKind) return b;
@@ -140,16 +116,6 @@ double TU::BoneAngle(int joint) const {
   const TPointD b = Po[static_cast<size_t>(bone->p_idx2)];
   const double angle = AngleBetweenLines(a, b, TPointD{0, 0}, TPointD{0, 1});
   return joint == 0 || joint == kHeadJoint ? angle + 180 : angle;
-}
-
-TPointD TU::BonePartsOffset(int joint) const {
-  const TKG* bone = BoneEnding(*this, joint);
-  if (bone == nullptr || !HasJoint(*this, bone->p_idx1) || !HasJoint(*this, bone->p_idx2))
-    return {};
-  const TRectD b = bone->Bounds();
-  const TPointD p = Po[static_cast<size_t>(bone->p_idx1)];
-  const TPointD q = Po[static_cast<size_t>(bone->p_idx2)];
-  return {(b.left + b.right) / 2 - (p.x + q.x) / 2, (b.top + b.bottom) / 2 - (p.y + q.y) / 2};
 }
 
 }  // namespace hlxk

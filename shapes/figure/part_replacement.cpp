@@ -82,21 +82,9 @@ void TU::ReplaceBonePartsFitted(int joint, std::string_view text) {
   const TPointD a = Joint(*this, bone->p_idx1), b = Joint(*this, bone->p_idx2);
   const double k = std::hypot(b.x - a.x, b.y - a.y) / length;
   // The parts and their locate points grow alike.
-  bone->ScaleAllParts(k, k);
-  bone->locate1 = {bone->locate1.x * k, bone->locate1.y * k};
-  bone->locate2 = {bone->locate2.x * k, bone->locate2.y * k};
+  bone->ScaleWithLocate(k);
   bone->CommitPartOffsets();
   CommitAndMoveCentre(*bone, RectCentre(old_box), bone->PlacedBounds(false));
-}
-
-void TU::ReplaceHeadParts(std::string_view text) { ReplaceBonePartsFitted(kHeadJoint, text); }
-void TU::ReplaceLeftHandParts(std::string_view text) { ReplaceBonePartsFitted(kLeftHandJoint, text); }
-void TU::ReplaceRightHandParts(std::string_view text) { ReplaceBonePartsFitted(kRightHandJoint, text); }
-void TU::ReplaceLeftFootParts(std::string_view text) { ReplaceBonePartsFitted(kLeftFootJoint, text); }
-void TU::ReplaceRightFootParts(std::string_view text) { ReplaceBonePartsFitted(kRightFootJoint, text); }
-
-void TU::ReplaceBonePartsEscaped(int joint, std::string_view text) {
-  ReplaceBonePartsFitted(joint, UnescapeBreaks56(text));
 }
 
 void TU::ReplaceBonePartsCentred(int joint, std::string_view text) {
@@ -181,14 +169,6 @@ bool TU::ReplaceSelectedPartGroup(std::string_view text, double scale) {
   return true;
 }
 
-void TU::ReplacePartFamily(int joint, std::string_view name, std::string_view text) {
-  TKG* bone = BoneAtJoint(*this, joint);
-  if (bone == nullptr) return;
-  const int g = bone->MaxGroupNumber();
-  bone->ReplaceParts(bone->BlockTextExcept(name));
-  bone->ReadPartList(name, text, g + 1);
-}
-
 // --- Bone texts -------------------------------------------------------------------------------------
 
 AnsiString TU::BoneFamilyText(int joint, std::string_view name) {
@@ -199,54 +179,6 @@ AnsiString TU::BoneFamilyText(int joint, std::string_view name) {
 TRectD TU::BoneFamilyBounds(int joint, std::string_view name) {
   TKG* bone = BoneAtJoint(*this, joint);
   return bone != nullptr ? bone->PartBoundsByName(name) : TRectD{};
-}
-
-AnsiString TU::BonePlacedText(int joint) {
-  TKG* bone = BoneAtJoint(*this, joint);
-  return bone != nullptr ? bone->PlacedPartsText(Left, Top) : AnsiString{};
-}
-
-AnsiString TU::BoneExportText(int joint) {
-  TKG* bone = BoneAtJoint(*this, joint);
-  if (bone == nullptr) return {};
-  for (auto& part : bone->parts)
-    if (!part->Removed && part->Shape == kPartFrameRect) part->Removed = true;
-  if (!HasJoint(*this, bone->p_idx1) || !HasJoint(*this, bone->p_idx2)) {
-    bone->locate1 = {};
-    bone->locate2 = {};
-  } else {
-    // The bone's joints relative to the top-left of its parts, the upper
-    // one first.
-    const TRectD b = bone->Bounds();
-    TPointD p = Joint(*this, bone->p_idx1), q = Joint(*this, bone->p_idx2);
-    if (q.y <= p.y) std::swap(p, q);
-    bone->locate1 = {p.x - b.left, p.y - b.top};
-    bone->locate2 = {q.x - b.left, q.y - b.top};
-  }
-  return bone->BlockText();
-}
-
-AnsiString TU::BoneExportTextRebased(int joint) {
-  for (auto& bone : bones)
-    for (auto& part : bone->parts) part->Normalize();
-  AnsiString text = BoneExportText(joint);
-  CommitAllPartOffsets();
-  return text;
-}
-
-AnsiString TU::HeadExportText() { return BoneExportTextRebased(kHeadJoint); }
-
-AnsiString TU::BoneExportLine(int joint) {
-  return "1=" + EscapeBreaks56(BoneExportTextRebased(joint)) + "\r\n";
-}
-
-AnsiString TU::FigureAsGroupText() {
-  AnsiString out = "G\r\nStyle=1\r\n";
-  for (const auto& bone : bones) {
-    const TPointD start = BonePaintStart(*bone);
-    out += bone->PartsTextAt(Left + start.x, Top + start.y);
-  }
-  return out + "GEnd\r\n";
 }
 
 // --- Limb seams -----------------------------------------------------------------------------------------

@@ -205,12 +205,6 @@ void TKU::CutAndClose(double ya, double yb, double w, double x0) {
   RefreshArcs();
 }
 
-void TKU::ShearX(double angle_deg, double y0) {
-  const double s = std::sin(angle_deg * kDegree);
-  for (TPointD& p : Po) p.x += s * (y0 - p.y);
-  RefreshArcs();
-}
-
 void TKU::MapX(double angle_deg, double r, double x0) {
   for (TPointD& p : Po) {
     const double d = p.x + Left - x0;

@@ -15,17 +15,6 @@ void FocusWindow(QWidget* window) {
   window->setFocus(Qt::OtherFocusReason);
 }
 
-bool FocusWindowByTitle(const AnsiString& title) {
-  const QString wanted = platform::GbkToQString(title);
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->windowTitle() == wanted) {
-      FocusWindow(w);
-      return true;
-    }
-  }
-  return false;
-}
-
 void SetWindowTopmost(QWidget* window, bool on) {
   if (window == nullptr) return;
   QWidget* top = window->window();

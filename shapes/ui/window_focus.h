@@ -10,9 +10,6 @@ namespace hlxk {
 // Raises and activates the window's top-level window and gives the window
 // the focus; nothing for a null window.
 void FocusWindow(QWidget* window);
-// FocusWindow on the top-level window whose title is exactly the text;
-// false when there is none.
-bool FocusWindowByTitle(const AnsiString& title);
 // Puts the window into the always-on-top layer (on) or takes it out,
 // keeping its place and size (and showing it again when it was shown).
 void SetWindowTopmost(QWidget* window, bool on);

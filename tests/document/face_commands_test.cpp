@@ -244,19 +244,26 @@ TEST_F(FaceCommands, ColourCategoriesRecolourTheirBonesAndNamedParts) {
 TEST_F(FaceCommands, LighterAndDarkerStepsOnTheSelectionOrTheWholeFigure) {
   TG& g = StandardFigure();
   TU& f = FigureOf(g);
-  EXPECT_EQ(f.SelectedPartColour(), 16777215) << "no joint selected: white";
-  g.ExecFaceCommand("skeleton_select_one", "0,19");
   TKU& neck = *BoneOf(f, 19).parts[0];
+  TKU& hip = *BoneOf(f, 10).parts[0];
   neck.BrushColor = 0x808080;
-  f.DarkenSelectedPart(2);
-  EXPECT_EQ(neck.BrushColor, 0x767676) << "at least 10 per channel";
-  EXPECT_EQ(f.SelectedPartColour(), 0x767676);
-
+  hip.BrushColor = 0x808080;
   const int figure_brush = f.BrushColor;
-  const int hip = BoneOf(f, 10).parts[0]->BrushColor;
-  f.LightenFill(2);
+
+  // The figure selected whole: every part of every bone, its own brush kept.
+  ASSERT_TRUE(g.ExecEditCommand(nullptr, "color_dark=1"));
+  EXPECT_EQ(neck.BrushColor, 0x767676) << "at least 10 per channel";
+  EXPECT_EQ(hip.BrushColor, 0x767676);
   EXPECT_EQ(f.BrushColor, figure_brush) << "a figure's own brush stays";
-  EXPECT_NE(BoneOf(f, 10).parts[0]->BrushColor, hip);
+
+  // A part picked on a bone: that part alone.
+  g.ExecFaceCommand("skeleton_select_one", "0,19");
+  ASSERT_NE(f.select, 1);
+  ASSERT_GE(BoneOf(f, 19).current_part, 0);
+  ASSERT_TRUE(g.ExecEditCommand(nullptr, "color_light=1"));
+  EXPECT_EQ(neck.BrushColor, 0x808080);
+  EXPECT_EQ(hip.BrushColor, 0x767676) << "the other bones are left alone";
+
   TU square;
   square.BrushColor = 0x808080;
   square.DarkenFill(2);

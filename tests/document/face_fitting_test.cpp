@@ -144,48 +144,6 @@ TEST_F(FaceFitting, APastedGroupIsShrunkToTheBoneButNeverEnlarged) {
   EXPECT_NEAR(Width(Box("UName_1")), 4, 1e-9);
 }
 
-// --- Placement by facing ----------------------------------------------------------------------------
-
-TEST_F(FaceFitting, ProfileBrowsAndEyesKeepToTheFaceFront) {
-  f->Body_Ori = -90;
-  const AnsiString before = f->WriteBones({});
-  f->PlaceFacePart("Brow_L", kLopsided, 0, 0, {}, false);
-  EXPECT_EQ(f->WriteBones({}), before) << "no left brow in profile";
-  f->PlaceFacePart("Brow_R", kLopsided, 0, 0, {}, false);
-  ASSERT_TRUE(Head().HasFaceFamily("Brow_R"));
-  const TRectD brow = Box("Brow_R");
-  const TRectD face = Box("Face");
-  const double front =
-      Head().FamilyWidthAtY("Face", MidX(brow), (brow.top + brow.bottom) / 2).left;
-  EXPECT_NEAR(brow.left, front, 1.0) << "pushed to the face outline's left";
-  EXPECT_LT(brow.left, MidX(face));
-}
-
-TEST_F(FaceFitting, APlacedFaceKeepsTheOldFacesHeightAndCentre) {
-  const TRectD old_face = Box("Face");
-  const double h = Height(old_face);
-  const AnsiString tall = Part(("0,0;40,0;40," + IntToText(static_cast<int>(2 * h)) + ";0," +
-                                IntToText(static_cast<int>(2 * h)) + ";")
-                                   .c_str());
-  f->PlaceFacePart("Face", tall, 0, 0, {}, false);
-  const TRectD now = Box("Face");
-  EXPECT_NEAR(Height(now), h, 1.0);
-  EXPECT_NEAR(Width(now), 20, 1.0) << "both directions by the same factor";
-  EXPECT_NEAR(MidX(now), MidX(old_face), 1e-6);
-
-  // Adapted at -90: 1.2 times the reference box's width to its height.
-  Fresh();
-  f->Body_Ori = -90;
-  f->PlaceFacePart("Face", tall, 1, 2, TRectD{0, 0, 50, 100}, true);
-  EXPECT_NEAR(Width(Box("Face")) / Height(Box("Face")), 1.2 * 50 / 100, 1e-6);
-  EXPECT_EQ(Head().parts[static_cast<size_t>(Head().parts.size() - 1)]->UName, "Face");
-
-  // An adapted nose in profile is not placed.
-  const AnsiString with_nose = f->WriteBones({});
-  f->PlaceFacePart("Nose", kLopsided, 0, 0, {}, true);
-  EXPECT_EQ(f->WriteBones({}), with_nose);
-}
-
 // A part text drawn far from the head, with a shape of its own name inside
 // it (a face's cheek, a cap's badge): the shape comes along with the part
 // and keeps its name.

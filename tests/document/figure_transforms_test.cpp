@@ -171,45 +171,6 @@ TEST(FigureTransforms, BoneJointSwaps) {
   }
 }
 
-TEST(FigureTransforms, PartMovesByJointAndSelection) {
-  auto figure = [] {
-    auto u = std::make_unique<Figure>();
-    u->ReadBones(Bone(9, 0, Part("0,0;10,0;10,10;", "Face") + Part("20,0;30,0;30,10;", "Face") +
-                                Part("40,0;50,0;50,10;")) +
-                 Bone(3, 4, Part("0,100;10,100;10,110;")));
-    return u;
-  };
-  auto x = [](const TU& u, size_t bone, size_t part) { return u.bones[bone]->parts[part]->Po[0].x; };
-  auto u = figure();
-  u->MoveBoneParts(4, 5, 0);
-  EXPECT_EQ(x(*u, 1, 0), 5);
-  EXPECT_EQ(x(*u, 0, 0), 0);
-  u->MoveBoneParts(7, 5, 0);  // no bone ends there
-  u->MoveBoneParts(-1, 1, 0);
-  EXPECT_EQ(x(*u, 0, 2), 41);
-  EXPECT_EQ(x(*u, 1, 0), 6);
-
-  struct Case {
-    int joint, current;
-    double face1, face2, plain, hand;  // first x of the parts afterwards
-  };
-  const Case cases[] = {{-1, -1, 3, 23, 43, 3},  // no joint: everything
-                        {0, -1, 3, 23, 43, 0},   // the bone, no current part
-                        {0, 0, 3, 23, 40, 0},    // a named part: its name's parts
-                        {0, 2, 0, 20, 43, 0},    // an unnamed part: alone
-                        {7, -1, 0, 20, 40, 0}};  // no bone ends at the joint
-  for (const Case& c : cases) {
-    auto v = figure();
-    v->selected_joint = c.joint;
-    v->bones[0]->current_part = c.current;
-    v->MoveSelectedParts(3, 0);
-    EXPECT_EQ(x(*v, 0, 0), c.face1) << c.joint << "/" << c.current;
-    EXPECT_EQ(x(*v, 0, 1), c.face2) << c.joint << "/" << c.current;
-    EXPECT_EQ(x(*v, 0, 2), c.plain) << c.joint << "/" << c.current;
-    EXPECT_EQ(x(*v, 1, 0), c.hand) << c.joint << "/" << c.current;
-  }
-}
-
 TEST(FigureTransforms, FullBoundsTakeInPartsOnThePage) {
   Figure u;
   u.Left = 100;
@@ -258,17 +219,6 @@ TEST(FigureTransforms, BoneDirectionAgainstAHangingBone) {
   u.ReadBones(Bone(6, 7, Part("0,0;1,1;")));
   EXPECT_EQ(u.BoneAngle(8), 0);
   EXPECT_EQ(u.BoneAngle(-1), 0);
-}
-
-TEST(FigureTransforms, PartsOffsetFromTheBoneMiddle) {
-  Figure u;
-  u.Po[6] = {50, 50};
-  u.Po[7] = {50, 90};
-  u.ReadBones(Bone(6, 7, Part("60,60;80,60;80,80;60,80;")));
-  const TPointD o = u.BonePartsOffset(7);
-  EXPECT_EQ(o.x, 20);
-  EXPECT_EQ(o.y, 0);
-  EXPECT_EQ(u.BonePartsOffset(8).x, 0);
 }
 
 }  // namespace

@@ -52,8 +52,6 @@ TEST_F(PartReplacement, ALimbMaterialSpansTheBoneByItsLocateLength) {
   // Locate points in the list decide the scale, whatever its height.
   f->ReplaceBonePartsFitted(18, Part("0,0;10,0;10,28;0,28;") + "Locate_Po=0,0;0,10\r\n");
   EXPECT_NEAR(Height(Bone(18).PlacedBounds(false)), 28 * Length(18) / 10, 1e-9);
-  f->ReplaceBonePartsEscaped(4, EscapeBreaks56(Part("0,0;10,0;10,28;0,28;") + Part("0,0;5,0;5,5;")));
-  EXPECT_EQ(Bone(4).parts.size(), 2u) << "the escaped list is read";
 }
 
 TEST_F(PartReplacement, AHeadInTheOldBoxKeepsMouthAcrossAndFaceDown) {
@@ -82,38 +80,6 @@ TEST_F(PartReplacement, ANewFaceFamilyGoesToTheFront) {
   EXPECT_EQ(head.current_part, 0);
   EXPECT_TRUE(f->part_editing && f->joint_mode);
   EXPECT_EQ(f->select, 2);
-
-  f->ReplacePartFamily(20, "Nose", Part("0,0;4,0;4,4;"));
-  EXPECT_EQ(head.CountPartsNamed("Nose"), 1);
-  EXPECT_EQ(head.parts.back()->UName, "Nose");
-}
-
-TEST_F(PartReplacement, ExportTextsAndTheFigureAsAPlainGroup) {
-  const AnsiString line = f->BoneExportLine(4);
-  ASSERT_GE(line.size(), 4u);
-  EXPECT_EQ(line.substr(0, 2), "1=");
-  EXPECT_EQ(line.substr(line.size() - 2), "\r\n");
-  EXPECT_EQ(line.substr(2, line.size() - 4).find_first_of("\r\n"), AnsiString::npos);
-  EXPECT_NE(line.find("Locate_Po="), AnsiString::npos) << "the joints as locate points";
-
-  const AnsiString group = f->FigureAsGroupText();
-  EXPECT_EQ(group.substr(0, 12), "G\r\nStyle=1\r\n");
-  EXPECT_EQ(group.substr(group.size() - 6), "GEnd\r\n");
-  size_t blocks = 0;
-  for (size_t at = group.find("U=1\r\n"); at != AnsiString::npos; at = group.find("U=1\r\n", at + 1)) ++blocks;
-  EXPECT_EQ(blocks, 25u);
-  TG plain;
-  plain.LoadText(group, 0, 0, false, true);
-  EXPECT_EQ(plain.UnitCount, 25);
-  // The torso part at its drawn page place.
-  const TRectD torso = Bone(0).PlacedBounds(false);
-  bool found = false;
-  for (int i = 0; i < plain.UnitCount; ++i) {
-    const TRectD b = plain.Unit(i)->GetBounds();
-    if (std::fabs(b.left - (torso.left + f->Left)) < 1e-6 && std::fabs(b.top - (torso.top + f->Top)) < 1e-6)
-      found = true;
-  }
-  EXPECT_TRUE(found);
 }
 
 TEST_F(PartReplacement, LineFlagsAndSeamsOfUnfilledParts) {

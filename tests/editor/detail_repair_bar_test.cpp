@@ -49,7 +49,7 @@ class DetailRepairBarTest : public EditorFormTest {
   std::vector<int> Selected(const TG& g) const {
     std::vector<int> on;
     for (int i = 0; i < g.UnitCount; ++i)
-      if (g.Unit(i)->SelectState() > 0) on.push_back(i);
+      if (g.Unit(i)->select > 0) on.push_back(i);
     return on;
   }
 };

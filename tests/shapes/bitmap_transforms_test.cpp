@@ -177,22 +177,5 @@ TEST(BitmapMarks, BevelFrameLightTopLeftDarkBottomRight) {
                                                  L, D, D, D}));
 }
 
-TEST(BitmapMarks, SquaresAroundAPoint) {
-  TBitmap bmp(11, 11);
-  DrawBlackMark(*bmp.Canvas, 5, 5);
-  EXPECT_EQ(Px(bmp, 2, 2), clBlack);
-  EXPECT_EQ(Px(bmp, 7, 7), clBlack);
-  EXPECT_EQ(Px(bmp, 8, 8), clWhite);
-  EXPECT_EQ(Px(bmp, 1, 5), clWhite);
-
-  TBitmap marks(11, 11);
-  marks.Canvas->Brush->Color = clRed;
-  DrawBrushMark(*marks.Canvas, 5, 5, 2);
-  EXPECT_EQ(Px(marks, 3, 3), clRed);
-  EXPECT_EQ(Px(marks, 6, 6), clRed);
-  EXPECT_EQ(Px(marks, 7, 7), clWhite);
-  EXPECT_EQ(Px(marks, 2, 5), clWhite);
-}
-
 }  // namespace
 }  // namespace hlxk

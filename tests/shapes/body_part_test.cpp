@@ -412,20 +412,5 @@ TEST(BodyPartEditing, KeyboardSelectionStepsToTheNextPointInTheDirection) {
   EXPECT_EQ(u.SelectedPoint, 3);
 }
 
-TEST(BodyPartEditing, EdgeUnderTheCursorSetsTheNearVertexMarker) {
-  fakes::ScopedSwitchesReset switches_reset;
-  TKU u;
-  u.SetPoText("0,0;100,0;100,100;");
-  EXPECT_FALSE(u.EdgeUnderCursor(50, 1, 0, 0, 0, 0).found);  // not in point editing
-  u.SelectedPoint = 0;
-  const TPartEdge e = u.EdgeUnderCursor(60, 11, 10, 10, 0, 0);
-  ASSERT_TRUE(e.found);
-  EXPECT_EQ(e.a, (TPoint{10, 10}));
-  EXPECT_EQ(e.b, (TPoint{110, 10}));
-  EXPECT_EQ(PartNearVertexMarker, 0);
-  u.EdgeUnderCursor(11, 11, 10, 10, 0, 0);
-  EXPECT_EQ(PartNearVertexMarker, 10);
-}
-
 }  // namespace
 }  // namespace hlxk

@@ -34,7 +34,7 @@ TEST(BonePartEditing, ScalingTheSelectionInPlace) {
   auto two = BoneWithParts(SquarePart(0, 0, 10, "Eye_L") + SquarePart(0, 0, 10, "Eye_L") + SquarePart(20, 0, 10, "Eye_L_B") +
                     SquarePart(40, 0, 10));
   two->current_part = 0;
-  two->ScaleSelectionBy(2);
+  two->ScaleSelection(true, 2);
   EXPECT_EQ(Width(*two->parts[2]), 20);
   EXPECT_EQ(Width(*two->parts[3]), 10);
   // No current part: every part, about the bone's centre.
@@ -47,28 +47,22 @@ TEST(BonePartEditing, ScalingTheSelectionInPlace) {
 
 TEST(BonePartEditing, PenWidthsAndColours) {
   auto bone = BoneWithParts(SquarePart(0, 0, 10, nullptr, "PenWidth=2.7\r\nBrushColor=100\r\n") + SquarePart(0, 0, 5));
-  EXPECT_EQ(bone->CurrentBrushColor(), 16777215);
   bone->current_part = 0;
   bone->AddPenWidth(1);
   EXPECT_EQ(bone->parts[0]->PenWidth, 3);
   bone->AddPenWidth(-5);
   EXPECT_EQ(bone->parts[0]->PenWidth, 0);
-  EXPECT_EQ(bone->CurrentBrushColor(), 100);
   bone->SetPenWidth(4);
   EXPECT_EQ(bone->parts[1]->PenWidth, 4);
   bone->DarkenCurrent(50);
-  EXPECT_NE(bone->parts[0]->BrushColor, 100);
+  EXPECT_EQ(bone->parts[0]->BrushColor, 50) << "red 100 loses half";
+  EXPECT_EQ(bone->parts[1]->BrushColor, BoneWithParts(SquarePart(0, 0, 5))->parts[0]->BrushColor);
   EXPECT_FALSE(bone->FirstPartBrushClear());
   EXPECT_TRUE(BoneWithParts({})->FirstPartBrushClear());
 }
 
-TEST(BonePartEditing, PicksTheSmallestOrTheNearestPart) {
-  // Equal areas overlapping: the later part is picked.
+TEST(BonePartEditing, PicksTheNearestPart) {
   auto bone = BoneWithParts(SquarePart(0, 0, 20) + SquarePart(5, 5, 20) + SquarePart(100, 100, 5));
-  bone->SelectPartAt({10, 10}, {0, 0});
-  EXPECT_EQ(bone->current_part, 1);
-  bone->SelectPartAt({500, 500}, {0, 0});
-  EXPECT_EQ(bone->current_part, -1);
   EXPECT_TRUE(bone->HitNearestByBox({8, 8}, {0, 0}));
   EXPECT_EQ(bone->hit_part, 0);  // centre (10, 10) is nearer than (15, 15)
   EXPECT_FALSE(bone->HitNearestByBox({60, 60}, {0, 0}));
@@ -77,14 +71,11 @@ TEST(BonePartEditing, PicksTheSmallestOrTheNearestPart) {
   EXPECT_EQ(bone->hit_part, 2);
 }
 
-TEST(BonePartEditing, BoxTaggedAndMainParts) {
+TEST(BonePartEditing, BoxAndTaggedParts) {
   auto bone = BoneWithParts(SquarePart(0, 0, 10, nullptr, "tag=100\r\ngroup=3\r\n") + SquarePart(0, 0, 30, nullptr, "Shape=2\r\n") +
                      SquarePart(0, 0, 20) + SquarePart(0, 0, 25));
   EXPECT_EQ(bone->LargestPlainPart(), 3);  // kind 0, untagged, the largest
   EXPECT_EQ(bone->MaxGroupNumber(), 3);
-  bone->EnsureMainPart();
-  EXPECT_TRUE(bone->parts[1]->bl_main_u);  // the first untagged part
-  EXPECT_TRUE(bone->parts[1]->bl_main_u_d);
   bone->RemovePartsByTag(100);
   EXPECT_EQ(bone->LivePartCount(), 3);
   bone->MakeBoxPart(41, 21);
@@ -237,15 +228,12 @@ TEST(BonePartEditing, AClickOnTheSelectionKeepsItForTheDrag) {
   EXPECT_FALSE(BoneWithParts({})->SelectPartAtPoint(false, {0, 0}, origin));
 }
 
-TEST(BonePartEditing, EdgesFramesTextsAndWhite) {
+TEST(BonePartEditing, DeletionMarksFramesTextsAndWhite) {
   auto bone = BoneWithParts(SquarePart(0, 0, 10, "Eye_L", "PenColor=16777215\r\nBrushColor=16777215\r\n") +
                             SquarePart(0, 0, 10, nullptr, "Shape=2020\r\n") + SquarePart(20, 0, 10, "Eye_L") +
                             SquarePart(40, 0, 4, "eye_l"));
-  EXPECT_FALSE(bone->EdgeUnderCursorOfCurrent({5, 0}, {0, 0}).found) << "no current part";
   bone->current_part = 0;
   bone->parts[0]->SelectedPoint = 1;
-  const TPartEdge edge = bone->EdgeUnderCursorOfCurrent({105, 100}, {100, 100});
-  EXPECT_TRUE(edge.found);
   bone->TogglePoDelOfCurrent();
   bone->TogglePoDelOfCurrent();
   bone->TogglePoDelOfCurrent();
@@ -267,16 +255,6 @@ TEST(BonePartEditing, EdgesFramesTextsAndWhite) {
   bone->AvoidPureWhite();
   EXPECT_EQ(bone->parts[0]->PenColor, 0xFEFEFE);
   EXPECT_EQ(bone->parts[0]->BrushColor, 0xFEFEFE);
-}
-
-TEST(BonePartEditing, PartsTextPlacedLessTheAnchor) {
-  auto bone = BoneWithParts(Part("1,2;11,2;11,12;"));
-  bone->SetAnchor(4, 6);
-  // The placement goes into the block's offset; the points stay.
-  EXPECT_EQ(bone->PartsTextAt(10, 20),
-            "U=1\r\nLeft=6\r\nTop=14\r\nWidth=100\r\nHeight=100\r\nPo=1,2;11,2;11,12;\r\n"
-            "PenWidth=1\r\nPenColor=0\r\nBrushColor=16777215\r\nShape=0\r\nBrushClear=0\r\n"
-            "UEnd\r\n");
 }
 
 }  // namespace

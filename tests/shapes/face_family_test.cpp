@@ -12,6 +12,8 @@
 #include "platform/canvas.h"
 #include "shapes/figure/body_part.h"
 #include "shapes/figure/bone.h"
+#include "shapes/figure/figure_services.h"
+#include "shapes/shape.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -58,12 +60,7 @@ TEST(FaceFamily, OneSidedStretchesAboutTheFlooredCentre) {
   EXPECT_EQ(p[2].y, 15.5);
 }
 
-TEST(FaceFamily, ShearAndBendAboutTheFamily) {
-  auto bone = BoneWithParts(Part("0,0;10,0;10,100;0,100;", "Nose"));
-  bone->ShearFamily("Nose", 30);
-  const TmyPoD& p = bone->parts[0]->Po;
-  EXPECT_NEAR(p[0].x, 50, 1e-9);  // the top leans by sin(30) * 100
-  EXPECT_NEAR(p[3].x, 0, 1e-9);   // the bottom stays
+TEST(FaceFamily, BendAboutTheFamily) {
   auto mouth = BoneWithParts(Part("0,0;50,0;100,0;", "Mouth"));
   mouth->BulgeFamily("Mouth", TRectD{0, 0, 100, 10}, -8);
   EXPECT_NEAR(mouth->parts[0]->Po[1].y, -8, 1e-9);
@@ -130,7 +127,20 @@ TEST(FaceFamily, ColoursOfTheLargestPart) {
   EXPECT_EQ(d.pen, 0);
 }
 
-TEST(FaceFamily, PensSkinColoursAndSelection) {
+TEST(FaceFamily, SelectingAFamilyByNameMakesItsFirstPartCurrent) {
+  TU figure;
+  figure.Shape = 2222;
+  figure.bones.push_back(BoneWithParts(SquarePart(0, 0, 10, "Face") + SquarePart(0, 0, 10, "Eye_L") +
+                                       SquarePart(5, 0, 10, "Eye_L")));
+  FigureServices services;
+  EXPECT_TRUE(services.SelectBonePartByName(figure, 0, "Eye_L"));
+  EXPECT_EQ(figure.bones[0]->current_part, 1);
+  EXPECT_FALSE(services.SelectBonePartByName(figure, 0, "Mouth"));
+  EXPECT_EQ(figure.bones[0]->current_part, 1) << "an empty family changes nothing";
+  EXPECT_FALSE(services.SelectBonePartByName(figure, 1, "Face")) << "no such bone";
+}
+
+TEST(FaceFamily, PensAndSkinColours) {
   auto from = BoneWithParts(SquarePart(0, 0, 10, "Brow_L", "PenWidth=3\r\nPenColor=255\r\n"));
   const TPenRecord pen = from->FamilyPen("Brow_L");
   ASSERT_TRUE(pen.found);
@@ -146,18 +156,10 @@ TEST(FaceFamily, PensSkinColoursAndSelection) {
   to->SetFamilyPen("Eye_L", TPenRecord{});
   EXPECT_EQ(to->parts[0]->PenWidth, 3);
 
-  to->SetFirstFamilyColours("Eye_L", 10, 20);
-  EXPECT_EQ(to->parts[0]->BrushColor, 10);
-  EXPECT_NE(to->parts[1]->BrushColor, 10);
   EXPECT_TRUE(to->SetSkinColours(30, 40));
   EXPECT_EQ(to->parts[2]->BrushColor, 30);
   EXPECT_EQ(to->parts[2]->PenColor, 40);
   EXPECT_FALSE(from->SetSkinColours(30, 40));
-
-  EXPECT_TRUE(to->SelectFamily("Nose"));
-  EXPECT_EQ(to->current_part, 2);
-  EXPECT_FALSE(to->SelectFamily("Mouth"));
-  EXPECT_EQ(to->current_part, 2);
 }
 
 struct Tears : ::testing::Test {
@@ -208,7 +210,7 @@ TEST_F(Tears, LevelsDrawAColumnOrOneDropFurtherDown) {
 TEST(FaceFamily, ReplacingAFamilyKeepsItsPlaceAmongTheParts) {
   auto bone = BoneWithParts(SquarePart(0, 0, 40, "Face") + SquarePart(40, 60, 20, "Mouth") +
                             SquarePart(44, 58, 4, "Mouth_U") + SquarePart(10, 10, 5, "Nose"));
-  bone->RecomputePartSizes();  // as a figure read from a document has them
+  for (auto& part : bone->parts) part->UpdateSize();  // as a figure read from a document has them
   const AnsiString nose = bone->FamilyText("Nose");
   ASSERT_TRUE(bone->ReplaceFamily("Mouth", SquarePart(1, 2, 3, {})));
   ASSERT_EQ(bone->parts.size(), 3u);

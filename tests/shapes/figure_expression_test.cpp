@@ -243,23 +243,6 @@ TEST(FaceTurn, TurnsAboutTheVerticalAxisAndTiltsTheMiddle) {
   EXPECT_DOUBLE_EQ(v.Named("Face").Po[2].y, 140);
 }
 
-TEST(FaceTurn, BodyTurnStepsTheTurnAndPushesTheLimbs) {
-  HeadFigure u;
-  const TmyPoD joints = u.Po;
-  u.TurnBodyLeft();
-  EXPECT_EQ(u.KG_Smile_oriH, 1);
-  // Joint 1 lies 23 pixels left of joint 0: the arm moves by (23/3, -23/5),
-  // the other arm (25 pixels off) by (-25/3, +25/5).
-  EXPECT_NEAR(u.Po[1].x, joints[1].x + 23.0 / 3, 1e-9);
-  EXPECT_NEAR(u.Po[4].y, joints[4].y - 23.0 / 5, 1e-9);
-  EXPECT_NEAR(u.Po[8].x, joints[8].x - 25.0 / 3, 1e-9);
-  u.TurnBodyLeft();  // no wrap and no limit
-  u.TurnBodyLeft();
-  u.TurnBodyLeft();
-  EXPECT_EQ(u.KG_Smile_oriH, 4);
-  EXPECT_EQ(u.Po[0], joints[0]);
-}
-
 TEST(FaceTurn, HeadTiltTurnsByOnePressAndWraps) {
   HeadFigure u;
   const auto angle = [&] {

@@ -72,7 +72,7 @@ TEST(PoseLine, TakesOverJointsAndMovesByTheLinePosition) {
     EXPECT_DOUBLE_EQ(f.Left + f.Po[i].x, 100 + 20 + joints[i].x + 5) << i;
     EXPECT_DOUBLE_EQ(f.Top + f.Po[i].y, 50 + 5 + joints[i].y - 4) << i;
   }
-  EXPECT_EQ(f.SelectState(), 2);
+  EXPECT_EQ(f.select, 2);
   // The parts follow their bones onto the new joints (drawn shifted by
   // the start joint less the bone's anchor).
   TKG& bone = f.BoneAt(4);
@@ -126,7 +126,7 @@ TEST(PoseLine, OrientListMirrorsTheLimbsItNames) {
   EXPECT_FALSE(f.BoneAt(4).orient);  // the flag itself stays
   EXPECT_NE(f.BoneAt(4).parts[0]->Po, hand_before);
   f.SetBoneOrientFlags();
-  EXPECT_EQ(f.OrientListText(), "4,18,");
+  EXPECT_EQ(f.MarkedHandFootJoints(), "4,18,");
   EXPECT_EQ(f.GetPoseLine({}).find("\torient=4,18,;") != AnsiString::npos, true);
 }
 
@@ -149,7 +149,7 @@ TEST(PoseLine, PaintOrderFacingAndRoundTrip) {
   for (size_t i = 0; i < source.Po.size(); ++i)
     EXPECT_DOUBLE_EQ(target.Left + target.Po[i].x, source.Left + source.Po[i].x) << i;
   EXPECT_EQ(target.BoneOrderText({}), source.BoneOrderText({}));
-  EXPECT_EQ(target.OrientListText(), "");  // the list is read, the flags are the bones'
+  EXPECT_EQ(target.MarkedHandFootJoints(), "");  // the list is read, the flags are the bones'
   EXPECT_TRUE(target.IsOrientJoint(8));
 }
 

@@ -275,45 +275,6 @@ class TexturePreview : public ::testing::Test {
   std::unique_ptr<TBitmap> target_;
 };
 
-TEST_F(TexturePreview, FillsTheOutlineWithThePicture) {
-  DrawPictureTexturePreview(*u_, *target_);
-  EXPECT_EQ(At(*target_, 5, 5), RGB(250, 10, 10));
-  EXPECT_EQ(At(*target_, 15, 15), RGB(250, 10, 10));  // the last vertex is inside
-  EXPECT_EQ(At(*target_, 4, 10), clWhite);
-  EXPECT_EQ(At(*target_, 16, 10), clWhite);
-}
-
-TEST_F(TexturePreview, PenOutlineAndEllipseOfTwoPoints) {
-  u_->PenWidth = 1;
-  u_->PenColor = clBlue;
-  DrawPictureTexturePreview(*u_, *target_);
-  EXPECT_EQ(At(*target_, 5, 10), clBlue);
-  EXPECT_EQ(At(*target_, 10, 10), RGB(250, 10, 10));
-
-  auto ellipse = Paper(30, 30);
-  u_->Po = {{0, 0}, {20, 20}};
-  u_->PenWidth = 0;
-  DrawPictureTexturePreview(*u_, *ellipse);
-  EXPECT_EQ(At(*ellipse, 15, 15), RGB(250, 10, 10));  // centre
-  EXPECT_EQ(At(*ellipse, 6, 6), clWhite);             // box corner, outside the ellipse
-}
-
-TEST_F(TexturePreview, NothingWithoutPictureOrPointsAndHugeShapesAreCut) {
-  u_->light_png_txt.clear();
-  DrawPictureTexturePreview(*u_, *target_);
-  EXPECT_EQ(At(*target_, 10, 10), clWhite);
-  u_->light_png_txt = "b_texture_2";
-  u_->light_texture = 1011;
-  u_->Po = {{3, 3}};
-  DrawPictureTexturePreview(*u_, *target_);
-  EXPECT_EQ(At(*target_, 8, 8), clWhite);
-  // An outline of two billion pixels draws only what lands on the target.
-  u_->Po = {{0, 0}, {2e9, 0}, {2e9, 2e9}, {0, 2e9}};
-  DrawPictureTexturePreview(*u_, *target_);
-  const QImage lake = TexturePictureImage(2);
-  EXPECT_EQ(At(*target_, 29, 29), At(lake, 24 % lake.width(), 24 % lake.height()));
-}
-
 // --- Built-in pictures ------------------------------------------------------------------
 
 TEST(TexturePictures, AllFortyPicturesLoadByName) {

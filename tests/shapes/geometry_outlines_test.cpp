@@ -79,28 +79,11 @@ TEST(LimbOutlines, BulgedOutline) {
   EXPECT_EQ(LimbOutlineTextEnds(0, 0, 10, 0, 4), "0,0;10,0;" + PointsToText(po));
 }
 
-TEST(ArmSwings, TurnAboutTheShoulder) {
-  auto near = [](TPointD p, double x, double y) {
-    return std::abs(p.x - x) < kEps && std::abs(p.y - y) < kEps;
-  };
-  EXPECT_TRUE(near(SwingVerticalArmRight(0, 0, 0, -10, 90, false), 10, 0));
-  EXPECT_TRUE(near(SwingVerticalArmLeft(0, 0, 0, -10, 90, false), -10, 0));
-  EXPECT_TRUE(near(SwingVerticalArmRight(0, 0, 0, -10, 0, true), 0, -10 * 100.0 / 120));
-  EXPECT_TRUE(near(RaiseHorizontalArm(0, 0, 10, 0, 90, false), 0, -10));
-  EXPECT_TRUE(near(LowerHorizontalArm(0, 0, 10, 0, 90, false), 0, 10));
-  EXPECT_TRUE(near(LowerHorizontalArm(0, 0, 10, 0, 60, true), 10 * 40.0 / 120 * 0.5,
-                   10 * 40.0 / 120 * std::sqrt(0.75)));
-  EXPECT_TRUE(near(RaiseHorizontalArm(1, 2, 10, 7, 91, true), 10, 7));
-  EXPECT_TRUE(near(SwingVerticalArmLeft(1, 2, 10, 7, -1, true), 10, 7));
-}
-
 TEST(PointTexts, Lists) {
   EXPECT_EQ(PointsToText(TmyPo{{1, 2}, {-3, 4}}), "1,2;-3,4;");
   EXPECT_EQ(PointsToText(TmyPo{}), "");
   const int a[] = {1, -2};
-  const int b[] = {3};
   EXPECT_EQ(IntsToText(a), "1,-2,");
-  EXPECT_EQ(IntArraysToText(a, b), "1,-2,3,");
   EXPECT_EQ(RealPointsToText(TmyPoD{{1.5, -2}, {0.25, 3}}), "1.5,-2;0.25,3;");
 }
 

@@ -37,10 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Directions,
                                            DirectionCase{1, 1, -45, 315},
                                            DirectionCase{0, 0, 0, 90}));
 
-TEST(GeometryAngles, BetweenLinesAndAtVertex) {
+TEST(GeometryAngles, BetweenLines) {
   EXPECT_NEAR(AngleBetweenLines({0, 0}, {10, 0}, {0, 0}, {0, -10}), -90, kEps);
-  EXPECT_NEAR(AngleAtVertex({0, -1}, {0, 0}, {1, 0}), -90, kEps);
-  EXPECT_NEAR(AngleAtVertex({1, 0}, {0, 0}, {0, -1}), -270, kEps);
 }
 
 TEST(GeometryAngles, TrigInDegreesIsExactOnTheAxes) {
@@ -92,11 +90,6 @@ TEST(GeometryPoints, AlongAndAcrossALine) {
   const auto [first, second] = CrossBarPointsInt(0, 0, 0, 10, 5.5, 2.5);
   EXPECT_EQ(first, (TPoint{-3, 5}));
   EXPECT_EQ(second, (TPoint{2, 5}));
-
-  const auto [m, off_up] = MidpointOffset(0, 0, 10, 0, 3, true);
-  EXPECT_NEAR(m.x, 5, kEps);
-  EXPECT_NEAR(off_up.y, -3, kEps);
-  EXPECT_NEAR(MidpointOffset(0, 0, 10, 0, 3, false).second.y, 3, kEps);
 }
 
 TEST(GeometryPoints, FootMirrorAndMidpoint) {
@@ -114,16 +107,10 @@ TEST(GeometryPoints, FootMirrorAndMidpoint) {
 }
 
 TEST(GeometryPoints, WholePixelHelpers) {
-  EXPECT_EQ(LinePointAtX(5, 99, 0, 0, 10, 5), (TPoint{5, 2}));
-  EXPECT_EQ(LinePointAtX(-3, 0, 0, 0, 2, 1), (TPoint{-3, -2}));  // floor(-1.5)
-  EXPECT_EQ(LinePointAtX(5, 99, 4, 0, 4, 5), (TPoint{5, 99}));
-  EXPECT_EQ(PointOnCircle(10, 90), (TPoint{0, 10}));
-  EXPECT_EQ(PointOnCircle(10, 180), (TPoint{-10, 0}));
   EXPECT_EQ(PointOnCircleInt(100, 100, 10, 90), (TPoint{100, 90}));
   EXPECT_EQ(CircleYsAt(13, 10, 0, 5), (std::pair<double, double>{4, -4}));
   EXPECT_EQ(CircleYsAt(20, 10, 1, 5), (std::pair<double, double>{1, 1}));
   EXPECT_EQ(RealPointToInt({-0.5, 2.9}), (TPoint{-1, 2}));
-  EXPECT_EQ(RealBoxToInt({-0.1, 0.1, 9.9, -9.9}), (TRect{-1, 0, 9, -10}));
   EXPECT_EQ(SqrtDiffInt(5, 3), 4);
   EXPECT_EQ(SqrtDiffInt(3, 2), 2);
   EXPECT_EQ(SqrtDiffInt(3, 5), 0);

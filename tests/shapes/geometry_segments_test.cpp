@@ -7,23 +7,13 @@ namespace {
 
 TEST(GeometryDistances, Basics) {
   EXPECT_DOUBLE_EQ(PointDistance(0, 0, 3, 4), 5);
-  EXPECT_DOUBLE_EQ(PointDistanceReal({1, 1}, {4, 5}), 5);
   EXPECT_EQ(PointDistanceInt(0, 0, 7, 7), 9);  // 9.899
   EXPECT_EQ(PointDistanceInt({0, 0}, {-3, -4}), 5);
-  EXPECT_FALSE(PointInCircle(3, 4, 0, 0, 5));  // strict
-  EXPECT_TRUE(PointInCircle(3, 4, 0, 0, 5.01));
   EXPECT_TRUE(PointInRect(10, 0, TRect{0, 0, 10, 5}));
   EXPECT_FALSE(PointInRect(11, 0, TRect{0, 0, 10, 5}));
   EXPECT_TRUE(PointNearPoint(13, 7, 10, 10, 3));
   EXPECT_FALSE(PointNearPoint(14, 10, 10, 10, 3));
   EXPECT_TRUE(PointInEllipseAt(20, 5, 10, 5, 10, 5));
-}
-
-TEST(GeometryDistances, EllipseBorderUsesTruncatedCentre) {
-  EXPECT_TRUE(PointOnEllipseBorder(20, 5, 0, 0, 20, 10));
-  EXPECT_FALSE(PointOnEllipseBorder(10, 5, 0, 0, 20, 10));
-  // Box (-5,-5)-(0,0): centre (-2,-2) by truncation, radii 3.
-  EXPECT_TRUE(PointOnEllipseBorder(1, -2, -5, -5, 0, 0));
 }
 
 struct SegmentHitCase {
@@ -56,17 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentHitCase{"steep vertical distance only", 1, 50, 0, 0, 10, 100, 5, false},
         SegmentHitCase{"steep outside the box", 11, 100, 0, 0, 10, 100, 5, false},
         SegmentHitCase{"diagonal", 10, 14, 0, 0, 20, 20, 4, true}));
-
-TEST(GeometrySegments, SideOfLine) {
-  EXPECT_TRUE(PointSideOfLine(5, -5, 0, 0, 10, 0));
-  EXPECT_FALSE(PointSideOfLine(5, 5, 0, 0, 10, 0));
-  EXPECT_FALSE(PointSideOfLine(5, -5, 10, 0, 0, 0));  // leftward line turns the sides
-  EXPECT_TRUE(PointSideOfLine(0, -10, 0, 0, 10, -10));
-  EXPECT_FALSE(PointSideOfLine(10, 0, 0, 0, 10, -10));
-  EXPECT_TRUE(PointSideOfLine(5, 3, 0, 0, 0, 10));
-  EXPECT_FALSE(PointSideOfLine(-5, 3, 0, 0, 0, 10));
-  EXPECT_TRUE(PointSideOfLine(-5, 3, 0, 10, 0, 0));
-}
 
 TEST(GeometrySegments, Boxes) {
   const TRectD box = BoxOfSegment({5, -1}, {2, 3});

@@ -66,18 +66,5 @@ TEST_F(GifFramesTest, QualityElevenKeepsTheFramesOwnColoursAndAGapEndsTheFrames)
   EXPECT_FALSE(FramesToGif(platform::QPathToModel(empty.path()), gifFile + "2", 0, 10));
 }
 
-TEST_F(GifFramesTest, CoverIsAThirdOfTheWayIn) {
-  EXPECT_EQ(PickCoverFrame(Folder()), "");
-  WriteFrames(9);
-  EXPECT_EQ(PickCoverFrame(Folder()), NumberedFramePath(Folder(), 3));
-  EXPECT_EQ(platform::ExtractFileName(NumberedFramePath(Folder(), 3)), "00003.bmp");
-  EXPECT_EQ(NumberedFramePath(Folder() + "\\", 3), NumberedFramePath(Folder(), 3)) << "no doubled separator";
-  QTemporaryDir one;
-  const AnsiString f = platform::QPathToModel(one.path());
-  platform::TBitmap frame(4, 4);
-  ASSERT_TRUE(frame.SaveToFile(NumberedFramePath(f, 1)));
-  EXPECT_EQ(PickCoverFrame(f), NumberedFramePath(f, 1));
-}
-
 }  // namespace
 }  // namespace hlxk

@@ -155,17 +155,6 @@ TEST_F(GlyphCanvas, FlowerTwelveHasPetalsInThePenAndAHeartInTheBrush) {
   EXPECT_EQ(bmp_.Canvas->Brush->Color, kBrush);
 }
 
-TEST_F(GlyphCanvas, PlusSignCoversSevenPixelsEachWayForRadiusThree) {
-  PlusSign(*bmp_.Canvas, 50, 50, 3);
-  EXPECT_EQ(CountOf(kPen), 13);
-  for (int d = -3; d <= 3; ++d) {
-    EXPECT_EQ(At(50 + d, 50), kPen);
-    EXPECT_EQ(At(50, 50 + d), kPen);
-  }
-  EXPECT_EQ(At(54, 50), kPaper);
-  EXPECT_EQ(At(50, 54), kPaper);
-}
-
 TEST_F(GlyphCanvas, TextOutlineStrokesWithThePenOnly) {
   bmp_.Canvas->Font->SetSize(40);
   TextOutline(*bmp_.Canvas, 10, 10, "H");

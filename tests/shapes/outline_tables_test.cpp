@@ -28,18 +28,17 @@ AnsiString Drawing(int code) {
   return text;
 }
 
+// The path-stamp kinds, every one of which has a drawing.
+std::vector<int> PathStampKinds() {
+  std::vector<int> kinds = {29, 30, 32, 300, 301, 302, 303, 304, 305, 404, 405, 406};
+  for (int k = 34; k <= 75; ++k) kinds.push_back(k);
+  return kinds;
+}
+
 TEST(OutlineTables, EveryPathStampKindHasADrawingAndNoOtherCode) {
-  std::vector<int> expected = {29, 30, 32, 300, 301, 302, 303, 304, 305, 404, 405, 406};
-  for (int k = 34; k <= 75; ++k) expected.push_back(k);
-  std::vector<int> codes = OutlineTableCodes();
-  std::sort(codes.begin(), codes.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(codes, expected);
-  for (int code : codes) EXPECT_FALSE(OutlineTables(code).empty()) << code;
+  for (int code : PathStampKinds()) EXPECT_FALSE(OutlineTables(code).empty()) << code;
   for (int code : {0, 28, 31, 33, 76, 77, 299, 306, 403, 407, 1010})
     EXPECT_EQ(OutlineTables(code), "") << code;
-  EXPECT_TRUE(HasOutlineTable(40));
-  EXPECT_FALSE(HasOutlineTable(31));
 }
 
 TEST(OutlineTables, OlderLayoutsAreBarePointListsInTheirGroups) {
@@ -114,7 +113,7 @@ TEST(OutlineTables, FixedHeadsAndStampWidths) {
 TEST(OutlineTables, EveryDrawingStampsAroundItsVertex) {
   constexpr int kSize = 700;
   constexpr TColor kGrey = RGB(128, 128, 128);
-  for (int code : OutlineTableCodes()) {
+  for (int code : PathStampKinds()) {
     SCOPED_TRACE(code);
     TBitmap page;
     page.SetSize(kSize, kSize);

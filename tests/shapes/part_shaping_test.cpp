@@ -97,14 +97,10 @@ TEST(PartShaping, OneSidedStretches) {
   ExpectPoints(*u, {{-10, -5}, {0, 0}, {20, 30}});
 }
 
-TEST(PartShaping, TentBendAndShear) {
+TEST(PartShaping, TentBend) {
   auto u = MakePart({{50, 0}, {25, 0}, {0, 0}, {-20, 0}});
   u->ArchY(TRectD{0, 0, 100, 20}, 10);
   ExpectPoints(*u, {{50, 10}, {25, 5}, {0, 0}, {-20, -4}});
-
-  auto s = MakePart({{0, 0}, {0, 100}});
-  s->ShearX(30, 100);
-  ExpectPoints(*s, {{50, 0}, {0, 100}});
 }
 
 TEST(PartShaping, CylinderTurn) {

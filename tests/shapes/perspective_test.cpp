@@ -54,45 +54,6 @@ TEST(Perspective, DegenerateExtentsLeaveThePoint) {
   for (const Case& c : cases) ExpectMapped(c.got, 13, 17, 1, c.name);
 }
 
-TEST(PosingWarps, FlaresMeasureTheOtherAxis) {
-  const TPointD c{0, 0};
-  EXPECT_EQ(FlareHorizontal(c, {10, 5}, 10, 1), (TPointD{15, 5}));  // |Py - Cy| = 5
-  EXPECT_EQ(FlareVertical(c, {10, 5}, 10, 1), (TPointD{10, 10}));   // |Px - Cx| = 10
-  EXPECT_EQ(FlareHorizontal(c, {-10, 5}, 10, 1), (TPointD{-15, 5}));  // away from Cx
-  EXPECT_EQ(FlareHorizontal(c, {10, 5}, 0, 1), (TPointD{10, 5}));
-  EXPECT_EQ(FlareVertical(c, {10, 5}, -1, 1), (TPointD{10, 5}));
-}
-
-TEST(PosingWarps, BulgesPushAwayFromOrTowardsTheMiddle) {
-  EXPECT_EQ(BulgeOut(0, 0, {0, 0}, 10, 10, 1), (TPointD{2.5, 2.5}));
-  EXPECT_EQ(BulgeIn(0, 0, {0, 0}, 10, 10, 1), (TPointD{-2.5, -2.5}));
-  EXPECT_EQ(BulgeOut(0, 0, {5, 5}, 10, 10, 1), (TPointD{5, 5}));  // the middle stays
-  EXPECT_EQ(BulgeOut(0, 0, {3, 4}, 0, 10, 1), (TPointD{3, 4}));
-  EXPECT_EQ(BulgeIn(0, 0, {3, 4}, 10, 0, 1), (TPointD{3, 4}));
-}
-
-TEST(PosingWarps, StepsDriftTheSameWayWhicheverWayThePointMoves) {
-  struct Case {
-    const char* name;
-    TPointD got;
-    TPointD want;
-  };
-  const Case cases[] = {
-      {"rising, right", StepTowardsXRising(0, 0, 10, 0.5), {5, -1.5}},
-      {"rising, left", StepTowardsXRising(0, 0, -10, 0.5), {-5, -1.5}},
-      {"falling, right", StepTowardsXFalling(0, 0, 10, 0.5), {5, 1.5}},
-      {"falling, left", StepTowardsXFalling(0, 0, -10, 0.5), {-5, 1.5}},
-      {"left, down", StepTowardsYLeft(0, 0, 10, 0.5), {-1.5, 5}},
-      {"left, up", StepTowardsYLeft(0, 0, -10, 0.5), {-1.5, -5}},
-      {"right, down", StepTowardsYRight(0, 0, 10, 0.5), {1.5, 5}},
-      {"right, up", StepTowardsYRight(0, 0, -10, 0.5), {1.5, -5}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_NEAR(c.got.x, c.want.x, kEps) << c.name;
-    EXPECT_NEAR(c.got.y, c.want.y, kEps) << c.name;
-  }
-}
-
 void ExpectBox(const TRectD& got, double l, double t, double r, double b, const std::string& what) {
   EXPECT_NEAR(got.left, l, 0.01) << what;
   EXPECT_NEAR(got.top, t, 0.01) << what;
@@ -134,25 +95,6 @@ TEST(FacePartBoxes, TurnedFace) {
   EXPECT_EQ(TurnedFacePartRect(face, -30, "Hair", 0), face);
 }
 
-TEST(DefaultFace, TemplateIsOneGroupWithOneFaceShape) {
-  const AnsiString lit = DefaultFaceTemplate(true);
-  EXPECT_EQ(lit.substr(0, 9), "G\r\nU=1\r\nL");
-  EXPECT_NE(lit.find("\r\nlight=151\r\nlight_per=5\r\nUEnd\r\nGEnd\r\n"), AnsiString::npos);
-  EXPECT_NE(DefaultFaceTemplate(false).find("\r\nlight=152\r\n"), AnsiString::npos);
-
-  // The shape block in it reads as a face shape.
-  const size_t from = lit.find("U=1");
-  auto u = testing_support::ReadShape(std::string_view(lit).substr(from));
-  EXPECT_EQ(u->Left, 332);
-  EXPECT_EQ(u->Top, 202);
-  EXPECT_EQ(u->Width, 52);
-  EXPECT_EQ(u->Height, 48);
-  EXPECT_EQ(u->BrushColor, 8616436);
-  EXPECT_EQ(u->Po.size(), 10u);
-  EXPECT_EQ(u->light, 151);
-  EXPECT_EQ(u->light_per, 5);
-}
-
 TEST(ArcPoints, HalfCirclesOverAChord) {
   const TmyPo upper = ArcPointsUpper(0, 0, 20, 0, 10);
   ASSERT_EQ(upper.size(), 20u);
@@ -173,31 +115,6 @@ TEST(ArcPoints, YAtAColumn) {
   EXPECT_EQ(MyPoYAt(2, 3, points), 4);
   EXPECT_EQ(MyPoYAt(1, 0, points), 5);
   EXPECT_EQ(MyPoYAt(5, 3, points), 0);
-}
-
-TEST(ArcPoints, ThroughThreeKeepsEverySkipPlusOnePerChord) {
-  // Skipping none gives the same arc as the outline's arc helper.
-  const TmyPo all = ArcPointsThroughThree(0, 0, 0, 10, -10, 20, 0);
-  EXPECT_EQ(all, ArcThroughThree({0, 0}, {10, -10}, {20, 0}));
-  ASSERT_EQ(all.size(), 18u);
-
-  // Every second candidate, counted afresh on the second chord.
-  const TmyPo halves = ArcPointsThroughThree(1, 0, 0, 10, -10, 20, 0);
-  ASSERT_EQ(halves.size(), 8u);
-  const int columns[] = {2, 4, 6, 8, 12, 14, 16, 18};
-  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(halves[i].x, columns[i]) << i;
-
-  // Four points are too few.
-  EXPECT_TRUE(ArcPointsThroughThree(3, 0, 0, 10, -10, 20, 0).empty());
-  // A horizontal chord and collinear points give nothing.
-  EXPECT_TRUE(ArcPointsThroughThree(0, 0, 0, 10, 0, 20, 5).empty());
-  EXPECT_TRUE(ArcPointsThroughThree(0, 0, 0, 10, 10, 20, 20).empty());
-}
-
-TEST(Perspective, AFarArcPointGivesABoundedArc) {
-  const TmyPo arc = ArcPointsThroughThree(0, 0, 0, 2e7, 1e7, 4e7, 0);
-  ASSERT_GT(arc.size(), 4u);
-  EXPECT_LE(arc.size(), static_cast<size_t>(4 * kMaxCurveSteps));
 }
 
 }  // namespace

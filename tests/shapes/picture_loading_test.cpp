@@ -263,47 +263,6 @@ TEST_F(PictureLoadingTest, ResampleRefusesSizesWithoutPixels) {
   EXPECT_EQ(src.Width(), 2);
 }
 
-TEST_F(PictureLoadingTest, ResizeIfChangedLeavesSmallChangesAlone) {
-  struct Case {
-    int w, h;
-    bool resized;
-  };
-  for (const Case& c : {Case{110, 90, false}, Case{110, 79, true}, Case{121, 100, true},
-                        Case{80, 120, false}, Case{100, 100, false}}) {
-    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-    TBitmap bmp;
-    GradientPixels(bmp, 100, 100);
-    bmp.Transparent = true;
-    bmp.SetTransparentColor(clFuchsia);
-    TPngImage png;
-    png.Assign(bmp);
-    ResizePngIfChanged(&png, c.w, c.h);
-    EXPECT_EQ(png.Width(), c.resized ? c.w : 100);
-    EXPECT_EQ(png.Height(), c.resized ? c.h : 100);
-    EXPECT_TRUE(png.Transparent);
-    EXPECT_EQ(png.TransparentColor, clFuchsia);
-  }
-  ResizePngIfChanged(nullptr, 10, 10);
-}
-
-TEST_F(PictureLoadingTest, FitPictureWritesAPngBesideTheInput) {
-  TBitmap bmp;
-  GradientPixels(bmp, 100, 50);
-  TPngImage png;
-  png.Assign(bmp);
-  const AnsiString input = folder.Model("icon.bmp");
-  ASSERT_TRUE(SaveImageByExtension(png, input));
-  const AnsiString out = FitPictureAsPng(input, 400, 400);
-  EXPECT_EQ(out, folder.Model("icon.png"));
-  TPngImage written;
-  ASSERT_TRUE(written.LoadFromFile(out));
-  EXPECT_EQ(written.Width(), 400);
-  EXPECT_EQ(written.Height(), 200);
-
-  EXPECT_EQ(FitPictureAsPng(folder.Model("none.jpg"), 10, 10), folder.Model("none.jpg"));
-  EXPECT_FALSE(QFile::exists(folder.Fs("none.png")));
-}
-
 // --- resources, pixel formats, regions ----------------------------------------
 
 TEST_F(PictureLoadingTest, MissingResourcesGiveFalse) {
@@ -313,19 +272,6 @@ TEST_F(PictureLoadingTest, MissingResourcesGiveFalse) {
   EXPECT_FALSE(LoadPngResource(png, "no_such_picture"));
   EXPECT_FALSE(bmp.Transparent);
   EXPECT_TRUE(png.Empty());
-}
-
-TEST_F(PictureLoadingTest, PixelFormatByBits) {
-  struct Case {
-    int bits;
-    TPixelFormat format;
-  };
-  for (const Case& c : {Case{1, pf1bit}, Case{4, pf4bit}, Case{8, pf8bit}, Case{16, pf16bit},
-                        Case{32, pf32bit}, Case{24, pf24bit}, Case{15, pf24bit}, Case{0, pf24bit}}) {
-    TBitmap bmp(1, 1);
-    SetPixelFormatByBits(bmp, c.bits);
-    EXPECT_EQ(bmp.PixelFormat(), c.format) << c.bits;
-  }
 }
 
 TEST_F(PictureLoadingTest, SingleColourPictureIsOneRegion) {

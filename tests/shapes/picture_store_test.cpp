@@ -93,7 +93,6 @@ TEST_F(PictureStoreTest, BestFittingDeletedSlotIsReusedInPlace) {
   EXPECT_EQ(PictureStoreDelete(&store, "big"), 0);
   EXPECT_EQ(PictureStoreDelete(&store, "mid"), 5128);
   EXPECT_EQ(bytes[1], 1);  // the flag only; the data stays
-  EXPECT_EQ(PictureStoreFindSlot(&store, 2800), 5128);
 
   const qsizetype before = bytes.size();
   ASSERT_EQ(AddSized("new", 2800, 'n'), 5128);
@@ -116,10 +115,9 @@ TEST_F(PictureStoreTest, FirstOfEqualSlotsIsReused) {
   ASSERT_EQ(AddSized("b", 100), 228);
   PictureStoreDelete(&store, "b");
   PictureStoreDelete(&store, "a");
-  EXPECT_EQ(PictureStoreFindSlot(&store, 60), 0);
   EXPECT_EQ(AddSized("c", 60), 0);
-  EXPECT_EQ(PictureStoreFindSlot(&store, 60), 228);
-  EXPECT_EQ(PictureStoreFindSlot(&store, 101), -1);
+  EXPECT_EQ(AddSized("d", 60), 228);
+  EXPECT_EQ(AddSized("e", 101), 456) << "fits no slot: appended";
 }
 
 TEST_F(PictureStoreTest, NamesCompareIgnoringAsciiCaseOnly) {
@@ -215,8 +213,6 @@ TEST_P(DamagedStoreTest, WalkEndsAtTheDamage) {
   EXPECT_EQ(PictureStoreDelete(&store, "third"), -1);
   EXPECT_EQ(bytes, damaged);
   PictureStoreDelete(&store, "first");
-  EXPECT_EQ(PictureStoreFindSlot(&store, 30), -1);
-  EXPECT_EQ(PictureStoreFindSlot(&store, 10), 0);
   // Nothing is written behind the damage, where it could never be found.
   const int added = AddSized("fourth", 30);
   if (d.tailCutOff) {
@@ -307,7 +303,6 @@ TEST_F(PictureStoreTest, FailedWritesAreReportedAndLeaveTheStoreSound) {
   failing.failing = false;
   EXPECT_EQ(PictureStoreFind(&failing, "c"), -1);
   EXPECT_EQ(PictureStoreFind(&failing, "b"), 178);
-  EXPECT_EQ(PictureStoreFindSlot(&failing, 50), 0);
 
   // A stream opened for reading only.
   QBuffer readOnly(&data);
@@ -321,7 +316,6 @@ TEST_F(PictureStoreTest, AbsentStreamOrFileReportsFailure) {
   TPngImage png;
   TBitmap bmp(2, 2);
   png.Assign(bmp);
-  EXPECT_EQ(PictureStoreFindSlot(nullptr, 1), -1);
   EXPECT_EQ(PictureStoreAddPng(nullptr, "a", png), -1);
   EXPECT_EQ(PictureStoreAddFile(nullptr, "a", folder.Model("none")), -1);
   EXPECT_EQ(PictureStoreFind(nullptr, "a"), -1);

@@ -87,9 +87,12 @@ TEST(PixelSpots, HugeRadiusStaysInsideTheBitmap) {
 
 // --- Strokes -------------------------------------------------------------------------
 
+// One segment as a point list of two.
+std::vector<TPoint> Seg(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2}}; }
+
 TEST(PixelStrokes, SlopedSegmentMeasuresToTheFootOnTheLine) {
   auto b = Paper(20, 20, Grey(100));
-  GlowAlongSegment(*b, 0, 0, 10, 10, 3, 90);
+  GlowAlongSegments(*b, Seg(0, 0, 10, 10), 3, 90);
   const SpotCase cases[] = {
       {5, 5, 190},    // on the line
       {6, 4, 130},    // foot (5, 5), d = 2: k = 30
@@ -104,7 +107,7 @@ TEST(PixelStrokes, ShallowSegmentReachesThePixelsBesideIt) {
   // Segment (0, 0)-(100, 1): the pixel (50, 3) lies about 2.5 pixels from
   // it; its foot is taken as (51, 1), d = 3, k = ceil(2/5 * 100) = 40.
   auto b = Paper(101, 8, Grey(100));
-  GlowAlongSegment(*b, 0, 0, 100, 1, 5, 100);
+  GlowAlongSegments(*b, Seg(0, 0, 100, 1), 5, 100);
   EXPECT_EQ(At(*b, 50, 3), Grey(140));
   EXPECT_EQ(At(*b, 50, 0), Grey(180));  // foot (50, 1), d = 1: k = 80
 }
@@ -113,7 +116,7 @@ TEST(PixelStrokes, AxisSegmentsMeasureToTheClippedBoxMiddle) {
   // Vertical at x = 3, radius 6: the box x -3 .. 9 is clipped to 0 .. 9, so
   // its middle column is 4, not 3.
   auto v = Paper(20, 20, Grey(100));
-  GlowAlongSegment(*v, 3, 5, 3, 15, 6, 60);
+  GlowAlongSegments(*v, Seg(3, 5, 3, 15), 6, 60);
   EXPECT_EQ(At(*v, 4, 10), Grey(160));
   EXPECT_EQ(At(*v, 3, 10), Grey(150));  // d = 1: k = 50
   EXPECT_EQ(At(*v, 0, 10), Grey(120));  // d = 4: k = 20
@@ -121,7 +124,7 @@ TEST(PixelStrokes, AxisSegmentsMeasureToTheClippedBoxMiddle) {
   EXPECT_EQ(At(*v, 9, 10), Grey(100));  // outside the box
   // Horizontal, unclipped: middle row 10.
   auto h = Paper(20, 20, Grey(100));
-  ShadeAlongSegment(*h, 5, 10, 15, 10, 4, 100);
+  ShadeAlongSegments(*h, Seg(5, 10, 15, 10), 4, 100);
   EXPECT_EQ(At(*h, 10, 10), Grey(0));  // the stroke shade has no floor
   EXPECT_EQ(At(*h, 10, 8), Grey(50));
   EXPECT_EQ(At(*h, 10, 14), Grey(100));
@@ -132,7 +135,7 @@ TEST(PixelStrokes, PointsPairUpAndAnOddPointIsIgnored) {
   auto a = Paper(20, 20, Grey(80));
   auto b = Paper(20, 20, Grey(80));
   GlowAlongSegments(*a, three, 4, 60);
-  GlowAlongSegment(*b, 2, 2, 12, 8, 4, 60);
+  GlowAlongSegments(*b, Seg(2, 2, 12, 8), 4, 60);
   EXPECT_EQ(a->Image(), b->Image());
   auto one = Paper(20, 20, Grey(80));
   TintAlongSegments(*one, std::vector<TPoint>{{5, 5}}, 4, 0, clRed);
@@ -148,9 +151,9 @@ TEST(PixelStrokes, TintAlongSegmentsIgnoresStrength) {
 
 TEST(PixelStrokes, HugeRadiusAndFarPointsDoNotEscapeTheBitmap) {
   auto b = Paper(8, 8, Grey(10));
-  GlowAlongSegment(*b, -2000000000, 5, 2000000000, 7, INT_MAX / 2, 10);
-  ShadeAlongSegment(*b, 3, 3, 3, 3, INT_MAX, 5);
-  GlowAlongSegment(*b, INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 100);  // r = 0: nothing
+  GlowAlongSegments(*b, Seg(-2000000000, 5, 2000000000, 7), INT_MAX / 2, 10);
+  ShadeAlongSegments(*b, Seg(3, 3, 3, 3), INT_MAX, 5);
+  GlowAlongSegments(*b, Seg(INT_MIN, INT_MIN, INT_MAX, INT_MAX), 0, 100);  // r = 0: nothing
   EXPECT_EQ(At(*b, 7, 7), Grey(15));
 }
 
@@ -192,18 +195,6 @@ TEST(PixelKeying, LiftAndAvoidPureBlack) {
     EXPECT_EQ(At(*b, 0, 0), c.black_becomes);
     EXPECT_EQ(At(*b, 1, 0), RGB(0, 0, 2));
   }
-}
-
-TEST(PixelKeying, SetKeyedPixelOutsideLeavesTheBitmapOpaque) {
-  auto b = Paper(4, 4, clWhite);
-  SetKeyedPixel(*b, 1, 2, clRed);
-  EXPECT_EQ(At(*b, 1, 2), clRed);
-  EXPECT_TRUE(b->Transparent);
-  EXPECT_EQ(b->TransparentColor(), clBlack);
-  SetKeyedPixel(*b, 4, 0, clBlue);
-  EXPECT_FALSE(b->Transparent);
-  SetKeyedPixel(*b, -1, 0, clBlue);
-  EXPECT_FALSE(b->Transparent);
 }
 
 // --- Grey, threshold, painting effects --------------------------------------------------
@@ -389,7 +380,7 @@ TEST(PixelOther, EmptyBitmapsAreLeftAlone) {
   TBitmap empty;
   TBitmap other(3, 3);
   GlowAround(empty, 0, 0, 5, 5);
-  GlowAlongSegment(empty, 0, 0, 4, 4, 3, 3);
+  GlowAlongSegments(empty, Seg(0, 0, 4, 4), 3, 3);
   GrayscaleBitmap(empty);
   VerticalFade(empty, 5);
   BlendConstant(empty, other, {0, 0, 3, 3}, 50);

@@ -37,9 +37,6 @@ TEST(ScreenCaptureTest, CursorArrowHasItsTipAtThePosition) {
   EXPECT_EQ(Px(bmp, 9, 5), clGreen);        // left of the tip
   EXPECT_EQ(Px(bmp, 30, 5), clGreen);
   EXPECT_EQ(bmp.Canvas->Brush->Color, clGreen);  // the canvas state is kept
-
-  TBitmap screenSized(8, 8);
-  DrawCursorOnBitmap(screenSized);  // wherever the mouse is: no failure
 }
 
 TEST(ScreenCaptureTest, HighlightCircleAndText) {

@@ -237,9 +237,9 @@ TEST(ShapeOutlineForms, LeavingAndEnteringArcModeRestoresTheArcs) {
   EXPECT_EQ(u.Po_3, arcs);
 
   // Under the callers' names, and the drop that keeps the points.
-  u.FlattenArcs();
+  u.LeaveArcMode();
   EXPECT_FALSE(u.arc_mode);
-  u.RestoreArcs();
+  u.EnterArcMode();
   EXPECT_EQ(u.Po_3, arcs);
   const TmyPoD points = u.Po;
   u.DropArcMode();

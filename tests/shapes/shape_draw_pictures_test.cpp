@@ -170,23 +170,6 @@ TEST_F(PictureShapes, MissingOrUndecodablePicturesDrawNothing) {
   EXPECT_EQ(CountOther(*page, clWhite), 0);
 }
 
-TEST_F(PictureShapes, DroppingTheTurnedPictureDeletesItsEntry) {
-  auto u = Picture();
-  u->angle = 90;
-  u->picture_entry = 5;
-  u->DropRotatedPicture(&store_);
-  EXPECT_EQ(u->picture_entry, -1);
-  EXPECT_EQ(PictureStoreFind(&store_, "pic_r"), -1);
-  EXPECT_GE(PictureStoreFind(&store_, "pic"), 0);
-  // Unturned: nothing deleted.
-  u->angle = 0;
-  u->DropRotatedPicture(&store_);
-  EXPECT_GE(PictureStoreFind(&store_, "pic"), 0);
-  TPngImage png;
-  EXPECT_TRUE(u->LoadUnrotatedPicture(&store_, png));
-  EXPECT_EQ(png.Width(), 20);
-}
-
 class PictureExport : public PictureShapes {
  protected:
   AnsiString File(const char* name) const {

@@ -244,20 +244,31 @@ TEST_F(EditCommands, Brightness) {
 
 // Lighter and darker on a skeleton figure shade every part of every bone,
 // not only the part under edit; the figure's own colours stay.
-TEST_F(EditCommands, BrightnessOfAFigureShadesAllItsParts) {
+TEST_F(EditCommands, BrightnessOfAFigureShadesItWholeOrThePartPicked) {
   figure_fixtures::Figure figure;
   figure.ReadBones(figure_fixtures::Bone(19, 20, figure_fixtures::ColouredPart("0,0;10,0;10,10;", 0x404040, "Face") +
                                                      figure_fixtures::ColouredPart("0,0;4,0;4,4;", 0x202020, "Nose")) +
                    figure_fixtures::Bone(0, 19, figure_fixtures::ColouredPart("0,0;8,0;8,8;", 0x606060)));
   figure.BrushColor = 0xFFFFFF;
-  figure.bones[0]->current_part = 0;  // one part under edit
+  // Selected whole: every part of every bone, the figure's own brush kept.
+  figure.select = 1;
   ASSERT_TRUE(Run(figure, "color_dark"));
   EXPECT_EQ(figure.bones[0]->parts[0]->BrushColor, ColorDarkerBy(0x404040, 2));
   EXPECT_EQ(figure.bones[0]->parts[1]->BrushColor, ColorDarkerBy(0x202020, 2));
   EXPECT_EQ(figure.bones[1]->parts[0]->BrushColor, ColorDarkerBy(0x606060, 2));
   EXPECT_EQ(figure.BrushColor, 0xFFFFFF);
+
+  // In part editing: the current part of the bone ending at the selected
+  // joint, and nothing while no part is picked.
+  figure.select = 2;
+  figure.selected_joint = 20;
   ASSERT_TRUE(Run(figure, "color_light"));
-  EXPECT_EQ(figure.bones[1]->parts[0]->BrushColor, ColorLighterBy(ColorDarkerBy(0x606060, 2), 2));
+  EXPECT_EQ(figure.bones[0]->parts[0]->BrushColor, ColorDarkerBy(0x404040, 2)) << "no part picked";
+  figure.bones[0]->current_part = 1;
+  ASSERT_TRUE(Run(figure, "color_light"));
+  EXPECT_EQ(figure.bones[0]->parts[1]->BrushColor, ColorLighterBy(ColorDarkerBy(0x202020, 2), 2));
+  EXPECT_EQ(figure.bones[0]->parts[0]->BrushColor, ColorDarkerBy(0x404040, 2));
+  EXPECT_EQ(figure.bones[1]->parts[0]->BrushColor, ColorDarkerBy(0x606060, 2));
 }
 
 // --- Moves and size steps -----------------------------------------------------------------------

@@ -16,15 +16,22 @@ struct BlendCase {
   int expected;
 };
 
-class LitChannelTest : public ::testing::TestWithParam<BlendCase> {};
+class LitBlendTest : public ::testing::TestWithParam<BlendCase> {};
 
-TEST_P(LitChannelTest, ChannelFollowsTheBlendOfItsLight) {
+// One grey cell of fill over one grey cell of page, each channel alike.
+TEST_P(LitBlendTest, ChannelFollowsTheBlendOfItsLight) {
   const BlendCase c = GetParam();
-  EXPECT_EQ(LitChannel(c.fill, c.background, c.weight, c.light), c.expected)
+  TBitmap fill(1, 1), background(1, 1), out(1, 1);
+  fill.Canvas->SetPixel(0, 0, RGB(c.fill, c.fill, c.fill));
+  background.Canvas->SetPixel(0, 0, RGB(c.background, c.background, c.background));
+  TLightMap map(1, 1);
+  map.At(0, 0) = c.weight;
+  BlendLitFill(out, &fill, background, map, c.light);
+  EXPECT_EQ(out.Canvas->Pixels(0, 0), RGB(c.expected, c.expected, c.expected))
       << "light " << c.light << " F " << c.fill << " B " << c.background << " a " << c.weight;
 }
 
-INSTANTIATE_TEST_SUITE_P(Blends, LitChannelTest,
+INSTANTIATE_TEST_SUITE_P(Blends, LitBlendTest,
                          ::testing::Values(
                              // Plain transparency, no map.
                              BlendCase{11, 0, 255, 100, 63}, BlendCase{12, 0, 255, 100, 127},

@@ -492,40 +492,7 @@ TEST_F(MouseTest, ScaleAllScalesThePositionToo) {
   EXPECT_FALSE(u.ScaleAll(2, 2));
 }
 
-TEST_F(MouseTest, ScaleInEllipseTestsItsArgumentsOnce) {
-  TU u;
-  MakeBox(u, 0, 0, 10, 10);
-  u.ScaleInEllipseAll(5, 5, 2, 2, 3, 3);
-  EXPECT_EQ(u.Width, 20);
-  u.ScaleInEllipseAll(5, 5, 2, 2, 0, 3);  // no ellipse: nothing scales
-  EXPECT_EQ(u.Width, 20);
-}
-
 // --- Warp ------------------------------------------------------------------------------------------
-
-TEST_F(MouseTest, WarpMovesThePointsFacingThePress) {
-  TU u;
-  u.Po = {{0, 50}, {50, 0}, {100, 50}, {50, 100}, {100, 40}};
-  EXPECT_EQ(u.BeginWarp(150, 50), 1);
-  EXPECT_EQ(u.base_po, u.Po);
-  EXPECT_TRUE(u.WarpTowards(160, 60));
-  EXPECT_TRUE(u.warp_pending);
-  const double f = 50 / std::hypot(50, 10);
-  EXPECT_EQ(u.Po[0], (TPointD{0, 50}));
-  EXPECT_EQ(u.Po[1], (TPointD{50, 0}));
-  EXPECT_NEAR(u.Po[2].x, 100 + 10 * f, 1e-9);
-  EXPECT_NEAR(u.Po[2].y, 50 + 10 * f, 1e-9);
-  EXPECT_EQ(u.Po[3], (TPointD{50, 100}));
-  EXPECT_EQ(u.Po[4], (TPointD{110, 50}));
-
-  // The next warp press re-bases once.
-  EXPECT_EQ(u.BeginWarpOnce(0, 0), 1);
-  EXPECT_FALSE(u.warp_pending);
-  EXPECT_EQ(u.BeginWarpOnce(0, 0), 0);
-
-  u.press_near_vertex = true;
-  EXPECT_FALSE(u.WarpTowards(10, 10));
-}
 
 // --- Limbs -------------------------------------------------------------------------------------------
 

@@ -132,17 +132,6 @@ TEST_F(DrawProgressTest, PartialAreaWithoutAPenUsesTheBrushColour) {
   EXPECT_EQ(page->Canvas->Pixels(50, 30), clBlue);
 }
 
-TEST_F(DrawProgressTest, OnlyLivePicturesArePictures) {
-  TU u;
-  u.Shape = 3;
-  EXPECT_FALSE(u.IsNotLivePicture());
-  u.deleted = true;
-  EXPECT_TRUE(u.IsNotLivePicture());
-  TU v;
-  v.Shape = 33;
-  EXPECT_TRUE(v.IsNotLivePicture());
-}
-
 int CountColour(TBitmap& page, const TRect& r, TColor c) {
   int n = 0;
   for (int y = r.top; y < r.bottom; ++y)

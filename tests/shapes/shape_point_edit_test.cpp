@@ -229,72 +229,15 @@ TEST_F(PointEdit, LimbClicksWorkOnTheSecondOutline) {
 
 // --- Markers --------------------------------------------------------------------------------
 
-TEST_F(PointEdit, EdgeMarkReportsEdgesAndVertices) {
-  struct Case {
-    const char* name;
-    int kind;
-    int x, y;
-    bool initial;
-    TU::TEdgeMarker want;
-  } cases[] = {
-      {"edge 0", 0, 120, 102, false, {100, 100, 140, 100, true}},
-      {"closing edge from vertex 0 to the last", 0, 102, 120, false, {100, 100, 100, 140, true}},
-      {"kind 0 misses", 0, 120, 120, true, {0, 0, 0, 0, false}},
-      {"other kinds: vertex square", 1, 142, 103, false, {137, 97, 143, 103, true}},
-      {"vertex square is open on the right", 1, 143, 100, false, {0, 0, 0, 0, false}},
-      {"caller's flag stands for other kinds", 1, 120, 120, true, {0, 0, 0, 0, true}},
-      {"kind 200 clears the flag", 200, 120, 120, true, {0, 0, 0, 0, false}},
-      {"kind 200 still marks a vertex", 200, 100, 100, false, {97, 97, 103, 103, true}},
-  };
-  for (const auto& c : cases) {
-    u.Shape = c.kind;
-    TU::TEdgeMarker m;
-    m.hit = c.initial;
-    u.EdgeMarkAt(c.x, c.y, m);
-    EXPECT_EQ(m.hit, c.want.hit) << c.name;
-    if (c.want.hit && !(c.want.x1 == 0 && c.want.y2 == 0)) {
-      EXPECT_EQ(m.x1, c.want.x1) << c.name;
-      EXPECT_EQ(m.y1, c.want.y1) << c.name;
-      EXPECT_EQ(m.x2, c.want.x2) << c.name;
-      EXPECT_EQ(m.y2, c.want.y2) << c.name;
-    }
-  }
-}
-
-TEST_F(PointEdit, EdgeMarkOnAnEllipseBorder) {
-  u.Shape = 2;
-  u.Po = {{0, 0}, {40, 20}};  // box corners
-  TU::TEdgeMarker m;
-  u.EdgeMarkAt(120, 100, m);  // top of the ellipse
-  EXPECT_TRUE(m.hit);
-  EXPECT_EQ(m.x1, 117);
-  EXPECT_EQ(m.y2, 103);
-  m.hit = true;
-  u.EdgeMarkAt(120, 110, m);  // its centre
-  EXPECT_FALSE(m.hit);
-}
-
 TEST_F(PointEdit, EdgeSearchSkipsDeletedShapes) {
   EXPECT_EQ(u.FindEdgeAt(120, 100), 0);
-  EXPECT_EQ(u.FindEdgeAtTol(120, 108, 5), -1);
-  EXPECT_EQ(u.FindEdgeAtTol(120, 108, 8), 0);
+  EXPECT_EQ(u.FindEdgeAt(120, 105), 0) << "within 5 pixels";
+  EXPECT_EQ(u.FindEdgeAt(120, 108), -1);
   u.deleted = true;
   EXPECT_EQ(u.FindEdgeAt(120, 100), -1);
 }
 
 // --- Selection ------------------------------------------------------------------------------
-
-TEST_F(PointEdit, SelectVertexKeepsOnlyValidIndices) {
-  EXPECT_EQ(u.SelectVertex(3), 3);
-  EXPECT_EQ(u.SelectVertex(4), -1);
-  EXPECT_EQ(u.SelectVertex(-2), -1);
-  u.nail_idx = 0;
-  u.Po[2].x = 50;
-  EXPECT_EQ(u.SelectVertex(2), 2);
-  EXPECT_EQ(u.pin_base, u.Po);  // re-based
-  u.Po.clear();
-  EXPECT_EQ(u.SelectVertex(0), -1);
-}
 
 TEST_F(PointEdit, NeighbourSelection) {
   // A triangle whose top vertex has both neighbours further left, and the

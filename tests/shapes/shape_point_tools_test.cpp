@@ -192,37 +192,6 @@ TEST(PointRegions, MoveRotateScaleInTheEllipse) {
   ExpectNear(Page(*s), {{120, 100}, {100, 140}, {200, 200}});
 }
 
-TEST(PointRegions, BasePointsAreChosenByTheirPinBasePosition) {
-  auto u = At({{100, 100}, {200, 200}});
-  u->SavePinBase();
-  u->Po[0] = {300, 300};  // dragged away already
-  EXPECT_TRUE(u->MoveBasePointsInEllipse(100, 100, 5, 5, 1, 1));
-  EXPECT_EQ(Page(*u), (TmyPoD{{301, 301}, {200, 200}}));
-}
-
-TEST(PointRegions, Squeezes) {
-  // Box 0 .. 100: the right edge stays, the left quarter is halved.
-  auto left = At({{100, 0}, {25, 10}, {60, 20}});
-  EXPECT_TRUE(left->SqueezeTowardsLeft(0.5, 0, 100));
-  ExpectNear(Page(*left), {{100, 0}, {12.5, 10}, {36, 20}});
-
-  auto right = At({{0, 0}, {75, 10}});
-  right->SqueezeTowardsRight(0.5, 0, 100);
-  ExpectNear(Page(*right), {{0, 0}, {37.5, 10}});
-
-  auto top = At({{0, 100}, {10, 25}});
-  top->SqueezeTowardsTop(0.5, 0, 100);
-  ExpectNear(Page(*top), {{0, 100}, {10, 12.5}});
-
-  auto bottom = At({{0, 0}, {10, 80}});
-  bottom->SqueezeTowardsBottom(0.1, 0, 100);
-  ExpectNear(Page(*bottom), {{0, 0}, {10, 16}});
-
-  auto flat = At({{0, 0}, {10, 80}});
-  EXPECT_FALSE(flat->SqueezeTowardsLeft(0.5, 30, 30));
-  EXPECT_EQ(Page(*flat), (TmyPoD{{0, 0}, {10, 80}}));
-}
-
 TEST(PointRegions, LensKinds) {
   const TPoint lens{100, 100};
   const TPoint lens_axes{10, 10};
@@ -265,52 +234,7 @@ TEST(PointRegions, LensKinds) {
 
 // --- Point maps --------------------------------------------------------------------------------
 
-TEST(PointMaps, TiltsTurnPointsAboutTheirFoot) {
-  const double s = std::sin(10 * M_PI / 180);
-  const double c = std::cos(10 * M_PI / 180);
-  auto right = At({{20, 150}, {0, 200}});
-  right->TiltRight(false, 10, 200);
-  ExpectNear(Page(*right), {{20 + 50 * s, 200 - 50 * c}, {0, 200}});
-
-  auto shrunk = At({{20, 150}, {0, 200}});
-  shrunk->TiltRight(true, 10, 200);
-  const double f = 50 * 90.0 / 120;
-  ExpectNear(Page(*shrunk), {{20 + f * s, 200 - f * c}, {0, 200}});
-
-  auto left = At({{20, 150}, {0, 200}});
-  left->TiltLeft(false, 10, 200);
-  ExpectNear(Page(*left), {{20 - 50 * s, 200 - 50 * c}, {0, 200}});
-
-  auto up = At({{50, 30}, {0, 0}});
-  up->TiltUp(false, 10, 0);
-  ExpectNear(Page(*up), {{50 * c, 30 - 50 * s}, {0, 0}});
-  auto downwards = At({{50, 30}, {0, 0}});
-  downwards->TiltDown(false, 10, 0);
-  ExpectNear(Page(*downwards), {{50 * c, 30 + 50 * s}, {0, 0}});
-
-  auto wide = At({{20, 150}, {0, 200}});
-  wide->TiltRight(false, 120, 200);
-  EXPECT_EQ(Page(*wide), (TmyPoD{{20, 150}, {0, 200}}));
-}
-
-TEST(PointMaps, FlaresBulgesAndSqueezes) {
-  auto flare = At({{100, 60}, {0, 60}});
-  flare->FlareVertically(0.2, 100, 50, 0);  // base column 0, centre line 50
-  ExpectNear(Page(*flare), {{100, 62}, {0, 60}});
-  EXPECT_EQ(flare->Left, 0);  // the group normalises
-
-  auto flare_x = At({{60, 100}, {60, 0}});
-  flare_x->FlareHorizontally(0.2, 100, 0, 50);
-  ExpectNear(Page(*flare_x), {{62, 100}, {60, 0}});
-
-  // Bulge: m = w/2 - (x - cx) measured from the box centre.
-  auto bulge = At({{60, 40}});
-  bulge->BulgeInBox(0.2, 100, 100, 50, 50);
-  ExpectNear(Page(*bulge), {{60 + 0.2 * 40 * 40 / 100, 40 + 0.2 * 60 * 60 / 100}});
-  auto pinch = At({{60, 40}});
-  pinch->PinchInBox(0.2, 100, 100, 50, 50);
-  ExpectNear(Page(*pinch), {{60 - 0.2 * 40 * 40 / 100, 40 - 0.2 * 60 * 60 / 100}});
-
+TEST(PointMaps, Squeezes) {
   auto fold_up = At({{60, 40}, {20, 40}});
   fold_up->SqueezeFoldUp(0.5, 40);
   ExpectNear(Page(*fold_up), {{50, 37}, {30, 37}});
@@ -377,10 +301,10 @@ TEST(DotSizes, KindsTextAndReading) {
     u.Shape = kind;
     EXPECT_FALSE(u.IsDotSizedShape()) << kind;
   }
-  EXPECT_EQ(u.DotSizeText(), "");
+  EXPECT_EQ(u.WriteDotSizes(), "");
   u.ReadDotSizes("3,4.5,word,");
   EXPECT_EQ(u.Dot_Size, (std::vector<double>{3, 4.5, 0}));
-  EXPECT_EQ(u.DotSizeText(), "Dot_Size=3,4.5,0,");
+  EXPECT_EQ(u.WriteDotSizes(), "Dot_Size=3,4.5,0,");
   u.ReadDotSizes("3,4");
   EXPECT_EQ(u.Dot_Size, (std::vector<double>{3}));
 

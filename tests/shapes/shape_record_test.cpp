@@ -176,8 +176,6 @@ TEST(ShapeRecord, PointTextParsers) {
     EXPECT_EQ(u.Po, c.expected) << c.text;
     u.SetSecondPoText(c.text);
     EXPECT_EQ(u.b_po, c.expected) << c.text;
-    u.SetStartPoText(c.text);
-    EXPECT_EQ(u.start_po, c.expected) << c.text;
     u.SetBasePoText(c.text);
     EXPECT_EQ(u.base_po, c.expected) << c.text;
   }
@@ -218,14 +216,12 @@ TEST(ShapeRecord, IndexQueriesTakeTheFirstOnTies) {
   u.base_po = {{5, 0}, {2, 0}, {2, 0}};
   EXPECT_EQ(u.BaseMinXIndex(), 1);
   EXPECT_EQ(u.BaseMaxXIndex(), 0);
-  EXPECT_EQ(u.BaseMinYIndex(), 0);
-  EXPECT_EQ(u.BaseMaxYIndex(), 0);
   u.Po.clear();
   u.base_po.clear();
   EXPECT_EQ(u.MinXIndex(), -1);
   EXPECT_EQ(u.MaxYIndex(), -1);
   EXPECT_EQ(u.BaseMinXIndex(), -1);
-  EXPECT_EQ(u.BaseMaxYIndex(), -1);
+  EXPECT_EQ(u.BaseMaxXIndex(), -1);
 }
 
 TEST(ShapeRecord, IntegerAccessorsRoundDown) {
@@ -243,8 +239,6 @@ TEST(ShapeRecord, IntegerAccessorsRoundDown) {
   u.base_width = 9;
   u.base_height = -5;
   EXPECT_EQ(u.BaseHalfSize(), (TPoint{4, -2}));
-  u.select = 2;
-  EXPECT_EQ(u.SelectState(), 2);
 }
 
 TEST(ShapeRecord, CentreDistance) {
@@ -265,10 +259,6 @@ TEST(ShapeRecord, DrawingOutlines) {
   u.Po = {{0.9, -0.1}, {3, 4.5}};
   u.RoundPoints();
   EXPECT_EQ(u.draw_outline, (TmyPo{{0, -1}, {3, 4}}));
-  u.SetDrawOutline({{15, 25}, {20, 30}, {99, 99}}, 1);
-  EXPECT_EQ(u.draw_outline, (TmyPo{{5, 5}, {10, 10}}));
-  u.SetDrawOutline({{15, 25}}, 5);  // more than given: only what is there
-  EXPECT_EQ(u.draw_outline, (TmyPo{{5, 5}}));
 }
 
 TEST(ShapeRecord, StoreBaseKeepsTheOutlineAndTheNormalisedBox) {

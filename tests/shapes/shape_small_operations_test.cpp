@@ -44,7 +44,7 @@ TEST_P(DeletePointsBetweenTest, CutsOnlyWithAKeyAndEnoughPointsLeft) {
   TU::TShiftState keys;
   keys.shift = c.shift;
   keys.ctrl = c.ctrl;
-  EXPECT_EQ(u.DeletePointsBetween(c.previous, c.picked, keys), c.cut);
+  EXPECT_EQ(u.CutBetweenVertices(c.previous, c.picked, keys), c.cut);
   EXPECT_EQ(static_cast<int>(u.Po.size()), c.remaining);
   EXPECT_EQ(u.po_idx, c.selected);
 }
@@ -65,7 +65,7 @@ TEST(DeletePointsBetweenTest, KeptPointsKeepTheirOrderAndFlags) {
   u.Po_3[6].flag = 1;
   TU::TShiftState shift;
   shift.shift = true;
-  ASSERT_TRUE(u.DeletePointsBetween(2, 5, shift));
+  ASSERT_TRUE(u.CutBetweenVertices(2, 5, shift));
   const TmyPoD expected = {{0, 0}, {10, 5}, {20, 0}, {50, 5}, {60, 0}, {70, 5}, {80, 0}, {90, 5}};
   EXPECT_EQ(u.Po, expected);
   ASSERT_GE(u.Po_3.size(), 5u);
@@ -77,10 +77,10 @@ TEST(ShowPointDistanceTest, ShowsTheWholePixelDistance) {
   fakes::ScopedUi use(ui);
   TU u;
   u.Po = {{0, 0}, {3, 4}, {10, 10}};
-  EXPECT_TRUE(u.ShowPointDistance(0, 1));
-  EXPECT_TRUE(u.ShowPointDistance(0, 2));  // 14.14 …
-  EXPECT_FALSE(u.ShowPointDistance(0, 3));
-  EXPECT_FALSE(u.ShowPointDistance(-1, 0));
+  EXPECT_TRUE(u.ShowVertexDistance(0, 1));
+  EXPECT_TRUE(u.ShowVertexDistance(0, 2));  // 14.14 …
+  EXPECT_FALSE(u.ShowVertexDistance(0, 3));
+  EXPECT_FALSE(u.ShowVertexDistance(-1, 0));
   EXPECT_EQ(ui.hints, (std::vector<AnsiString>{"长度:5"_gbk, "长度:14"_gbk}));
 }
 

@@ -187,26 +187,6 @@ TEST(ShapeSymbols, RoundBoxOverTheBounds) {
   EXPECT_TRUE(SamePixels(*page, *expected));
 }
 
-TEST(SymbolDrawing, QuarterTurns) {
-  TBitmap bmp(3, 2);
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) bmp.Canvas->SetPixel(x, y, RGB(10 * x + 1, 10 * y + 1, 7));
-  TBitmap right;
-  right.Assign(bmp);
-  TurnBitmapRight(right);
-  ASSERT_EQ(right.Width(), 2);
-  ASSERT_EQ(right.Height(), 3);
-  EXPECT_EQ(right.Canvas->Pixels(1, 0), bmp.Canvas->Pixels(0, 0));  // top-left goes top-right
-  EXPECT_EQ(right.Canvas->Pixels(0, 2), bmp.Canvas->Pixels(2, 1));
-  TBitmap left;
-  left.Assign(bmp);
-  TurnBitmapLeft(left);
-  ASSERT_EQ(left.Width(), 2);
-  EXPECT_EQ(left.Canvas->Pixels(0, 2), bmp.Canvas->Pixels(0, 0));  // top-left goes bottom-left
-  TurnBitmapLeft(right);
-  EXPECT_TRUE(SamePixels(right, bmp));
-}
-
 TEST(SymbolDrawing, FillAndPolylines) {
   TBitmap bmp(20, 10);
   FillBitmap(bmp, clBlue);
@@ -218,8 +198,7 @@ TEST(SymbolDrawing, FillAndPolylines) {
   DrawPolyline(c, TmyPo{{0, 0}, {10, 0}, {10, 5}});
   EXPECT_EQ(CountColour(bmp, clRed), 15);
   FillBitmap(bmp, clBlue);
-  const int pairs[] = {0, 0, 10, 0, 10, 5};
-  DrawClosedPolylinePairs(c, pairs);
+  DrawClosedPolyline(c, TmyPo{{0, 0}, {10, 0}, {10, 5}});
   EXPECT_EQ(c.Pixels(0, 0), clRed);
   EXPECT_GT(CountColour(bmp, clRed), 15);  // the closing line from (10, 5) back to (0, 0)
 }
@@ -238,13 +217,6 @@ TEST(SymbolDrawing, PointInBoxesCountTheirEdges) {
   EXPECT_TRUE(PointInBox(0, 0, 0, 0, 10, 10));
   EXPECT_TRUE(PointInBox(10, 10, 0, 0, 10, 10));
   EXPECT_FALSE(PointInBox(11, 5, 0, 0, 10, 10));
-  EXPECT_TRUE(PointInRealBox(3, 3, TRectD{2.5, 2.5, 3, 3}));
-  EXPECT_FALSE(PointInRealBox(3, 4, TRectD{2.5, 2.5, 3, 3.9}));
-  EXPECT_TRUE(RealPointInBox(1.5, 2, 1.5, 0, 2, 2));
-  EXPECT_FALSE(RealPointInBox(1.4, 2, 1.5, 0, 2, 2));
-  TRectD moved;
-  EXPECT_TRUE(OffsetRealBox({1, 2, 3, 4}, moved, 0.5, -1));
-  EXPECT_EQ(moved, (TRectD{1.5, 1, 3.5, 3}));
 }
 
 TEST(SymbolDrawing, FaceNames) {

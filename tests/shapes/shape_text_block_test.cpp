@@ -465,7 +465,6 @@ TEST(ShapeDerivedTexts, PointTexts) {
   EXPECT_EQ(u.IntPoText(), "0,0;-1,3;");
   EXPECT_EQ(u.ArcOutlineText(), "1,-2;3,4;");
   EXPECT_EQ(u.SummaryLine(), "n=10,-2=0,0.5;-0.5,3.25;");
-  EXPECT_EQ(u.AbsolutePointsLine(), "2=10.5,-1.5;10,1.25;");
 }
 
 TEST(ShapeDerivedTexts, CompactLineByKind) {

@@ -414,18 +414,6 @@ TEST(HexPictureText, BytesAndDigits) {
   EXPECT_EQ(HexTextToBytes(BytesToHexText(all)), all);
 }
 
-TEST(HexPictureText, Streams) {
-  QByteArray data("\x89\x0A\x00\x41", 4);
-  QBuffer in(&data);
-  in.open(QIODevice::ReadWrite);
-  in.seek(3);
-  EXPECT_EQ(StreamToHexText(in), "890A0041");  // read from position 0
-  QBuffer out;
-  out.open(QIODevice::ReadWrite);
-  HexTextToStream("890a", out);
-  EXPECT_EQ(out.data(), QByteArray("\x89\x0A", 2));
-}
-
 TEST(HexPictureText, PngRoundTrip) {
   QImage img(7, 5, QImage::Format_RGB32);
   img.fill(QColor(10, 20, 30));
@@ -463,12 +451,6 @@ TEST(HexPictureText, JpegFromText) {
   EXPECT_FALSE(HexTextToJpeg("FFD8FF00", &jpeg));  // a damaged picture: left as it was
   EXPECT_EQ(jpeg.Width(), 8);
   EXPECT_FALSE(HexTextToJpeg(hex, nullptr));
-}
-
-TEST(HexPictureText, BitmapsAsWindowsBitmapData) {
-  TBitmap bmp(3, 2);
-  EXPECT_EQ(GraphicToHexText(&bmp).substr(0, 4), "424D");  // "BM"
-  EXPECT_EQ(GraphicToHexText(nullptr), "");
 }
 
 }  // namespace

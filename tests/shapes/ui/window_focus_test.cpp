@@ -21,14 +21,5 @@ TEST(WindowFocusTest, TopmostKeepsPlaceAndSize) {
   SetWindowTopmost(nullptr, true);
 }
 
-TEST(WindowFocusTest, WindowsAreFoundByTheirExactTitle) {
-  QWidget w;
-  w.setWindowTitle("Paint box");
-  w.show();
-  EXPECT_TRUE(FocusWindowByTitle("Paint box"));
-  EXPECT_FALSE(FocusWindowByTitle("Paint"));
-  FocusWindow(nullptr);
-}
-
 }  // namespace
 }  // namespace hlxk
