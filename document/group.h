@@ -456,8 +456,6 @@ class TG {
   void RegionRotate(int ex, int ey, int rx, int ry, double angle);
   void RegionScale(int ex, int ey, int rx, int ry, double k);
   bool SelectUnitsInEllipse(int ex, int ey, int rx, int ry);
-  bool AllUnitsInEllipse(int ex, int ey, int rx, int ry);
-  bool AllUnitsInBox(int cx, int cy, int half_width, int half_height) const;
   void ListSelectedIndexes(TStringList& list) const;
   // The selected shapes give way to the shapes of a G block text, scaled by
   // k and centred where the selection was; false when nothing is selected.

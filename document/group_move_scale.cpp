@@ -568,20 +568,6 @@ bool TG::SelectUnitsInEllipse(int ex, int ey, int rx, int ry) {
   return any;
 }
 
-bool TG::AllUnitsInEllipse(int ex, int ey, int rx, int ry) {
-  if (Deleted || G_Hide || !UsableEllipse(rx, ry)) return false;
-  for (int i = 0; i < UnitCount; ++i)
-    if (!Unit(i)->AllPointsInEllipse(ex, ey, rx, ry)) return false;
-  return true;
-}
-
-bool TG::AllUnitsInBox(int cx, int cy, int half_width, int half_height) const {
-  if (Deleted || G_Hide) return false;
-  for (int i = 0; i < UnitCount; ++i)
-    if (!Unit(i)->AllPointsInBox(cx, cy, half_width, half_height)) return false;
-  return true;
-}
-
 void TG::ListSelectedIndexes(TStringList& list) const {
   list.Clear();
   for (int i = 0; i < UnitCount; ++i)

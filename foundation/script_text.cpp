@@ -116,61 +116,6 @@ void SplitArgsNested(std::string_view text, TStringList& list) {
   if (!item.empty()) list.Add(std::move(item));
 }
 
-int SplitContainerItems(std::string_view text, TStringList& list) {
-  list.Clear();
-  const AnsiString s = Trim(text);
-  if (s.empty()) return 0;
-  const char open = s[0];
-  const char close = CloserOf(open);
-  if (close == 0) return 0;
-  AnsiString item;
-  auto endItem = [&] {
-    if (!item.empty()) list.Add(std::move(item));
-    item.clear();
-  };
-  for (size_t i = 1; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == open) {  // a nested group of the same kind, quotes inside skipped
-      size_t j = i + 1;
-      int depth = 1;
-      for (; j < s.size(); ++j) {
-        const char d = s[j];
-        if (IsQuote(d)) {
-          const size_t q = NextEqual(s, j, d);
-          if (q == std::string_view::npos) {
-            j = s.size();
-            break;
-          }
-          j = q;
-        } else if (d == open) {
-          ++depth;
-        } else if (d == close && --depth == 0) {
-          break;
-        }
-      }
-      if (j >= s.size()) {  // not closed: the rest belongs to the item
-        item.append(s, i, AnsiString::npos);
-        break;
-      }
-      item.append(s, i, j - i + 1);
-      i = j;
-    } else if (IsQuote(c)) {
-      const size_t q = NextEqual(s, i, c);
-      if (q == std::string_view::npos) {
-        item.append(s, i, AnsiString::npos);
-        break;
-      }
-      item.append(s, i, q - i + 1);
-      i = q;
-    } else if (c == ',' || c == close) {
-      endItem();
-    } else {
-      item += c;
-    }
-  }
-  return list.Count();
-}
-
 void SplitTabs(std::string_view text, TStringList& list) {
   list.Clear();
   size_t start = 0;

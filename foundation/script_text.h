@@ -29,12 +29,6 @@ void SplitCommaQuoted(std::string_view text, TStringList& list);
 // trimmed; the rest after the last comma is added only when it is not empty;
 // an unclosed group or quote ends the splitting and the rest becomes one item.
 void SplitArgsNested(std::string_view text, TStringList& list);
-// The items of a bracketed literal such as "[1, 2, 'a,b']": the trimmed text
-// must begin with "[", "(", "{" or "<"; a nested group of the same kind and a
-// quoted part are copied whole into the current item, a comma or the closing
-// bracket ends the item (added when not empty).  Groups of another kind are
-// not protected.  Returns the number of items.
-int SplitContainerItems(std::string_view text, TStringList& list);
 // Cuts at every TAB; items not trimmed, empty items kept, last always added.
 void SplitTabs(std::string_view text, TStringList& list);
 

@@ -391,7 +391,6 @@ class TU {
   // Every bone's part outlines drawn by the painters, in points.
   int BoneOutlinePointCount() const;
   // --- Figure editing: pointer and keys (shapes/figure/figure_editing_pointer.cpp) -
-  int HitBonePartWithMargin(int bone, int x, int y, int margin);
   // --- Figure part commands (shapes/figure/figure_part_commands.cpp) -------------
   // The add commands read their values after the argument's first ",".
   void AddLinePart(std::string_view text);
@@ -877,7 +876,6 @@ class TU {
   // Region tests (page coordinates; points taken down to whole pixels).
   bool HasPointNear(int x, int y) const;
   bool AllPointsInEllipse(int cx, int cy, int rx, int ry);
-  bool AllPointsInBox(int cx, int cy, int half_width, int half_height) const;
   bool AnyPointInEllipse(int cx, int cy, int rx, int ry) const;
 
   // Region point edits of the repair lens and the squeeze commands; true

@@ -182,17 +182,6 @@ bool TU::AllPointsInEllipse(int cx, int cy, int rx, int ry) {
                      [&](const TPointD& p) { return InEllipse(*this, p, cx, cy, rx, ry); });
 }
 
-bool TU::AllPointsInBox(int cx, int cy, int half_width, int half_height) const {
-  if (deleted) return false;
-  return std::all_of(Po.begin(), Po.end(), [&](const TPointD& p) {
-    const TPointD q = PagePoint(*this, p);
-    const int px = FloorToInt(q.x);
-    const int py = FloorToInt(q.y);
-    return cx - half_width <= px && px <= cx + half_width && cy - half_height <= py &&
-           py <= cy + half_height;
-  });
-}
-
 bool TU::AnyPointInEllipse(int cx, int cy, int rx, int ry) const {
   if (deleted) return false;
   return std::any_of(Po.begin(), Po.end(),

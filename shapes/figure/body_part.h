@@ -302,8 +302,6 @@ class TKU {
   int HitHandle(int px, int py, double t1x, double t1y, double t2x, double t2y);
   int HitBoxEdge(int px, int py, double t1x, double t1y, double t2x, double t2y) const;
   bool HitBox(int px, int py, double t1x, double t1y, double t2x, double t2y);
-  bool HitBoxWithMargin(int px, int py, int margin, double t1x, double t1y, double t2x,
-                        double t2y) const;
   void SelectPointAt(int px, int py, double t1x, double t1y, double t2x, double t2y);
   bool DragTo(bool single, int mx, int my, double dx, double dy, double t1x, double t1y,
               double t2x, double t2y);

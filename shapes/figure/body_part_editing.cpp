@@ -134,14 +134,6 @@ bool TKU::HitBox(int px, int py, double t1x, double t1y, double t2x, double t2y)
   return px >= b.left && px <= b.right && py >= b.top && py <= b.bottom;
 }
 
-bool TKU::HitBoxWithMargin(int px, int py, int margin, double t1x, double t1y, double t2x,
-                           double t2y) const {
-  if (Removed || Shape == kPartFrameRect) return false;
-  const TRect b = WholePixelBox(Po, Left, Top, t1x + t2x, t1y + t2y);
-  return px >= b.left - margin && px <= b.right + margin && py >= b.top - margin &&
-         py <= b.bottom + margin;
-}
-
 // --- Selecting and dragging ----------------------------------------------------------------
 
 void TKU::SelectPointAt(int px, int py, double t1x, double t1y, double t2x, double t2y) {

@@ -90,14 +90,6 @@ int TU::SelectedBoneHit(int x, int y) {
   return part != nullptr && part->HitBox(x, y, o.x, o.y, 0, 0) ? i : -1;
 }
 
-int TU::HitBonePartWithMargin(int bone_index, int x, int y, int margin) {
-  if (bone_index < 0 || static_cast<size_t>(bone_index) >= bones.size()) return -1;
-  TKG& bone = *bones[static_cast<size_t>(bone_index)];
-  const TKU* part = CurrentPart(bone);
-  const TPointD o = PartOrigin(*this, bone);
-  return part != nullptr && part->HitBoxWithMargin(x, y, margin, o.x, o.y, 0, 0) ? 1 : -1;
-}
-
 int TU::BoneAt(int x, int y) {
   for (size_t i = 0; i < bones.size(); ++i) {
     const TPointD o = PartOrigin(*this, *bones[i]);

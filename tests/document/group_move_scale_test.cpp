@@ -182,7 +182,6 @@ TEST(GroupRegion, ZeroRadiusFindsNothing) {
   AddRect(g, 0, 0, 10, 10);
   EXPECT_FALSE(g.MarkUnitsInEllipse(5, 5, 0, 10));
   EXPECT_FALSE(g.SelectUnitsInEllipse(5, 5, 10, 0));
-  EXPECT_FALSE(g.AllUnitsInEllipse(5, 5, 0, 0));
 }
 
 TEST(GroupRegion, SelectUnitsInEllipseTakesWholeShapesOnly) {
@@ -193,8 +192,6 @@ TEST(GroupRegion, SelectUnitsInEllipseTakesWholeShapesOnly) {
   EXPECT_EQ(g.Unit(0)->select, 2);
   EXPECT_EQ(g.Unit(1)->select, 0);
   EXPECT_EQ(g.G_select, 2);
-  EXPECT_FALSE(g.AllUnitsInEllipse(5, 5, 20, 20));
-  EXPECT_TRUE(g.AllUnitsInBox(50, 5, 50, 5));
   TStringList list;
   g.ListSelectedIndexes(list);
   ASSERT_EQ(list.Count(), 1);

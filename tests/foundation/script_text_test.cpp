@@ -58,31 +58,6 @@ TEST(SplitArgsNestedTest, ProtectsQuotesAndAllBracketKinds) {
                });
 }
 
-TEST(SplitContainerItemsTest, ItemsOfBracketedLiterals) {
-  struct Case {
-    AnsiString text;
-    V items;
-  };
-  const std::vector<Case> cases = {
-      {"[1, [2,3]]", {"1", " [2,3]"}},
-      {R"(['a,b', "c"])", {"'a,b'", R"( "c")"}},
-      {"[(1,2),3]", {"(1", "2)", "3"}},  // another kind is not protected
-      {"  (1,2)  ", {"1", "2"}},
-      {"<a,b>", {"a", "b"}},
-      {"{k:1, j:{2,3}}", {"k:1", " j:{2,3}"}},
-      {"[1,,2]", {"1", "2"}},
-      {"[]", {}},
-      {"1,2", {}},
-      {"", {}},
-  };
-  for (const Case& c : cases) {
-    TStringList list;
-    list.Add("left over");
-    EXPECT_EQ(SplitContainerItems(c.text, list), static_cast<int>(c.items.size())) << c.text;
-    EXPECT_EQ(list.Lines(), c.items) << c.text;
-  }
-}
-
 TEST(SplitTabsTest, KeepsEveryField) {
   ExpectSplits([](std::string_view t, TStringList& l) { SplitTabs(t, l); },
                {{"a\t\tb\t", {"a", "", "b", ""}}, {"", {""}}, {" x ", {" x "}}});

@@ -158,9 +158,6 @@ TEST(PointRegions, Tests) {
   EXPECT_TRUE(u->AnyPointInEllipse(100, 100, 5, 5));
   EXPECT_FALSE(u->AnyPointInEllipse(100, 100, 0, 5));  // no half axis: empty
 
-  EXPECT_TRUE(u->AllPointsInBox(105, 104, 5, 4));  // 108.9 is taken down to 108
-  EXPECT_FALSE(u->AllPointsInBox(105, 104, 4, 4));
-
   auto empty = At({});
   EXPECT_TRUE(empty->AllPointsInEllipse(0, 0, 1, 1));
   EXPECT_FALSE(empty->AnyPointInEllipse(0, 0, 1, 1));
@@ -168,7 +165,6 @@ TEST(PointRegions, Tests) {
   u->deleted = true;
   EXPECT_FALSE(u->HasPointNear(100, 100));
   EXPECT_FALSE(u->AllPointsInEllipse(105, 104, 10, 10));
-  EXPECT_FALSE(u->AllPointsInBox(105, 104, 5, 4));
   EXPECT_FALSE(u->AnyPointInEllipse(100, 100, 5, 5));
 }
 
