@@ -18,30 +18,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QDateTime>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QSet>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
-#include <QUrl>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,263 +40,20 @@
 #include "document/page.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
-#include "foundation/ui/desktop_opener.h"
-#include "foundation/ui/qt_ui_services.h"
-#include "media/phone_shares.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "textlang/ui/program_editor_window.h"
-#include "ui_walk/program_windows.h"
+#include "ui_walk/menu_walker.h"
 
 namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
 
-// The windowed services with every question answered "cancel" and noted.
-class AnsweringUi : public platform::QtUiServices {
- public:
-  int ShowMessage(const AnsiString& text, const AnsiString&, int type) override {
-    Note("message " + text);
-    return Cancel(type);
-  }
-  int ShowMessageWithDetails(const AnsiString& text, const AnsiString&, const AnsiString&, int type) override {
-    Note("message " + text);
-    return Cancel(type);
-  }
-  void ShowStatusHint(const AnsiString& text) override {
-    if (!text.empty()) Note("hint " + text);
-    QtUiServices::ShowStatusHint(text);
-  }
-  AnsiString AskOpenFileName(platform::FileDialogRequest&) override {
-    Note("open-file question");
-    return {};
-  }
-  std::vector<AnsiString> AskOpenFileNames(platform::FileDialogRequest&) override {
-    Note("open-files question");
-    return {};
-  }
-  AnsiString AskSaveFileName(platform::FileDialogRequest&) override {
-    Note("save-file question");
-    return {};
-  }
-  AnsiString AskFolderName(const AnsiString&, const AnsiString&) override {
-    Note("folder question");
-    return folderAnswer;
-  }
-  void ProgressStart(const AnsiString& caption, int steps) override {
-    Note("progress " + caption);
-    QtUiServices::ProgressStart(caption, steps);
-  }
-  std::string Take() { return std::exchange(noted_, {}); }
-  // The folder a folder question is answered with (none: cancelled).
-  AnsiString folderAnswer;
-  // What the desktop was asked to show (a folder, a page).
-  bool Open(const QUrl& url) {
-    if (noted_.empty()) noted_ = "desktop " + url.toString().toStdString();
-    return true;
-  }
-
- private:
-  static int Cancel(int type) {
-    switch (type) {
-      case platform::kMsgYesNo: return platform::kIdNo;
-      case platform::kMsgOk: return platform::kIdOk;
-      default: return platform::kIdCancel;
-    }
-  }
-  void Note(const AnsiString& what) {
-    if (noted_.empty()) noted_ = platform::GbkToUtf8(what);
-  }
-  std::string noted_;
-};
-
-// What a user could see of the program: the document, the page and layer
-// in use, the windows that show and the main window's picture.
-struct TSeen {
-  std::string document;
-  int page = -1, layer = -1, pages = 0;
-  QSet<QWidget*> windows;
-  QImage picture;
-  QString title;
-  std::string toolText;  // the tool window's program or text
-  QImage toolPicture;
-  QString toolMenus;  // the items of the tool window's menus, as they open next
-  QString toolLists;  // the rows of its lists that show, scrolled to or not
-  QStringList clipboard;  // the formats and the text
-  int tool = 0;           // the armed tool, with its cursor
-};
-
-class MenuWalkTest : public ::testing::Test {
+class MenuWalkTest : public testing_support::MainWindowWalk {
  protected:
-  void SetUp() override {
-    SetPhoneShareAddressSource([] { return AnsiString("127.0.0.1"); });
-    SetPhoneSharePort(0);
-    SetDesktopOpener([this](const QUrl& url) { return ui.Open(url); });
-    program = std::make_unique<testing_support::ProgramWindows>(&ui);
-    window = program->window.get();
-    window->SkipStartChoice();
-    window->setWindowState(Qt::WindowNoState);
-    window->resize(1366, 768);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QApplication::processEvents();
-    // Dialogs that open modally are closed at once, popups too.
-    closer.setInterval(20);
-    QObject::connect(&closer, &QTimer::timeout, [this] {
-      if (QWidget* popup = QApplication::activePopupWidget()) {
-        NoteShown("popup", popup);
-        popup->close();
-      }
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        NoteShown("dialog", modal);
-        if (auto* d = qobject_cast<QDialog*>(modal))
-          d->reject();
-        else
-          modal->close();
-      }
-    });
-    closer.start();
-  }
-  void TearDown() override {
-    closer.stop();
-    program.reset();
-    SetPhoneShareAddressSource(nullptr);
-    SetPhoneSharePort(kPhonePort);
-    SetDesktopOpener(nullptr);
-  }
+  MenuWalkTest() { watchWhileActing = true; }
 
-  void NoteShown(const char* kind, QWidget* w) {
-    if (shown.empty())
-      shown = std::string(kind) + " " + w->metaObject()->className() + " " + w->windowTitle().toStdString();
-  }
-
-  TSeen See() {
-    TForm1& f = window->Form();
-    TSeen s;
-    s.document = f.Doc.DocumentFileBytes(f.Doc.WriteAllPages());
-    s.page = f.Doc.CurPage;
-    s.pages = f.Doc.PageCount;
-    if (TP* p = f.CurrentPage()) s.layer = p->CurrentLayer;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w != window) s.windows.insert(w);
-    s.picture = window->grab().toImage();
-    s.title = window->windowTitle();
-    s.tool = f.ToolMode;
-    if (tool != nullptr) {
-      s.windows.remove(tool);
-      s.toolText = toolText();
-      s.toolPicture = tool->grab().toImage();
-      for (QMenu* m : WindowMenus(tool)) AppendItems(m, s.toolMenus);
-      for (QListWidget* list : tool->findChildren<QListWidget*>()) {
-        if (!list->isVisible()) continue;
-        s.toolLists += list->objectName() + QStringLiteral(":");
-        for (int i = 0; i < list->count(); ++i) s.toolLists += list->item(i)->text() + QStringLiteral("\n");
-      }
-    }
-    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
-      s.clipboard = data->formats();
-      s.clipboard << data->text();
-      if (data->hasImage()) s.clipboard << QString::number(qvariant_cast<QImage>(data->imageData()).cacheKey());
-    }
-    return s;
-  }
-
-  // How the program reacted to the item; empty when it did not.
-  std::string Trigger(QAction* action) {
-    TForm1& f = window->Form();
-    f.Messages.PnFloat.caption.clear();
-    f.Messages.PnFootHint.caption.clear();
-    ui.Take();
-    shown.clear();
-    const bool checked = action->isChecked();
-    // Choosing the chosen one of a set of choices is no change to see.
-    if (checked && action->actionGroup() != nullptr && action->actionGroup()->isExclusive()) return "chosen";
-    const TSeen before = See();
-    // What the windows show while the item acts (a run shows its frames
-    // and ends on the picture it started from).
-    bool shownWhileActing = false;
-    QTimer watch;
-    watch.setInterval(40);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      if (shownWhileActing) return;
-      shownWhileActing = window->grab().toImage() != before.picture ||
-                         (tool != nullptr && tool->isVisible() && tool->grab().toImage() != before.toolPicture);
-    });
-    watch.start();
-    action->trigger();
-    QTest::qWait(tool != nullptr ? 60 : 150);
-    watch.stop();
-    std::string said = ui.Take();
-    if (said.empty() && !shown.empty()) said = shown;
-    if (said.empty() && !f.Messages.PnFloat.caption.empty())
-      said = "float " + platform::GbkToUtf8(f.Messages.PnFloat.caption);
-    if (said.empty() && !f.Messages.PnFootHint.caption.empty())
-      said = "foot " + platform::GbkToUtf8(f.Messages.PnFootHint.caption);
-    const TSeen after = See();
-    // New windows are closed again.
-    for (QWidget* w : after.windows) {
-      if (before.windows.contains(w)) continue;
-      if (said.empty()) said = std::string("window ") + w->metaObject()->className();
-      w->close();
-    }
-    QApplication::processEvents();
-    if (!window->isVisible()) {
-      window->show();
-      if (said.empty()) said = "closed";
-    }
-    if (tool != nullptr && !tool->isVisible()) {
-      openTool();
-      if (said.empty()) said = "closed";
-    }
-    if (!said.empty()) return said;
-    if (action->isChecked() != checked) return "checked";
-    if (after.document != before.document) return "document";
-    if (after.page != before.page || after.layer != before.layer || after.pages != before.pages) return "page";
-    if (after.title != before.title) return "title";
-    if (after.picture != before.picture) return "picture";
-    if (after.clipboard != before.clipboard) return "clipboard";
-    if (after.tool != before.tool) return "tool";
-    if (after.toolText != before.toolText) return "program";
-    if (after.toolPicture != before.toolPicture) return "picture";
-    if (after.toolMenus != before.toolMenus) return "menu";
-    if (after.toolLists != before.toolLists) return "list";
-    if (shownWhileActing) return "shown while acting";
-    return {};
-  }
-
-  // The captions of a menu's items and of its submenus' items.
-  static void AppendItems(QMenu* menu, QString& out) {
-    for (QAction* a : menu->actions()) {
-      if (a->isSeparator()) continue;
-      out += a->text() + (a->isVisible() ? QStringLiteral("\n") : QStringLiteral(" (hidden)\n"));
-      if (a->menu() != nullptr) AppendItems(a->menu(), out);
-    }
-  }
-
-  // Every item of the menu and its submenus, with its path.
-  void Collect(QMenu* menu, const QString& path, std::vector<std::pair<QString, QPointer<QAction>>>& out) {
-    Q_EMIT menu->aboutToShow();  // menus filled as they open
-    for (QAction* a : menu->actions()) {
-      if (a->isSeparator() || !a->isVisible()) continue;
-      const QString here = path + " / " + a->text();
-      if (a->menu() != nullptr) {
-        if (a->isEnabled()) Collect(a->menu(), here, out);  // a greyed submenu does not open
-      } else if (a->isEnabled()) {
-        out.emplace_back(here, a);
-      }
-    }
-  }
-
-  AnsweringUi ui;
-  std::unique_ptr<testing_support::ProgramWindows> program;
-  MainWindow* window = nullptr;
-  QTimer closer;
-  std::string shown;
-  // The tool window walked, how it is opened and what its program is.
-  QWidget* tool = nullptr;
-  std::function<void()> openTool;
-  std::function<std::string()> toolText;
   AnsiString project;  // the block editor's file panel folder
   // Sets the tool window up for one item, after the program is set up.
   std::function<void(QAction*)> beforeItem;
@@ -324,7 +70,7 @@ class MenuWalkTest : public ::testing::Test {
     select();
     std::vector<std::pair<QString, QPointer<QAction>>> items;
     for (QAction* top : window->menuBar()->actions())
-      if (top->menu() != nullptr && top->isVisible()) Collect(top->menu(), top->text(), items);
+      if (top->menu() != nullptr && top->isVisible()) OpenAndCollect(top->menu(), top->text(), items);
     EXPECT_GT(items.size(), 100u);
     std::vector<std::string> silent;
     QString menu;
@@ -340,27 +86,9 @@ class MenuWalkTest : public ::testing::Test {
       }
       select();
       const std::string how = Trigger(action);
-      if (std::getenv("HLXK_MENU_WALK_LOG") != nullptr)
-        std::printf("%-70s %s\n", path.toStdString().c_str(), how.empty() ? "-- NOTHING" : how.c_str());
-      if (how.empty()) silent.push_back(path.toStdString());
+      Record(path, how, silent);
     }
     return silent;
-  }
-
-  // Every menu of the tool window that is no submenu of another: its popup
-  // menus and its buttons' menus (not the developer's).
-  static std::vector<QMenu*> WindowMenus(QWidget* w) {
-    std::vector<QMenu*> menus;
-    QSet<QAction*> inner;
-    const QList<QMenu*> all = w->findChildren<QMenu*>();
-    for (QMenu* m : all)
-      for (QAction* a : m->actions())
-        if (a->menu() != nullptr) inner.insert(a->menu()->menuAction());
-    for (QMenu* m : all)
-      // The developer's menus open only with the developer's switch file.
-      if (m->objectName() != QStringLiteral("TestMenu") && !inner.contains(m->menuAction()) && m->parentWidget() != nullptr && m->parentWidget()->window() == w)
-        menus.push_back(m);
-    return menus;
   }
 
   // The menus an item is in, from the outermost.
@@ -387,7 +115,7 @@ class MenuWalkTest : public ::testing::Test {
       // A menu without a name is named by its first item.
       QString name = m->objectName().isEmpty() ? m->title() : m->objectName();
       if (name.isEmpty() && !m->actions().isEmpty()) name = QStringLiteral("[%1 …]").arg(m->actions().first()->text());
-      Collect(m, name, items);
+      OpenAndCollect(m, name, items);
     }
     EXPECT_GT(items.size(), 10u);
     std::vector<std::string> silent;
@@ -403,9 +131,7 @@ class MenuWalkTest : public ::testing::Test {
       if (action.isNull()) continue;
       const std::string how = action->isEnabled() ? Trigger(action) : "greyed";
       for (auto m = menus.rbegin(); m != menus.rend(); ++m) Q_EMIT (*m)->aboutToHide();
-      if (std::getenv("HLXK_MENU_WALK_LOG") != nullptr)
-        std::printf("%-70s %s\n", path.toStdString().c_str(), how.empty() ? "-- NOTHING" : how.c_str());
-      if (how.empty()) silent.push_back(path.toStdString());
+      Record(path, how, silent);
     }
     return silent;
   }

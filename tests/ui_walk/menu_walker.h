@@ -2,7 +2,8 @@
 // them, with the windowed services answering every question "cancel" and
 // noting it; each item is triggered and what a user could see before and
 // after is compared (the document, the page and layer in use, the windows,
-// the main window's picture and title, the clipboard, the armed tool).
+// the main window's picture and title, the clipboard, the armed tool, and
+// of the tool window walked its program, picture, menus and lists).
 // Dialogs and popups that open are closed at once, windows that open are
 // closed before the next item.
 #pragma once
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -69,13 +71,15 @@ class AnsweringUi : public platform::QtUiServices {
   }
   AnsiString AskFolderName(const AnsiString&, const AnsiString&) override {
     Note("folder question");
-    return {};
+    return folderAnswer;
   }
   void ProgressStart(const AnsiString& caption, int steps) override {
     Note("progress " + caption);
     QtUiServices::ProgressStart(caption, steps);
   }
   std::string Take() { return std::exchange(noted_, {}); }
+  // The folder a folder question is answered with (none: cancelled).
+  AnsiString folderAnswer;
   // What the desktop was asked to show (a folder, a page).
   bool Open(const QUrl& url) {
     if (noted_.empty()) noted_ = "desktop " + url.toString().toStdString();
@@ -96,13 +100,18 @@ class AnsweringUi : public platform::QtUiServices {
   std::string noted_;
 };
 
-// What a user could see of the main window.
+// What a user could see of the program: the document, the page and layer
+// in use, the windows that show and the main window's picture.
 struct TWindowSeen {
   std::string document;
   int page = -1, layer = -1, pages = 0;
   QSet<QWidget*> windows;
   QImage picture;
   QString title;
+  std::string toolText;  // the tool window's program or text
+  QImage toolPicture;
+  QString toolMenus;  // the items of the tool window's menus, as they open next
+  QString toolLists;  // the rows of its lists that show, scrolled to or not
   QStringList clipboard;  // the formats and the text
   int tool = 0;           // the armed tool, with its cursor
 };
@@ -171,6 +180,17 @@ class MainWindowWalk : public ::testing::Test {
     s.picture = window->grab().toImage();
     s.title = window->windowTitle();
     s.tool = f.ToolMode;
+    if (tool != nullptr) {
+      s.windows.remove(tool);
+      s.toolText = toolText();
+      s.toolPicture = tool->grab().toImage();
+      for (QMenu* m : WindowMenus(tool)) AppendItems(m, s.toolMenus);
+      for (QListWidget* list : tool->findChildren<QListWidget*>()) {
+        if (!list->isVisible()) continue;
+        s.toolLists += list->objectName() + QStringLiteral(":");
+        for (int i = 0; i < list->count(); ++i) s.toolLists += list->item(i)->text() + QStringLiteral("\n");
+      }
+    }
     if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
       s.clipboard = data->formats();
       s.clipboard << data->text();
@@ -190,8 +210,20 @@ class MainWindowWalk : public ::testing::Test {
     // Choosing the chosen one of a set of choices is no change to see.
     if (checked && action->actionGroup() != nullptr && action->actionGroup()->isExclusive()) return "chosen";
     const TWindowSeen before = See();
+    // What the windows show while the item acts (a run shows its frames
+    // and ends on the picture it started from), when watched.
+    bool shownWhileActing = false;
+    QTimer watch;
+    watch.setInterval(40);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (shownWhileActing) return;
+      shownWhileActing = window->grab().toImage() != before.picture ||
+                         (tool != nullptr && tool->isVisible() && tool->grab().toImage() != before.toolPicture);
+    });
+    if (watchWhileActing) watch.start();
     action->trigger();
-    QTest::qWait(150);
+    QTest::qWait(tool != nullptr ? 60 : 150);
+    watch.stop();
     std::string said = ui.Take();
     if (said.empty() && !shown.empty()) said = shown;
     if (said.empty() && !f.Messages.PnFloat.caption.empty())
@@ -210,6 +242,10 @@ class MainWindowWalk : public ::testing::Test {
       window->show();
       if (said.empty()) said = "closed";
     }
+    if (tool != nullptr && !tool->isVisible()) {
+      openTool();
+      if (said.empty()) said = "closed";
+    }
     if (!said.empty()) return said;
     if (action->isChecked() != checked) return "checked";
     if (after.document != before.document) return "document";
@@ -218,7 +254,37 @@ class MainWindowWalk : public ::testing::Test {
     if (after.picture != before.picture) return "picture";
     if (after.clipboard != before.clipboard) return "clipboard";
     if (after.tool != before.tool) return "tool";
+    if (after.toolText != before.toolText) return "program";
+    if (after.toolPicture != before.toolPicture) return "picture";
+    if (after.toolMenus != before.toolMenus) return "menu";
+    if (after.toolLists != before.toolLists) return "list";
+    if (shownWhileActing) return "shown while acting";
     return {};
+  }
+
+  // The captions of a menu's items and of its submenus' items.
+  static void AppendItems(QMenu* menu, QString& out) {
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      out += a->text() + (a->isVisible() ? QStringLiteral("\n") : QStringLiteral(" (hidden)\n"));
+      if (a->menu() != nullptr) AppendItems(a->menu(), out);
+    }
+  }
+
+  // Every menu of the tool window that is no submenu of another: its popup
+  // menus and its buttons' menus (not the developer's).
+  static std::vector<QMenu*> WindowMenus(QWidget* w) {
+    std::vector<QMenu*> menus;
+    QSet<QAction*> inner;
+    const QList<QMenu*> all = w->findChildren<QMenu*>();
+    for (QMenu* m : all)
+      for (QAction* a : m->actions())
+        if (a->menu() != nullptr) inner.insert(a->menu()->menuAction());
+    for (QMenu* m : all)
+      // The developer's menus open only with the developer's switch file.
+      if (m->objectName() != QStringLiteral("TestMenu") && !inner.contains(m->menuAction()) && m->parentWidget() != nullptr && m->parentWidget()->window() == w)
+        menus.push_back(m);
+    return menus;
   }
 
   // The menu and its submenus as they open (filled, greyed and shown as
@@ -244,6 +310,19 @@ class MainWindowWalk : public ::testing::Test {
       else
         out.emplace_back(here, a);
     }
+  }
+  // The menu opened (and left open) and its items collected.
+  static void OpenAndCollect(QMenu* menu, const QString& path, std::vector<std::pair<QString, QPointer<QAction>>>& out) {
+    Open(menu);
+    Collect(menu, path, out);
+  }
+
+  // Notes how the item reacted (printed with HLXK_MENU_WALK_LOG set) and
+  // adds it to `silent` when it did not.
+  static void Record(const QString& path, const std::string& how, std::vector<std::string>& silent) {
+    if (std::getenv("HLXK_MENU_WALK_LOG") != nullptr)
+      std::printf("%-70s %s\n", path.toStdString().c_str(), how.empty() ? "-- NOTHING" : how.c_str());
+    if (how.empty()) silent.push_back(path.toStdString());
   }
 
   // Opens the popup as `open` does, after `prepare`, and triggers each item
@@ -272,9 +351,7 @@ class MainWindowWalk : public ::testing::Test {
         how = "greyed";
       }
       if (tried != nullptr) tried->push_back(path.toStdString());
-      if (std::getenv("HLXK_MENU_WALK_LOG") != nullptr)
-        std::printf("%-70s %s\n", path.toStdString().c_str(), how.empty() ? "-- NOTHING" : how.c_str());
-      if (how.empty()) silent.push_back(path.toStdString());
+      Record(path, how, silent);
     }
     return silent;
   }
@@ -284,6 +361,13 @@ class MainWindowWalk : public ::testing::Test {
   MainWindow* window = nullptr;
   QTimer closer;
   std::string shown;
+  // The tool window walked beside the main window (none: the main window
+  // alone), how it is opened again and what its program is.
+  QWidget* tool = nullptr;
+  std::function<void()> openTool;
+  std::function<std::string()> toolText;
+  // Whether what the windows show while an item acts counts.
+  bool watchWhileActing = false;
 };
 
 }  // namespace hlxk::testing_support
