@@ -768,7 +768,6 @@ class TG {
   AnsiString FigureExportText(std::string_view joint_list) { return SkeletonExportText(joint_list); }
   // On the first selected shape; -1 when none is selected.
   int FigurePartToFront();
-  void AlignFigureJoints();
   bool CurrentPartHit(int x, int y);
   void PaintBonePart(TBitmap& bitmap, QIODevice* picture_store, int joint);
   // --- Texts and queries (group_face_queries_texts.cpp) --------------------------

@@ -128,13 +128,6 @@ int TG::FigurePartToFront() {
   return s >= 0 ? FigureParts().PartToFront(*Unit(s)) : -1;
 }
 
-void TG::AlignFigureJoints() {
-  if (Deleted) return;
-  for (int i = 0; i < UnitCount; ++i)
-    if (!Unit(i)->deleted && Unit(i)->Shape == kSkeletonFigureKind)
-      FigureParts().AlignFigureJoints(*Unit(i));
-}
-
 bool TG::CurrentPartHit(int x, int y) {
   const int s = FirstSelectedUnit();
   return s >= 0 && Figures().CurrentPartHit(*Unit(s), x, y);

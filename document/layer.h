@@ -573,7 +573,6 @@ class TL {
   // Base rule on the name.
   bool BindBase(std::string_view name, const TBindArgs& args);
   bool ScaleFigureParts(double factor);
-  bool FigureReachTo(std::string_view name, int x, int y);
   int ClampToPage(int width, int height);
   // Making groups (layer_scene_groups.cpp, layer_scene_media.cpp); segment
   // is the number of program segments the run has played (the group's

@@ -22,7 +22,6 @@ using namespace hlxk::literals;
 namespace {
 
 using scene_names::MatchesBase;
-using scene_names::MatchesWhole;
 using scene_walk::ForFamily;
 using scene_walk::ForSelected;
 
@@ -168,15 +167,6 @@ bool TL::ScaleFigureParts(double factor) {
       g.MoveBy(after.x - before.x, after.y - before.y);
   }
   return true;
-}
-
-bool TL::FigureReachTo(std::string_view name, int x, int y) {
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!name.empty() && !MatchesWhole(g, name)) continue;
-    if (Scene().FigureReachTo(g, x, y)) return true;
-  }
-  return false;
 }
 
 int TL::ClampToPage(int width, int height) {

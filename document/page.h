@@ -406,7 +406,6 @@ class TP {
   AnsiString TouchedName(const TRectD& rect, double factor);
   AnsiString RevealTouched(const TRectD& rect, double factor);
   AnsiString HideTouched(const TRectD& rect, double factor);
-  bool FigureReachTo(std::string_view name, int x, int y);
   TLayerGroup FindGroupByName(std::string_view name);
   // The first live element of that whole name on the first layer that is
   // not a background layer and holds one gets its centre at (x, y); false

@@ -188,12 +188,6 @@ AnsiString TP::RevealTouched(const TRectD& rect, double factor) {
 AnsiString TP::HideTouched(const TRectD& rect, double factor) {
   return FirstText(*this, [&](TL& l) { return l.HideTouched(rect, factor); });
 }
-bool TP::FigureReachTo(std::string_view name, int x, int y) {
-  ParseRawText();
-  for (int i = 0; i < LayerCount; ++i)
-    if (Layer(i)->FigureReachTo(name, x, y)) return true;
-  return false;
-}
 TP::TLayerGroup TP::FindGroupByName(std::string_view name) {
   return FirstIndex(*this, [&](TL& l) { return l.IndexOfNamed(name); });
 }

@@ -1,5 +1,4 @@
-// The group steps the scene operations share, the word that stops a track,
-// and the installed scene services with their defaults.
+// The group steps the scene operations share and the word that stops a track.
 #include "document/scene_services.h"
 
 #include "document/group.h"
@@ -12,21 +11,6 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 AnsiString NoActionWord() { return "----无----"_gbk; }
-
-// --- Default services ------------------------------------------------------------------
-
-bool SceneServices::FigureReachTo(TG&, int, int) { return false; }
-
-namespace {
-SceneServices* g_services = nullptr;
-SceneServices& Defaults() {
-  static SceneServices defaults;
-  return defaults;
-}
-}  // namespace
-
-SceneServices& Scene() { return g_services != nullptr ? *g_services : Defaults(); }
-void SetSceneServices(SceneServices* services) { g_services = services; }
 
 // --- Group steps ---------------------------------------------------------------------------
 

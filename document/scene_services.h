@@ -1,8 +1,6 @@
 // What the layer's and the page's scene operations share: the word that
-// stops a running action or expression, the group steps of ranges, track
-// points and a figure's anchor, and the scene services, of which the one
-// left is a figure's reach with an arm (its default reaches nothing).
-// Defined in scene_services.cpp.
+// stops a running action or expression and the group steps of ranges,
+// track points and a figure's anchor.  Defined in scene_services.cpp.
 #pragma once
 
 #include <string_view>
@@ -17,21 +15,6 @@ class TU;
 
 // The action word that stops a running action or expression.
 AnsiString NoActionWord();  // "----无----"
-
-class SceneServices {
- public:
-  virtual ~SceneServices() = default;
-
-  // The figure of the group stretches its arm on the side of the point
-  // toward it; false for a deleted group or one without a live skeleton
-  // figure.  The default reaches nothing and answers false.
-  virtual bool FigureReachTo(TG& group, int x, int y);
-};
-
-// The installed services (the defaults until SetSceneServices).
-SceneServices& Scene();
-// nullptr puts the defaults back.
-void SetSceneServices(SceneServices* services);
 
 namespace scene_steps {
 

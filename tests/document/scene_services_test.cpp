@@ -143,25 +143,6 @@ TEST(SceneStepsTest, ExpressionTrack) {
   EXPECT_EQ(g.Runtime.expression_queue[2], "Mouth:2;");
 }
 
-TEST(SceneServicesTest, InstalledServicesAreCalled) {
-  struct Reaching : SceneServices {
-    int calls = 0;
-    bool FigureReachTo(TG&, int, int) override {
-      ++calls;
-      return calls == 2;
-    }
-  } reaching;
-  SetSceneServices(&reaching);
-  TL l;
-  l.AddGroup(0, 0);
-  l.AddGroup(0, 0);
-  l.AddGroup(0, 0);
-  EXPECT_TRUE(l.FigureReachTo("", 5, 5));
-  EXPECT_EQ(reaching.calls, 2) << "stops at the first that reached";
-  SetSceneServices(nullptr);
-  EXPECT_FALSE(l.FigureReachTo("", 5, 5)) << "the default reaches nothing";
-}
-
 // The layer's scaling of figure parts and the group's own reach the same
 // figure operation: a figure implementation installs it once.
 TEST(SceneServicesTest, LayerPartScalingIsTheFigureServices) {
