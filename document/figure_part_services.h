@@ -34,9 +34,12 @@ class FigurePartServices {
   // 1 + eye_step / 100, the mouth fitted in the face and scaled by
   // 1 + mouth_step / 100; the parts' design and pending offsets as the
   // figure keeps them.
-  virtual void AnimateHeadParts(TU& /*figure*/, int /*eye_step*/, int /*mouth_step*/) {}
-  // Marks the bone (by index) to be drawn behind (or in front of) the body.
-  virtual void SetBoneBehind(TU& /*figure*/, int /*bone*/, bool /*behind*/) {}
+  virtual void AnimateHeadParts(TU& figure, int eye_step, int mouth_step) {
+    figure.AnimateHeadParts(eye_step, mouth_step);
+  }
+  // Marks the bone (by index) to be drawn behind (or in front of) the body:
+  // the group held at the bone is painted under its parts, or over them.
+  virtual void SetBoneBehind(TU& figure, int bone, bool behind) { figure.SetBoneBehind(bone, behind); }
   // Re-aligns the figure's limb joints.
   virtual void AlignFigureJoints(TU& /*figure*/) {}
   // Draws only the parts of the bone ending at the joint; a figure whose

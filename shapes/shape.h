@@ -294,6 +294,12 @@ class TU {
   AnsiString MarkedHandFootJoints() const;
   AnsiString BoneEndJointList(std::string_view joint_list) const;
   int FindBoneByEndJoint(int joint) const;
+  // One face step on the head bone's parts (TKG::AnimateFace); nothing
+  // without a head bone.
+  void AnimateHeadParts(int eye_step, int mouth_step);
+  // The bone's held group is drawn under (behind) or over its parts;
+  // nothing for an index outside the bones.
+  void SetBoneBehind(int bone, bool behind);
   void MoveBones(double dx, double dy);
 
   // --- Expressions (shapes/figure/figure_expression.cpp) ------------------------

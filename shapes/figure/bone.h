@@ -306,6 +306,12 @@ class TKG {
   void DropSnapshots();
   void ToggleSnapshots();
   void ScaleFamilyBy(std::string_view name, double f) { ScaleFamily(name, f, f); }
+  // One face step: every part back to its design and its offset committed;
+  // eye_step != 0 scales Eye_L and Eye_R by 1 + eye_step / 100 about their
+  // centres; mouth_step != 0 keeps the Mouth inside the Face bounds less a
+  // margin of a tenth of the mouth's width, moves it left by that margin and
+  // scales it by 1 + mouth_step / 100 about its centre.  Offsets committed.
+  void AnimateFace(int eye_step, int mouth_step);
   // StretchFamilyY about the level floor(top + height * percent / 100) of
   // the family bounds.
   void StretchFamilyYAt(std::string_view name, double above_factor, double below_factor,

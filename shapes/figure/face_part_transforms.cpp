@@ -136,4 +136,36 @@ void TKG::ToggleSnapshots() {
   for (auto& part : parts) part->ToggleSnapshot();
 }
 
+void TKG::AnimateFace(int eye_step, int mouth_step) {
+  // A part never bound to its bone has no design outline and stays as it is.
+  for (auto& part : parts)
+    if (!part->DesignPo.empty()) part->RestoreDesign();
+  CommitPartOffsets();
+  if (eye_step != 0) {
+    const double k = 1 + eye_step / 100.0;
+    ScaleFamily("Eye_L", k, k);
+    ScaleFamily("Eye_R", k, k);
+  }
+  if (mouth_step != 0) {
+    const TRectD mouth = PartBoundsByName("Mouth");
+    const TRectD face = PartBoundsByName("Face");
+    if (RectHasArea(mouth)) {
+      const double m = (mouth.right - mouth.left) / 10;
+      double dx = 0, dy = 0;
+      if (RectHasArea(face)) {
+        // Pushed back inside the face, less the margin, on each side it
+        // crosses (the left and top edges win when it is wider than the room).
+        if (mouth.right > face.right - m) dx = face.right - m - mouth.right;
+        if (mouth.left + dx < face.left + m) dx = face.left + m - mouth.left;
+        if (mouth.bottom > face.bottom - m) dy = face.bottom - m - mouth.bottom;
+        if (mouth.top + dy < face.top + m) dy = face.top + m - mouth.top;
+      }
+      MoveNamedParts("Mouth", dx - m, dy);
+      const double k = 1 + mouth_step / 100.0;
+      ScaleFamily("Mouth", k, k);
+    }
+  }
+  CommitPartOffsets();
+}
+
 }  // namespace hlxk

@@ -240,4 +240,14 @@ void TU::TurnHead(int joint, int horizontal, int vertical) {
   TurnFace(joint, KG_Smile_oriH, KG_Smile_oriV);
 }
 
+void TU::AnimateHeadParts(int eye_step, int mouth_step) {
+  const int head = HeadBoneIndex();
+  if (head >= 0) bones[static_cast<size_t>(head)]->AnimateFace(eye_step, mouth_step);
+}
+
+void TU::SetBoneBehind(int bone, bool behind) {
+  if (bone < 0 || static_cast<size_t>(bone) >= bones.size()) return;
+  bones[static_cast<size_t>(bone)]->held_behind = behind;
+}
+
 }  // namespace hlxk

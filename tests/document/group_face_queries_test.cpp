@@ -3,12 +3,15 @@
 // commands, paint-order entries, counts and the per-frame light pulses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "document/figure_part_services.h"
 #include "document/group.h"
 #include "document/layer_page_fixtures.h"
 #include "foundation/program_switches.h"
+#include "shapes/figure/body_part.h"
+#include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 #include "support/program_switches_reset.h"
 
@@ -188,6 +191,93 @@ TEST(GroupFigures, FaceStepsGoToTheFigure) {
   EXPECT_EQ(parts.marks, "face 10,20 ");
 
   SetFigurePartServices(nullptr);
+}
+
+// The head bone of a figure loaded by LoadFigure gets a named square part
+// bound to its design outline.
+TKU& AddHeadSquare(TG& g, std::string_view name, int x, int y, int size) {
+  TKG& head = *g.Unit(0)->bones[static_cast<size_t>(g.Unit(0)->HeadBoneIndex())];
+  const std::string p = [&] {
+    auto xy = [](int a, int b) { return std::to_string(a) + "," + std::to_string(b) + ";"; };
+    return xy(x, y) + xy(x + size, y) + xy(x + size, y + size) + xy(x, y + size);
+  }();
+  TKU& part = *head.parts[static_cast<size_t>(head.AddPart(0, 0, 3, 0, p))];
+  part.UName = AnsiString(name);
+  part.DesignPo = part.Po;
+  return part;
+}
+
+double Width(const TKU& part) {
+  double lo = part.Po.front().x, hi = lo;
+  for (const TPointD& p : part.Po) {
+    lo = std::min(lo, p.x);
+    hi = std::max(hi, p.x);
+  }
+  return hi - lo;
+}
+
+TEST(GroupFigures, FaceStepsScaleTheEyesAndTheMouthFromTheirDesign) {
+  TG g;
+  LoadFigure(g, {4, 20});
+  AddHeadSquare(g, "Face", 0, 0, 100);
+  TKU& eye_l = AddHeadSquare(g, "Eye_L", 20, 30, 10);
+  TKU& eye_r = AddHeadSquare(g, "Eye_R", 70, 30, 10);
+  TKU& mouth = AddHeadSquare(g, "Mouth", 40, 70, 20);
+  const TmyPoD mouth_design = mouth.Po;
+
+  // The motion preview's head steps: eyes only, then the mouth only; every
+  // step starts from the design, so two equal steps do not compound.
+  struct Step { int eye, mouth; double eye_width, mouth_width; };
+  for (const Step s : {Step{-30, 0, 7, 20}, Step{-30, 0, 7, 20}, Step{70, 0, 17, 20},
+                       Step{0, 10, 10, 22}, Step{0, 10, 10, 22}}) {
+    EXPECT_FALSE(g.AnimateFigureFace(s.eye, s.mouth));
+    EXPECT_NEAR(Width(eye_l), s.eye_width, 1e-9) << s.eye << "," << s.mouth;
+    EXPECT_NEAR(Width(eye_r), s.eye_width, 1e-9);
+    EXPECT_NEAR(Width(mouth), s.mouth_width, 1e-9);
+  }
+  // Eyes keep their centres; the mouth, inside the face, moves left by a
+  // tenth of its width before it grows about its centre.
+  EXPECT_NEAR(eye_l.Po[0].x, 20 + 5 - 5, 1e-9);
+  EXPECT_NEAR(mouth.Po[0].x, mouth_design[0].x - 2 - 1, 1e-9);
+  EXPECT_NEAR(mouth.Po[0].y, mouth_design[0].y - 1, 1e-9);
+}
+
+TEST(GroupFigures, FaceStepKeepsTheMouthInsideTheFace) {
+  TG g;
+  LoadFigure(g, {20});
+  AddHeadSquare(g, "Face", 0, 0, 100);
+  TKU& mouth = AddHeadSquare(g, "Mouth", 85, 95, 20);  // crosses the right and bottom edges
+  TKU& loose = AddHeadSquare(g, "", 5, 5, 10);
+  loose.DesignPo.clear();  // never bound: kept as it stands
+  g.AnimateFigureFace(0, 10);
+  // Margin 2: pushed to end at 98 across and down, then 2 left, then grown
+  // by a tenth about its centre.
+  EXPECT_NEAR(mouth.Po[0].x, 78 - 2 - 1, 1e-9);
+  EXPECT_NEAR(mouth.Po[0].y, 78 - 1, 1e-9);
+  EXPECT_NEAR(Width(mouth), 22, 1e-9);
+  EXPECT_EQ(loose.Po.size(), 4u);
+  EXPECT_EQ(loose.Po[0], (TPointD{5, 5}));
+}
+
+TEST(GroupFigures, BackAndChestFrontMarkTheHeldGroupBehindOrInFront) {
+  TG g;
+  LoadFigure(g, {20, 6, 4, 10, 8});
+  TU& f = *g.Unit(0);
+  auto behind = [&] {
+    std::string out;
+    for (const auto& bone : f.bones) out += bone->held_behind ? 'b' : '-';
+    return out;
+  };
+  g.BodyPartPoint("胸前"_gbk);  // facing front: every chest bone behind
+  EXPECT_EQ(behind(), "-b-b-");
+  g.BodyPartPoint("背后"_gbk);  // bone 0 in front
+  EXPECT_EQ(behind(), "-b-b-");
+  f.Body_Ori = -90;
+  g.BodyPartPoint("背后"_gbk);  // turned: the last bone behind
+  EXPECT_EQ(behind(), "-b-bb");
+  f.bones[0]->held_behind = true;
+  g.BodyPartPoint("胸前"_gbk);  // turned: bone 0 in front
+  EXPECT_EQ(behind(), "-b-bb");
 }
 
 TEST(GroupFigures, FaceExpressionTextListsTheNonZeroItemsInOrder) {
