@@ -40,8 +40,6 @@ class FigurePartServices {
   // Marks the bone (by index) to be drawn behind (or in front of) the body:
   // the group held at the bone is painted under its parts, or over them.
   virtual void SetBoneBehind(TU& figure, int bone, bool behind) { figure.SetBoneBehind(bone, behind); }
-  // Re-aligns the figure's limb joints.
-  virtual void AlignFigureJoints(TU& /*figure*/) {}
   // Draws only the parts of the bone ending at the joint; a figure whose
   // bones are not known yet is drawn whole, so it never goes missing.
   virtual void DrawBoneParts(TU& figure, TBitmap& bitmap, QIODevice* picture_store, int joint) {
