@@ -42,6 +42,25 @@ using namespace hlxk::literals;
 
 namespace {
 
+// Runs the window's hint handler as the mouse comes over the button (the
+// buttons whose footer hint says more than their tooltip).
+class HoverHint : public QObject {
+ public:
+  HoverHint(QWidget* button, TForm1* form, void (TForm1::*hint)()) : QObject(button), form_(form), hint_(hint) {
+    button->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Enter) (form_->*hint_)();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TForm1* form_;
+  void (TForm1::*hint_)();
+};
+
+void ShowHintOnHover(QWidget* button, TForm1* form, void (TForm1::*hint)()) { new HoverHint(button, form, hint); }
+
 QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 // The menu bar's menu with the items of the table; the paper is drawn
@@ -278,7 +297,7 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
       if (b == TMouseButton::kLeft) (f->*run)();
     };
     // The zoom button's footer hint tells its two buttons and the wheel.
-    if (run == &TForm1::Bn_ZoomClick) tool->onHover = [f] { f->Bn_ZoomMouseMove(); };
+    if (run == &TForm1::Bn_ZoomClick) ShowHintOnHover(tool, f, &TForm1::Bn_ZoomMouseMove);
   }
   // 左旋 and 右旋: the left button turns by the step, the right one asks the angle.
   SidedButton* left = button("SB_R1", "左旋", "左旋");
@@ -286,13 +305,13 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
     if (b == TMouseButton::kLeft) f->SB_R1Click();
     f->SB_R1MouseDown(b);
   };
-  left->onHover = [f] { f->SB_R1MouseMove(); };
+  ShowHintOnHover(left, f, &TForm1::SB_R1MouseMove);
   SidedButton* right = button("SB_R2", "右旋", "右旋");
   right->onPress = [f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SB_R2Click();
     f->SB_R2MouseDown(b);
   };
-  right->onHover = [f] { f->SB_R2MouseMove(); };
+  ShowHintOnHover(right, f, &TForm1::SB_R2MouseMove);
   button("SB_place_B", "前", "放在前面")->onPress = [f](TMouseButton b) {
     f->MoveForwardOrToFront(b != TMouseButton::kLeft);
   };

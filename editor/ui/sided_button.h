@@ -1,7 +1,5 @@
 // A tool button that tells which mouse button pressed it: the press itself
-// is the command, as on the main window's tool bars.  onHover runs as the
-// mouse comes over it (the buttons whose footer hint says more than their
-// tooltip).
+// is the command, as on the main window's tool bars.
 #pragma once
 
 #include <QMouseEvent>
@@ -22,13 +20,8 @@ class SidedButton : public QToolButton {
  public:
   using QToolButton::QToolButton;
   std::function<void(TMouseButton)> onPress;
-  std::function<void()> onHover;
 
  protected:
-  void enterEvent(QEnterEvent* event) override {
-    QToolButton::enterEvent(event);
-    if (onHover) onHover();
-  }
   void mousePressEvent(QMouseEvent* event) override {
     QToolButton::mousePressEvent(event);
     if (onPress) onPress(MouseButtonOf(event->button()));

@@ -107,7 +107,7 @@ class MenuWalkTest : public testing_support::MainWindowWalk {
   // program up before each item.  Returns the items that did not react.
   std::vector<std::string> WalkTool(const std::function<void()>& prepare) {
     QApplication::setCursorFlashTime(0);  // a blinking cursor is no reaction
-    openTool();
+    OpenTool();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(tool));
     prepare();  // the items greyed as they are for this program
     std::vector<std::pair<QString, QPointer<QAction>>> items;
@@ -141,15 +141,7 @@ class MenuWalkTest : public testing_support::MainWindowWalk {
   void OpenBlockEditor() {
     tool = &program->blockEditor->Window();
     project = MakeProjectFolder();
-    openTool = [this] {
-      program->blockEditor->OpenProgramming();
-      OpenFilePanel();
-    };
-    // Its copy buffer is the editor's own clipboard.
-    toolText = [this] {
-      return std::string(program->blockEditor->ProgramText() + "\n" +
-                         program->blockEditor->Window().Model.CopyBuffer.Text());
-    };
+    toolLetter.clear();
     // A refresh shows what changed on disk since its list was read: the
     // material list is open, as a statement's material field opens it, and
     // a material was added to the user's resource folder.  Other items find
@@ -243,9 +235,26 @@ class MenuWalkTest : public testing_support::MainWindowWalk {
   void OpenTextEditor(const char* letter) {
     TProgramEditorWindow& editor = Editor(letter);
     tool = &editor;
-    openTool = [this, l = std::string(letter)] { program->textEditors->OpenLanguage(l); };
-    toolText = [&editor] { return std::string(editor.MemoText()); };
+    toolLetter = letter;
   }
+  // The tool window opened again: the block editor (with its file panel)
+  // or the text editor of toolLetter.
+  void OpenTool() override {
+    if (!toolLetter.empty()) {
+      program->textEditors->OpenLanguage(toolLetter);
+      return;
+    }
+    program->blockEditor->OpenProgramming();
+    OpenFilePanel();
+  }
+  // The block editor's program and its copy buffer (the editor's own
+  // clipboard), or the text editor's text.
+  std::string ToolText() override {
+    if (!toolLetter.empty()) return std::string(Editor(toolLetter.c_str()).MemoText());
+    return std::string(program->blockEditor->ProgramText() + "\n" +
+                       program->blockEditor->Window().Model.CopyBuffer.Text());
+  }
+  std::string toolLetter;  // "c" or "p" for a text editor, empty: the block editor
   TProgramEditorWindow& Editor(const char* letter) {
     if (std::string(letter) == "p") return program->textEditors->PyEditor();
     return program->textEditors->CEditor();

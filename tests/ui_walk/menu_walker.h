@@ -27,7 +27,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -182,7 +181,7 @@ class MainWindowWalk : public ::testing::Test {
     s.tool = f.ToolMode;
     if (tool != nullptr) {
       s.windows.remove(tool);
-      s.toolText = toolText();
+      s.toolText = ToolText();
       s.toolPicture = tool->grab().toImage();
       for (QMenu* m : WindowMenus(tool)) AppendItems(m, s.toolMenus);
       for (QListWidget* list : tool->findChildren<QListWidget*>()) {
@@ -243,7 +242,7 @@ class MainWindowWalk : public ::testing::Test {
       if (said.empty()) said = "closed";
     }
     if (tool != nullptr && !tool->isVisible()) {
-      openTool();
+      OpenTool();
       if (said.empty()) said = "closed";
     }
     if (!said.empty()) return said;
@@ -329,8 +328,9 @@ class MainWindowWalk : public ::testing::Test {
   // it offers, each on a popup opened again after `prepare`; an item greyed
   // or hidden then is skipped.  Returns the items that did not react (each
   // noted with HLXK_MENU_WALK_LOG set) and adds each item tried to `tried`.
-  std::vector<std::string> WalkPopup(QMenu* popup, const std::function<void()>& prepare,
-                                     const std::function<void()>& open, std::vector<std::string>* tried = nullptr) {
+  template <class Prepare, class Open>
+  std::vector<std::string> WalkPopup(QMenu* popup, const Prepare& prepare, const Open& open,
+                                     std::vector<std::string>* tried = nullptr) {
     std::vector<std::pair<QString, QPointer<QAction>>> items;
     prepare();
     open();
@@ -362,10 +362,11 @@ class MainWindowWalk : public ::testing::Test {
   QTimer closer;
   std::string shown;
   // The tool window walked beside the main window (none: the main window
-  // alone), how it is opened again and what its program is.
+  // alone); a walk with a tool window says how it is opened again and
+  // what its program is.
   QWidget* tool = nullptr;
-  std::function<void()> openTool;
-  std::function<std::string()> toolText;
+  virtual void OpenTool() {}
+  virtual std::string ToolText() { return {}; }
   // Whether what the windows show while an item acts counts.
   bool watchWhileActing = false;
 };
