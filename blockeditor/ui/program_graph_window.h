@@ -744,6 +744,7 @@ class Tdlg_program_graph : public QWidget,
   void ShowCanvas(const platform::TBitmap& canvas) override;
   void ShowTeacher(const platform::TBitmap& teacher) override;
   void CaptionChanged() override;
+  void BlockColumnMoved(bool left) override;
   void ShowHint(const AnsiString& text) override;
   void ShowFloatMessage(const AnsiString& text) override;
   void Trace(std::string_view keyword, std::string_view text) override;

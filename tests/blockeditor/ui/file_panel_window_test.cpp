@@ -784,6 +784,18 @@ TEST_F(FilePanelWindowTest, PanelItemsAreGreyedWhileTheyCannotAct) {
   Select("1=a.g");
   for (const auto& item : items) EXPECT_EQ(enabled(item.menu, item.caption), item.fileSelected) << item.caption;
 
+  // The command rows of an empty folder are no files: no flag for them.
+  window.SetCurrentFolder(root + "\\sub");
+  ASSERT_EQ(window.FilePanel().FlaggableName(), "");
+  for (const AnsiString& row : {"100=新建"_gbk, "200=扫二维码上传素材"_gbk}) {
+    Select(row);
+    ASSERT_EQ(window.FilePanel().SelectedRow(), row);
+    for (const char* flag : {"小红旗(&R)", "小黄旗(&Y)", "取消标注(&C)"})
+      EXPECT_FALSE(enabled("Flag_Menu", flag)) << flag << " on " << platform::GbkToUtf8(row);
+  }
+  window.SetCurrentFolder(root);
+  Select("1=a.g");
+
   window.FilePanel().StoreFavourite(true);
   window.FilePanel().SetFlag("a.g", 1, true);
   window.FilePanel().FilterRowsByKind(TFilePanelModel::TKindFilter::SameAsSelected);
