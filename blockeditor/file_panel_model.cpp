@@ -282,7 +282,7 @@ int TFilePanelModel::FlagOf(std::string_view name) const {
   return 0;
 }
 
-AnsiString TFilePanelModel::FlaggableName() const {
+AnsiString TFilePanelModel::SelectedEntryName() const {
   const AnsiString row = SelectedRow();
   const int kind = RowKind(row);
   const AnsiString name = RowName(row);
@@ -290,7 +290,7 @@ AnsiString TFilePanelModel::FlaggableName() const {
 }
 
 bool TFilePanelModel::FlagSelected(int n) {
-  const AnsiString name = FlaggableName();
+  const AnsiString name = SelectedEntryName();
   if (name.empty()) return false;
   SetFlag(name, n, true);
   return true;

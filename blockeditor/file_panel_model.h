@@ -108,7 +108,7 @@ class TFilePanelModel {
   void SetFlag(std::string_view name, int n, bool save);
   // The name of the selected row when it is a file or a folder: empty for
   // none, for ".." and for the command rows 新建 and 扫二维码上传素材.
-  AnsiString FlaggableName() const;
+  AnsiString SelectedEntryName() const;
   // The flag commands: the selected file or folder takes flag n (0 removes
   // its flag) and the flag file is written; false, nothing changed, when
   // no such row is selected.

@@ -211,7 +211,7 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
     });
     // Greyed without a file or folder row and for the flag the row has already.
     EnableWhileOpen(flags, item, [this, flag] {
-      const AnsiString name = filePanel_.FlaggableName();
+      const AnsiString name = filePanel_.SelectedEntryName();
       return !name.empty() && filePanel_.FlagOf(name) != flag;
     });
   }
@@ -396,8 +396,11 @@ void Tdlg_program_graph::OpenFolderExternally(const AnsiString& folder) {
 }
 
 void Tdlg_program_graph::OpenCurrentFolderExternally() {
-  // The file manager shows the folder; it cannot be told to select a row.
-  OpenFolderExternally(filePanel_.CurrentFolder);
+  // The file manager shows the folder with the selected file or folder
+  // selected, where it can be told to.
+  const AnsiString entry = filePanel_.SelectedEntryName();
+  if (entry.empty() || filePanel_.CurrentFolder.empty()) OpenFolderExternally(filePanel_.CurrentFolder);
+  else ShowInFileManager(QUrl::fromLocalFile(platform::ModelToQPath(filePanel_.PathOf(entry))));
 }
 
 void Tdlg_program_graph::FillFileList() {

@@ -167,7 +167,7 @@ TEST_F(FilePanelModelTest, OnlyFileAndFolderRowsTakeFlags) {
     SCOPED_TRACE(platform::GbkToUtf8(row));
     panel.Selected = panel.FindRow(row);
     ASSERT_GE(panel.Selected, 0);
-    EXPECT_EQ(panel.FlaggableName(), "");
+    EXPECT_EQ(panel.SelectedEntryName(), "");
     EXPECT_FALSE(panel.FlagSelected(1));
     EXPECT_TRUE(panel.FlagList.Empty());
     EXPECT_FALSE(platform::FileExists(flagFile)) << "nothing written";
