@@ -282,6 +282,20 @@ int TFilePanelModel::FlagOf(std::string_view name) const {
   return 0;
 }
 
+AnsiString TFilePanelModel::SelectedEntryName() const {
+  const AnsiString row = SelectedRow();
+  const int kind = RowKind(row);
+  const AnsiString name = RowName(row);
+  return (kind == 0 || kind == 1) && !name.empty() && name != ".." ? name : AnsiString();
+}
+
+bool TFilePanelModel::FlagSelected(int n) {
+  const AnsiString name = SelectedEntryName();
+  if (name.empty()) return false;
+  SetFlag(name, n, true);
+  return true;
+}
+
 void TFilePanelModel::SetFlag(std::string_view name, int n, bool save) {
   int found = -1;
   for (int i = 0; i < FlagList.Count() && found < 0; ++i) {

@@ -106,6 +106,13 @@ class TFilePanelModel {
   // Replaces, adds (n > 0) or removes (0) the name's entry; written when
   // `save`.
   void SetFlag(std::string_view name, int n, bool save);
+  // The name of the selected row when it is a file or a folder: empty for
+  // none, for ".." and for the command rows 新建 and 扫二维码上传素材.
+  AnsiString SelectedEntryName() const;
+  // The flag commands: the selected file or folder takes flag n (0 removes
+  // its flag) and the flag file is written; false, nothing changed, when
+  // no such row is selected.
+  bool FlagSelected(int n);
   void RenameFlag(std::string_view oldName, std::string_view newName);
   void RemoveFlags(const TStringList& names);
   bool SaveFlags() const;

@@ -486,7 +486,9 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       break;
     case Mat::kClearCanvas:
     case Mat::kClearDesignCanvas:
+      // The design canvas keeps the pointer overlay but loses the narration.
       if (it->second == Mat::kClearCanvas) g.RunContext().DrawingHandShown = false;
+      else xk.NarrationLines.Clear();
       // Track lines and long-lived elements stay unless the background goes too.
       if (xk.Page) xk.ClearCanvas(values);
       g.RunContext().NeedsRedraw = true;

@@ -34,6 +34,14 @@ void TForm1::KeepProjectMoveFolder(const AnsiString& folder) {
   Settings->WriteSettings();
 }
 
+bool TForm1::BlockColumnAtLeft() const { return Settings == nullptr || Settings->pro_block_show != 0; }
+
+void TForm1::KeepBlockColumnAtLeft(bool left) {
+  if (Settings == nullptr || (Settings->pro_block_show != 0) == left) return;
+  Settings->pro_block_show = left ? 1 : 0;
+  Settings->WriteSettings();
+}
+
 AnsiString TForm1::UserName() const { return Settings ? Settings->UserName : AnsiString(); }
 
 std::optional<int> TForm1::FolderSharePort() const {

@@ -64,6 +64,9 @@ bool ProgramTakesKey(TForm1& form, int key, TShiftState shift) {
         BlockEditorServices().Stop();
         form.PyStopRequested = true;
         run.BlockEventsActive = false;
+        // The program whose events these are ends as well, as a C-like one does.
+        run.PyLikeEventsActive = false;
+        TextEditors().StopPyLike();
         break;
       case TEventLanguage::kCLike:
         run.CLikeEventsActive = false;

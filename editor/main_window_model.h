@@ -1386,6 +1386,8 @@ class TForm1 : public TDocumentHost,
   void KeepProjectMoveFolder(const AnsiString& folder) override;
   AnsiString UserName() const override;
   std::optional<int> FolderSharePort() const override;
+  bool BlockColumnAtLeft() const override;
+  void KeepBlockColumnAtLeft(bool left) override;
   bool DeveloperOutputOn() const override { return DebugOutputOn; }
   void PlayTimedSegments(TXK& runtime, int frames, std::function<void()> goesOn) override;
   void StopTimedSegments() override { Cover.TimedSegments.Stop(); }

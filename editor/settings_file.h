@@ -79,7 +79,7 @@ class TMainSettings {
   AnsiString TeachVoiceName;
   AnsiString MainColor = "0";  // tag of the chosen colour scheme, as text
   int StartIdx = -1;           // remembered start-dialog choice; -1 asks
-  int pro_block_show = 1;      // 1: the block editor shows its palette
+  int pro_block_show = 1;      // 0: the block editor centres its block column, else at the left
   AnsiString StartBkJpg;
   AnsiString StartBkVoice;
   bool SysVoiceForTutor = false;

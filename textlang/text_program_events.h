@@ -47,8 +47,9 @@ class TextProgramEditors {
   // Tdlg_program.SB_PlayClick / Tdlg_program_python.SB_PlayClick.
   virtual void PlayCLike() {}
   virtual void PlayPyLike() {}
-  // Tdlg_program.SB_StopClick.
+  // Tdlg_program.SB_StopClick / Tdlg_program_python.SB_StopClick.
   virtual void StopCLike() {}
+  virtual void StopPyLike() {}
   // Tdlg_program.OpenLanguage: "g" or empty the block editor, "j" the HTML
   // mode, "p" the Python-like editor, "c" the C-like editor.
   virtual void OpenLanguage(std::string_view /*letter*/) {}

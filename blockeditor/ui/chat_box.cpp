@@ -90,10 +90,7 @@ class TWindowChatHost : public TChatCommandHost {
     static const char* const kFlags[] = {"取消标注", "标注小红旗", "标注小绿旗", "标注小蓝旗", "标注小黄旗"};
     for (int n = 0; n < 5; ++n) {
       if (caption != platform::Utf8ToGbk(kFlags[n])) continue;
-      const AnsiString name = w_.FilePanel().SelectedFileName();
-      if (name.empty()) return;
-      w_.FilePanel().SetFlag(name, n, true);
-      w_.ShowFileRows();
+      if (w_.FilePanel().FlagSelected(n)) w_.ShowFileRows();
       return;
     }
     if (const char* control = ControlForCaption(caption)) PressControl(w_, control);

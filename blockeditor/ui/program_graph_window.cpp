@@ -336,6 +336,8 @@ Tdlg_program_graph::Tdlg_program_graph(const TBlockEditorHosts& hosts, QWidget* 
   showAll->setObjectName("SpeedButton29");
   topRow->insertWidget(topRow->indexOf(sbAutoHide_) - 1, showAll);
   connect(showAll, &QToolButton::clicked, this, [this] { SpeedButton29Click(); });
+  // The block column stands where it stood when the editor last moved it.
+  if (hosts_.folders != nullptr) Model.BlockColumnLeft = hosts_.folders->BlockColumnAtLeft();
   // From now on the model shows itself here.
   Model.SetView(this);
 }
@@ -379,6 +381,11 @@ void Tdlg_program_graph::ShowCanvas(const platform::TBitmap&) { paper_->update()
 void Tdlg_program_graph::ShowTeacher(const platform::TBitmap&) { teacherStrip_->update(); }
 
 void Tdlg_program_graph::CaptionChanged() { UpdateCaption(); }
+
+// The main window's settings remember the column's place for the next start.
+void Tdlg_program_graph::BlockColumnMoved(bool left) {
+  if (hosts_.folders != nullptr) hosts_.folders->KeepBlockColumnAtLeft(left);
+}
 
 void Tdlg_program_graph::ShowHint(const AnsiString& text) { ShowHintMessage(text, 0); }
 

@@ -496,8 +496,11 @@ class Tdlg_program_graph : public QWidget,
   void HideQuickPanels();
   // The hidden key edit Edit1 of the canvas: letters filter the palette by
   // their pinyin initials, Enter (and Space on an empty edit) plays the
-  // selected subtitle or action statement; true when the key was taken.
+  // selected subtitle or action statement, Esc drops the carried speaker
+  // and stops a running program; true when the key was taken.
   bool Edit1KeyPress(const QString& text, bool enter, bool escape);
+  // Esc stops a running program, wherever in the window it was pressed.
+  void StopRunOnEsc();
   // 运行 of the subtitle panel: the selected 字幕 or 动作表情 played alone.
   void SB_Word_PlayClick();
   // The main window's reports while the paper shows the design picture.
@@ -738,12 +741,14 @@ class Tdlg_program_graph : public QWidget,
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The model's view (program_graph_window.cpp).
   void ShowCanvas(const platform::TBitmap& canvas) override;
   void ShowTeacher(const platform::TBitmap& teacher) override;
   void CaptionChanged() override;
+  void BlockColumnMoved(bool left) override;
   void ShowHint(const AnsiString& text) override;
   void ShowFloatMessage(const AnsiString& text) override;
   void Trace(std::string_view keyword, std::string_view text) override;

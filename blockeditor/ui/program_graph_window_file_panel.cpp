@@ -207,15 +207,12 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
   for (const auto& [caption, n] : flagItems) {
     const int flag = n;
     QAction* item = flags->addAction(Q(platform::Utf8ToGbk(caption)), this, [this, flag] {
-      const AnsiString name = filePanel_.SelectedFileName();
-      if (name.empty() || name == "..") return;
-      filePanel_.SetFlag(name, flag, true);
-      FillFileList();
+      if (filePanel_.FlagSelected(flag)) FillFileList();
     });
-    // Greyed without a selected row and for the flag the row has already.
+    // Greyed without a file or folder row and for the flag the row has already.
     EnableWhileOpen(flags, item, [this, flag] {
-      const AnsiString name = filePanel_.SelectedFileName();
-      return !name.empty() && name != ".." && filePanel_.FlagOf(name) != flag;
+      const AnsiString name = filePanel_.SelectedEntryName();
+      return !name.empty() && filePanel_.FlagOf(name) != flag;
     });
   }
   tool("SpeedButton28", "!", "标注"_gbk, [this, flags] {
@@ -399,8 +396,11 @@ void Tdlg_program_graph::OpenFolderExternally(const AnsiString& folder) {
 }
 
 void Tdlg_program_graph::OpenCurrentFolderExternally() {
-  // The file manager shows the folder; it cannot be told to select a row.
-  OpenFolderExternally(filePanel_.CurrentFolder);
+  // The file manager shows the folder with the selected file or folder
+  // selected, where it can be told to.
+  const AnsiString entry = filePanel_.SelectedEntryName();
+  if (entry.empty() || filePanel_.CurrentFolder.empty()) OpenFolderExternally(filePanel_.CurrentFolder);
+  else ShowInFileManager(QUrl::fromLocalFile(platform::ModelToQPath(filePanel_.PathOf(entry))));
 }
 
 void Tdlg_program_graph::FillFileList() {

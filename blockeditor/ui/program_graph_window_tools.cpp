@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -374,6 +375,7 @@ void Tdlg_program_graph::SB_Word_PlayClick() {
 bool Tdlg_program_graph::Edit1KeyPress(const QString& text, bool enter, bool escape) {
   if (escape) {
     quickPanels_->Panels.CarriedSpeaker.clear();  // the carried speaker dropped
+    StopRunOnEsc();
     return true;
   }
   if (enter) {
@@ -395,6 +397,20 @@ bool Tdlg_program_graph::Edit1KeyPress(const QString& text, bool enter, bool esc
   if (text.isEmpty() || !text[0].isLetter() || text[0].unicode() >= 128) return false;
   SetKeyEditText(edit1Text_ + platform::QStringToGbk(text));
   return true;
+}
+
+void Tdlg_program_graph::StopRunOnEsc() {
+  // As 停止: the run ends at its next frame, its sounds with it.
+  if (Run->Running()) SB_StopClick();
+}
+
+void Tdlg_program_graph::keyPressEvent(QKeyEvent* e) {
+  // Esc that no control of the window took.
+  if (e->key() == Qt::Key_Escape && Run->Running()) {
+    StopRunOnEsc();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void Tdlg_program_graph::SetKeyEditText(const AnsiString& text) {

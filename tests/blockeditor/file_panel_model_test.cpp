@@ -158,6 +158,32 @@ TEST_F(FilePanelModelTest, SortingByTimePutsFoldersNewestFirstBeforeFiles) {
   EXPECT_TRUE(panel.Sorted);
 }
 
+// Only files and folders take flags: the parent row and the command rows
+// of an empty folder are no files.
+TEST_F(FilePanelModelTest, OnlyFileAndFolderRowsTakeFlags) {
+  const AnsiString flagFile = Path(kFlagFileName);
+  panel.SetCurrentFolder(root);
+  for (const AnsiString& row : {AnsiString("0=.."), "100=新建"_gbk, "200=扫二维码上传素材"_gbk}) {
+    SCOPED_TRACE(platform::GbkToUtf8(row));
+    panel.Selected = panel.FindRow(row);
+    ASSERT_GE(panel.Selected, 0);
+    EXPECT_EQ(panel.SelectedEntryName(), "");
+    EXPECT_FALSE(panel.FlagSelected(1));
+    EXPECT_TRUE(panel.FlagList.Empty());
+    EXPECT_FALSE(platform::FileExists(flagFile)) << "nothing written";
+  }
+  Write("a.g");
+  Write("sub\\x.txt");
+  panel.FillFileList();
+  for (const char* row : {"1=a.g", "0=sub"}) {
+    panel.Selected = panel.FindRow(row);
+    EXPECT_TRUE(panel.FlagSelected(3)) << row;
+  }
+  panel.FillFileList();
+  EXPECT_EQ(panel.FlagOf("a.g"), 3) << "read back from the flag file";
+  EXPECT_EQ(panel.FlagOf("sub"), 3);
+}
+
 TEST_F(FilePanelModelTest, FlagsFollowRenamesAndDeletions) {
   Write("a.g");
   Write("b.g");

@@ -116,6 +116,25 @@ TEST_F(GraphStatements, ClearingTheCanvasKeepsLongLivedElementsUnlessTheBackgrou
   }
 }
 
+TEST_F(GraphStatements, ClearingTheDesignCanvasAlsoEmptiesTheNarrationButKeepsThePointer) {
+  // The plain clear switches the pointer overlay off and leaves the narration.
+  struct Case {
+    const char* line;
+    bool pointerShown, narrationLeft;
+  } cases[] = {{"画布清空=方式:不含背景", false, true}, {"设计画布清空=方式:不含背景", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Run({"调出素材=名称:rock,大小:,坐标X:,坐标Y:,|存活:,前后位置:,进入模式:,同名替换:"});
+    xk_->NarrationLines.SetText("从前有座山\r\n山上有座庙"_gbk);
+    xk_->RunContext().DrawingHandShown = true;
+    Run({c.line});
+    EXPECT_EQ(Live("rock"), 0);
+    EXPECT_EQ(Registry(), "");
+    EXPECT_EQ(xk_->RunContext().DrawingHandShown, c.pointerShown);
+    EXPECT_EQ(!xk_->NarrationLines.Empty(), c.narrationLeft);
+  }
+}
+
 TEST_F(GraphStatements, DeletingByNamePrunesTheRegistry) {
   Run({"调出素材=名称:rock,大小:,坐标X:,坐标Y:,|存活:,前后位置:,进入模式:,同名替换:",
        "调出素材=名称:star,大小:,坐标X:,坐标Y:,|存活:,前后位置:,进入模式:,同名替换:",

@@ -69,11 +69,13 @@ class BlockKeyRecorder : public BlockProgramEvents {
 
 class StopCounter : public TextProgramEditors {
  public:
-  explicit StopCounter(int& stops) : stops_(stops) {}
+  StopCounter(int& stops, int& pyStops) : stops_(stops), pyStops_(pyStops) {}
   void StopCLike() override { ++stops_; }
+  void StopPyLike() override { ++pyStops_; }
 
  private:
   int& stops_;
+  int& pyStops_;
 };
 
 TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
@@ -91,7 +93,7 @@ TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
     form.PyStopRequested = false;
     TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
     std::vector<int> fired;
-    int block_stops = 0, c_stops = 0;
+    int block_stops = 0, c_stops = 0, py_stops = 0;
     SetBlockProgram(std::make_unique<BlockKeyRecorder>(fired));
     struct BlockEditor : TBlockEditorServices {
       explicit BlockEditor(int& stops) : stops_(stops) {}
@@ -101,7 +103,7 @@ TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
     fakes::ScopedBlockEditor use_block_editor(block_editor);
     SetPyLikeProgram(std::make_unique<KeyRecorder>(fired));
     SetCLikeProgram(std::make_unique<KeyRecorder>(fired));
-    SetTextEditors(std::make_unique<StopCounter>(c_stops));
+    SetTextEditors(std::make_unique<StopCounter>(c_stops, py_stops));
     *c.active = true;
     Press(kDelete);
     EXPECT_FALSE(g.Deleted) << "the editor's own map is not applied";
@@ -119,10 +121,14 @@ TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
       EXPECT_EQ(block_stops, 1);
       EXPECT_TRUE(form.PyStopRequested);
       EXPECT_FALSE(form.RunContext().BlockEventsActive);
+      EXPECT_EQ(py_stops, 1) << "the Python-like program's run ends too";
+      EXPECT_FALSE(form.RunContext().PyLikeEventsActive);
     } else {
       EXPECT_EQ(c_stops, 1);
       EXPECT_FALSE(form.RunContext().CLikeEventsActive);
     }
+    EXPECT_EQ(c_stops + py_stops, c.active == &form.RunContext().BlockEventsActive ? 0 : 1)
+        << "only the program whose events these are";
     SetBlockProgram(nullptr);
     SetPyLikeProgram(nullptr);
     SetCLikeProgram(nullptr);

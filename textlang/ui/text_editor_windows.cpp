@@ -159,6 +159,9 @@ void TTextEditorWindows::PlayPyLike() { PyEditor().SB_PlayClick(); }
 void TTextEditorWindows::StopCLike() {
   if (c_) c_->SB_StopClick();
 }
+void TTextEditorWindows::StopPyLike() {
+  if (py_) py_->SB_StopClick();
+}
 
 void TTextEditorWindows::OpenLanguage(std::string_view letter) {
   const AnsiString l = LowerAscii(letter);

@@ -29,6 +29,7 @@ class TTextEditorWindows : public TextProgramEditors, private TTextEditorOwner {
   void PlayCLike() override;
   void PlayPyLike() override;
   void StopCLike() override;
+  void StopPyLike() override;
   void OpenLanguage(std::string_view letter) override;
   bool Running() override;
   bool SetProgramText(std::string_view letter, const TStringList& lines) override;

@@ -2,8 +2,8 @@
 // cleans the temporary files and forgets the runtime's cached frames with
 // them, the information menu's "打开我的资源文件夹(&F)" shows the user
 // resource folder in the file panel, folder sharing takes its port from the
-// settings, and "退出程序" leaves the main window's document to its own save
-// question.
+// settings, the block column's place is kept in them, and "退出程序"
+// leaves the main window's document to its own save question.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -99,6 +99,30 @@ TEST_F(MainFormWindowCommandsTest, FolderSharingListensOnThePortOfTheSettings) {
   EXPECT_EQ(window->FolderShare().Port, 0);
   window->FolderShare().Stop();
   SetPhoneShareAddressSource(nullptr);
+}
+
+// "模块居左/剧中显示" is remembered in the settings file: the next editor
+// puts the column where the last one left it.
+TEST_F(MainFormWindowCommandsTest, TheBlockColumnPlaceIsKeptInTheSettings) {
+  const auto onDisk = [this] {
+    TMainSettings read(form.ExeDir);
+    EXPECT_TRUE(read.ReadSettings());
+    return read.pro_block_show;
+  };
+  EXPECT_TRUE(window->Model.BlockColumnLeft) << "at the left by default";
+  auto* button = window->findChild<QToolButton*>("SB_Block_Show");
+  ASSERT_NE(button, nullptr);
+  button->click();
+  EXPECT_FALSE(window->Model.BlockColumnLeft);
+  EXPECT_EQ(onDisk(), 0);
+  {
+    Tdlg_program_graph next(FormHosts(form));
+    EXPECT_FALSE(next.Model.BlockColumnLeft) << "centred, as the settings say";
+  }
+  button->click();
+  EXPECT_EQ(onDisk(), 1);
+  Tdlg_program_graph next(FormHosts(form));
+  EXPECT_TRUE(next.Model.BlockColumnLeft);
 }
 
 TEST_F(MainFormWindowCommandsTest, QuittingLeavesTheMainDocumentToItsSaveQuestion) {

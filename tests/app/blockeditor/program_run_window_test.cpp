@@ -10,8 +10,10 @@
 #include <QSpinBox>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
 
+#include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/editor_form_fixture.h"
@@ -20,6 +22,7 @@
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 #include "support/block_editor_hosts.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -89,6 +92,61 @@ TEST_F(ProgramRunWindowTest, PlayRunsFromTheEventLoopAndStopEndsIt) {
   EXPECT_TRUE(window->SB_Stop()->isHidden());
   EXPECT_FALSE(window->SB_Play()->isHidden());
   EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), page) << "a stopped run leaves the document";
+}
+
+// Esc ends a run as 停止 does, whether the block editor's canvas or one of
+// its buttons has the focus or the main window's paper: while statements
+// play, and while the program's event blocks wait for keys.
+TEST_F(ProgramRunWindowTest, EscEndsTheRunFromEitherWindow) {
+  window.reset();  // the main window reaches the editor through its services
+  TBlockEditorWindowServices services(FormHosts(form));
+  fakes::ScopedBlockEditor useEditor(services);
+  Tdlg_program_graph& w = services.Window();
+  w.show();
+  const std::vector<const char*> playing = {"画布显示=", "延时=秒:60"};
+  const std::vector<const char*> waiting = {"画布显示=", "按键=键:回车", "endblock"};
+  const auto mainPaper = [this](Tdlg_program_graph&) {
+    int key = 27;
+    form.Edit1KeyDown(key, {});
+  };
+  const struct {
+    const char* where;
+    const std::vector<const char*>& program;
+    std::function<void(Tdlg_program_graph&)> press;
+  } cases[] = {
+      {"the editor's canvas", playing, [](Tdlg_program_graph& e) { QTest::keyClick(e.Paper(), Qt::Key_Escape); }},
+      {"an editor button", playing,
+       [](Tdlg_program_graph& e) { QTest::keyClick(e.findChild<QToolButton*>("SB_Block_Show"), Qt::Key_Escape); }},
+      {"the main paper", playing, mainPaper},
+      {"the main paper, events waiting", waiting, mainPaper},
+      {"the editor's canvas, events waiting", waiting,
+       [](Tdlg_program_graph& e) { QTest::keyClick(e.Paper(), Qt::Key_Escape); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    w.Model.ProgramLines.Clear();
+    for (const char* line : c.program) w.Model.ProgramLines.Add(platform::Utf8ToGbk(line));
+    w.SB_PlayClick();
+    ASSERT_TRUE(w.Run->Running());
+    // The delay waits inside the run's turn: Esc comes from the event loop.
+    int framesAtEsc = -1;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (w.Run->FramesShown < 3 && w.Run->State() != TBlockProgramRun::TState::Alive) return;
+      watch.stop();
+      framesAtEsc = w.Run->FramesShown;
+      c.press(w);
+    });
+    watch.start();
+    EXPECT_TRUE(ServeUntil([&] { return !w.Run->Running(); }));
+    ASSERT_GE(framesAtEsc, 0) << "Esc was pressed during the run";
+    EXPECT_LE(w.Run->FramesShown - framesAtEsc, 1) << "ended at its next frame";
+    EXPECT_TRUE(w.SB_Stop()->isHidden());
+    EXPECT_FALSE(w.SB_Play()->isHidden());
+    EXPECT_FALSE(form.RunContext().BlockEventsActive);
+    form.EscPressed = false;
+  }
 }
 
 // The debug window: opened from its menu item it says what a program

@@ -599,6 +599,28 @@ TEST_F(FilePanelWindowTest, FavouritesOpenInThePanelOrOutsideAndThePathLineOpens
   EXPECT_EQ(desktop.opened[1], platform::ModelToQPath(root + "\\sub"));
 }
 
+// "外部打开当前文件夹": with a file or folder selected the file manager is
+// asked to select it in its folder; a desktop that cannot (here: the
+// stand-in) gets the folder, never the file itself.
+TEST_F(FilePanelWindowTest, OpeningTheFolderOutsideShowsTheFolderOfTheSelectedRow) {
+  FakeDesktop desktop;
+  window.SetCurrentFolder(root);
+  auto* menu = window.findChild<QMenu*>("Folder_Menu");
+  ASSERT_NE(menu, nullptr);
+  QAction* open = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == Q("外部打开当前文件夹(&O)"_gbk)) open = a;
+  ASSERT_NE(open, nullptr);
+  for (const char* row : {"1=a.g", "0=sub", "0=.."}) {
+    Select(row);
+    open->trigger();
+  }
+  window.FilePanel().Selected = -1;
+  open->trigger();
+  const QString folder = platform::ModelToQPath(root);
+  EXPECT_EQ(desktop.opened, (QStringList{folder, folder, folder, folder}));
+}
+
 TEST_F(FilePanelWindowTest, OpeningThePanelWithoutAWorkFolderAsksForOne) {
   ProgramWorkFolder.clear();
   ui.folderNames = {root};
@@ -783,6 +805,18 @@ TEST_F(FilePanelWindowTest, PanelItemsAreGreyedWhileTheyCannotAct) {
   window.SetCurrentFolder(root);
   Select("1=a.g");
   for (const auto& item : items) EXPECT_EQ(enabled(item.menu, item.caption), item.fileSelected) << item.caption;
+
+  // The command rows of an empty folder are no files: no flag for them.
+  window.SetCurrentFolder(root + "\\sub");
+  ASSERT_EQ(window.FilePanel().SelectedEntryName(), "");
+  for (const AnsiString& row : {"100=新建"_gbk, "200=扫二维码上传素材"_gbk}) {
+    Select(row);
+    ASSERT_EQ(window.FilePanel().SelectedRow(), row);
+    for (const char* flag : {"小红旗(&R)", "小黄旗(&Y)", "取消标注(&C)"})
+      EXPECT_FALSE(enabled("Flag_Menu", flag)) << flag << " on " << platform::GbkToUtf8(row);
+  }
+  window.SetCurrentFolder(root);
+  Select("1=a.g");
 
   window.FilePanel().StoreFavourite(true);
   window.FilePanel().SetFlag("a.g", 1, true);
