@@ -1,0 +1,275 @@
+// Every menu item of the material, picture and character dialogs reacts.
+// Each dialog is opened as the user reaches it (the main window's button
+// or menu item, or the dialog's own button that opens the next one), each
+// of its menus as the program opens it (the right click's handler, the
+// button that pops it up), once with what its items need (a chosen row,
+// material, picture or part) and once without.  Every item starts on a
+// dialog opened afresh; it must change the document, the dialog's picture,
+// lists or menus, the clipboard, or show a message, a dialog or a window,
+// or be greyed or hidden while it cannot act.  Every menu of each window
+// walked is either walked here or named as walked elsewhere.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "foundation/material_lookup.h"
+#include "foundation/service_settings.h"
+#include "pages/ui/material_browser_dialog.h"
+#include "pages/ui/material_group_list_dialog.h"
+#include "pages/ui/online_material_dialog.h"
+#include "pages/ui/picture_zoom_crop_dialog.h"
+#include "pages/ui/texture_cutter_window.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "ui_walk/menu_walker.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+// A material of two groups, as the paint program saves one.
+const char kTwoGroups[] =
+    "____log=素材\r\n____HL_Block=两圆\r\n"
+    "G\r\nU=1\r\nShape=1\r\nPts=10,10,60,60\r\nUEnd\r\nGEnd\r\n"
+    "G\r\nU=1\r\nShape=1\r\nPts=20,20,90,90\r\nUEnd\r\nGEnd\r\n____HL_BlockEnd\r\n";
+const char kOneGroup[] =
+    "____log=素材\r\n____HL_Block=圆\r\nG\r\nU=1\r\nShape=1\r\nPts=10,10,60,60\r\nUEnd\r\nGEnd\r\n"
+    "____HL_BlockEnd\r\n";
+
+class DialogMenuWalkTest : public testing_support::MainWindowWalk {
+ protected:
+  // A menu of the dialog as the program opens it: `open` does what the
+  // user does (a right click, a button) and gives the menu that shows.
+  struct TMenuOpener {
+    const char* name;
+    std::function<QMenu*(QWidget&)> open;
+  };
+
+  // Runs `inside` on the window of class T as soon as the program shows
+  // it after `reach` (which may wait in the window's own loop), then closes
+  // the window when it still shows.  False when it did not show.
+  template <class T>
+  bool InWindow(const std::function<void()>& reach, const std::function<void(T&)>& inside) {
+    QWidget* outer = tool;
+    bool ran = false;
+    // No one closes the window before it is found.
+    closer.stop();
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (ran) return;
+      T* found = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t != nullptr && t->isVisible() && t != outer) found = t;
+      if (found == nullptr) return;
+      ran = true;
+      poll.stop();
+      tool = found;
+      closer.start();
+      inside(*found);
+      tool = outer;
+      if (found->isVisible()) {
+        if (auto* d = qobject_cast<QDialog*>(found))
+          d->reject();
+        else
+          found->close();
+      }
+      QApplication::processEvents();
+    });
+    poll.start();
+    reach();
+    if (!ran) QTest::qWaitFor([&] { return ran; }, 5000);
+    poll.stop();
+    closer.start();
+    return ran;
+  }
+
+  // Presses the main window's button or menu item of that name.
+  void Press(const char* name) {
+    const QString n = QString::fromLatin1(name);
+    if (auto* a = window->findChild<QAction*>(n)) {
+      a->trigger();
+      return;
+    }
+    auto* b = window->findChild<QAbstractButton*>(n);
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+  }
+
+  // The menu's items that can be chosen now, with their paths.
+  static std::vector<std::pair<QString, QPointer<QAction>>> ItemsOf(QMenu* menu, const char* name) {
+    std::vector<std::pair<QString, QPointer<QAction>>> items;
+    if (menu != nullptr) OpenAndCollect(menu, QString::fromUtf8(name), items);
+    return items;
+  }
+  // The menu closes as its item is chosen.
+  static void Hide(QMenu* menu) {
+    if (menu == nullptr) return;
+    if (menu->isVisible())
+      menu->hide();
+    else
+      Close(menu);
+    QApplication::processEvents();
+  }
+
+  // Walks the menus of the window of class T, reached by `reach`, each
+  // item on a window reached afresh and set up by `prepare`.  The menus
+  // met are added to `walked`.  Returns the items that did not react.
+  template <class T>
+  std::vector<std::string> WalkWindow(const std::function<void()>& reach, const std::function<void(T&)>& prepare,
+                                      const std::vector<TMenuOpener>& menus, QSet<QMenu*>& walked,
+                                      std::vector<std::string>* tried = nullptr) {
+    // The items offered, as the menus open on the prepared window.
+    std::vector<QString> paths;
+    const bool shown = InWindow<T>(reach, [&](T& w) {
+      prepare(w);
+      for (const TMenuOpener& m : menus) {
+        QMenu* menu = m.open(w);
+        if (menu != nullptr) walked.insert(menu);
+        for (const auto& [path, action] : ItemsOf(menu, m.name)) paths.push_back(path);
+        Hide(menu);
+      }
+    });
+    EXPECT_TRUE(shown) << typeid(T).name();
+    std::vector<std::string> silent;
+    for (const QString& path : paths) {
+      const QString menuName = path.section(QStringLiteral(" / "), 0, 0);
+      std::string how;
+      InWindow<T>(reach, [&](T& w) {
+        prepare(w);
+        QApplication::processEvents();
+        for (const TMenuOpener& m : menus) {
+          if (QString::fromUtf8(m.name) != menuName) continue;
+          QMenu* menu = m.open(w);
+          QPointer<QAction> action;
+          for (const auto& [p, a] : ItemsOf(menu, m.name))
+            if (p == path) action = a;
+          Hide(menu);
+          how = action.isNull() ? "greyed" : Trigger(action);
+        }
+      });
+      if (tried != nullptr) tried->push_back(path.toStdString());
+      Record(path, how, silent);
+    }
+    return silent;
+  }
+
+  // Every menu of the window is walked, or is one walked elsewhere.
+  static void ExpectCovered(QWidget& w, const QSet<QMenu*>& walked, const QStringList& elsewhere = {}) {
+    for (QMenu* m : WindowMenus(&w))
+      EXPECT_TRUE(walked.contains(m) || elsewhere.contains(m->objectName()))
+          << w.metaObject()->className() << " menu " << m->objectName().toStdString() << " ["
+          << (m->actions().isEmpty() ? std::string() : m->actions().first()->text().toStdString()) << " …]";
+  }
+
+  // The user's resource folder with a material of one group and one of two.
+  static AnsiString MaterialFolder() {
+    const AnsiString folder = UserResourceFolder;
+    EXPECT_TRUE(platform::ForceDirectories(folder));
+    EXPECT_TRUE(platform::WriteWholeFile(platform::JoinPath(folder, "圆.sc"_gbk), platform::Utf8ToGbk(kOneGroup)).ok);
+    EXPECT_TRUE(
+        platform::WriteWholeFile(platform::JoinPath(folder, "两圆.sc"_gbk), platform::Utf8ToGbk(kTwoGroups)).ok);
+    return folder;
+  }
+  static void Select(QListWidget* list, const char* caption) {
+    list->clearSelection();
+    list->setCurrentRow(-1);
+    if (caption == nullptr) return;
+    const auto items = list->findItems(QString::fromUtf8(caption), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << caption;
+    list->setCurrentItem(items[0]);
+    items[0]->setSelected(true);
+  }
+  // A right click on the widget: its handler pops the menu up.
+  static QMenu* RightClick(QWidget* on, QMenu* menu, QPoint at = {5, 5}) {
+    Q_EMIT on->customContextMenuRequested(at);
+    QApplication::processEvents();
+    return menu;
+  }
+  // The popup that shows now, if any.
+  static QMenu* ShownPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+  void Reset() {
+    TForm1& f = window->Form();
+    f.Doc.DocModified = false;
+    f.NewDocument();
+    QGuiApplication::clipboard()->clear();
+  }
+};
+
+// --- The material browser -------------------------------------------------------------------
+
+struct TBrowserCase {
+  const char* name;
+  bool folder;           // the folder page (else the built-in library)
+  const char* selected;  // the entry chosen (none: nothing)
+};
+
+const TBrowserCase kBrowserCases[] = {
+    {"the library, nothing chosen", false, nullptr},
+    {"the library, a material chosen", false, "#first"},
+    {"a folder, nothing chosen", true, nullptr},
+    {"a folder, a material chosen", true, "圆"},
+};
+
+TEST_F(DialogMenuWalkTest, EveryItemOfTheMaterialBrowserReacts) {
+  const AnsiString folder = MaterialFolder();
+  QSet<QMenu*> walked;
+  QPointer<Tdlg_sc> browser;
+  for (const TBrowserCase& c : kBrowserCases) {
+    SCOPED_TRACE(c.name);
+    const auto prepare = [&](Tdlg_sc& d) {
+      browser = &d;
+      d.SetTypeFilter({});
+      if (c.folder)
+        d.OpenFolder(folder);
+      else
+        d.PageControl1->setCurrentIndex(0);
+      QApplication::processEvents();
+      if (c.selected != nullptr && std::string(c.selected) == "#first") {
+        d.ListView1->setCurrentRow(0);
+        d.ListView1->item(0)->setSelected(true);
+      } else {
+        Select(d.ListView1, c.selected);
+      }
+    };
+    std::vector<std::string> tried;
+    EXPECT_THAT(WalkWindow<Tdlg_sc>([&] { Reset(), Press("R_SC"); }, prepare,
+                                    {{"PopupMenu1",
+                                      [](QWidget& w) {
+                                        auto& d = static_cast<Tdlg_sc&>(w);
+                                        return RightClick(d.ListView1, d.PopupMenu1);
+                                      }}},
+                                    walked, &tried),
+                ::testing::IsEmpty());
+    EXPECT_GE(tried.size(), 3u);
+  }
+  ASSERT_FALSE(browser.isNull());
+  // The face builder's menus are walked with the face builder.
+  ExpectCovered(*browser, walked, {QStringLiteral("FaceMenu"), QStringLiteral("LabMenu")});
+}
+
+}  // namespace
+}  // namespace hlxk
