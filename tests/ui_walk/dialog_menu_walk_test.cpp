@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -159,7 +160,9 @@ class DialogMenuWalkTest : public testing_support::MainWindowWalk {
       std::string how;
       InWindow<T>(reach, [&](T& w) {
         prepare(w);
-        QApplication::processEvents();
+        // What the window draws later (thumbnails coming into sight) is
+        // drawn before the item.
+        QTest::qWait(30);
         for (const TMenuOpener& m : menus) {
           if (QString::fromUtf8(m.name) != menuName) continue;
           QMenu* menu = m.open(w);
@@ -269,6 +272,172 @@ TEST_F(DialogMenuWalkTest, EveryItemOfTheMaterialBrowserReacts) {
   ASSERT_FALSE(browser.isNull());
   // The face builder's menus are walked with the face builder.
   ExpectCovered(*browser, walked, {QStringLiteral("FaceMenu"), QStringLiteral("LabMenu")});
+}
+
+// The face builder (人物): a part chosen or none; the part menu as a double
+// click on a folder's material pops it up.
+TEST_F(DialogMenuWalkTest, EveryItemOfTheFaceBuilderReacts) {
+  const AnsiString folder = MaterialFolder();
+  QSet<QMenu*> walked;
+  QPointer<Tdlg_sc> browser;
+  for (bool part : {false, true}) {
+    SCOPED_TRACE(part ? "a part chosen" : "no part chosen");
+    const auto prepare = [&](Tdlg_sc& d) {
+      browser = &d;
+      d.ClearFaceParts();
+      if (part) d.ChooseFacePart(TFacePart::Hair, platform::Utf8ToGbk(kTwoGroups));
+    };
+    const std::vector<TMenuOpener> menus = {
+        {"FaceMenu",
+         [&](QWidget& w) -> QMenu* {
+           auto& d = static_cast<Tdlg_sc&>(w);
+           d.OpenFolder(folder);
+           QApplication::processEvents();
+           Select(d.ListView1, "圆");
+           Q_EMIT d.ListView1->itemDoubleClicked(d.ListView1->currentItem());
+           QApplication::processEvents();
+           return ShownPopup() == d.FaceMenu ? d.FaceMenu : nullptr;
+         }},
+        {"LabMenu", [](QWidget& w) -> QMenu* {
+           auto& d = static_cast<Tdlg_sc&>(w);
+           RightClick(d.Lab_Face, d.LabMenu);
+           return ShownPopup() == d.LabMenu ? d.LabMenu : nullptr;
+         }}};
+    std::vector<std::string> tried;
+    EXPECT_THAT(WalkWindow<Tdlg_sc>([&] { Reset(), Press("SB_MakePerson"); }, prepare, menus, walked, &tried),
+                ::testing::IsEmpty());
+    EXPECT_GE(tried.size(), part ? 9u : 8u);
+  }
+  ASSERT_FALSE(browser.isNull());
+  ExpectCovered(*browser, walked, {QStringLiteral("PopupMenu1")});
+}
+
+// The group list of a material of two groups, as 确定 on it in the browser
+// opens it; its menu opens on a row.
+TEST_F(DialogMenuWalkTest, EveryItemOfTheGroupListReacts) {
+  const AnsiString folder = MaterialFolder();
+  QSet<QMenu*> walked;
+  QPointer<Tdlg_sc_select> list;
+  // The file is written again by the items; each starts on the two groups.
+  const auto reach = [&] {
+    MaterialFolder();
+    InWindow<Tdlg_sc>([&] { Reset(), Press("R_SC"); },
+                      [&](Tdlg_sc& d) {
+                        d.OpenFolder(folder);
+                        QApplication::processEvents();
+                        Select(d.ListView1, "两圆");
+                        d.SpeedButton2->click();
+                      });
+  };
+  const auto prepare = [&](Tdlg_sc_select& d) {
+    list = &d;
+    d.ListBox1->setCurrentRow(0);
+  };
+  EXPECT_THAT(WalkWindow<Tdlg_sc_select>(reach, prepare,
+                                         {{"PopupMenu1",
+                                           [](QWidget& w) {
+                                             auto& d = static_cast<Tdlg_sc_select&>(w);
+                                             const QRect row = d.ListBox1->visualItemRect(d.ListBox1->item(0));
+                                             return RightClick(d.ListBox1, d.PopupMenu1, row.center());
+                                           }}},
+                                         walked),
+              ::testing::IsEmpty());
+  ASSERT_FALSE(list.isNull());
+  ExpectCovered(*list, walked);
+}
+
+// The online list, as the browser's 更多素材 opens it with a web service
+// set up (one that answers nothing: the list is empty).
+TEST_F(DialogMenuWalkTest, EveryItemOfTheOnlineListReacts) {
+  SetWebServiceBase("http://127.0.0.1:9/hl");
+  QSet<QMenu*> walked;
+  QPointer<Tdlg_net_sc_list> list;
+  const auto reach = [&] {
+    InWindow<Tdlg_sc>([&] { Reset(), Press("R_SC"); }, [&](Tdlg_sc& d) { d.SpeedButton1->click(); });
+  };
+  EXPECT_THAT(WalkWindow<Tdlg_net_sc_list>(reach, [&](Tdlg_net_sc_list& d) { list = &d; },
+                                           {{"PopupMenu1",
+                                             [](QWidget& w) {
+                                               auto& d = static_cast<Tdlg_net_sc_list&>(w);
+                                               return RightClick(d.ListView1, d.PopupMenu1);
+                                             }}},
+                                           walked),
+              ::testing::IsEmpty());
+  SetWebServiceBase("");
+  ASSERT_FALSE(list.isNull());
+  ExpectCovered(*list, walked);
+}
+
+// A picture file on the paper (图(电脑)): the dialog's crop menu and its
+// art menu, with the selection on and off.
+TEST_F(DialogMenuWalkTest, EveryItemOfThePictureDialogReacts) {
+  const AnsiString file = platform::JoinPath(UserResourceFolder, "图.png"_gbk);
+  ASSERT_TRUE(platform::ForceDirectories(UserResourceFolder));
+  QImage picture(120, 80, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  for (int x = 0; x < 120; ++x) picture.setPixel(x, x * 2 / 3, qRgb(200, 30, 30));
+  ASSERT_TRUE(picture.save(platform::ModelToQPath(file), "PNG"));
+  QSet<QMenu*> walked;
+  QPointer<Tdlg_jpg> dialog;
+  for (bool selection : {false, true}) {
+    SCOPED_TRACE(selection ? "selection on" : "no selection");
+    const auto reach = [&] {
+      Reset();
+      ui.fileAnswer = file;
+      Press("SpeedButton14");
+      ui.fileAnswer.clear();
+    };
+    const auto prepare = [&](Tdlg_jpg& d) {
+      dialog = &d;
+      if (d.Model().SelectionOn != selection) d.Model().ToggleSelection();
+      d.update();
+    };
+    const auto button = [](QWidget& w, const char* name, QMenu* menu) {
+      auto* b = w.findChild<QToolButton*>(QString::fromLatin1(name));
+      EXPECT_NE(b, nullptr) << name;
+      if (b != nullptr) b->click();
+      QApplication::processEvents();
+      return menu;
+    };
+    EXPECT_THAT(
+        WalkWindow<Tdlg_jpg>(
+            reach, prepare,
+            {{"PoMenu", [&](QWidget& w) { return button(w, "SB_Cut", static_cast<Tdlg_jpg&>(w).PoMenu); }},
+             {"PopupMenu1",
+              [&](QWidget& w) { return button(w, "SpeedButton9", static_cast<Tdlg_jpg&>(w).PopupMenu1); }}},
+            walked),
+        ::testing::IsEmpty());
+  }
+  ASSERT_FALSE(dialog.isNull());
+  ExpectCovered(*dialog, walked);
+}
+
+// The texture cutter (纹理制作), with a picture on the clipboard and without.
+TEST_F(DialogMenuWalkTest, EveryItemOfTheTextureCutterReacts) {
+  QSet<QMenu*> walked;
+  QPointer<Tdlg_texture_make> cutter;
+  for (bool onClipboard : {false, true}) {
+    SCOPED_TRACE(onClipboard ? "a picture on the clipboard" : "no picture on the clipboard");
+    const auto prepare = [&](Tdlg_texture_make& d) {
+      cutter = &d;
+      QGuiApplication::clipboard()->clear();
+      if (onClipboard) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QGuiApplication::clipboard()->setImage(picture);
+      }
+    };
+    EXPECT_THAT(WalkWindow<Tdlg_texture_make>([&] { Reset(), Press("W2"); }, prepare,
+                                              {{"PopupMenu1",
+                                                [](QWidget& w) {
+                                                  auto& d = static_cast<Tdlg_texture_make&>(w);
+                                                  return RightClick(d.ScrollBox2, d.PopupMenu1);
+                                                }}},
+                                              walked),
+                ::testing::IsEmpty());
+  }
+  ASSERT_FALSE(cutter.isNull());
+  ExpectCovered(*cutter, walked);
 }
 
 }  // namespace
