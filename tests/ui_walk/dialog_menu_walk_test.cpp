@@ -379,8 +379,8 @@ TEST_F(DialogMenuWalkTest, EveryItemOfThePictureDialogReacts) {
   ASSERT_TRUE(picture.save(platform::ModelToQPath(file), "PNG"));
   QSet<QMenu*> walked;
   QPointer<Tdlg_jpg> dialog;
-  for (bool selection : {false, true}) {
-    SCOPED_TRACE(selection ? "selection on" : "no selection");
+  for (int selection : {0, 1, 2}) {
+    SCOPED_TRACE(selection == 0 ? "no selection" : selection == 1 ? "the whole picture selected" : "a part selected");
     const auto reach = [&] {
       Reset();
       ui.fileAnswer = file;
@@ -389,8 +389,13 @@ TEST_F(DialogMenuWalkTest, EveryItemOfThePictureDialogReacts) {
     };
     const auto prepare = [&](Tdlg_jpg& d) {
       dialog = &d;
-      if (d.Model().SelectionOn != selection) d.Model().ToggleSelection();
-      d.update();
+      // 框选 switches the selection.
+      if (d.Model().SelectionOn != (selection > 0))
+        d.findChild<QToolButton*>(QStringLiteral("SpeedButton7"))->click();
+      if (selection == 2) {
+        TRect& r = d.Model().Sel;
+        r = {r.left + 20, r.top + 20, r.right - 20, r.bottom - 20};
+      }
     };
     const auto button = [](QWidget& w, const char* name, QMenu* menu) {
       auto* b = w.findChild<QToolButton*>(QString::fromLatin1(name));
