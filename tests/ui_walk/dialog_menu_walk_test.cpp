@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -34,6 +35,9 @@
 #include <utility>
 #include <vector>
 
+#include "blockeditor/ui/program_graph_window.h"
+#include "chartools/ui/face_editor_dialog.h"
+#include "editor/ui/small_dialogs.h"
 #include "foundation/material_lookup.h"
 #include "foundation/service_settings.h"
 #include "pages/ui/material_browser_dialog.h"
@@ -443,6 +447,98 @@ TEST_F(DialogMenuWalkTest, EveryItemOfTheTextureCutterReacts) {
   }
   ASSERT_FALSE(cutter.isNull());
   ExpectCovered(*cutter, walked);
+}
+
+// The face editor, as a double click on a face opens it: its colour menu
+// (常用颜色) and its portrait menu (头像模板), on an empty face and on a
+// portrait.
+TEST_F(DialogMenuWalkTest, EveryItemOfTheFaceEditorReacts) {
+  QSet<QMenu*> walked;
+  QPointer<Tdlg_face> editor;
+  for (bool portrait : {false, true}) {
+    SCOPED_TRACE(portrait ? "a portrait" : "an empty face");
+    const auto reach = [&] {
+      Reset();
+      AnsiString text;
+      program->characterTools->FaceEditor("Face", text, 0);
+    };
+    const auto prepare = [&](Tdlg_face& d) {
+      editor = &d;
+      // A portrait with its first part cut away (so that the same
+      // portrait again is another face).
+      if (portrait) {
+        Q_EMIT d.PortraitMenu->actions().first()->triggered();
+        d.Model().SelectAll();
+        d.Model().Cut();
+        d.Refresh();
+        QApplication::processEvents();
+      }
+    };
+    const auto button = [](QWidget& w, const QString& text, QMenu* menu) -> QMenu* {
+      for (auto* b : w.findChildren<QToolButton*>())
+        if (b->text() == text || b->objectName() == text) {
+          b->click();
+          QApplication::processEvents();
+          return menu;
+        }
+      ADD_FAILURE() << text.toStdString();
+      return nullptr;
+    };
+    EXPECT_THAT(WalkWindow<Tdlg_face>(reach, prepare,
+                                      {{"ColorMenu",
+                                        [&](QWidget& w) {
+                                          return button(w, QString::fromUtf8("常用颜色"),
+                                                        static_cast<Tdlg_face&>(w).ColorMenu);
+                                        }},
+                                       {"PortraitMenu",
+                                        [&](QWidget& w) {
+                                          return button(w, QStringLiteral("SpeedButton15"),
+                                                        static_cast<Tdlg_face&>(w).PortraitMenu);
+                                        }}},
+                                      walked),
+                ::testing::IsEmpty());
+  }
+  ASSERT_FALSE(editor.isNull());
+  ExpectCovered(*editor, walked);
+}
+
+// The block editor's file search (查找文件): its list menu with a found
+// file chosen and with nothing chosen.
+TEST_F(DialogMenuWalkTest, EveryItemOfTheFileSearchReacts) {
+  const AnsiString folder = MaterialFolder();
+  QSet<QMenu*> walked;
+  QPointer<Tdlg_search_files> search;
+  program->blockEditor->OpenProgramming();
+  Tdlg_program_graph& blocks = program->blockEditor->Window();
+  blocks.SetCurrentFolder(folder);
+  tool = &blocks;
+  for (bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen ? "a file chosen" : "nothing chosen");
+    const auto reach = [&] {
+      auto* b = blocks.findChild<QToolButton*>(QStringLiteral("SB_Close_Teach"));
+      ASSERT_NE(b, nullptr);
+      b->click();
+    };
+    const auto prepare = [&](Tdlg_search_files& d) {
+      search = &d;
+      d.Query->setText(QStringLiteral("sc"));
+      d.Search();
+      auto* list = d.findChild<QListWidget*>();
+      ASSERT_GT(list->count(), 0);
+      list->setCurrentRow(chosen ? 0 : -1);
+    };
+    EXPECT_THAT(WalkWindow<Tdlg_search_files>(reach, prepare,
+                                              {{"ListMenu",
+                                                [](QWidget& w) {
+                                                  auto& d = static_cast<Tdlg_search_files&>(w);
+                                                  return RightClick(d.findChild<QListWidget*>(), d.ListMenu);
+                                                }}},
+                                              walked),
+                ::testing::IsEmpty());
+  }
+  tool = nullptr;
+  ASSERT_FALSE(search.isNull());
+  ExpectCovered(*search, walked);
 }
 
 }  // namespace
