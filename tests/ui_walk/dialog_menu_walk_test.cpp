@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -37,6 +38,12 @@
 
 #include "blockeditor/ui/program_graph_window.h"
 #include "chartools/ui/face_editor_dialog.h"
+#include "chartools/ui/skeleton_part_dialog.h"
+#include "chartools/ui/suit_view_dialog.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "foundation/work_files.h"
 #include "editor/ui/small_dialogs.h"
 #include "foundation/material_lookup.h"
 #include "foundation/service_settings.h"
@@ -539,6 +546,63 @@ TEST_F(DialogMenuWalkTest, EveryItemOfTheFileSearchReacts) {
   tool = nullptr;
   ASSERT_FALSE(search.isNull());
   ExpectCovered(*search, walked);
+}
+
+// The suit preview of a head-part document (预览), its menu as a right
+// click on it opens it.
+TEST_F(DialogMenuWalkTest, EveryItemOfTheSuitPreviewReacts) {
+  QSet<QMenu*> walked;
+  QPointer<Tdlg_suit_view> view;
+  const auto reach = [&] {
+    Reset();
+    window->Form().NewHeadPartDocument(7);
+    Press("SB_SuitView");
+  };
+  EXPECT_THAT(WalkWindow<Tdlg_suit_view>(reach, [&](Tdlg_suit_view& d) { view = &d; },
+                                         {{"PopupMenu1",
+                                           [](QWidget& w) {
+                                             QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 40),
+                                                                     w.mapToGlobal(QPoint(20, 40)));
+                                             QApplication::sendEvent(&w, &click);
+                                             return ShownPopup();
+                                           }}},
+                                         walked),
+              ::testing::IsEmpty());
+  ASSERT_FALSE(view.isNull());
+  ExpectCovered(*view, walked);
+}
+
+// The body part editor of a figure's head (the figure selected whole), its
+// menu as a right click opens it, with a drawing on the clipboard and with
+// an empty clipboard.
+TEST_F(DialogMenuWalkTest, EveryItemOfTheBodyPartEditorReacts) {
+  QSet<QMenu*> walked;
+  QPointer<Tdlg_skeleton_sc_edit> editor;
+  for (bool drawing : {false, true}) {
+    SCOPED_TRACE(drawing ? "a drawing on the clipboard" : "an empty clipboard");
+    const auto reach = [&] {
+      Reset();
+      TL& layer = *window->Form().CurrentPage()->Current();
+      layer.AddMaterial({}, {}, StandardBodyForAngle(0), 0, 0, true, false);
+      layer.Group(0)->G_select = 1;
+      TU* figure = layer.SelectedFigure(false);
+      ASSERT_NE(figure, nullptr);
+      figure->select = 1;
+      if (drawing) SetClipboardText(platform::Utf8ToGbk(kOneGroup));
+      program->characterTools->EditFigurePart();
+    };
+    EXPECT_THAT(WalkWindow<Tdlg_skeleton_sc_edit>(reach, [&](Tdlg_skeleton_sc_edit& d) { editor = &d; },
+                                                  {{"PopupMenu1",
+                                                    [](QWidget& w) {
+                                                      auto& d = static_cast<Tdlg_skeleton_sc_edit&>(w);
+                                                      RightClick(&d, nullptr);
+                                                      return ShownPopup();
+                                                    }}},
+                                                  walked),
+                ::testing::IsEmpty());
+  }
+  ASSERT_FALSE(editor.isNull());
+  ExpectCovered(*editor, walked);
 }
 
 }  // namespace
