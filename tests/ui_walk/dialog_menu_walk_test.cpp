@@ -44,7 +44,9 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/work_files.h"
+#include "blocklang/block_program_file.h"
 #include "editor/ui/small_dialogs.h"
+#include "editor/ui/start_pads.h"
 #include "foundation/material_lookup.h"
 #include "foundation/service_settings.h"
 #include "pages/ui/material_browser_dialog.h"
@@ -100,9 +102,10 @@ class DialogMenuWalkTest : public testing_support::MainWindowWalk {
       poll.stop();
       tool = found;
       closer.start();
+      const QPointer<T> still = found;
       inside(*found);
       tool = outer;
-      if (found->isVisible()) {
+      if (!still.isNull() && found->isVisible()) {
         if (auto* d = qobject_cast<QDialog*>(found))
           d->reject();
         else
@@ -603,6 +606,43 @@ TEST_F(DialogMenuWalkTest, EveryItemOfTheBodyPartEditorReacts) {
   }
   ASSERT_FALSE(editor.isNull());
   ExpectCovered(*editor, walked);
+}
+
+// The start pad of video creation (视频创作), which the block editor offers
+// once: its history menu (历史) names the programs opened before, and the
+// one chosen is opened.
+TEST_F(DialogMenuWalkTest, TheStartPadsHistoryItemsReact) {
+  const AnsiString file = platform::JoinPath(MaterialFolder(), "动画.g"_gbk);
+  ASSERT_TRUE(platform::WriteWholeFile(file, "字幕=秒数:1,字幕:你好"_gbk).ok);
+  ASSERT_TRUE(NoteRecentProgram(file).ok);
+  QSet<QMenu*> walked;
+  std::vector<std::string> silent;
+  std::vector<QString> offered;
+  QPointer<Tdlg_mp4_start> kept;
+  const bool shown = InWindow<Tdlg_mp4_start>([&] { program->blockEditor->OpenVideoCreation(); },
+                                              [&](Tdlg_mp4_start& pad) {
+                                                // Kept after it closes, so that what shows after
+                                                // the item can be compared.
+                                                pad.setAttribute(Qt::WA_DeleteOnClose, false);
+                                                kept = &pad;
+                                                pad.SpeedButton4->click();
+                                                QApplication::processEvents();
+                                                QMenu* menu = ShownPopup();
+                                                ASSERT_EQ(menu, pad.HisMenu);
+                                                walked.insert(menu);
+                                                const auto items = ItemsOf(menu, "HisMenu");
+                                                for (const auto& [path, action] : items) offered.push_back(path);
+                                                Hide(menu);
+                                                // Each item opens its file; the first is tried.
+                                                ASSERT_FALSE(items.empty());
+                                                Record(items.front().first, Trigger(items.front().second), silent);
+                                                ExpectCovered(pad, walked);
+                                              });
+  delete kept.data();
+  ASSERT_TRUE(shown);
+  EXPECT_THAT(silent, ::testing::IsEmpty());
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_TRUE(offered[0].contains(QString::fromUtf8("动画.g"))) << offered[0].toStdString();
 }
 
 }  // namespace
