@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSet>
@@ -193,6 +194,42 @@ class DialogMenuWalkTest : public testing_support::MainWindowWalk {
     return silent;
   }
 
+  // A popup made as it opens, that waits in a loop of its own until an
+  // item is chosen (QMenu::exec): `open` pops it up, the item of that
+  // caption is chosen as it shows (none: it closes again); the captions
+  // offered are added to `offered`.  How the program reacted.
+  std::string ChooseFromPopup(const std::function<void()>& open, const QString& caption, QStringList* offered) {
+    QAction choose;
+    QObject::connect(&choose, &QAction::triggered, [&] {
+      // The popup is closed by the item, not by the walk's closer.
+      closer.stop();
+      QTimer poll;
+      poll.setInterval(5);
+      QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMenu* menu = ShownPopup();
+        if (menu == nullptr) return;
+        poll.stop();
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions()) {
+          if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+          if (offered != nullptr) offered->push_back(a->text());
+          if (a->text() == caption) item = a;
+        }
+        menu->hide();  // the menu closes as its item is chosen
+        if (item != nullptr) item->trigger();
+      });
+      poll.start();
+      open();
+      poll.stop();
+      closer.start();
+    });
+    if (caption.isEmpty()) {
+      choose.trigger();
+      return {};
+    }
+    return Trigger(&choose);
+  }
+
   // Every menu of the window is walked, or is one walked elsewhere.
   static void ExpectCovered(QWidget& w, const QSet<QMenu*>& walked, const QStringList& elsewhere = {}) {
     for (QMenu* m : WindowMenus(&w))
@@ -227,6 +264,13 @@ class DialogMenuWalkTest : public testing_support::MainWindowWalk {
   }
   // The popup that shows now, if any.
   static QMenu* ShownPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+  // The face editor's drawing (read as it stands: the text OK gives back
+  // tidies the points first).
+  std::string ToolText() override {
+    if (auto* face = qobject_cast<Tdlg_face*>(tool)) return std::string(face->Model().MainGroup.WriteText(true, {}));
+    return {};
+  }
 
   void Reset() {
     TForm1& f = window->Form();
@@ -643,6 +687,50 @@ TEST_F(DialogMenuWalkTest, TheStartPadsHistoryItemsReact) {
   EXPECT_THAT(silent, ::testing::IsEmpty());
   ASSERT_EQ(offered.size(), 1u);
   EXPECT_TRUE(offered[0].contains(QString::fromUtf8("动画.g"))) << offered[0].toStdString();
+}
+
+// The face editor's paper menu, as the right button on the paper pops it
+// up: on an empty face, on a portrait, and on a portrait wholly selected.
+TEST_F(DialogMenuWalkTest, EveryItemOfTheFaceEditorsPaperMenuReacts) {
+  for (int state : {0, 1, 2}) {
+    SCOPED_TRACE(state == 0 ? "an empty face" : state == 1 ? "a portrait" : "a portrait selected");
+    const auto reach = [&] {
+      Reset();
+      AnsiString text;
+      program->characterTools->FaceEditor("Face", text, 0);
+    };
+    const auto prepare = [&](Tdlg_face& d) {
+      if (state > 0) Q_EMIT d.PortraitMenu->actions().first()->triggered();
+      if (state > 1) d.Model().SelectAll();
+      d.Refresh();
+      QTest::qWait(30);
+    };
+    const auto rightClick = [](Tdlg_face& d) {
+      return [&d] {
+        QWidget* paper = d.Paper();
+        const QPointF at(paper->width() / 2.0, paper->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, paper->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(paper, &press);
+      };
+    };
+    QStringList offered;
+    ASSERT_TRUE(InWindow<Tdlg_face>(reach, [&](Tdlg_face& d) {
+      prepare(d);
+      ChooseFromPopup(rightClick(d), {}, &offered);
+    }));
+    EXPECT_GE(offered.size(), 3);  // 清空, 尺寸调整到合适大小 and what the face offers
+    std::vector<std::string> silent;
+    for (const QString& caption : offered) {
+      std::string how;
+      InWindow<Tdlg_face>(reach, [&](Tdlg_face& d) {
+        prepare(d);
+        how = ChooseFromPopup(rightClick(d), caption, nullptr);
+      });
+      Record(QStringLiteral("paper / ") + caption, how, silent);
+    }
+    EXPECT_THAT(silent, ::testing::IsEmpty());
+  }
 }
 
 }  // namespace
