@@ -733,5 +733,41 @@ TEST_F(DialogMenuWalkTest, EveryItemOfTheFaceEditorsPaperMenuReacts) {
   }
 }
 
+// The material browser's folder history (历史文件夹): a folder shown and
+// refreshed before is offered while another one shows, and goes back there.
+TEST_F(DialogMenuWalkTest, TheMaterialBrowsersFolderHistoryReacts) {
+  const AnsiString folder = MaterialFolder();
+  const AnsiString older = platform::JoinPath(folder, "旧"_gbk);
+  ASSERT_TRUE(platform::ForceDirectories(older));
+  ASSERT_TRUE(platform::WriteWholeFile(platform::JoinPath(older, "方.sc"_gbk), platform::Utf8ToGbk(kOneGroup)).ok);
+  const auto prepare = [&](Tdlg_sc& d) {
+    d.OpenFolder(older);
+    QApplication::processEvents();
+    // 刷新 remembers the folder shown.
+    Q_EMIT d.PopupMenu1->findChild<QAction*>(QStringLiteral("R1"))->triggered();
+    d.OpenFolder(folder);
+    QTest::qWait(30);
+  };
+  const auto history = [](Tdlg_sc& d) { return [&d] { d.findChild<QToolButton*>(QStringLiteral("SB1"))->click(); }; };
+  QStringList offered;
+  ASSERT_TRUE(InWindow<Tdlg_sc>([&] { Reset(), Press("R_SC"); },
+                                [&](Tdlg_sc& d) {
+                                  prepare(d);
+                                  ChooseFromPopup(history(d), {}, &offered);
+                                }));
+  ASSERT_EQ(offered.size(), 1);
+  EXPECT_TRUE(offered[0].endsWith(QString::fromUtf8("旧"))) << offered[0].toStdString();
+  std::vector<std::string> silent;
+  std::string how;
+  InWindow<Tdlg_sc>([&] { Reset(), Press("R_SC"); },
+                    [&](Tdlg_sc& d) {
+                      prepare(d);
+                      how = ChooseFromPopup(history(d), offered[0], nullptr);
+                      EXPECT_FALSE(d.ListView1->findItems(QString::fromUtf8("方"), Qt::MatchExactly).isEmpty());
+                    });
+  Record(QStringLiteral("SB1 / ") + offered[0], how, silent);
+  EXPECT_THAT(silent, ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace hlxk
