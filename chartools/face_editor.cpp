@@ -417,6 +417,25 @@ bool TFaceEditor::CopyEditedShape() {
   return true;
 }
 
+bool TFaceEditor::CanCut() const {
+  if (CurrentElement() != nullptr || EditedShape() != nullptr) return true;
+  for (int i = 0; i < MainGroup.UnitCount; ++i) {
+    const TU* u = MainGroup.Unit(i);
+    if (!u->deleted && (u->select > 0 || MainGroup.G_select == 1)) return true;
+  }
+  return false;
+}
+
+bool TFaceEditor::AnythingUnselected() const {
+  for (const auto& g : ElementGroups)
+    if (!g->Deleted && g->G_select != 1) return true;
+  for (int i = 0; i < MainGroup.UnitCount; ++i) {
+    const TU* u = MainGroup.Unit(i);
+    if (!u->deleted && u->select != 1) return true;
+  }
+  return false;
+}
+
 void TFaceEditor::SelectAll() {
   for (auto& g : ElementGroups) g->G_select = 1;
   for (int i = 0; i < MainGroup.UnitCount; ++i) MainGroup.Unit(i)->select = 1;
@@ -641,6 +660,29 @@ void TFaceEditor::DropArcs() {
 void TFaceEditor::LeaveArcs() {
   MainGroup.LeaveArcMode();
   RedrawCanvas();
+}
+
+bool TFaceEditor::HasCurvedShapes() const {
+  for (int i = 0; i < MainGroup.UnitCount; ++i)
+    if (!MainGroup.Unit(i)->deleted && MainGroup.Unit(i)->arc_mode) return true;
+  return false;
+}
+
+bool TFaceEditor::ThinningChangesPoints() {
+  // Thinned on a copy of the group's text (what OK gives back), its shapes
+  // keeping their outlines as curves where the group's do.
+  const AnsiString before = MainGroup.WriteText(true, {});
+  TG copy;
+  copy.ReplaceFromText(before);
+  int c = 0;
+  for (int i = 0; i < MainGroup.UnitCount && c < copy.UnitCount; ++i) {
+    const TU* u = MainGroup.Unit(i);
+    if (u->deleted) continue;
+    if (u->arc_mode) copy.Unit(c)->EnterArcMode();
+    ++c;
+  }
+  copy.ThinPoints();
+  return copy.WriteText(true, {}) != before;
 }
 
 void TFaceEditor::ThinPoints() {

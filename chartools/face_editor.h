@@ -139,7 +139,14 @@ class TFaceEditor : public TColourStepHost {
   void Redo();
   int UndoCount() const { return UndoList.Count(); }
   int UndoPosition() const { return UndoPos; }
+  // Whether 撤消 has an older snapshot, and 还原 a newer one, to load.
+  bool CanUndo() const { return UndoPos + 1 < UndoList.Count(); }
+  bool CanRedo() const { return UndoPos >= 1; }
+  // Whether 剪切 has an element, a shape or selected shapes to take away.
+  bool CanCut() const;
   void SelectAll();
+  // Whether something is left for 全选 to select.
+  bool AnythingUnselected() const;
   void RotateLeft();
   void RotateRight();
   void RotateBy(double degrees);  // "rotate_ang="
@@ -159,6 +166,10 @@ class TFaceEditor : public TColourStepHost {
   void DropArcs();    // "清除曲线"
   void LeaveArcs();   // "曲线转换"
   void ThinPoints();  // "去除多余的点优化数据"
+  // Whether a shape keeps its outline as curves (清除曲线, 曲线转换 act), and
+  // whether thinning would take points away.
+  bool HasCurvedShapes() const;
+  bool ThinningChangesPoints();
   // "自动生成眼珠": shown for an edited shape of kind 100; checked when on.
   bool EyeballItemShown() const;
   bool EyeballsOn() const;

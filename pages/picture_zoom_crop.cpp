@@ -344,13 +344,23 @@ std::unique_ptr<TBitmap> TPictureZoomCrop::Part(const TRect& r) const {
   return out;
 }
 
+TRect TPictureZoomCrop::SelectionCropRect() const {
+  return {FloorDiv(Sel.left - PicRect.left, Scale), FloorDiv(Sel.top - PicRect.top, Scale),
+          FloorDiv(Sel.right - PicRect.left + 1, Scale), FloorDiv(Sel.bottom - PicRect.top + 1, Scale)};
+}
+
+bool TPictureZoomCrop::SelectionLeavesSomethingOut() const {
+  if (Scale <= 0 || picture_.Empty()) return false;
+  if (!Poly.empty()) return true;
+  const TRect r = SelectionCropRect();
+  return r.left > 0 || r.top > 0 || r.right < picture_.Width() || r.bottom < picture_.Height();
+}
+
 void TPictureZoomCrop::CropOutside() {
   if (Scale <= 0 || picture_.Empty()) return;
   if (!picture_.Transparent) AvoidPureBlack(picture_);
   if (Poly.empty()) {
-    const TRect r{FloorDiv(Sel.left - PicRect.left, Scale), FloorDiv(Sel.top - PicRect.top, Scale),
-                  FloorDiv(Sel.right - PicRect.left + 1, Scale), FloorDiv(Sel.bottom - PicRect.top + 1, Scale)};
-    auto part = Part(r);
+    auto part = Part(SelectionCropRect());
     picture_.Assign(*part);
   } else {
     const std::vector<TPoint> pts = PolyInPicture();

@@ -64,6 +64,9 @@ class TPictureZoomCrop {
 
   // 裁掉选择以外的 / 裁掉选择以内的.
   void CropOutside();
+  // Whether 裁掉选择以外的 would cut anything away: a polygon, or a
+  // rectangle short of the whole picture.
+  bool SelectionLeavesSomethingOut() const;
   void CropInside();
   // 左旋90度 / 右旋90度, and a free turn by degrees (0 does nothing).
   // A turn or a size whose picture would be too large for memory changes
@@ -77,6 +80,8 @@ class TPictureZoomCrop {
   void ApplyEffect(int index);
   // 恢复原图.
   void RestoreOriginal();
+  // Whether an effect kept the picture 恢复原图 goes back to.
+  bool HasOriginal() const { return backup_ != nullptr; }
 
   // The view: the picture on white, the outside of the selection darkened,
   // the handles, the rubber band.
@@ -128,6 +133,8 @@ class TPictureZoomCrop {
   void AfterReshape();
   // The polygon in picture pixels.
   std::vector<TPoint> PolyInPicture() const;
+  // The rectangle's part of the picture, right and bottom taken inclusively.
+  TRect SelectionCropRect() const;
   // Part of the picture as a new bitmap.
   std::unique_ptr<TBitmap> Part(const TRect& r) const;
   TBitmap picture_;

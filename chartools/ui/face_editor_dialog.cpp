@@ -597,10 +597,11 @@ void Tdlg_face::ShowPaperMenu(const QPoint& global) {
       Refresh();
     });
   };
-  item("撤消(&Z)"_gbk, [this] { model_.Undo(); });
-  item("还原(&U)"_gbk, [this] { model_.Redo(); });
+  // The menu is made as it opens: an item that cannot act now is greyed.
+  item("撤消(&Z)"_gbk, [this] { model_.Undo(); })->setEnabled(model_.CanUndo());
+  item("还原(&U)"_gbk, [this] { model_.Redo(); })->setEnabled(model_.CanRedo());
   menu.addSeparator();
-  item("复制(&C)"_gbk, [this] {
+  QAction* copy = item("复制(&C)"_gbk, [this] {
     bool named = false;
     const AnsiString text = model_.EditedShapeText(named);
     if (named)
@@ -608,19 +609,22 @@ void Tdlg_face::ShowPaperMenu(const QPoint& global) {
     else if (!text.empty())
       SetClipboardText(text);
   });
-  item("剪切(&X)"_gbk, [this] { model_.Cut(); });
-  item("粘贴(&V)"_gbk, [this] { model_.PasteElementText(ClipboardText()); });
-  item("全选(&A)"_gbk, [this] { model_.SelectAll(); });
+  copy->setEnabled(model_.EditedShape() != nullptr);
+  item("剪切(&X)"_gbk, [this] { model_.Cut(); })->setEnabled(model_.CanCut());
+  item("粘贴(&V)"_gbk, [this] { model_.PasteElementText(ClipboardText()); })
+      ->setEnabled(!Trim(ClipboardText()).empty());
+  item("全选(&A)"_gbk, [this] { model_.SelectAll(); })->setEnabled(model_.AnythingUnselected());
   item("清空(&N)"_gbk, [this] {
     if (platform::Ui().ShowMessage("清空后不可恢复，一定要清空吗？"_gbk, "提示"_gbk, platform::kMsgYesNo) ==
         platform::kIdYes)
       model_.ClearFigure();
   });
   menu.addSeparator();
-  item("清除曲线(&K)"_gbk, [this] { model_.DropArcs(); });
-  item("曲线转换(&B)"_gbk, [this] { model_.LeaveArcs(); });
+  const bool curved = model_.HasCurvedShapes();
+  item("清除曲线(&K)"_gbk, [this] { model_.DropArcs(); })->setEnabled(curved);
+  item("曲线转换(&B)"_gbk, [this] { model_.LeaveArcs(); })->setEnabled(curved);
   if (model_.EditedShape() != nullptr) item("隐藏(&H)"_gbk, [this] { model_.ToggleHidden(); });
-  item("去除多余的点优化数据(&L)"_gbk, [this] { model_.ThinPoints(); });
+  item("去除多余的点优化数据(&L)"_gbk, [this] { model_.ThinPoints(); })->setEnabled(model_.ThinningChangesPoints());
   if (model_.EyeballItemShown()) {
     QAction* a = item("自动生成眼珠(&E)"_gbk, [this] { model_.ToggleEyeballs(); });
     a->setCheckable(true);

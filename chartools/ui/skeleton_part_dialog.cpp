@@ -15,9 +15,11 @@
 
 #include "chartools/ui/face_editor_dialog.h"
 #include "editor/element_panels.h"
+#include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "platform/canvas.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_item_enable.h"
 
 namespace hlxk {
 
@@ -174,12 +176,14 @@ Tdlg_skeleton_sc_edit::Tdlg_skeleton_sc_edit(TFaceEditorHost* face, QWidget* par
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopupMenu1->addAction(Q("复制至剪贴板(&C)"_gbk), this, [this] { CopyClick(); })
-      ->setObjectName(QStringLiteral("NN1"));
-  PopupMenu1->addAction(Q("从剪贴板粘贴(&V)"_gbk), this, [this] { PasteClick(); })
-      ->setObjectName(QStringLiteral("N1"));
-  PopupMenu1->addAction(Q("刷新(&R)"_gbk), this, [this] { RefreshClick(); })
-      ->setObjectName(QStringLiteral("R1"));
+  QAction* copy = PopupMenu1->addAction(Q("复制至剪贴板(&C)"_gbk), this, [this] { CopyClick(); });
+  copy->setObjectName(QStringLiteral("NN1"));
+  QAction* paste = PopupMenu1->addAction(Q("从剪贴板粘贴(&V)"_gbk), this, [this] { PasteClick(); });
+  paste->setObjectName(QStringLiteral("N1"));
+  // Greyed without a variant in use, and without a text to paste.  (No
+  // 刷新: every card is drawn again as its variant changes.)
+  EnableWhileOpen(PopupMenu1, copy, [this] { return variants_.Valid(variants_.Current()); });
+  EnableWhileOpen(PopupMenu1, paste, [] { return !Trim(ClipboardText()).empty(); });
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
@@ -328,18 +332,14 @@ void Tdlg_skeleton_sc_edit::CopyClick() {
 }
 
 void Tdlg_skeleton_sc_edit::PasteClick() {
-  const int added = variants_.Append(ClipboardText());
+  // A clipboard without text gives no variant (not an empty one).
+  const AnsiString text = ClipboardText();
+  if (Trim(text).empty()) return;
+  const int added = variants_.Append(text);
   AddCard(added);
   LayOutCards();
   MarkCurrent();
   ScrollTo(ScrollBox1->horizontalScrollBar()->maximum());
-}
-
-void Tdlg_skeleton_sc_edit::RefreshClick() {
-  HideCards();
-  for (int i = 0; i < variants_.Count(); ++i) AddCard(i);
-  LayOutCards();
-  MarkCurrent();
 }
 
 void Tdlg_skeleton_sc_edit::ChooseCard(int index) {

@@ -46,7 +46,6 @@ class Tdlg_skeleton_sc_edit : public QDialog {
   void DeleteClick(int index);
   void CopyClick();    // 复制至剪贴板
   void PasteClick();   // 从剪贴板粘贴
-  void RefreshClick(); // 刷新
   void ChooseCard(int index);
   // The cards' horizontal scroll position.
   int ScrollPosition() const;

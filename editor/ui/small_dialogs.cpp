@@ -23,6 +23,7 @@
 #include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -197,7 +198,9 @@ Tdlg_search_files::Tdlg_search_files(QWidget* parent) : QDialog(parent) {
   List = new QListWidget(this);
   v->addWidget(List);
   ListMenu = new QMenu(this);
-  ListMenu->addAction(Q("外部打开文件夹(&F)"_gbk), this, [this] { OpenSelectedFolder(); });
+  QAction* openFolder = ListMenu->addAction(Q("外部打开文件夹(&F)"_gbk), this, [this] { OpenSelectedFolder(); });
+  // Greyed until a found file is chosen.
+  EnableWhileOpen(ListMenu, openFolder, [this] { return !SelectedPath().empty(); });
   List->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(List, &QListWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ListMenu->popup(List->viewport()->mapToGlobal(at)); });

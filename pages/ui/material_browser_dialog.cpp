@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -30,6 +29,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/folder_picker.h"
 #include "foundation/ui/form_lookup.h"
 #include "pages/ui/file_over_dialog.h"
@@ -40,6 +40,7 @@
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -628,7 +629,10 @@ void Tdlg_sc::BuildMenu() {
         QInputDialog::getText(this, Q("提示"_gbk), Q("输入新名称"_gbk), QLineEdit::Normal, Q(old), &ok);
     if (ok) RenameSelected(platform::QStringToGbk(answer));
   });
-  add("I_Copy", "复制(&C)"_gbk, [this] { CopySelected(); });
+  add("I_Copy", "复制(&C)"_gbk, [this] {
+    CopySelected();
+    UpdateMenu();  // 粘贴 is offered from now on
+  });
   add("I_Paste", "粘贴(&P)"_gbk, [this] { Paste(); });
   add("I_sel_All", "全选(&A)"_gbk, [this] { ListView1->selectAll(); });
   add("N2", "复制名称(&N)"_gbk, [this] { QApplication::clipboard()->setText(Q(GetSelectedItem())); });
@@ -639,8 +643,7 @@ void Tdlg_sc::BuildMenu() {
       FillMaterialList();
   });
   ShowSize->setCheckable(true);
-  add("I_Open_Folder", "打开文件夹(&O)"_gbk,
-      [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(folder_))); });
+  add("I_Open_Folder", "打开文件夹(&O)"_gbk, [this] { OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder_))); });
   add("I_Pack", "素材打包(&B)"_gbk, [this] {
     RememberFolder();
     platform::FileDialogRequest request;
@@ -691,6 +694,13 @@ void Tdlg_sc::BuildMenu() {
       if (!SetMaterialType(caption)) Tell("不能设置分类："_gbk + caption);
     });
   }
+  // The items that act on the chosen entry are greyed while none is chosen.
+  const auto chosen = [this] { return !SelectedCaption().empty(); };
+  for (const char* name : {"E_Edit", "I_Del", "I_Rename", "N2", "N_CopyData", "N_CopyDataB"})
+    EnableWhileOpen(PopupMenu1, PopupMenu1->findChild<QAction*>(QString::fromLatin1(name)), chosen);
+  EnableWhileOpen(PopupMenu1, PopupMenu1->findChild<QAction*>(QStringLiteral("I_Copy")),
+                  [this] { return !ListView1->selectedItems().isEmpty(); });
+  EnableWhileOpen(PopupMenu1, types->menuAction(), chosen);
   add("png1", "所有素材另存为png图片"_gbk, [this] {
     Tdlg_sel_path* picker = FolderPickerInstance();
     if (picker == nullptr) return;
@@ -807,7 +817,7 @@ void Tdlg_sc::PackFolder(const AnsiString& packageFile) {
     return;
   }
   Tell("素材已打包!"_gbk);
-  QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(platform::ExtractFileDir(packageFile))));
+  OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(platform::ExtractFileDir(packageFile))));
 }
 
 void Tdlg_sc::ReadPackage(const AnsiString& packageFile) {
@@ -827,7 +837,7 @@ void Tdlg_sc::ExportPictures(const AnsiString& target, bool pinyin) {
   TExportOverQuestion question;
   const TStringList list = ExportMaterialPictures(entries, target, pinyin, question);
   if (!list.Empty()) SaveTextToFile(platform::JoinPath(target, "filelist.txt"), list.Text());
-  QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(target)));
+  OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(target)));
 }
 
 // --- The material choosers ------------------------------------------------------------------

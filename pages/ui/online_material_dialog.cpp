@@ -1,6 +1,5 @@
 #include "pages/ui/online_material_dialog.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -14,6 +13,7 @@
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/form_lookup.h"
 #include "media/web_service_client.h"
 #include "pages/ui/material_widgets.h"
@@ -99,7 +99,7 @@ Tdlg_net_sc_list::Tdlg_net_sc_list(QWidget* parent) : QDialog(parent) {
   QAction* f1 = PopupMenu1->addAction(Q("打开我的资源文件夹(&F)"_gbk));
   f1->setObjectName(QStringLiteral("F1"));
   connect(f1, &QAction::triggered, this,
-          [] { QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(UserResourceFolder))); });
+          [] { OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(UserResourceFolder))); });
   connect(ListView1, &QListWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at)); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this,

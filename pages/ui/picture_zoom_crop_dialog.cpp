@@ -26,6 +26,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/window_drag.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui_services.h"
 #include "shapes/picture_file_io.h"
 
@@ -109,6 +110,8 @@ Tdlg_jpg::Tdlg_jpg(QWidget* parent) : QDialog(parent) {
     model_.CropOutside();
     Refresh();
   })->setObjectName("N1");
+  // Keeping the whole picture is no crop.
+  EnableWhileOpen(PoMenu, PoMenu->findChild<QAction*>("N1"), [this] { return model_.SelectionLeavesSomethingOut(); });
   PoMenu->addAction(Q("裁掉选择以内的(&I)"_gbk), this, [this] {
     model_.CropInside();
     Refresh();
@@ -129,6 +132,7 @@ Tdlg_jpg::Tdlg_jpg(QWidget* parent) : QDialog(parent) {
     model_.RestoreOriginal();
     Refresh();
   })->setObjectName("Z1");
+  EnableWhileOpen(PopupMenu1, PopupMenu1->findChild<QAction*>("Z1"), [this] { return model_.HasOriginal(); });
   tool("SpeedButton9", "艺术处理"_gbk, [this] { PopupMenu1->popup(QCursor::pos() + QPoint(2, 2)); });
   tool("SpeedButton4", "左旋90度"_gbk, [this] {
     model_.TurnQuarter(true);

@@ -359,6 +359,45 @@ TEST_F(FaceEditorTest, ACutOfAWholeShapeCannotBeUndoneOneInVertexEditingCan) {
 
 // --- Commands --------------------------------------------------------------------------------
 
+// The paper menu greys what cannot act: 撤消 and 还原 without a snapshot to
+// load, 剪切 with nothing to take, 全选 with everything selected, 去除多余的点
+// when no point would go.
+TEST_F(FaceEditorTest, ThePaperMenuKnowsWhatCanAct) {
+  Open(Square(100, 100, 50) + Square(300, 300, 50));
+  EXPECT_FALSE(ed.CanUndo());
+  EXPECT_FALSE(ed.CanRedo());
+  EXPECT_FALSE(ed.CanCut()) << "nothing selected";
+  EXPECT_TRUE(ed.AnythingUnselected());
+  EXPECT_FALSE(ed.HasCurvedShapes());
+  EXPECT_FALSE(ed.ThinningChangesPoints()) << "whole points, none in a cell of another";
+  ed.SelectAll();
+  EXPECT_FALSE(ed.AnythingUnselected());
+  EXPECT_TRUE(ed.CanCut());
+  // Two cuts in vertex editing give two snapshots.
+  for (int i = 0; i < 2; ++i) {
+    ed.MainGroup.EditedUnit = i;
+    ed.MainGroup.Unit(i)->select = 2;
+    ed.MainGroup.Unit(i)->po_idx = -1;
+    ed.Cut();
+  }
+  EXPECT_TRUE(ed.CanUndo());
+  EXPECT_FALSE(ed.CanRedo()) << "the newest state has no snapshot";
+  ed.Undo();
+  EXPECT_FALSE(ed.CanRedo()) << "back to -1 loads nothing";
+  ed.Undo();
+  EXPECT_FALSE(ed.CanUndo());
+  EXPECT_TRUE(ed.CanRedo());
+  ed.Redo();
+  EXPECT_EQ(ed.MainGroup.LiveUnitCount(), 1) << "the newer snapshot loaded";
+
+  // A point half a pixel off its neighbour goes when thinned.
+  Open("U=1\r\nShape=0\r\nLeft=10\r\nTop=10\r\nWidth=40\r\nHeight=40\r\n"
+       "Po=0,0;0.5,0.5;40,0;40,40;0,40;\r\nUEnd\r\n");
+  EXPECT_TRUE(ed.ThinningChangesPoints());
+  ed.ThinPoints();
+  EXPECT_FALSE(ed.ThinningChangesPoints());
+}
+
 TEST_F(FaceEditorTest, NextPartWalksTheShapesThenTheElementGroups) {
   Open(Square(10, 10, 20) + Square(50, 10, 20) + Square(100, 100, 20, "", 1) + Square(130, 100, 20, "", 1));
   ed.NextPart();

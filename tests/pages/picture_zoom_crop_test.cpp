@@ -148,7 +148,9 @@ TEST_F(PictureZoomCropTest, CropsKeepOrRemoveTheSelection) {
   TPictureZoomCrop m;
     Open(m, "p.png", 400, 300);
   m.ToggleSelection();
+  EXPECT_FALSE(m.SelectionLeavesSomethingOut()) << "the whole picture is selected: 裁掉选择以外的 is greyed";
   m.Sel = {317 + 150, 122 + 100, 317 + 249, 122 + 199};  // picture (150,100)-(250,200) inclusive
+  EXPECT_TRUE(m.SelectionLeavesSomethingOut());
   m.CropOutside();
   EXPECT_EQ(m.Picture().Width(), 100);
   EXPECT_EQ(m.Picture().Height(), 100);
@@ -170,7 +172,9 @@ TEST_F(PictureZoomCropTest, CropsKeepOrRemoveTheSelection) {
 TEST_F(PictureZoomCropTest, EffectsStartFromTheFirstPictureAndRestoreUndoesCrops) {
   TPictureZoomCrop m;
     Open(m, "p.png", 400, 300);
+  EXPECT_FALSE(m.HasOriginal()) << "恢复原图 is greyed before an effect";
   m.ApplyEffect(0);  // 去色
+  EXPECT_TRUE(m.HasOriginal());
   EXPECT_EQ(PixelOf(m.Picture(), 10, 10), QColor(76, 76, 76)) << "0.3 x 255 rounded half to even";
   m.ToggleSelection();
   m.Sel = {317, 122, 417, 222};

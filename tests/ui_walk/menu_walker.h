@@ -58,7 +58,7 @@ class AnsweringUi : public platform::QtUiServices {
   }
   AnsiString AskOpenFileName(platform::FileDialogRequest&) override {
     Note("open-file question");
-    return {};
+    return fileAnswer;
   }
   std::vector<AnsiString> AskOpenFileNames(platform::FileDialogRequest&) override {
     Note("open-files question");
@@ -79,6 +79,8 @@ class AnsweringUi : public platform::QtUiServices {
   std::string Take() { return std::exchange(noted_, {}); }
   // The folder a folder question is answered with (none: cancelled).
   AnsiString folderAnswer;
+  // The file an open-file question is answered with (none: cancelled).
+  AnsiString fileAnswer;
   // What the desktop was asked to show (a folder, a page).
   bool Open(const QUrl& url) {
     if (noted_.empty()) noted_ = "desktop " + url.toString().toStdString();
@@ -144,7 +146,8 @@ class MainWindowWalk : public ::testing::Test {
           NoteShown("popup", w);
           qobject_cast<QDialog*>(w)->reject();
         }
-      if (QWidget* modal = QApplication::activeModalWidget()) {
+      // The tool window walked may itself be modal.
+      if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != tool) {
         NoteShown("dialog", modal);
         if (auto* d = qobject_cast<QDialog*>(modal))
           d->reject();

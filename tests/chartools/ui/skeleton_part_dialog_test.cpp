@@ -76,6 +76,9 @@ TEST_F(SkeletonPartDialogTest, CardsAreEditedAndOnlyOkWritesTheBone) {
       EXPECT_EQ(d->Variants().Current(), 0);
       d->DeleteClick(1);
       ASSERT_EQ(d->Variants().Count(), 1);
+      ASSERT_TRUE(SetClipboardText(""));
+      d->PasteClick();
+      EXPECT_EQ(d->Variants().Count(), 1) << "no text, no variant";
       ASSERT_TRUE(SetClipboardText(Square(300)));
       d->PasteClick();
       ASSERT_EQ(d->Variants().Count(), 2);
