@@ -58,11 +58,12 @@ class AnsweringUi : public platform::QtUiServices {
   }
   AnsiString AskOpenFileName(platform::FileDialogRequest&) override {
     Note("open-file question");
-    return {};
+    return fileAnswer;
   }
   std::vector<AnsiString> AskOpenFileNames(platform::FileDialogRequest&) override {
     Note("open-files question");
-    return {};
+    if (fileAnswer.empty()) return {};
+    return {fileAnswer};
   }
   AnsiString AskSaveFileName(platform::FileDialogRequest&) override {
     Note("save-file question");
@@ -79,6 +80,8 @@ class AnsweringUi : public platform::QtUiServices {
   std::string Take() { return std::exchange(noted_, {}); }
   // The folder a folder question is answered with (none: cancelled).
   AnsiString folderAnswer;
+  // The file an open-file question is answered with (none: cancelled).
+  AnsiString fileAnswer;
   // What the desktop was asked to show (a folder, a page).
   bool Open(const QUrl& url) {
     if (noted_.empty()) noted_ = "desktop " + url.toString().toStdString();
