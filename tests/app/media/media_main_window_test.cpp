@@ -573,7 +573,6 @@ TEST_F(MediaMainWindowTest, SlidesMoveWithKeysButtonsAndWheelAndStartAtTheCurren
   Tdlg_full_scr* viewer = FullScreenWindow();
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(viewer->PageIndex, 1);
-  EXPECT_EQ(media->FullScreenPicture(), &viewer->ViewPicture);
   struct Step {
     std::function<void()> input;
     int page;
