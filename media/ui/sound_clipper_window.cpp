@@ -497,7 +497,12 @@ void Tdlg_play_music::ShowCutBar(bool on) {
 }
 
 void Tdlg_play_music::HistoryChanged() {
-  HistoryMenu->clear();
+  // The entries go once the event that chose one of them is done: the
+  // chosen entry's own handler makes the menu anew.
+  for (QAction* entry : HistoryMenu->actions()) {
+    HistoryMenu->removeAction(entry);
+    entry->deleteLater();
+  }
   // "历史文件" is greyed while the history offers nothing but the open file.
   BtHistory->setEnabled(!clipper_.HistoryMenu().Empty());
 }

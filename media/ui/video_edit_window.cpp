@@ -400,7 +400,9 @@ void Tdlg_video_edit::BuildMenus() {
   // Menus.
   QMenu* file = Menu->addMenu(Q("文件(&F)"_gbk));
   file->addAction(Q("打开(&O)"_gbk), this, [this] { AskAndOpen(); });
-  file->addAction(Q("保存(&S)"_gbk), this, [this] { Save(); });
+  // Greyed while nothing changed since the project was opened or saved.
+  EnableWhileOpen(file, file->addAction(Q("保存(&S)"_gbk), this, [this] { Save(); }),
+                  [this] { return edit_.Modified; });
   file->addAction(Q("开始制作(&M)"_gbk), this, [this] { MakeVideo(); });
   file->addAction(Q("关闭(&X)"_gbk), QKeySequence("Ctrl+Alt+X"), this, [this] { close(); });
   QMenu* editMenu = Menu->addMenu(Q("编辑(&E)"_gbk));

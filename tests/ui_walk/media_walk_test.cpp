@@ -81,8 +81,10 @@ class MediaWalkTest : public testing_support::MainWindowWalk {
     MainWindowWalk::TearDown();
   }
 
-  // The window the walked one writes into (the help into its editor).
+  // The window the walked one writes into (the help into its editor), and
+  // the project file it saves (the video editor's).
   QWidget* beside = nullptr;
+  AnsiString savedFile;
   // The walked window made ready for the next item (opened again when an
   // item closed it).
   std::function<void()> prepare;
@@ -93,6 +95,10 @@ class MediaWalkTest : public testing_support::MainWindowWalk {
   // parts set (an armed tool shows by its cursor).
   std::string ToolText() override {
     std::string text;
+    if (!savedFile.empty()) {
+      QFile saved(platform::ModelToQPath(savedFile));
+      text += saved.open(QIODevice::ReadOnly) ? saved.readAll().toStdString() : "(no file)";
+    }
     if (beside != nullptr)
       for (QTextEdit* e : beside->findChildren<QTextEdit*>()) text += e->toPlainText().toStdString() + "\n";
     for (QTextEdit* e : tool->findChildren<QTextEdit*>()) text += e->toPlainText().toStdString() + "\n";
@@ -140,12 +146,19 @@ class MediaWalkTest : public testing_support::MainWindowWalk {
     if (o.open()) Offered(o.menu, QString::fromStdString(Name(o.menu)), items);
     Close(o.menu);
     if (!o.mayBeEmpty) EXPECT_FALSE(items.empty()) << "no item of " << Name(o.menu) << " was offered";
-    for (const auto& [path, action] : items) {
-      if (action.isNull()) continue;
+    for (const auto& item : items) {
+      const QString& path = item.first;
       prepare();
       QApplication::processEvents();
       const bool open = o.open();
-      const bool can = open && action->isEnabled() && action->isVisible();
+      // The item as the menu shows it now (a menu of recent files is made
+      // afresh as it opens).
+      QPointer<QAction> action;
+      std::vector<std::pair<QString, QPointer<QAction>>> now;
+      if (open) Offered(o.menu, QString::fromStdString(Name(o.menu)), now);
+      for (const auto& [p, a] : now)
+        if (p == path) action = a;
+      const bool can = !action.isNull() && action->isEnabled();
       Close(o.menu);  // the menu closes as the item is chosen
       Record(path, can ? Trigger(action) : open ? "greyed" : "not offered", silent);
     }
@@ -361,26 +374,36 @@ TEST_F(MediaWalkTest, PicturesToVideoWithAndWithoutPictures) {
 }
 
 TEST_F(MediaWalkTest, SoundClipperWithAndWithoutASound) {
-  const AnsiString sound = Sound();
-  for (bool withSound : {false, true}) {
-    SCOPED_TRACE(withSound ? "a sound dropped on the window" : "opened empty");
+  const AnsiString earlier = data + "\\earlier.wav";
+  ASSERT_TRUE(SaveTextFile(earlier, testing_support::SilentWav(2000)));
+  // Opened empty, with a sound dropped on it, and with a sound dropped
+  // after another was chosen with "打开音频文件" (the history holds it).
+  for (int kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind == 0 ? "opened empty" : kind == 1 ? "a sound dropped on the window" : "a sound in the history");
     const auto ready = [&] {
-      if (withSound)
-        program->media->OpenDroppedFile(sound);
-      else
+      if (kind == 0) {
         OpenSoundClipper(program->media->Hosts().folders, program->media->Hosts().workspaces, {}, 0, false);
+      } else {
+        program->media->OpenDroppedFile(Sound());  // written again: an item may have cut it
+      }
       QApplication::processEvents();
       ui.Take();
     };
     ready();
     auto* clipper = TopLevel<Tdlg_play_music>();
     ASSERT_NE(clipper, nullptr);
+    if (kind == 2) {
+      ui.fileAnswer = earlier;
+      clipper->OpenClick();
+      ui.fileAnswer.clear();
+      ready();
+    }
     QPushButton* trim = Child<QPushButton>(clipper, "BtTrim");
     QPushButton* history = Child<QPushButton>(clipper, "BtHistory");
     EXPECT_THAT(WalkWindow(clipper, ready,
-                           {{clipper->TrimMenu, PoppedUp(clipper->TrimMenu, [trim] { trim->click(); }), !withSound},
+                           {{clipper->TrimMenu, PoppedUp(clipper->TrimMenu, [trim] { trim->click(); }), kind == 0},
                             {clipper->HistoryMenu, PoppedUp(clipper->HistoryMenu, [history] { history->click(); }),
-                             true}}),
+                             kind < 2}}),
                 ::testing::IsEmpty());
   }
 }
@@ -417,8 +440,6 @@ TEST_F(MediaWalkTest, VideoEditorOnAClip) {
     const auto ready = [&] {
       if (editor != nullptr) editor->close();
       QGuiApplication::clipboard()->clear();
-      QDir(platform::ModelToQPath(window->Form().TempDir + "\\vedit")).removeRecursively();
-      QFile::remove(platform::ModelToQPath(clip) + ".vdt");
       Choose("E3", clip);
       editor = TopLevel<Tdlg_video_edit>();
       ASSERT_NE(editor, nullptr);
@@ -427,20 +448,23 @@ TEST_F(MediaWalkTest, VideoEditorOnAClip) {
       e.ClearItems();
       e.UndoList.Clear();
       e.UndoPos = -1;
-      e.ItemsChanged = false;
+      e.ItemsChanged = e.Modified = false;
       e.DeleteAllThumbnails();
+      QFile::remove(platform::ModelToQPath(e.ItemFilePath()));  // nothing saved yet
       editor->Tool = 0;
       editor->Paper->setCursor(Qt::ArrowCursor);
       editor->RedrawPreview();
       if (withText) {
-        // The strip shows its thumbnails before the text is placed.
-        QTest::qWait(50);
+        // The strip shows its thumbnails before the text is placed (they
+        // are out of date until the second changes).
+        editor->PaperList->grab();
         editor->ArmTool(kVItemText);
         QTest::mouseClick(editor->Paper, Qt::LeftButton, {}, QPoint(20, 20));
       }
     };
     ready();
     ASSERT_GT(editor->Edit().SecondCount(), 0);
+    savedFile = editor->Edit().ItemFilePath();
     QMenu* file = BarMenu(editor, "文件(&F)");
     QMenu* edit = BarMenu(editor, "编辑(&E)");
     QToolButton* polygon = nullptr;
@@ -449,12 +473,12 @@ TEST_F(MediaWalkTest, VideoEditorOnAClip) {
     ASSERT_NE(polygon, nullptr);
     QMenu* outlines = MenuOf(editor, OutlineTemplates().front().caption);
     QWidget* strip = editor->PaperList;
-    std::vector<TMenuOpening> menus = {{file, PulledDown(file)},
-                                       {edit, PulledDown(edit)},
-                                       {outlines, PoppedUp(outlines, [polygon] { polygon->click(); })}};
-    // The strip's menu is walked on the clip without items.
-    if (!withText) menus.push_back({editor->StripMenu, PoppedUp(editor->StripMenu, [strip] { RightClick(strip); })});
-    EXPECT_THAT(WalkWindow(editor, ready, menus, {editor->StripMenu}), ::testing::IsEmpty());
+    EXPECT_THAT(WalkWindow(editor, ready,
+                           {{file, PulledDown(file)},
+                            {edit, PulledDown(edit)},
+                            {outlines, PoppedUp(outlines, [polygon] { polygon->click(); })},
+                            {editor->StripMenu, PoppedUp(editor->StripMenu, [strip] { RightClick(strip); })}}),
+                ::testing::IsEmpty());
   }
   editor->close();
 }
@@ -474,6 +498,9 @@ TEST_F(MediaWalkTest, MergeProjectWithAndWithoutFiles) {
       merge->ClearTime();
       merge->SetMode("main");
       if (rows > 0) {
+        // Two projects opened before: the first is in the history.
+        for (const char* name : {"one.mpj", "two.mpj"}) merge->OpenProject(data + "\\" + name);
+        merge->Model().Entries.Clear();
         merge->AddFiles({clip, sound});
         merge->ListBox1()->setCurrentRow(1);
       } else {
