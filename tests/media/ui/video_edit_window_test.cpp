@@ -43,20 +43,26 @@ class VideoEditWindowTest : public ::testing::Test {
   fakes::FakeUiServices ui;
   fakes::ScopedUi scoped{ui};
   AnsiString program, temp;
+
+  // A clip of the seconds made by ffmpeg, opened in the window as the media
+  // menu opens it.
+  void OpenClip(Tdlg_video_edit& w, const char* seconds) {
+    const AnsiString clip = program + "\\clip.mp4";
+    ASSERT_EQ(testing_ffmpeg::MakeClip(program, clip,
+                                       {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=29", "-t", seconds, "-c:v",
+                                        "libx264", "-pix_fmt", "yuv420p"}),
+              "");
+    w.resize(900, 600);
+    w.show();
+    ui.fileNames.push_back(clip);
+    w.OpenFromMainWindow();
+  }
 };
 
 TEST_F(VideoEditWindowTest, TextPlacedDraggedAndItsSecondChosen) {
   if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
-  const AnsiString clip = program + "\\clip.mp4";
-  ASSERT_EQ(testing_ffmpeg::MakeClip(program, clip,
-                                     {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=29", "-t", "3", "-c:v",
-                                      "libx264", "-pix_fmt", "yuv420p"}),
-            "");
   Tdlg_video_edit w(program, temp);
-  w.resize(900, 600);
-  w.show();
-  ui.fileNames.push_back(clip);
-  w.OpenFromMainWindow();
+  OpenClip(w, "3");
   TVideoEdit& e = w.Edit();
   ASSERT_EQ(e.SecondCount(), 3);
   EXPECT_EQ(e.FrameFolder, temp + "\\vedit");
@@ -153,16 +159,8 @@ std::map<QString, bool> OnOpen(QMenu* menu) {
 
 TEST_F(VideoEditWindowTest, MenusGreyWhatHasNothingToWorkOn) {
   if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
-  const AnsiString clip = program + "\\clip.mp4";
-  ASSERT_EQ(testing_ffmpeg::MakeClip(program, clip,
-                                     {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=29", "-t", "2", "-c:v",
-                                      "libx264", "-pix_fmt", "yuv420p"}),
-            "");
   Tdlg_video_edit w(program, temp);
-  w.resize(900, 600);
-  w.show();
-  ui.fileNames.push_back(clip);
-  w.OpenFromMainWindow();
+  OpenClip(w, "2");
   ASSERT_GT(w.Edit().SecondCount(), 0);
   QMenu* file = w.findChild<QMenu*>();
   QMenu* edit = w.findChild<QMenu*>("EditMenu");
