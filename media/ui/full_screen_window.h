@@ -47,7 +47,5 @@ class Tdlg_full_scr : public QWidget {
 
 // The one viewer, made on first use; shown maximised (not modal).
 Tdlg_full_scr& ShowFullScreen(const TOpenDocument& document, TPagePictures& pictures, QWidget* parent);
-// The viewer when it is made (for the main window's own rendering).
-Tdlg_full_scr* FullScreenWindow();
 
 }  // namespace hlxk
