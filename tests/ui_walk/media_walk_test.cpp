@@ -66,7 +66,7 @@ using namespace hlxk::literals;
 struct TMenuOpening {
   QMenu* menu;
   std::function<bool()> open;  // whether the menu opened
-  bool mayBeEmpty = false;     // a list of what was used (none yet)
+  bool mayBeEmpty = false;     // a list of what was used before (none yet)
 };
 
 class MediaWalkTest : public testing_support::MainWindowWalk {
@@ -202,9 +202,8 @@ class MediaWalkTest : public testing_support::MainWindowWalk {
       return true;
     };
   }
-  // A popup opens by what the program does (a press, a right click); it is
-  // closed again at once, its items as it showed them.
-  // The items are read while it shows.
+  // A popup opens by what the program does (a press, a right click) and is
+  // hidden again at once; its items stay as it showed them.
   static std::function<bool()> PoppedUp(QMenu* m, std::function<void()> how) {
     return [m, how] {
       how();
@@ -278,8 +277,6 @@ class MediaWalkTest : public testing_support::MainWindowWalk {
   AnsiString data;  // the data folder, for fixtures
 };
 
-bool HaveFfmpeg() { return testing_ffmpeg::HaveFfmpeg(); }
-
 // The top-level window of the class, shown or not.
 template <class W>
 W* TopLevel() {
@@ -288,9 +285,8 @@ W* TopLevel() {
   return nullptr;
 }
 
-
 TEST_F(MediaWalkTest, VideoToolWindowWithAndWithoutAClip) {
-  if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
   for (bool withClip : {false, true}) {
     SCOPED_TRACE(withClip ? "a clip open" : "nothing open");
     const AnsiString clip = withClip ? Clip() : AnsiString();
@@ -431,7 +427,7 @@ TEST_F(MediaWalkTest, SpeakerChooserRefreshShowsANewFigure) {
 }
 
 TEST_F(MediaWalkTest, VideoEditorOnAClip) {
-  if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
   const AnsiString clip = Clip();
   Tdlg_video_edit* editor = nullptr;
   for (bool withText : {false, true}) {
@@ -484,7 +480,7 @@ TEST_F(MediaWalkTest, VideoEditorOnAClip) {
 }
 
 TEST_F(MediaWalkTest, MergeProjectWithAndWithoutFiles) {
-  if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
   const AnsiString clip = Clip();
   const AnsiString sound = Sound();
   for (int rows : {0, 2}) {
