@@ -438,14 +438,12 @@ void Tdlg_video_edit::BuildMenus() {
     edit_.DeleteSelected();
     redraw();
   });
-  // Greyed while every item shows chosen already (or there is none).
+  // Greyed while every item is chosen already (or there is none).
   EnableWhileOpen(editMenu, editMenu->addAction(Q("全选(A)"_gbk), QKeySequence("Ctrl+A"), this, [this, redraw] {
     if (edit_.SelectAll()) redraw();
   }), [this] {
-    for (size_t i = 0; i < edit_.Items.size(); ++i) {
-      const auto& v = edit_.Items[i];
-      if (v->Selected <= 0 && !v->Deleted && static_cast<int>(i) != edit_.CurItem) return true;
-    }
+    for (const auto& v : edit_.Items)
+      if (v->Selected <= 0 && !v->Deleted) return true;
     return false;
   });
   editMenu->addAction(Q("清空(&F)"_gbk), this, [this] { ClearAll(); });

@@ -179,7 +179,7 @@ TEST_F(VideoEditWindowTest, MenusGreyWhatHasNothingToWorkOn) {
     if (a->text() == QStringLiteral("撤消")) EXPECT_TRUE(a->isEnabled());
 
   // A text placed: it can be undone and saved, the strip drawn again; the
-  // placed text is the current one, so choosing all has nothing to add.
+  // placed text is chosen, so choosing all has nothing to add.
   w.ArmTool(kVItemText);
   QTest::mouseClick(w.Paper, Qt::LeftButton, {}, QPoint(20, 20));
   items = OnOpen(edit);
