@@ -28,10 +28,6 @@ class TMediaServices {
   virtual bool PlaybackRunning() { return false; }
   virtual void StopPlayback() {}
   virtual void StartPlayback(int /*startPage*/, bool /*loop*/) {}
-  // The full-screen window's picture (nullptr when there is none) and its
-  // repaint.
-  virtual TBitmap* FullScreenPicture() { return nullptr; }
-  virtual void FullScreenPaint() {}
   // The speech-synthesis dialog: the sound file it made, empty when
   // cancelled.
   virtual AnsiString SynthesizeSpeech() { return {}; }

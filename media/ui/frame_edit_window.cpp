@@ -35,6 +35,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui/window_drag.h"
 #include "platform/ui_services.h"
 #include "shapes/jpeg_image.h"
@@ -388,13 +389,18 @@ Tdlg_scr_gif::Tdlg_scr_gif(const TMediaHosts& hosts, QWidget* parent)
   }
 
   PopupMenu = new QMenu(this);
-  connect(PopupMenu->addAction(Q("保存为图片文件(&S)"_gbk)), &QAction::triggered, this,
+  QAction* savePicture = PopupMenu->addAction(Q("保存为图片文件(&S)"_gbk));
+  connect(savePicture, &QAction::triggered, this,
           [this] { findChild<QPushButton*>(QStringLiteral("BnSavePicture"))->click(); });
   ActualSize = PopupMenu->addAction(Q("按原图尺寸显示(&S)"_gbk));
   ActualSize->setCheckable(true);
   connect(ActualSize, &QAction::toggled, this, [this](bool on) { SetActualSize(on); });
-  connect(PopupMenu->addAction(Q("复制(&C)"_gbk)), &QAction::triggered, this,
+  QAction* copyPicture = PopupMenu->addAction(Q("复制(&C)"_gbk));
+  connect(copyPicture, &QAction::triggered, this,
           [this] { findChild<QPushButton*>(QStringLiteral("BnCopy"))->click(); });
+  // The frame's picture is saved or copied only while there is a frame.
+  for (QAction* needsFrame : {savePicture, copyPicture})
+    EnableWhileOpen(PopupMenu, needsFrame, [this] { return project_.Count() > 0; });
   PolygonMenu = new QMenu(this);
   connect(PolygonMenu->addAction(Q("裁掉选择以外的(&O)"_gbk)), &QAction::triggered, this, [this] { PolygonCut(true); });
   connect(PolygonMenu->addAction(Q("裁掉选择以内的(&I)"_gbk)), &QAction::triggered, this,

@@ -121,6 +121,4 @@ Tdlg_full_scr& ShowFullScreen(const TOpenDocument& document, TPagePictures& pict
   return *the_viewer;
 }
 
-Tdlg_full_scr* FullScreenWindow() { return the_viewer.data(); }
-
 }  // namespace hlxk

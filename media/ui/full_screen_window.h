@@ -3,8 +3,6 @@
 // and the right button go back; Page Down, Right, Down, the wheel down and
 // the left button go on; Home and End go to the ends; Esc and a double
 // click close it.  Each showing starts at the main window's current page.
-// The main window may also render into ViewPicture itself and have it
-// painted (FullScreenPaint).
 #pragma once
 
 #include <QWidget>
@@ -25,8 +23,6 @@ class Tdlg_full_scr : public QWidget {
   // Shown (again): from the main window's current page.
   void Open();
   void ShowPage(int index);
-  // Shows ViewPicture as it stands.
-  void FullScreenPaint() { update(); }
   // The move of a key or button, when it leads to another page.
   void Move(TViewerMove move);
 
@@ -51,7 +47,5 @@ class Tdlg_full_scr : public QWidget {
 
 // The one viewer, made on first use; shown maximised (not modal).
 Tdlg_full_scr& ShowFullScreen(const TOpenDocument& document, TPagePictures& pictures, QWidget* parent);
-// The viewer when it is made (for the main window's own rendering).
-Tdlg_full_scr* FullScreenWindow();
 
 }  // namespace hlxk

@@ -226,15 +226,6 @@ void TMediaWindowServices::ExportPhoneComic() {
   if (!folder.empty()) ShowFolderOnPhone(window_, folder);
 }
 
-TBitmap* TMediaWindowServices::FullScreenPicture() {
-  Tdlg_full_scr* viewer = FullScreenWindow();
-  return viewer != nullptr ? &viewer->ViewPicture : nullptr;
-}
-
-void TMediaWindowServices::FullScreenPaint() {
-  if (Tdlg_full_scr* viewer = FullScreenWindow()) viewer->FullScreenPaint();
-}
-
 void TMediaWindowServices::StartDrawingRecording() {
   if (recorderPanel_ != nullptr) recorderPanel_->Pressed();
 }

@@ -51,10 +51,6 @@ class TMediaWindowServices : public TMediaServices {
   void SavePagePicture() override;
   void ExportGif() override;
   void ExportPhoneComic() override;
-  // The full-screen viewer's picture and repaint (nullptr / nothing while
-  // the viewer has not been made).
-  TBitmap* FullScreenPicture() override;
-  void FullScreenPaint() override;
   // The canvas's press: the drawing recorder's timer starts.
   void StartDrawingRecording() override;
   // The export size dialog and the share dialog for the program editors.

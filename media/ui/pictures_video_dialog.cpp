@@ -96,7 +96,8 @@ Tdlg_bmps_to_video::Tdlg_bmps_to_video(const TWorkFolders& folders, QWidget* par
   auto* menuBar = new QMenuBar(this);
   QMenu* file = menuBar->addMenu(Q("文件(&F)"_gbk));
   file->addAction(Q("添加图片(&O)"_gbk), this, [this] { AskAndAdd(); });
-  file->addAction(Q("清空(&C)"_gbk), this, [this] { ClearList(); });
+  EnableWhileOpen(file, file->addAction(Q("清空(&C)"_gbk), this, [this] { ClearList(); }),
+                  [this] { return ListBox1->count() > 0; });
   // Removes the chosen picture as "删除文件" does (greyed while none is chosen).
   EnableWhileOpen(file, file->addAction(Q("删除图片(&S)"_gbk), this, [this] { RemoveSelected(); }),
                   [this] { return ListBox1->currentRow() >= 0; });
@@ -115,11 +116,19 @@ Tdlg_bmps_to_video::Tdlg_bmps_to_video(const TWorkFolders& folders, QWidget* par
   ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   left->addWidget(ListBox1, 1);
   auto* popup = new QMenu(ListBox1);
-  popup->addAction(Q("删除(&D)"_gbk), this, [this] { RemoveSelected(); });
-  popup->addAction(Q("上移(&U)"_gbk), this, [this] { MoveSelected(-1); });
-  popup->addAction(Q("下移(&M)"_gbk), this, [this] { MoveSelected(1); });
-  popup->addAction(Q("复制一个(&P)"_gbk), this, [this] { CopySelected(); });
-  popup->addAction(Q("清空(&C)"_gbk), this, [this] { ClearList(); });
+  // Greyed while they cannot act: no picture chosen, the chosen one at the
+  // end it would move past, an empty list.
+  const auto chosen = [this] { return ListBox1->currentRow() >= 0; };
+  EnableWhileOpen(popup, popup->addAction(Q("删除(&D)"_gbk), this, [this] { RemoveSelected(); }), chosen);
+  EnableWhileOpen(popup, popup->addAction(Q("上移(&U)"_gbk), this, [this] { MoveSelected(-1); }),
+                  [this] { return ListBox1->currentRow() > 0; });
+  EnableWhileOpen(popup, popup->addAction(Q("下移(&M)"_gbk), this, [this] { MoveSelected(1); }), [this] {
+    const int row = ListBox1->currentRow();
+    return row >= 0 && row + 1 < ListBox1->count();
+  });
+  EnableWhileOpen(popup, popup->addAction(Q("复制一个(&P)"_gbk), this, [this] { CopySelected(); }), chosen);
+  EnableWhileOpen(popup, popup->addAction(Q("清空(&C)"_gbk), this, [this] { ClearList(); }),
+                  [this] { return ListBox1->count() > 0; });
   connect(ListBox1, &QWidget::customContextMenuRequested, popup,
           [this, popup](const QPoint& at) { popup->popup(ListBox1->viewport()->mapToGlobal(at)); });
   connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowPicture(EntryPath(item)); });

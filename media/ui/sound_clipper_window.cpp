@@ -308,6 +308,7 @@ void Tdlg_play_music::Reset() {
   ShowCutBar(false);
   playStartMs_ = 0;
   finished_ = false;
+  HistoryChanged();
 }
 
 void Tdlg_play_music::OpenMedia(const AnsiString& file) {
@@ -335,7 +336,9 @@ void Tdlg_play_music::OpenSound(const AnsiString& file) {
     clipper_.SaveScript(platform::QStringToGbk(Memo1->toPlainText()));
   const AnsiString tools = folders_ != nullptr ? folders_->ProgramFolder() : platform::ExtractFileDir(file);
   AnsiString script;
-  if (!clipper_.Open(file, tools, &script)) {
+  const bool opened = clipper_.Open(file, tools, &script);
+  HistoryChanged();  // the open file is left out of the history menu
+  if (!opened) {
     Player().Release();
     SetFileButtons(false);
     setWindowTitle(Q("声音剪辑、歌曲配字幕与动画"_gbk));
@@ -359,7 +362,7 @@ void Tdlg_play_music::OpenClick() {
   const AnsiString file = platform::Ui().AskOpenFileName(filter, clipper_.CurrentFile());
   if (file.empty()) return;
   clipper_.AddHistory(file);
-  HistoryMenu->clear();
+  HistoryChanged();
   OpenMedia(file);
 }
 
@@ -418,7 +421,7 @@ void Tdlg_play_music::ConfirmCut() {
   CommandLog log;
   const AnsiString tools = folders_ != nullptr ? folders_->ProgramFolder() : platform::ExtractFileDir(before);
   const AnsiString out = clipper_.Cut(tools, &log, &progress);
-  HistoryMenu->clear();
+  HistoryChanged();
   playStartMs_ = 0;
   if (out.empty()) {
     platform::Ui().ShowMessage("很遗憾，没有剪辑成功!"_gbk, "提示"_gbk, platform::kMsgOk);
@@ -493,6 +496,17 @@ void Tdlg_play_music::ShowCutBar(bool on) {
   CutBar->update();
 }
 
+void Tdlg_play_music::HistoryChanged() {
+  // The entries go once the event that chose one of them is done: the
+  // chosen entry's own handler makes the menu anew.
+  for (QAction* entry : HistoryMenu->actions()) {
+    HistoryMenu->removeAction(entry);
+    entry->deleteLater();
+  }
+  // "历史文件" is greyed while the history offers nothing but the open file.
+  BtHistory->setEnabled(!clipper_.HistoryMenu().Empty());
+}
+
 void Tdlg_play_music::FillHistoryMenu() {
   if (!HistoryMenu->isEmpty()) return;
   for (const AnsiString& path : clipper_.HistoryMenu()) {
@@ -500,7 +514,7 @@ void Tdlg_play_music::FillHistoryMenu() {
     caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* item = HistoryMenu->addAction(caption);
     connect(item, &QAction::triggered, this, [this, path] {
-      HistoryMenu->clear();
+      HistoryChanged();
       OpenMedia(path);
     });
   }

@@ -118,6 +118,9 @@ class Tdlg_play_music : public QDialog {
   void ReleaseFile();
   void SetFileButtons(bool on);
   void ShowCutBar(bool on);
+  // The history menu made again at its next opening, and its button
+  // greyed while it would be empty.
+  void HistoryChanged();
   void FillHistoryMenu();
   void Tick();
   void Finish();

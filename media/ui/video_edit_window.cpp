@@ -37,6 +37,7 @@
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui_services.h"
 #include "shapes/bitmap_transforms.h"
 #include "shapes/jpeg_image.h"
@@ -399,22 +400,26 @@ void Tdlg_video_edit::BuildMenus() {
   // Menus.
   QMenu* file = Menu->addMenu(Q("文件(&F)"_gbk));
   file->addAction(Q("打开(&O)"_gbk), this, [this] { AskAndOpen(); });
-  file->addAction(Q("保存(&S)"_gbk), this, [this] { Save(); });
+  // Greyed while nothing changed since the project was opened or saved.
+  EnableWhileOpen(file, file->addAction(Q("保存(&S)"_gbk), this, [this] { Save(); }),
+                  [this] { return edit_.Modified; });
   file->addAction(Q("开始制作(&M)"_gbk), this, [this] { MakeVideo(); });
   file->addAction(Q("关闭(&X)"_gbk), QKeySequence("Ctrl+Alt+X"), this, [this] { close(); });
   QMenu* editMenu = Menu->addMenu(Q("编辑(&E)"_gbk));
   editMenu->setObjectName("EditMenu");
   const auto redraw = [this] { RedrawPreview(); };
-  editMenu->addAction(Q("撤消"_gbk), QKeySequence("Ctrl+Z"), this, [this, redraw] {
+  // Greyed while there is no snapshot to go back or forth to.
+  const auto snapshot = [this] { return edit_.UndoPos >= 0 && edit_.UndoPos < edit_.UndoList.Count(); };
+  EnableWhileOpen(editMenu, editMenu->addAction(Q("撤消"_gbk), QKeySequence("Ctrl+Z"), this, [this, redraw] {
     edit_.Undo();
     redraw();
     DrawStrip();
-  });
-  editMenu->addAction(Q("还原"_gbk), QKeySequence("Ctrl+Alt+Z"), this, [this, redraw] {
+  }), snapshot);
+  EnableWhileOpen(editMenu, editMenu->addAction(Q("还原"_gbk), QKeySequence("Ctrl+Alt+Z"), this, [this, redraw] {
     edit_.Redo();
     redraw();
     DrawStrip();
-  });
+  }), snapshot);
   cutAction_ = editMenu->addAction(Q("剪切(&X)"_gbk), QKeySequence("Ctrl+X"), this, [this, redraw] {
     QApplication::clipboard()->setText(Q(edit_.SelectedItemsText()));
     edit_.DeleteSelected();
@@ -423,12 +428,23 @@ void Tdlg_video_edit::BuildMenus() {
   copyAction_ = editMenu->addAction(Q("复制(&C)"_gbk), QKeySequence("Ctrl+C"), this,
                       [this] { QApplication::clipboard()->setText(Q(edit_.SelectedItemsText())); });
   pasteAction_ = editMenu->addAction(Q("粘贴(&V)"_gbk), QKeySequence("Ctrl+V"), this, [this] { Paste(); });
+  // The clipboard as the menu opens (it may have changed since the panels
+  // were last updated).
+  EnableWhileOpen(editMenu, pasteAction_, [] {
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    return clip != nullptr && (clip->hasImage() || clip->hasText());
+  });
   deleteAction_ = editMenu->addAction(Q("删除(&D)"_gbk), QKeySequence("Ctrl+D"), this, [this, redraw] {
     edit_.DeleteSelected();
     redraw();
   });
-  editMenu->addAction(Q("全选(A)"_gbk), QKeySequence("Ctrl+A"), this, [this, redraw] {
+  // Greyed while every item is chosen already (or there is none).
+  EnableWhileOpen(editMenu, editMenu->addAction(Q("全选(A)"_gbk), QKeySequence("Ctrl+A"), this, [this, redraw] {
     if (edit_.SelectAll()) redraw();
+  }), [this] {
+    for (const auto& v : edit_.Items)
+      if (v->Selected <= 0 && !v->Deleted) return true;
+    return false;
   });
   editMenu->addAction(Q("清空(&F)"_gbk), this, [this] { ClearAll(); });
   editMenu->addSeparator();
@@ -456,10 +472,12 @@ void Tdlg_video_edit::BuildMenus() {
   });
 
   StripMenu = new QMenu(this);
-  StripMenu->addAction(Q("刷新(&R)"_gbk), this, [this] {
+  // The thumbnails drawn before the items changed are out of date until
+  // the second changes; greyed while none can be.
+  EnableWhileOpen(StripMenu, StripMenu->addAction(Q("刷新(&R)"_gbk), this, [this] {
     edit_.DeleteAllThumbnails();
     DrawStrip();
-  });
+  }), [this] { return edit_.ItemsChanged; });
   StripMenu->addAction(Q("提取声音(&V)"_gbk), this, [this] {
     const int v = edit_.VoiceAtSecond(edit_.CurSecond);
     if (v < 0) {

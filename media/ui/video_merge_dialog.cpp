@@ -260,7 +260,7 @@ Tdlg_video_merge::Tdlg_video_merge(const TVideoMergeHosts& hosts, QWidget* paren
     model_.DropEntries(at);
     ShowEntries(at);
   });
-  listMenu_->addAction(Q("视频文件全部复制一遍(&V)"_gbk), this, [this] {
+  QAction* copyVideos = listMenu_->addAction(Q("视频文件全部复制一遍(&V)"_gbk), this, [this] {
     model_.CopyAll(false);
     ShowEntries(Selected());
   });
@@ -269,25 +269,34 @@ Tdlg_video_merge::Tdlg_video_merge(const TVideoMergeHosts& hosts, QWidget* paren
     ShowEntries(Selected());
   });
   listMenu_->addSeparator();
-  listMenu_->addAction(Q("文件排序(&S)"_gbk), this, [this] {
+  QAction* sort = listMenu_->addAction(Q("文件排序(&S)"_gbk), this, [this] {
     model_.SortEntries();
     ShowEntries(-1);
   });
-  listMenu_->addAction(Q("刷新(&R)"_gbk), this, [this] { Refresh(); });
+  QAction* refresh = listMenu_->addAction(Q("刷新(&R)"_gbk), this, [this] { Refresh(); });
   QAction* clip = listMenu_->addAction(Q("音频剪辑与剧本编写(&M)"_gbk), this, [this] { ClipSelected(); });
-  listMenu_->addAction(Q("时间合计(&T)"_gbk), this, [this] { ShowTotals(); });
+  QAction* totals = listMenu_->addAction(Q("时间合计(&T)"_gbk), this, [this] { ShowTotals(); });
   QAction* del = listMenu_->addAction(Q("删除(&D)"_gbk), this, [this] { DeleteSelected(); });
-  listMenu_->addAction(Q("删除重复文件(&E)"_gbk), this, [this] {
+  QAction* duplicates = listMenu_->addAction(Q("删除重复文件(&E)"_gbk), this, [this] {
     model_.RemoveDuplicates();
     ShowEntries(-1);
   });
   QAction* clear = listMenu_->addAction(Q("清空(&N)"_gbk), this, [this] { ClearAll(); });
   listMenu_->addAction(Q("关闭(&X)"_gbk), this, [this] { reject(); });
   connect(list_, &QWidget::customContextMenuRequested, this,
-          [this, rename, copyOne, take, drop, copySounds, clip, del, clear](const QPoint& at) {
+          [this, rename, copyOne, take, drop, copyVideos, copySounds, sort, refresh, totals, clip, del, duplicates,
+           clear](const QPoint& at) {
             const bool any = !model_.Entries.Empty();
             const int row = Selected();
-            for (QAction* a : {copyOne, copySounds, del, clear}) a->setVisible(any);
+            // What works on the entries is offered only while there are some.
+            for (QAction* a : {copyOne, copyVideos, copySounds, sort, refresh, totals, del, duplicates, clear})
+              a->setVisible(any);
+            // The totals show as the list changes: summing again can change
+            // them only while an entry has not been measured yet.
+            bool unmeasured = false;
+            for (const AnsiString& entry : model_.Entries)
+              unmeasured = unmeasured || TVideoMerge::EntryDuration(entry).empty();
+            totals->setEnabled(unmeasured);
             rename->setEnabled(row >= 0);
             take->setEnabled(row >= 0);
             clip->setVisible(row >= 0 && model_.IsSoundEntry(row));

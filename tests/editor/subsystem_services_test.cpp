@@ -102,7 +102,6 @@ TEST_F(SubsystemServicesTest, StartChoicesHandTheirWorkspacesToTheirSubsystems) 
 TEST_F(SubsystemServicesTest, InstalledServicesTakeTheWorkAndRemovingThemRestoresTheDefaults) {
   EXPECT_FALSE(BlockEditorServices().Running());
   EXPECT_TRUE(PageServices().ChooseMaterialText().empty());
-  EXPECT_EQ(MediaServices().FullScreenPicture(), nullptr);
 
   struct Block : TBlockEditorServices {
     bool Running() override { return true; }

@@ -62,7 +62,8 @@ class AnsweringUi : public platform::QtUiServices {
   }
   std::vector<AnsiString> AskOpenFileNames(platform::FileDialogRequest&) override {
     Note("open-files question");
-    return {};
+    if (fileAnswer.empty()) return {};
+    return {fileAnswer};
   }
   AnsiString AskSaveFileName(platform::FileDialogRequest&) override {
     Note("save-file question");
@@ -223,6 +224,8 @@ class MainWindowWalk : public ::testing::Test {
                          (tool != nullptr && tool->isVisible() && tool->grab().toImage() != before.toolPicture);
     });
     if (watchWhileActing) watch.start();
+    // An item of a menu made afresh (recent files) may be gone after it acted.
+    const QPointer<QAction> stays(action);
     action->trigger();
     QTest::qWait(tool != nullptr ? 60 : 150);
     watch.stop();
@@ -249,7 +252,7 @@ class MainWindowWalk : public ::testing::Test {
       if (said.empty()) said = "closed";
     }
     if (!said.empty()) return said;
-    if (action->isChecked() != checked) return "checked";
+    if (stays && action->isChecked() != checked) return "checked";
     if (after.document != before.document) return "document";
     if (after.page != before.page || after.layer != before.layer || after.pages != before.pages) return "page";
     if (after.title != before.title) return "title";

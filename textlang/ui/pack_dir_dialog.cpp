@@ -25,6 +25,7 @@
 #include "foundation/ui/desktop_opener.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui_services.h"
 #include "textlang/block_pack_services.h"
 #include "textlang/program_folder_pack.h"
@@ -145,6 +146,14 @@ Tdlg_pack_dir::Tdlg_pack_dir(QWidget* parent)
   item("D1", "下移(&D)"_gbk, &Tdlg_pack_dir::MoveDown);
   item("D2", "不要选择文件(&D)"_gbk, &Tdlg_pack_dir::RemoveSelected);
   item("N1", "只要选择文件，不要其他文件(&S)"_gbk, &Tdlg_pack_dir::KeepOnlySelected);
+  // Each works on the chosen program: greyed while none is chosen, and a
+  // move past the end of the list greyed too.
+  const auto enable = [this](const char* name, auto can) {
+    EnableWhileOpen(PopupMenu1, PopupMenu1->findChild<QAction*>(QString::fromLatin1(name)), can);
+  };
+  enable("U1", [this] { return Selected() > 0; });
+  enable("D1", [this] { return Selected() >= 0 && Selected() + 1 < ListBox1->count(); });
+  for (const char* name : {"D2", "N1"}) enable(name, [this] { return Selected() >= 0; });
   connect(ListBox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenu1->popup(ListBox1->mapToGlobal(p)); });
 

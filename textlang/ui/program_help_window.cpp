@@ -95,8 +95,9 @@ Tdlg_program_help::Tdlg_program_help(QWidget* parent)
   connect(copyAll, &QAction::triggered, this, [this] { CopyAllToEditor(false); });
   connect(copy, &QAction::triggered, Memo1, &QTextEdit::copy);
   connect(all, &QAction::triggered, Memo1, &QTextEdit::selectAll);
-  connect(Memo1, &QWidget::customContextMenuRequested, this, [this, copyTo, copyAll](const QPoint& p) {
-    copyTo->setEnabled(Memo1->textCursor().hasSelection());
+  connect(Memo1, &QWidget::customContextMenuRequested, this, [this, copyTo, copyAll, copy](const QPoint& p) {
+    // What copies the chosen text is greyed while none is chosen.
+    for (QAction* a : {copyTo, copy}) a->setEnabled(Memo1->textCursor().hasSelection());
     copyAll->setEnabled(PnRun->isVisible());
     PopupMenu2->popup(Memo1->mapToGlobal(p));
   });

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <optional>
+#include <vector>
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/block_editor_window_services.h"
@@ -54,6 +56,14 @@ class FrameEditorWindow : public testing_support::MainWindowMediaTest {
     return w.findChild<QPushButton*>(QString::fromLatin1(name));
   }
   QWidget* Paper(Tdlg_scr_gif& w) { return w.findChild<QWidget*>(QStringLiteral("PaintBox1")); }
+  // The paper's popup items as it opens: enabled or greyed.
+  static std::vector<bool> PopupEnabled(Tdlg_scr_gif& w) {
+    Q_EMIT w.PopupMenu->aboutToShow();
+    std::vector<bool> enabled;
+    for (QAction* a : w.PopupMenu->actions()) enabled.push_back(a->isEnabled());
+    Q_EMIT w.PopupMenu->aboutToHide();
+    return enabled;
+  }
 
   fakes::FakeUiServices fake;
   AnsiString recording;
@@ -64,6 +74,10 @@ TEST_F(FrameEditorWindow, ReplayOfAnEmptyRecordingSaysSo) {
   ASSERT_EQ(fake.messages.size(), 1u);
   EXPECT_EQ(fake.messages[0].text, "没有发现内容"_gbk);
   EXPECT_EQ(MediaServices().TracingWindowState(), TMediaServices::kTracingHidden);
+  // Without a frame the paper's popup offers only the size choice.
+  Tdlg_scr_gif* editor = ExistingFrameEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(PopupEnabled(*editor), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(FrameEditorWindow, ReplayCutCropAndGif) {
@@ -76,6 +90,7 @@ TEST_F(FrameEditorWindow, ReplayCutCropAndGif) {
   EXPECT_TRUE(Form().PnScr.visible) << "the show-and-hide button of the main window";
   EXPECT_EQ(editor->Lab_info->text(), QStringLiteral("00:02"));
   EXPECT_EQ(editor->Lab_InfoB->text(), QStringLiteral("1/20"));
+  EXPECT_EQ(PopupEnabled(*editor), (std::vector<bool>{true, true, true})) << "保存为图片文件, 按原图尺寸显示, 复制";
   TFrameProject& p = editor->Project();
 
   // Three steps of the start marker, then the front cut.

@@ -87,6 +87,13 @@ namespace {
 
 using namespace hlxk::literals;
 
+// The slide viewer while it shows (none: nullptr).
+Tdlg_full_scr* ShownViewer() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* viewer = dynamic_cast<Tdlg_full_scr*>(w); viewer != nullptr && viewer->isVisible()) return viewer;
+  return nullptr;
+}
+
 using testing_support::ModalAnswers;
 
 class MediaMainWindowTest : public testing_support::MainWindowMediaTest {
@@ -192,7 +199,7 @@ TEST_F(MediaMainWindowTest, TutorialRecorderIsOfferedEveryCommandFirst) {
   Action("G_Slides")->trigger();
   Mouse(window->findChild<QToolButton*>("SB_Play"), QEvent::MouseButtonPress, 4);
   EXPECT_FALSE(media->PlaybackRunning());
-  EXPECT_TRUE(FullScreenWindow() == nullptr || FullScreenWindow()->isHidden());
+  EXPECT_EQ(ShownViewer(), nullptr);
   // Not taken: the command runs.
   PagesUpTo(3);
   window->findChild<TPageTrackBar*>("PnP")->SpeedButton45->click();
@@ -570,10 +577,9 @@ TEST_F(MediaMainWindowTest, SlidesMoveWithKeysButtonsAndWheelAndStartAtTheCurren
   PagesUpTo(3);
   Form().ShowPage(1);
   Action("G_Slides")->trigger();
-  Tdlg_full_scr* viewer = FullScreenWindow();
+  Tdlg_full_scr* viewer = ShownViewer();
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(viewer->PageIndex, 1);
-  EXPECT_EQ(media->FullScreenPicture(), &viewer->ViewPicture);
   struct Step {
     std::function<void()> input;
     int page;

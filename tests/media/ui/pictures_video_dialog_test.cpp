@@ -96,6 +96,34 @@ TEST_F(PicturesVideoWindow, ListCommandsKeepTheSelectionWhereTheUserLooks) {
   EXPECT_EQ(w.VideoWidth, 60);
 }
 
+TEST_F(PicturesVideoWindow, TheListsPopupGreysWhatCannotActOnTheChosenPicture) {
+  Tdlg_bmps_to_video w(folders);
+  QMenu* popup = w.ListBox1->findChild<QMenu*>();
+  ASSERT_NE(popup, nullptr);
+  const AnsiString a = Picture("a.png", 40, 30, Qt::red), b = Picture("b.png", 60, 20, Qt::blue);
+  // 删除, 上移, 下移, 复制一个, 清空: as the popup opens.
+  const struct {
+    std::vector<AnsiString> pictures;
+    int chosen;
+    std::vector<bool> enabled;
+  } cases[] = {
+      {{}, -1, {false, false, false, false, false}},
+      {{a, b}, -1, {false, false, false, false, true}},
+      {{a, b}, 0, {true, false, true, true, true}},
+      {{a, b}, 1, {true, true, false, true, true}},
+  };
+  for (const auto& c : cases) {
+    w.ClearList();
+    w.AddFiles(c.pictures);
+    w.ListBox1->setCurrentRow(c.chosen);
+    Q_EMIT popup->aboutToShow();
+    std::vector<bool> enabled;
+    for (QAction* item : popup->actions()) enabled.push_back(item->isEnabled());
+    Q_EMIT popup->aboutToHide();
+    EXPECT_EQ(enabled, c.enabled) << c.pictures.size() << " pictures, chosen " << c.chosen;
+  }
+}
+
 TEST_F(PicturesVideoWindow, MakePanelProposesAndRefusesSizes) {
   Tdlg_bmps_to_video w(folders);
   w.OpenMakePanel();

@@ -122,10 +122,14 @@ TEST_F(SoundClipperWindowTest, OpeningASecondSoundSavesTheFirstOnesScript) {
 
 TEST_F(SoundClipperWindowTest, ChosenFilesGoToTheHistoryMenuAndTheClipboard) {
   window.Clipper().LoadHistory(platform::QPathToModel(dir.path()));
+  window.Reset();
+  EXPECT_FALSE(window.BtHistory->isEnabled()) << "no history yet";
   const AnsiString a = Wav("a&b.wav", 1000), b = Wav("b.wav", 1000);
   ui.fileNames = {a, b};
   window.OpenClick();
+  EXPECT_FALSE(window.BtHistory->isEnabled()) << "only the open file";
   window.OpenClick();
+  EXPECT_TRUE(window.BtHistory->isEnabled());
   EXPECT_EQ(window.Clipper().CurrentFile(), b);
   EXPECT_EQ(testing_ffmpeg::ReadAll(dir.filePath("_play_music.ini")),
             QByteArray::fromStdString(a + "\r\n" + b + "\r\n"));
@@ -137,6 +141,11 @@ TEST_F(SoundClipperWindowTest, ChosenFilesGoToTheHistoryMenuAndTheClipboard) {
   EXPECT_EQ(entries[0]->text(), dir.filePath("a&b.wav").replace("&", "&&"));
   entries[0]->trigger();
   EXPECT_EQ(window.Clipper().CurrentFile(), a);
+  // The menu is made again for the file now open.
+  window.BtHistory->click();
+  ASSERT_EQ(window.HistoryMenu->actions().size(), 1);
+  EXPECT_EQ(window.HistoryMenu->actions()[0]->text(), dir.filePath("b.wav"));
+  window.HistoryMenu->hide();
   EXPECT_EQ(window.Clipper().History().Count(), 2);  // opened from the menu: not added again
 
   window.CopyClick();

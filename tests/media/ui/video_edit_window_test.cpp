@@ -9,12 +9,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 
 #include "editor/scoped_data_folder.h"
 #include "foundation/ffmpeg_test_support.h"
@@ -41,20 +43,26 @@ class VideoEditWindowTest : public ::testing::Test {
   fakes::FakeUiServices ui;
   fakes::ScopedUi scoped{ui};
   AnsiString program, temp;
+
+  // A clip of the seconds made by ffmpeg, opened in the window as the media
+  // menu opens it.
+  void OpenClip(Tdlg_video_edit& w, const char* seconds) {
+    const AnsiString clip = program + "\\clip.mp4";
+    ASSERT_EQ(testing_ffmpeg::MakeClip(program, clip,
+                                       {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=29", "-t", seconds, "-c:v",
+                                        "libx264", "-pix_fmt", "yuv420p"}),
+              "");
+    w.resize(900, 600);
+    w.show();
+    ui.fileNames.push_back(clip);
+    w.OpenFromMainWindow();
+  }
 };
 
 TEST_F(VideoEditWindowTest, TextPlacedDraggedAndItsSecondChosen) {
   if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
-  const AnsiString clip = program + "\\clip.mp4";
-  ASSERT_EQ(testing_ffmpeg::MakeClip(program, clip,
-                                     {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=29", "-t", "3", "-c:v",
-                                      "libx264", "-pix_fmt", "yuv420p"}),
-            "");
   Tdlg_video_edit w(program, temp);
-  w.resize(900, 600);
-  w.show();
-  ui.fileNames.push_back(clip);
-  w.OpenFromMainWindow();
+  OpenClip(w, "3");
   TVideoEdit& e = w.Edit();
   ASSERT_EQ(e.SecondCount(), 3);
   EXPECT_EQ(e.FrameFolder, temp + "\\vedit");
@@ -137,6 +145,52 @@ TEST_F(VideoEditWindowTest, TextPlacedDraggedAndItsSecondChosen) {
   EXPECT_EQ(e.SecondCount(), 3);
   EXPECT_EQ(e.Items.size(), 2u);  // the text and the voice
   EXPECT_EQ(e.FrameFolder, temp + "\\vedit");
+}
+
+// Each menu item by caption as its menu opens: enabled or not.
+std::map<QString, bool> OnOpen(QMenu* menu) {
+  Q_EMIT menu->aboutToShow();
+  std::map<QString, bool> items;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator()) items[a->text()] = a->isEnabled();
+  Q_EMIT menu->aboutToHide();
+  return items;
+}
+
+TEST_F(VideoEditWindowTest, MenusGreyWhatHasNothingToWorkOn) {
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  Tdlg_video_edit w(program, temp);
+  OpenClip(w, "2");
+  ASSERT_GT(w.Edit().SecondCount(), 0);
+  QMenu* file = w.findChild<QMenu*>();
+  QMenu* edit = w.findChild<QMenu*>("EditMenu");
+  ASSERT_NE(edit, nullptr);
+  for (QMenu* m : w.findChildren<QMenu*>())
+    if (m->title() == Q("文件(&F)"_gbk)) file = m;
+  QApplication::clipboard()->clear();
+  // Just opened: nothing to undo, choose, save or draw again.
+  std::map<QString, bool> items = OnOpen(edit);
+  for (const char* caption : {"撤消", "还原", "全选(A)", "粘贴(&V)"})
+    EXPECT_FALSE(items[QString::fromUtf8(caption)]) << caption;
+  EXPECT_FALSE(OnOpen(file)[Q("保存(&S)"_gbk)]);
+  EXPECT_FALSE(OnOpen(w.StripMenu)[Q("刷新(&R)"_gbk)]);
+  // Closed again, the shortcuts reach the commands.
+  for (QAction* a : edit->actions())
+    if (a->text() == QStringLiteral("撤消")) EXPECT_TRUE(a->isEnabled());
+
+  // A text placed: it can be undone and saved, the strip drawn again; the
+  // placed text is chosen, so choosing all has nothing to add.
+  w.ArmTool(kVItemText);
+  QTest::mouseClick(w.Paper, Qt::LeftButton, {}, QPoint(20, 20));
+  items = OnOpen(edit);
+  EXPECT_TRUE(items[QStringLiteral("撤消")]);
+  EXPECT_FALSE(items[Q("全选(A)"_gbk)]);
+  EXPECT_TRUE(OnOpen(file)[Q("保存(&S)"_gbk)]);
+  EXPECT_TRUE(OnOpen(w.StripMenu)[Q("刷新(&R)"_gbk)]);
+  QApplication::clipboard()->setText(QStringLiteral("V\r\nVEnd\r\n"));
+  EXPECT_TRUE(OnOpen(edit)[Q("粘贴(&V)"_gbk)]);
+  w.Save();
+  EXPECT_FALSE(OnOpen(file)[Q("保存(&S)"_gbk)]) << "saved";
 }
 
 TEST_F(VideoEditWindowTest, UnreadableVideoShowsTheLog) {

@@ -8,10 +8,13 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
+#include <string>
 
 #include "editor/workspace_entry.h"
 #include "foundation/work_files.h"
@@ -85,6 +88,47 @@ TEST_F(VideoMergeWindowTest, MarksOfARowDeleteAndPlay) {
   EXPECT_EQ(ui.messages.back().text, "文件("_gbk + Path("a.mp4") + ")已存在，继续加入吗?"_gbk);
   w->ClearAll();
   EXPECT_FALSE(clear->isVisible()) << "清空 shows only with entries";
+}
+
+// A probe that cannot measure the file (it is being written, or gone).
+class NoDuration : public TDurationProbe {
+ public:
+  AnsiString DurationText(const AnsiString&) const override { return {}; }
+};
+
+TEST_F(VideoMergeWindowTest, TheListsPopupOffersWhatCanActOnTheEntries) {
+  auto w = Window();
+  QMenu* popup = nullptr;
+  for (QMenu* m : w->findChildren<QMenu*>())
+    if (!m->actions().isEmpty() && m->actions()[0]->text() == Q("重命名(&B)"_gbk)) popup = m;
+  ASSERT_NE(popup, nullptr);
+  // The popup as the right button opens it: each item by caption, "" when
+  // hidden, "greyed" or "on".
+  const auto offered = [&] {
+    Q_EMIT w->ListBox1()->customContextMenuRequested(QPoint(4, 4));
+    std::map<std::string, std::string> items;
+    for (QAction* a : popup->actions())
+      if (!a->isSeparator())
+        items[platform::QStringToGbk(a->text())] = !a->isVisible() ? "" : a->isEnabled() ? "on" : "greyed";
+    popup->hide();
+    return items;
+  };
+  // What works on the entries is not offered on an empty list.
+  std::map<std::string, std::string> items = offered();
+  for (const char* caption : {"视频文件全部复制一遍(&V)", "文件排序(&S)", "刷新(&R)", "时间合计(&T)", "删除重复文件(&E)",
+                              "清空(&N)"})
+    EXPECT_EQ(items[platform::Utf8ToGbk(caption)], "") << caption;
+  EXPECT_EQ(items["关闭(&X)"_gbk], "on");
+  // Measured entries have their totals shown: summing again is greyed.
+  w->AddFiles({Path("a.mp4"), Path("c.wav")});
+  items = offered();
+  EXPECT_EQ(items["文件排序(&S)"_gbk], "on");
+  EXPECT_EQ(items["时间合计(&T)"_gbk], "greyed");
+  // An entry that could not be measured yet can be summed again.
+  NoDuration none;
+  w->Model().Probe = &none;
+  w->AddFiles({Path("b.mp4")});
+  EXPECT_EQ(offered()["时间合计(&T)"_gbk], "on");
 }
 
 TEST_F(VideoMergeWindowTest, DoubleClickInTheMainModeChoosesTheVideosDocument) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
@@ -116,6 +117,32 @@ TEST_F(PackDirDialogTest, TheProgramsAreListedInPlayOrderAndEditedWithTheButtons
   Tdlg_pack_dir again;
   EXPECT_EQ(again.Folder(), M("progs"));
   EXPECT_EQ(again.Programs().Text(), "a.g\r\nb.g\r\nc.g\r\n");
+}
+
+TEST_F(PackDirDialogTest, TheListsMenuGreysWhatCannotActOnTheChosenProgram) {
+  Tdlg_pack_dir dialog;
+  dialog.ListPrograms(M("progs"));
+  ASSERT_EQ(dialog.Programs().Count(), 3);
+  // 上移, 下移, 不要选择文件, 只要选择文件: as the menu opens.
+  const struct {
+    int chosen;
+    std::vector<bool> enabled;
+  } cases[] = {
+      {-1, {false, false, false, false}},
+      {0, {false, true, true, true}},
+      {1, {true, true, true, true}},
+      {2, {true, false, true, true}},
+  };
+  for (const auto& c : cases) {
+    dialog.Select(c.chosen);
+    Q_EMIT dialog.PopupMenu1->aboutToShow();
+    std::vector<bool> enabled;
+    for (QAction* a : dialog.PopupMenu1->actions()) enabled.push_back(a->isEnabled());
+    Q_EMIT dialog.PopupMenu1->aboutToHide();
+    EXPECT_EQ(enabled, c.enabled) << "chosen " << c.chosen;
+  }
+  // Closed again, the items act as the buttons do (they check for themselves).
+  for (QAction* a : dialog.PopupMenu1->actions()) EXPECT_TRUE(a->isEnabled());
 }
 
 TEST_F(PackDirDialogTest, TheOutputsExtensionChoosesWhatIsBuilt) {

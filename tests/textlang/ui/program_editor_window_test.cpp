@@ -460,6 +460,24 @@ TEST_F(EditorWindowTest, TheHelpWindowShowsTopicsWithTheirFormatMarks) {
   help.SB_Play->click();
   EXPECT_TRUE(c.MemoText().find("xk_move(10,0);") != AnsiString::npos);
   EXPECT_EQ(host.results, 1);
+  // The body's popup: what copies the chosen text is greyed while none is
+  // chosen.
+  QMenu* popup = nullptr;
+  for (QMenu* m : help.findChildren<QMenu*>())
+    if (!m->actions().isEmpty() && m->actions()[0]->text() == U("复制到程序编辑器(&P)")) popup = m;
+  ASSERT_NE(popup, nullptr);
+  help.show();
+  for (bool chosen : {false, true}) {
+    QTextCursor cursor(help.Memo1->document());
+    if (chosen) cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    help.Memo1->setTextCursor(cursor);
+    Q_EMIT help.Memo1->customContextMenuRequested(QPoint(2, 2));
+    std::vector<bool> enabled;
+    for (QAction* a : popup->actions()) enabled.push_back(a->isEnabled());
+    popup->hide();
+    // 复制到程序编辑器, 全部复制到程序编辑器 (an example shows), 复制, 全选.
+    EXPECT_EQ(enabled, (std::vector<bool>{chosen, true, chosen, true})) << (chosen ? "chosen" : "none chosen");
+  }
   // Switching to the Python-like help rebuilds the tree and empties the body.
   help.Attach("p", windows.PyEditor().Memo1);
   EXPECT_TRUE(help.Memo1->toPlainText().isEmpty());
