@@ -1,7 +1,8 @@
 // The program's start to the first paint of its main window, beside a
 // minimal Qt program (a QMainWindow of the same size with an empty central
-// widget) from its start to its first paint, in the same run and on the
-// same display: the offscreen platform unless QT_QPA_PLATFORM names another
+// widget, one menu and a footer label of Chinese text, as the program's
+// window has; bench/minimal_window) from its start to its first paint, in
+// the same run and on the same display: the offscreen platform unless QT_QPA_PLATFORM names another
 // (an Xvfb display: QT_QPA_PLATFORM=xcb DISPLAY=:n).
 //
 // Both are real processes, timed from their start to the line they print

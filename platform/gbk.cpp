@@ -7,13 +7,44 @@
 namespace hlxk::platform {
 namespace {
 
-// One iconv conversion; `bad` is what replaces an input byte that does not
-// convert (its length in the target encoding).
-std::string Convert(const char* to, const char* from, std::string_view in, std::string_view bad) {
+// One direction's conversion descriptor, opened at its first use on a
+// thread and kept for the thread's life: opening one costs several times
+// what converting a menu caption does, and a descriptor serves one thread
+// at a time.
+class TConverter {
+ public:
+  TConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~TConverter() {
+    if (Valid()) iconv_close(cd_);
+  }
+  TConverter(const TConverter&) = delete;
+  TConverter& operator=(const TConverter&) = delete;
+  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t Descriptor() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+};
+
+const TConverter& GbkToUtf8Converter() {
+  thread_local const TConverter converter("UTF-8", "GBK");
+  return converter;
+}
+
+const TConverter& Utf8ToGbkConverter() {
+  thread_local const TConverter converter("GBK", "UTF-8");
+  return converter;
+}
+
+// One conversion; `bad` is what replaces an input byte that does not
+// convert (its length in the target encoding).  Each starts from the
+// descriptor's initial state and leaves it there.
+std::string Convert(const TConverter& converter, bool fromUtf8, std::string_view in, std::string_view bad) {
   std::string out;
   if (in.empty()) return out;
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+  if (!converter.Valid()) return std::string(in);
+  iconv_t cd = converter.Descriptor();
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
   out.reserve(in.size() * 3 / 2 + 4);
   char* src = const_cast<char*>(in.data());
   size_t srcLeft = in.size();
@@ -30,7 +61,7 @@ std::string Convert(const char* to, const char* from, std::string_view in, std::
     out.append(bad);
     ++src;
     --srcLeft;
-    if (std::string_view(from) == "UTF-8") {
+    if (fromUtf8) {
       // Skip continuation bytes that belonged to the refused character.
       while (srcLeft > 0 && (static_cast<unsigned char>(*src) & 0xC0) == 0x80) {
         ++src;
@@ -43,7 +74,6 @@ std::string Convert(const char* to, const char* from, std::string_view in, std::
   size_t dstLeft = sizeof buf;
   iconv(cd, nullptr, nullptr, &dst, &dstLeft);
   out.append(buf, static_cast<size_t>(dst - buf));
-  iconv_close(cd);
   return out;
 }
 
@@ -57,12 +87,12 @@ bool IsAscii(std::string_view s) {
 
 std::string GbkToUtf8(std::string_view gbk) {
   if (IsAscii(gbk)) return std::string(gbk);
-  return Convert("UTF-8", "GBK", gbk, "\xEF\xBF\xBD");
+  return Convert(GbkToUtf8Converter(), false, gbk, "\xEF\xBF\xBD");
 }
 
 AnsiString Utf8ToGbk(std::string_view utf8) {
   if (IsAscii(utf8)) return AnsiString(utf8);
-  return Convert("GBK", "UTF-8", utf8, "?");
+  return Convert(Utf8ToGbkConverter(), true, utf8, "?");
 }
 
 QString GbkToQString(std::string_view gbk) {

@@ -1,9 +1,16 @@
 // The baseline of the start benchmark: a minimal Qt program, a QMainWindow
 // of the size given (width height) with an empty central widget, that
-// prints "minimal:painted" at its first paint and ends.
+// prints "minimal:painted" at its first paint and ends.  Like the
+// program's window it shows Chinese text, a menu bar with one menu and a
+// footer label, in Qt's own fonts: the font set-up (fontconfig's list of
+// the installed fonts, a face with the Chinese glyphs) is part of any
+// window that shows such text, and so of both starts.
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -13,6 +20,8 @@ namespace {
 class Window : public QMainWindow {
  public:
   Window() {
+    menuBar()->addMenu(QString::fromUtf8("文件(&F)"));
+    statusBar()->addWidget(new QLabel(QString::fromUtf8("页数 1"), this));
     setCentralWidget(new QWidget(this));
     centralWidget()->installEventFilter(this);
   }

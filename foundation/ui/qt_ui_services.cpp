@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QWindow>
 #include <QProgressDialog>
 #include <algorithm>
 
@@ -178,20 +179,45 @@ AnsiString QtUiServices::AskSaveFileName(FileDialogRequest& request) {
 void QtUiServices::SetProgressBar(QProgressBar* bar, QWidget* panel) {
   bar_ = bar;
   barPanel_ = panel;
+  barWaits_ = false;
 }
 
 QProgressBar* QtUiServices::ProgressBar() const { return bar_; }
 
 QWidget* QtUiServices::ProgressPanel() const { return barPanel_; }
 
+namespace {
+
+// A window shown but not on the screen yet (before its first paint: a
+// document given at start opens then) or no longer (minimised): a bar in
+// it would be seen by nobody.
+bool ShownUnseen(const QWidget& bar) {
+  const QWidget* window = bar.window();
+  const QWindow* handle = window->windowHandle();
+  return window->isVisible() && (handle == nullptr || !handle->isExposed());
+}
+
+}  // namespace
+
+void QtUiServices::ShowProgressBar() {
+  barWaits_ = false;
+  bar_->show();
+  if (barPanel_) barPanel_->show();
+  bar_->repaint();
+}
+
 void QtUiServices::ProgressStart(const AnsiString& caption, int steps) {
   if (bar_) {
     bar_->setFormat(Q(caption) + QStringLiteral(" %p%"));
     bar_->setRange(0, std::max(steps, 0));
     bar_->setValue(0);
-    bar_->show();
-    if (barPanel_) barPanel_->show();
-    bar_->repaint();
+    // Showing the bar lays the window's footer out again, and hiding it
+    // once more: in a window not on the screen it waits until a step finds
+    // the window seen.
+    if (ShownUnseen(*bar_))
+      barWaits_ = true;
+    else
+      ShowProgressBar();
     return;
   }
   if (!progress_) {
@@ -210,6 +236,11 @@ void QtUiServices::ProgressStart(const AnsiString& caption, int steps) {
 
 void QtUiServices::ProgressStep(int by) {
   if (bar_) {
+    if (barWaits_) {
+      if (bar_->maximum() > 0) bar_->setValue(std::clamp(bar_->value() + by, 0, bar_->maximum()));
+      if (!ShownUnseen(*bar_)) ShowProgressBar();
+      return;
+    }
     if (bar_->isVisible() && bar_->maximum() > 0) {
       bar_->setValue(std::clamp(bar_->value() + by, 0, bar_->maximum()));
       bar_->repaint();
@@ -221,6 +252,7 @@ void QtUiServices::ProgressStep(int by) {
 }
 
 void QtUiServices::ProgressFinish() {
+  barWaits_ = false;
   if (bar_) {
     bar_->hide();
     if (barPanel_) barPanel_->hide();

@@ -70,6 +70,10 @@ class QtUiServices : public UiServices {
   QPointer<QProgressDialog> progress_;
   QPointer<QProgressBar> bar_;
   QPointer<QWidget> barPanel_;
+  // A progress started while the bar's window was shown but not on the
+  // screen: the bar is shown at the first step that finds it seen.
+  bool barWaits_ = false;
+  void ShowProgressBar();
 };
 
 }  // namespace hlxk::platform

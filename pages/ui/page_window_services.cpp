@@ -137,12 +137,20 @@ int TPageWindowServices::ChooseTexture(AnsiString& arrangement, AnsiString& name
   return result == 1 && name.empty() ? 0 : result;
 }
 
-void TPageWindowServices::FillMaterialLists(const TStringList& materials, const TStringList& documents) {
-  if (!listPanel_) return;
-  listPanel_->Model().Fill(materials, documents);
-  listPanel_->ShowLists();
+TMaterialListPanelWidget* TPageWindowServices::MaterialListPanel() {
+  if (!listPanel_ && listParent_ && document_ != nullptr && display_ != nullptr)
+    listPanel_ = new TMaterialListPanelWidget(*document_, *display_, listParent_);
+  return listPanel_;
 }
 
+void TPageWindowServices::FillMaterialLists(const TStringList& materials, const TStringList& documents) {
+  TMaterialListPanelWidget* panel = MaterialListPanel();
+  if (panel == nullptr) return;
+  panel->Model().Fill(materials, documents);
+  panel->ShowLists();
+}
+
+// A panel not yet made lists nothing: no folder, nothing to relist.
 AnsiString TPageWindowServices::ListedDocumentFolder() {
   return listPanel_ ? listPanel_->Model().DocumentFolder() : AnsiString();
 }
@@ -157,7 +165,7 @@ std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TOpenDocument& do
       [&pictures] { return platform::TSize{pictures.PaperPixelWidth(), pictures.PaperPixelHeight()}; }, window);
   services->SetDocument(&document, &display);
   if (auto* box = window ? window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")) : nullptr)
-    services->SetMaterialListPanel(new TMaterialListPanelWidget(document, display, box->viewport()));
+    services->SetMaterialListParent(box->viewport());
   SetPageServices(services.get());
   InstallMaterialBrowserOpener(true);
   InstallFaceBuilderWindow(true);

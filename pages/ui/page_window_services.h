@@ -54,9 +54,13 @@ class TPageWindowServices : public TPageServices {
   // The texture cutter Tdlg_texture_make.
   void ShowTextureCutting() override;
 
-  // The list panel these entries fill and ask (none: they do nothing).
-  void SetMaterialListPanel(TMaterialListPanelWidget* panel) { listPanel_ = panel; }
-  TMaterialListPanelWidget* MaterialListPanel() const { return listPanel_; }
+  // The list panel these entries fill and ask, made over `parent` (the
+  // window's paper scroll box's viewport) when first filled: hidden until
+  // then, the window's start does not build it.  Without a parent the
+  // entries do nothing.
+  void SetMaterialListParent(QWidget* parent) { listParent_ = parent; }
+  // The panel, made at the first call; nullptr without a parent.
+  TMaterialListPanelWidget* MaterialListPanel();
   void FillMaterialLists(const TStringList& materials, const TStringList& documents) override;
   AnsiString ListedDocumentFolder() override;
   void DocumentSavedAs(const AnsiString& path) override;
@@ -64,13 +68,14 @@ class TPageWindowServices : public TPageServices {
  private:
   std::function<platform::TSize()> paperSize_;
   QWidget* parent_;
+  QPointer<QWidget> listParent_;
   QPointer<TMaterialListPanelWidget> listPanel_;
   TOpenDocument* document_ = nullptr;
   TMainDisplay* display_ = nullptr;
 };
 
 // The services for the main window's open document, its display and its
-// paper's size, installed, with the list panel made over the window's paper
+// paper's size, installed, with the list panel to be made over the window's paper
 // scroll box (ScrollBox1); the caller keeps them.  Uninstall puts the
 // defaults back.
 std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TOpenDocument& document, TMainDisplay& display,

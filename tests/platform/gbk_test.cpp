@@ -3,6 +3,10 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 using namespace hlxk;
 using namespace hlxk::platform;
 
@@ -31,3 +35,29 @@ TEST(Gbk, InvalidBytesHaveDefinedAnswers) {
   EXPECT_EQ(Utf8ToGbk("x\xE5y"), "x?y");
   EXPECT_EQ(GbkToUtf8(""), "");
 }
+
+// The conversions keep their converters between calls: a text cut short in
+// the middle of a character leaves nothing behind for the next one, and
+// threads converting at once each get the right answers.
+TEST(Gbk, EveryConversionStartsAfreshOnEveryThread) {
+  const std::string song = GbkToUtf8("\xCB\xCE\xCC\xE5");  // 宋体
+  ASSERT_EQ(song, "宋体");
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(GbkToUtf8("ab\xCB"), "ab\xEF\xBF\xBD");
+    EXPECT_EQ(GbkToUtf8("\xCC\xE5"), "体") << "the cut character's lead byte is not carried on";
+    EXPECT_EQ(Utf8ToGbk("x\xE5"), "x?");
+    EXPECT_EQ(Utf8ToGbk("体"), "\xCC\xE5");
+  }
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(4, 0);
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([t, &wrong] {
+      for (int i = 0; i < 2000; ++i) {
+        const std::string utf8 = "宋体" + std::to_string(t * 10000 + i);
+        if (GbkToUtf8(Utf8ToGbk(utf8)) != utf8) ++wrong[static_cast<size_t>(t)];
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(4, 0));
+}
+

@@ -1,5 +1,6 @@
-// The material and document list panel in the main window: made over the
-// left edge of the paper's scroll box and hidden until filled, its height
+// The material and document list panel in the main window: made at its
+// first fill, not with the window, over the left edge of the paper's scroll
+// box and hidden until filled, its height
 // by what it lists, captions in its lists, a double-clicked material put on
 // the pages, a double-clicked drawing opened, the refresh and close
 // buttons, and Save As starting in the drawings' folder.
@@ -37,8 +38,6 @@ class MaterialListPanelWindowTest : public testing_support::MainWindowFixture {
     ASSERT_TRUE(tmp.Valid());
     TForm1& form = window->Form();  // implements the later windows' interfaces
     services = InstallPageWindowServices(form, form, form, window.get());
-    panel = services->MaterialListPanel();
-    ASSERT_NE(panel, nullptr);
     window->SkipStartChoice();
     window->show();
     QApplication::processEvents();
@@ -47,6 +46,12 @@ class MaterialListPanelWindowTest : public testing_support::MainWindowFixture {
     UninstallPageWindowServices();
     services.reset();
     MainWindowFixture::TearDown();
+  }
+  // The panel over the paper's scroll box, once made.
+  TMaterialListPanelWidget* MadePanel() const {
+    return window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))
+        ->viewport()
+        ->findChild<TMaterialListPanelWidget*>(QString(), Qt::FindDirectChildrenOnly);
   }
   static QStringList Texts(const QListWidget* list) {
     QStringList out;
@@ -77,13 +82,19 @@ class MaterialListPanelWindowTest : public testing_support::MainWindowFixture {
 TEST_F(MaterialListPanelWindowTest, PanelShowsAtThePapersLeftEdgeAtTheHeightOfWhatItLists) {
   auto* box = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(panel->parentWidget(), box->viewport());
-  EXPECT_EQ(panel->objectName(), QStringLiteral("Pn_SC"));
-  EXPECT_TRUE(panel->isHidden()) << "hidden at load";
-  EXPECT_EQ(panel->P3_SB_Refresh->toolTip(), Q("刷新"_gbk));
+  // Nothing listed yet: no panel, no folder, a save relists nothing.
+  EXPECT_EQ(MadePanel(), nullptr) << "made at the start";
+  EXPECT_TRUE(PageServices().ListedDocumentFolder().empty());
+  PageServices().DocumentSavedAs(tmp.Model("a.hl"));
+  EXPECT_EQ(MadePanel(), nullptr);
 
   const AnsiString cat = Material("猫.sc"), drawing = tmp.Model("故事.hl"_gbk);
   PageServices().FillMaterialLists(TStringList(cat), TStringList(drawing));
+  panel = MadePanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel, services->MaterialListPanel());
+  EXPECT_EQ(panel->objectName(), QStringLiteral("Pn_SC"));
+  EXPECT_EQ(panel->P3_SB_Refresh->toolTip(), Q("刷新"_gbk));
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->geometry(), QRect(0, 0, 121, 161));
   EXPECT_EQ(Texts(panel->SC_ListBox), QStringList{Q("猫"_gbk)});
@@ -106,6 +117,7 @@ TEST_F(MaterialListPanelWindowTest, PanelShowsAtThePapersLeftEdgeAtTheHeightOfWh
 TEST_F(MaterialListPanelWindowTest, DoubleClickedMaterialGoesOnThePageAndDrawingOpens) {
   TForm1& form = window->Form();
   PageServices().FillMaterialLists(TStringList(Material("狗.sc")), TStringList(tmp.Model("b.hl")));
+  panel = services->MaterialListPanel();
   DoubleClick(panel->SC_ListBox, 0);
   TL& layer = *form.CurrentPage()->Current();
   ASSERT_EQ(layer.GroupCount, 1);
@@ -132,6 +144,7 @@ TEST_F(MaterialListPanelWindowTest, DoubleClickedMaterialGoesOnThePageAndDrawing
 TEST_F(MaterialListPanelWindowTest, RefreshAndSaveAsListTheDrawingsFolderAgain) {
   ASSERT_TRUE(platform::WriteWholeFile(tmp.Model("a.hl"), "x").ok);
   PageServices().FillMaterialLists({}, TStringList(tmp.Model("a.hl")));
+  panel = services->MaterialListPanel();
   ASSERT_TRUE(platform::WriteWholeFile(tmp.Model("b.hl"), "x").ok);
   panel->P3_SB_Refresh->click();
   EXPECT_EQ(Texts(panel->HL_ListBox), (QStringList{"a", "b"}));

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -119,4 +123,45 @@ TEST(QtUi, ProgressCanStartStepAndFinishInAnyOrder) {
   ui.ProgressFinish();
   ui.PumpEvents();
   EXPECT_EQ(shown(), nullptr);
+}// The window's own bar: shown while a task runs; in a window shown but not
+// yet on the screen (a document given at start opens before the window's
+// first paint) it waits, its value kept, until a step finds the window
+// seen; a window never shown gets it at once, as before.
+TEST(QtUi, WindowsBarWaitsUntilItsWindowIsOnTheScreen) {
+  QWidget window;
+  auto* bar = new QProgressBar(&window);
+  (new QVBoxLayout(&window))->addWidget(bar);
+  bar->hide();
+  QtUiServices ui;
+  ui.SetProgressBar(bar);
+
+  ui.ProgressStart("复制"_gbk, 4);
+  EXPECT_FALSE(bar->isHidden()) << "a window not shown at all";
+  ui.ProgressFinish();
+  EXPECT_TRUE(bar->isHidden());
+
+  window.show();
+  ASSERT_FALSE(window.windowHandle()->isExposed()) << "the first expose comes with the event loop";
+  ui.ProgressStart("打开"_gbk, 4);
+  ui.ProgressStep(1);
+  EXPECT_TRUE(bar->isHidden()) << "nobody could see it yet";
+  EXPECT_EQ(bar->value(), 1);
+  ui.ProgressFinish();
+  EXPECT_TRUE(bar->isHidden());
+
+  ui.ProgressStart("打开"_gbk, 4);
+  ui.ProgressStep(1);
+  for (int i = 0; i < 20 && !window.windowHandle()->isExposed(); ++i) QApplication::processEvents();
+  ASSERT_TRUE(window.windowHandle()->isExposed());
+  ui.ProgressStep(1);
+  EXPECT_TRUE(bar->isVisible()) << "the window is on the screen now";
+  EXPECT_EQ(bar->value(), 2);
+  EXPECT_EQ(bar->format(), QString::fromUtf8("打开 %p%"));
+  ui.ProgressFinish();
+  EXPECT_TRUE(bar->isHidden());
+  ui.ProgressStart("保存"_gbk, 2);
+  EXPECT_TRUE(bar->isVisible()) << "a window on the screen shows it at the start";
+  ui.ProgressFinish();
 }
+
+
