@@ -27,10 +27,13 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "editor/block_editor_services.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/folder_archive.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/desktop_opener.h"
+#include "pages/ui/material_browser_dialog.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flow_layout.h"
@@ -237,6 +240,10 @@ void Tdlg_teach_edit::BuildWindow() {
           [this] { AddTutorialFile(); });
   connect(Button(bar, "SB_Save", "保存文件"_gbk, "保存"_gbk), &QToolButton::clicked, this, [this] { SaveTutorial(); });
   connect(Button(bar, "SB_SaveAs", "另存为"_gbk, "另存"_gbk), &QToolButton::clicked, this, [this] { SaveTutorialAs(); });
+  // "附加素材": one of the two shows, SB_SC while materials are attached.
+  SB_SC = Button(bar, "SB_SC", "附加素材"_gbk, "有素材"_gbk);
+  SB_SCB = Button(bar, "SB_SCB", "附加素材"_gbk, "素材"_gbk);
+  for (QToolButton* b : {SB_SC, SB_SCB}) connect(b, &QToolButton::clicked, this, [this] { AttachMaterials(); });
   QToolButton* speak = Button(bar, "SpeedButton15", "语音(右键静音)"_gbk, "语音"_gbk);
   speak->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(speak, &QToolButton::clicked, this, [this] { player_.RequestNextStep(false); });
@@ -587,6 +594,8 @@ void Tdlg_teach_edit::Refresh() {
                      (edit_.Modified() ? QStringLiteral(" *") : QString()));
   PnBottom->setText(Q(edit_.LineCountText()));
   UpdateArrowButtons();
+  SB_SC->setVisible(!edit_.Settings().materials.empty());
+  SB_SCB->setVisible(edit_.Settings().materials.empty());
   folderPane_->StepsChanged();  // tutorial folder pane: the used files
 }
 
@@ -698,6 +707,39 @@ bool Tdlg_teach_edit::SaveTutorialAs() {
   Refresh();
   if (written.ok) folderPane_->ShowFileFolder(path);  // tutorial folder pane
   return written.ok;
+}
+
+void Tdlg_teach_edit::AttachMaterials() {
+  keepOpen_ = true;
+  if (!edit_.Settings().materials.empty()) {
+    if (platform::Ui().ShowMessage("有附加素材，清除吗？"_gbk, "教程编写提示"_gbk, platform::kMsgYesNo) == platform::kIdYes)
+      SetMaterials({});
+    return;
+  }
+  Tdlg_sc& browser = MaterialBrowser();
+  browser.InitBrowser(0);
+  browser.Editing = false;
+  if (browser.exec() != 1) return;
+  // The built-in library travels with the program, not with a tutorial.
+  if (browser.View() == Tdlg_sc::TView::Library) {
+    Tell("系统素材，不能打包"_gbk);
+    return;
+  }
+  const AnsiString materials = browser.GetSelectedRawData();
+  if (Trim(materials).empty()) {
+    Tell("没有发现素材"_gbk);
+    return;
+  }
+  SetMaterials(materials);
+  browser.FillMaterialList();  // its tutorial category shows them
+}
+
+void Tdlg_teach_edit::SetMaterials(const AnsiString& materials) {
+  edit_.Settings().materials = EscapeBreaks78(materials);
+  TutorialMaterials().SetText(materials);
+  BlockEditorServices().ClearPickCaches();
+  edit_.SetModified(true);
+  Refresh();
 }
 
 void Tdlg_teach_edit::AddTutorialFile() {
