@@ -311,8 +311,9 @@ TEST_F(TutorialWalkTest, EveryEditorItemReactsWithATutorialAStepAndAFile) {
   std::vector<std::string> tried, silent;
   for (const char* file : {"", "002.hl", "c.mp4", "b.png"}) {
     for (const QString& name : kEditorMenus) {
-      // The drawing tools do not look at the files: walked once.
-      if (*file != 0 && name == QStringLiteral("ToolMenu")) continue;
+      // Only the file list's menu looks at the file chosen: the others are
+      // walked once.
+      if (*file != 0 && name != QStringLiteral("FileMenu")) continue;
       SCOPED_TRACE(name.toStdString() + " with the file " + file);
       QMenu* menu = e.findChild<QMenu*>(name);
       for (const std::string& item : WalkMenu(
@@ -321,7 +322,7 @@ TEST_F(TutorialWalkTest, EveryEditorItemReactsWithATutorialAStepAndAFile) {
     }
   }
   EXPECT_THAT(silent, ::testing::IsEmpty());
-  EXPECT_GT(tried.size(), 150u);
+  EXPECT_GT(tried.size(), 100u);
 }
 
 TEST_F(TutorialWalkTest, EveryStepPanelItemReactsInEachBox) {
@@ -396,13 +397,20 @@ TEST_F(TutorialWalkTest, EveryTutorItemReactsWithAndWithoutATutorial) {
       Player().SetTeachStep(c == kNone ? 0 : 3);  // the tutorial played to its end
       Editor().Refresh();
     };
-    // The voices are the same in every case.
-    skip = [c](const QString& path) { return c != kNone && path.contains(Q("选择语音"_gbk)); };
+    // The voices are the same in every case, and alike: the first two of
+    // the speech engine's and of the platform's are walked, once.
+    int engineVoices = 0, platformVoices = 0;
+    skip = [c, engineVoices, platformVoices](const QString& path) mutable {
+      if (!path.contains(Q("选择语音"_gbk))) return false;
+      if (c != kNone) return true;
+      int& seen = path.contains(Q("[系统]"_gbk)) ? platformVoices : engineVoices;
+      return ++seen > 2;
+    };
     for (const std::string& item : WalkMenu(Tutor().PopupMenu1(), prepare, [] {}, tried))
       silent.push_back(item + " (case " + std::to_string(c) + ")");
   }
   EXPECT_THAT(silent, ::testing::IsEmpty());
-  EXPECT_GT(tried.size(), 50u);
+  EXPECT_GT(tried.size(), 60u);
 }
 
 TEST_F(TutorialWalkTest, TheArrowsItemReacts) {

@@ -199,7 +199,7 @@ void Tdlg_cover::UpdateItems() {
   for (int i = 0; i < static_cast<int>(layoutItems_.size()); ++i) layoutItems_[i]->setChecked(Config.layout == i);
   // Copying what is held already, or pasting it over itself, changes
   // nothing.
-  const bool same = held_ && heldText_ == CoverText && heldConfig_ == ConfigText() && heldBackground_ == BackgroundFile;
+  const bool same = held_ && HeldCover() == CoverText + "\n" + ConfigText() + "\n" + BackgroundFile;
   copy_->setEnabled(!same);
   paste_->setEnabled(held_ && !same);
 }
