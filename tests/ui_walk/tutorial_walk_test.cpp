@@ -59,6 +59,7 @@ void WriteFile(const AnsiString& path, const QByteArray& bytes) {
 class TutorialWalkTest : public testing_support::MainWindowWalk {
  protected:
   void SetUp() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) before_.insert(w);
     MainWindowWalk::SetUp();
     // An ffmpeg that fails at once: a recording or a conversion started by
     // an item ends without encoding.
@@ -71,7 +72,12 @@ class TutorialWalkTest : public testing_support::MainWindowWalk {
   void TearDown() override {
     if (TTutorialVideoMenu* video = Tutor().VideoMenu()) video->Recorder().Stop();
     FfmpegTool().ffmpegPath = savedFfmpeg_;
+    // The cover has no owner that takes it away; the program's later tests
+    // find no window of this walk above them.
+    delete CoverWindow();
     MainWindowWalk::TearDown();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !before_.contains(w)) w->hide();
   }
 
   TTutorialWindowServices& Tutorials() { return *program->tutorials; }
@@ -278,6 +284,7 @@ class TutorialWalkTest : public testing_support::MainWindowWalk {
   }
 
   AnsiString savedFfmpeg_;
+  QSet<QWidget*> before_;  // the windows there before the walk
 };
 
 // The editor's menus and how their owners open them; the step panel's two
