@@ -410,14 +410,14 @@ void TTeachFolderPane::BuildPathMenu() {
   // The copied folder is marked in the list until another is copied.
   EnableWhileOpen(PathMenu, item("复制文件夹"_gbk, [this] {
                     if (SelectedFolder().empty()) return;
-                    copiedFolder_ = platform::JoinPath(platform::ExtractFileDir(folder_), SelectedFolder());
+                    copiedFolder_ = SelectedFolderPath();
                     ListPath->viewport()->update();
                   }),
                   [this] { return !SelectedFolder().empty() && !EqualsNoCase(SelectedFolderPath(), copiedFolder_); });
   QAction* pasteFolder = item("粘贴文件夹"_gbk, [this] { PasteFolder(); });
   QAction* pasteFiles = item("粘贴文件"_gbk, [this] {
     if (!SelectedFolder().empty())
-      PasteFiles(platform::JoinPath(platform::ExtractFileDir(folder_), SelectedFolder()));
+      PasteFiles(SelectedFolderPath());
   });
   PathMenu->addSeparator();
   EnableWhileOpen(PathMenu, item("加入/不加入自动教学列表(&T)"_gbk, [this] { ToggleAutoList(); }), hasFolder);
