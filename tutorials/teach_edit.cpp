@@ -389,17 +389,17 @@ void TTeachEdit::InsertRunSteps() {
   Changed(false, true);
 }
 
-void TTeachEdit::FindProgramRowUp() {
-  if (Count() == 0) return;
+int TTeachEdit::ProgramRowUp() const {
+  if (Count() == 0) return -1;
   const int from = selected_ <= 0 ? Count() - 1 : selected_ - 1;
-  for (int i = from; i >= 0; --i) {
-    for (const Field& f : Fields(steps_[i])) {
-      if (EqualsNoCase(f.key, "txt") && !Starts(f.value, "[")) {
-        Select(i);
-        return;
-      }
-    }
-  }
+  for (int i = from; i >= 0; --i)
+    for (const Field& f : Fields(steps_[i]))
+      if (EqualsNoCase(f.key, "txt") && !Starts(f.value, "[")) return i;
+  return -1;
+}
+
+void TTeachEdit::FindProgramRowUp() {
+  if (const int row = ProgramRowUp(); row >= 0) Select(row);
 }
 
 AnsiString TTeachEdit::AllVoiceText() const {

@@ -176,6 +176,10 @@ class TTeachEdit {
   void ToggleDeleted();
   void InsertVideoSplit();
   void InsertRunSteps();
+  // "向上找有程序的行": from the row above the selected one (from the last
+  // row when the first or none is selected) upwards, the first step with a
+  // text that is no bracket command; -1 when there is none.
+  int ProgramRowUp() const;
   void FindProgramRowUp();
   AnsiString AllVoiceText() const;
   // From the row after the selected one, the first row holding the text;

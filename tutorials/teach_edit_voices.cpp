@@ -175,8 +175,11 @@ AnsiString FindDirectProgram(const TStringList& steps) {
   return {};
 }
 
+bool ComputerTutorialOffered() {
+  return BlockEditorServices().EditorShowing() || TextEditors().Showing("c") || TextEditors().Showing("p");
+}
+
 TGeneratorResult GenerateComputerTutorial(TTeachEdit& edit) {
-  edit.Settings().showUrlAtEnd = false;
   TStringList steps;
   if (BlockEditorServices().EditorShowing()) {
     const AnsiString title = FindProgramTitle(edit.Steps());
@@ -189,6 +192,9 @@ TGeneratorResult GenerateComputerTutorial(TTeachEdit& edit) {
   } else {
     return TGeneratorResult::kNone;
   }
+  // A written tutorial ends without the address; without a program window
+  // nothing changes.
+  edit.Settings().showUrlAtEnd = false;
   edit.SetSteps(steps);
   return TGeneratorResult::kWritten;
 }
@@ -220,6 +226,10 @@ TGeneratorResult GeneratePhoneSteps(TTeachEdit& edit, const AnsiString& programN
   SetLanguage(edit, "g");
   edit.SetSteps(steps);
   return TGeneratorResult::kWritten;
+}
+
+bool ProgramTextTaken() {
+  return TextEditors().Showing("c") || TextEditors().Showing("p") || BlockEditorServices().EditorExists();
 }
 
 void PutProgramText(const AnsiString& text) {

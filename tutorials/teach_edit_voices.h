@@ -114,11 +114,15 @@ enum class TGeneratorResult {
   kNoSelectedRow,   // "没有选择行?"
 };
 
-// "自动生成电脑版语音教程": the address switch off, then the tutorial of
-// the block editor's program (titled as the present steps title it), else
-// the C-like editor's, else the Python-like editor's, whichever shows
-// first; the tutorial's language becomes "g", "c" or "p".
+// "自动生成电脑版语音教程": the tutorial of the block editor's program
+// (titled as the present steps title it), else the C-like editor's, else
+// the Python-like editor's, whichever shows first; the tutorial's language
+// becomes "g", "c" or "p" and the address switch goes off.  Without a
+// program window showing nothing changes (kNone).
 TGeneratorResult GenerateComputerTutorial(TTeachEdit& edit);
+// Whether one of the three program windows shows, so that the generator
+// can write a tutorial.
+bool ComputerTutorialOffered();
 // "      自动生成选择行教程": the block editor's steps for its selected rows,
 // their non-blank lines (trimmed) inserted before the selected step in
 // their order, else appended.
@@ -132,6 +136,9 @@ TGeneratorResult GeneratePhoneSteps(TTeachEdit& edit, const AnsiString& programN
 // and the Python-like editor, each when it shows; and of the block editor
 // when it exists (opened first when it does not show).
 void PutProgramText(const AnsiString& text);
+// Whether a program window takes the text: a text editor that shows, or
+// the block editor once it exists.
+bool ProgramTextTaken();
 
 // The tutor window's "单行生成视频-有语音": the selected step recorded as one
 // video with its voice.  Implemented by the tutorial video recording.

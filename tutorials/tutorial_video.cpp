@@ -414,6 +414,17 @@ bool TTutorialVideoRecorder::DeleteClipsFrom(int row) {
   return true;
 }
 
+bool TTutorialVideoRecorder::ClipDeletionOffered(int row, bool below) {
+  TTutorialVideoSettings settings;
+  if (row < 0 || !host_.VideoSettings(settings)) return false;
+  if (Trim(settings.tutorialFile).empty()) return true;
+  const AnsiString folder = TutorialCaptureFolder(folders_.TempFolder(), settings.tutorialFile);
+  const int last = below ? std::max(row, RecordedStepCount(folder)) : row;
+  for (int r = row; r <= last; ++r)
+    if (platform::FileExists(StepClipFile(folder, r))) return true;
+  return false;
+}
+
 AnsiString TTutorialVideoRecorder::OpenableCaptureFolder() {
   if (!Prepare()) return {};
   platform::ForceDirectories(captureFolder_);

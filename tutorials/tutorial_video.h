@@ -123,6 +123,10 @@ class TTutorialVideoRecorder {
   // := row + 1 and the clips from that of `row` to the old count's deleted.
   bool DeleteRowClip(int row);
   bool DeleteClipsFrom(int row);
+  // Whether deleting the row's clip (below: the clips from the row on)
+  // would delete one; true while the tutorial has no file name, so that
+  // the command can say so.
+  bool ClipDeletionOffered(int row, bool below);
   // The capture folder of the editor's tutorial, made when missing; empty
   // ("没有文件名") without a file name.
   AnsiString OpenableCaptureFolder();

@@ -308,8 +308,12 @@ TEST_F(GeneratorTest, ComputerTutorialComesFromTheFirstProgramWindowShowing) {
   EXPECT_EQ(edit.Settings().language, "p");
 
   textShowing["p"] = false;
+  edit.Settings().showUrlAtEnd = true;
+  EXPECT_FALSE(ComputerTutorialOffered());
   EXPECT_EQ(GenerateComputerTutorial(edit), TGeneratorResult::kNone);
   EXPECT_EQ(edit.Steps().Text(), "voice=lesson p\r\n");
+  // Nothing written, nothing changed: the address switch stays.
+  EXPECT_TRUE(edit.Settings().showUrlAtEnd);
 }
 
 TEST_F(GeneratorTest, SelectedRowsGoBeforeTheSelectedStepOrAtTheEnd) {

@@ -51,6 +51,7 @@ Tdlg_teacher_arrow::Tdlg_teacher_arrow(QWidget* parent)
   Timer_Move->setSingleShot(true);
   connect(Timer_Move, &QTimer::timeout, this, &Tdlg_teacher_arrow::Timer_MoveTimer);
   menu_ = new QMenu(this);
+  menu_->setObjectName(QStringLiteral("ArrowMenu"));
   menu_->addAction(QString::fromUtf8("关闭"), this, [this] { CloseArrow(); });
   setContextMenuPolicy(Qt::DefaultContextMenu);
 }

@@ -1,6 +1,7 @@
 #include "tutorials/ui/cover_window.h"
 
 #include <QBoxLayout>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -41,6 +42,7 @@ Tdlg_cover::Tdlg_cover(const AnsiString& programFolder, QWidget* parent)
   Canvas.fill(Qt::white);
 
   PopupMenu = new QMenu(this);
+  PopupMenu->setObjectName(QStringLiteral("CoverMenu"));
   const auto item = [this](const AnsiString& text, auto&& action) {
     QAction* a = PopupMenu->addAction(Q(text));
     connect(a, &QAction::triggered, this, action);
@@ -50,7 +52,14 @@ Tdlg_cover::Tdlg_cover(const AnsiString& programFolder, QWidget* parent)
                                                  {"文字颜色-蓝", 16711680}, {"文字颜色-绿", 32768},
                                                  {"文字颜色-青", 16776960}, {"文字颜色-黑", 0},
                                                  {"文字颜色-白", 16777215}};
-  for (const auto& [text, colour] : colours) item(platform::Utf8ToGbk(text), [this, c = colour] { SetTextColour(c); });
+  // The colours and the layouts are choices: the cover's own is checked.
+  auto* colourGroup = new QActionGroup(PopupMenu);
+  for (const auto& [text, colour] : colours) {
+    QAction* a = item(platform::Utf8ToGbk(text), [this, c = colour] { SetTextColour(c); });
+    a->setCheckable(true);
+    colourGroup->addAction(a);
+    colourItems_.emplace_back(a, colour);
+  }
   PopupMenu->addSeparator();
   changeBackground_ = item("换背景"_gbk, [this] { ChangeBackground(); });
   canvasBackground_ = item("当前画布作为背景"_gbk, [this] { CanvasAsBackground(); });
@@ -63,11 +72,17 @@ Tdlg_cover::Tdlg_cover(const AnsiString& programFolder, QWidget* parent)
     Memo->setFocus();
   });
   PopupMenu->addSeparator();
-  item("布局-左右"_gbk, [this] { SetLayout(0); });
-  item("布局-中间-上下"_gbk, [this] { SetLayout(1); });
-  item("布局-中间-下上"_gbk, [this] { SetLayout(2); });
+  auto* layoutGroup = new QActionGroup(PopupMenu);
+  int layout = 0;
+  for (const AnsiString& text : {"布局-左右"_gbk, "布局-中间-上下"_gbk, "布局-中间-下上"_gbk}) {
+    QAction* a = item(text, [this, l = layout] { SetLayout(l); });
+    a->setCheckable(true);
+    layoutGroup->addAction(a);
+    layoutItems_.push_back(a);
+    ++layout;
+  }
   PopupMenu->addSeparator();
-  item("复制封面"_gbk, [this] { CopyCover(); });
+  copy_ = item("复制封面"_gbk, [this] { CopyCover(); });
   paste_ = item("粘贴封面"_gbk, [this] { PasteCover(); });
   paste_->setEnabled(false);
   connect(PopupMenu, &QMenu::aboutToShow, this, [this] { UpdateItems(); });
@@ -180,6 +195,13 @@ void Tdlg_cover::UpdateItems() {
   const bool editor = host_ != nullptr && host_->EditorOpen();
   changeBackground_->setEnabled(host_ != nullptr);
   canvasBackground_->setEnabled(editor);
+  for (const auto& [a, colour] : colourItems_) a->setChecked(Config.textColour == colour);
+  for (int i = 0; i < static_cast<int>(layoutItems_.size()); ++i) layoutItems_[i]->setChecked(Config.layout == i);
+  // Copying what is held already, or pasting it over itself, changes
+  // nothing.
+  const bool same = held_ && HeldCover() == CoverText + "\n" + ConfigText() + "\n" + BackgroundFile;
+  copy_->setEnabled(!same);
+  paste_->setEnabled(held_ && !same);
 }
 
 void Tdlg_cover::SetTextColour(int colour) {

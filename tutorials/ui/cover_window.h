@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "platform/gbk.h"
 #include "tutorials/cover_config.h"
@@ -86,6 +88,9 @@ class Tdlg_cover : public QWidget {
   // the font by 5 points (up larger).
   void WheelAt(QPoint point, bool up);
   QRect PictureRect() const { return pictureRect_; }
+  // "复制封面" holds the text, settings and background for "粘贴封面";
+  // empty while nothing is held.
+  AnsiString HeldCover() const { return held_ ? heldText_ + "\n" + heldConfig_ + "\n" + heldBackground_ : AnsiString(); }
 
   TCoverConfig Config;
   AnsiString BackgroundFile, CoverText;
@@ -114,7 +119,10 @@ class Tdlg_cover : public QWidget {
   void SetBackground(const AnsiString& path);
   void UpdateItems();
   TCoverHost* host_ = nullptr;
+  QAction* copy_ = nullptr;
   QAction* paste_ = nullptr;
+  std::vector<std::pair<QAction*, int>> colourItems_;
+  std::vector<QAction*> layoutItems_;
   QAction* changeBackground_ = nullptr;
   QAction* canvasBackground_ = nullptr;
 };

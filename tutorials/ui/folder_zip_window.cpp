@@ -94,6 +94,7 @@ Tdlg_folder_zip::Tdlg_folder_zip(const AnsiString& programFolder, QWidget* paren
   layout->addWidget(PnB);
 
   Menu = new QMenu(this);
+  Menu->setObjectName(QStringLiteral("FolderMenu"));
   I_C = Menu->addAction(Q("压缩(&C)"_gbk));
   I_C->setObjectName(QStringLiteral("I_C"));
   I_D = Menu->addAction(Q("解压(&D)"_gbk));

@@ -1,12 +1,15 @@
 #include "tutorials/ui/teach_edit_commands.h"
 
+#include <QClipboard>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 
@@ -16,10 +19,12 @@
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui_services.h"
 #include "shapes/picture_loading.h"
 #include "textlang/text_program_events.h"
 #include "shapes/png_image.h"
+#include "tutorials/teach_edit_voices.h"
 #include "tutorials/ui/teach_edit_window.h"
 
 namespace hlxk {
@@ -72,8 +77,12 @@ void TTeachEditCommands::BuildEditMenu() {
                                                                {"粘贴(&P)"_gbk, kPaste},
                                                                {"全选(&A)"_gbk, kSelectAll},
                                                                {"清空(&N)"_gbk, kClear}};
-  for (const auto& [caption, command] : edits)
-    connect(editMenu_->addAction(Q(caption)), &QAction::triggered, this, [this, c = command] { EditCommand(c); });
+  for (const auto& [caption, command] : edits) {
+    QAction* a = editMenu_->addAction(Q(caption));
+    connect(a, &QAction::triggered, this, [this, c = command] { EditCommand(c); });
+    // Greyed while the focused box gives it nothing to act on.
+    EnableWhileOpen(editMenu_, a, [this, c = command] { return EditCommandOffered(c); });
+  }
   editMenu_->addSeparator();
   // The ready commands, by menu and submenu in table order.
   QMenu* menu = nullptr;
@@ -92,7 +101,9 @@ void TTeachEditCommands::BuildEditMenu() {
     connect(holder->addAction(Q(item.caption)), &QAction::triggered, this, [this, command] { Apply(*command); });
   }
   editMenu_->addSeparator();
-  connect(editMenu_->addAction(Q("从程序框导入代码"_gbk)), &QAction::triggered, this, [this] { ImportProgram(); });
+  QAction* import = editMenu_->addAction(Q("从程序框导入代码"_gbk));
+  connect(import, &QAction::triggered, this, [this] { ImportProgram(); });
+  EnableWhileOpen(editMenu_, import, [] { return BlockEditorServices().EditorShowing(); });
   putProgram_ = editMenu_->addAction(Q("移入程序框(&T)"_gbk));
   connect(putProgram_, &QAction::triggered, this,
           [this] { programs_.PutProgramText(ReplaceLineBreaks("\r\n", Gbk(boxes_.text->toPlainText()))); });
@@ -113,9 +124,51 @@ void TTeachEditCommands::PrepareEditMenu() {
   const TBox box = FocusedBox();
   readyMenu_->menuAction()->setVisible(box == TBox::kVoice);
   putProgram_->setVisible(box == TBox::kText);
+  // A blank text box has no program to move, and without a program window
+  // nothing takes it.
+  putProgram_->setEnabled(!boxes_.text->toPlainText().trimmed().isEmpty() && ProgramTextTaken());
 }
 
 void TTeachEditCommands::PopupEditMenu(const QPoint& at) { editMenu_->popup(at + QPoint(2, 2)); }
+
+bool TTeachEditCommands::EditCommandOffered(int command) const {
+  QString text;
+  bool selection = false;
+  switch (FocusedBox()) {
+    case TBox::kVoice:
+    case TBox::kArrow: {
+      const QLineEdit* line = FocusedBox() == TBox::kVoice ? boxes_.voice : boxes_.arrow;
+      text = line->text();
+      selection = line->hasSelectedText();
+      break;
+    }
+    case TBox::kText:
+      text = boxes_.text->toPlainText();
+      selection = boxes_.text->textCursor().hasSelection();
+      break;
+    case TBox::kNone: return false;
+  }
+  switch (command) {
+    case kCut:
+    case kCopy: return selection;
+    case kPaste: return !QGuiApplication::clipboard()->text().isEmpty();
+    case kSelectAll: return !text.isEmpty() && !(selection && SelectedLength() == text.size());
+    default: return !text.isEmpty();
+  }
+}
+
+qsizetype TTeachEditCommands::SelectedLength() const {
+  switch (FocusedBox()) {
+    case TBox::kVoice: return boxes_.voice->selectedText().size();
+    case TBox::kArrow: return boxes_.arrow->selectedText().size();
+    case TBox::kText: {
+      const QTextCursor cursor = boxes_.text->textCursor();
+      return cursor.selectionEnd() - cursor.selectionStart();
+    }
+    case TBox::kNone: break;
+  }
+  return 0;
+}
 
 void TTeachEditCommands::EditCommand(int command) {
   // The window's focus stays on its box while the menu is up.

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QtGlobal>
 
 #include "tutorials/teach_edit_commands.h"
 
@@ -71,6 +72,10 @@ class TTeachEditCommands : public QObject {
   void BuildEditMenu();
   void BuildToolMenu();
   void EditCommand(int command);
+  // Whether the edit command has something to act on in the focused box
+  // (a selection to cut or copy, text to paste, select or clear).
+  bool EditCommandOffered(int command) const;
+  qsizetype SelectedLength() const;
   // The menu's focus-bound items shown as the focus is when it opens.
   void PrepareEditMenu();
 

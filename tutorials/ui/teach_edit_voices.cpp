@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "editor/block_editor_services.h"
 #include "editor/program_window_operations.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
@@ -17,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui_services.h"
 #include "tutorials/tutorial_player_api.h"
 #include "tutorials/ui/teach_edit_window.h"
@@ -74,13 +76,23 @@ void TTeachEditVoices::AddBottomButtons(QWidget* bottom) {
 }
 
 void TTeachEditVoices::AddMenuItems(QMenu* menu) {
-  QObject::connect(menu->addAction(Q("自动生成电脑版语音教程"_gbk)), &QAction::triggered, &editor_,
-                   [this] { GenerateComputerTutorial(); });
-  QObject::connect(menu->addAction(Q("      自动生成选择行教程"_gbk)), &QAction::triggered, &editor_,
-                   [this] { GenerateSelectedRowsTutorial(); });
-  QObject::connect(menu->addAction(Q("自动生成手机版语音教程"_gbk)), &QAction::triggered, &editor_, [this] {
-    GeneratePhoneSteps(platform::ChangeFileExt(platform::ExtractFileName(editor_.Model().TutorialFile()), ""));
-  });
+  // Each generator is greyed while the program window it writes from does
+  // not show (the phone generator: while no block editor exists, or the
+  // tutorial has no name to name the program by).
+  QAction* computer = menu->addAction(Q("自动生成电脑版语音教程"_gbk));
+  QObject::connect(computer, &QAction::triggered, &editor_, [this] { GenerateComputerTutorial(); });
+  EnableWhileOpen(menu, computer, [] { return ComputerTutorialOffered(); });
+  QAction* rows = menu->addAction(Q("      自动生成选择行教程"_gbk));
+  QObject::connect(rows, &QAction::triggered, &editor_, [this] { GenerateSelectedRowsTutorial(); });
+  EnableWhileOpen(menu, rows, [] { return BlockEditorServices().EditorShowing(); });
+  QAction* phone = menu->addAction(Q("自动生成手机版语音教程"_gbk));
+  QObject::connect(phone, &QAction::triggered, &editor_, [this] { GeneratePhoneSteps(PhoneProgramName()); });
+  EnableWhileOpen(menu, phone,
+                  [this] { return BlockEditorServices().EditorExists() && !PhoneProgramName().empty(); });
+}
+
+AnsiString TTeachEditVoices::PhoneProgramName() const {
+  return platform::ChangeFileExt(platform::ExtractFileName(editor_.Model().TutorialFile()), "");
 }
 
 // --- Phone tutorials -------------------------------------------------------------

@@ -57,6 +57,9 @@ class TTeachEditVoices {
 
  private:
   void Tell(const AnsiString& text);
+  // The block program a phone tutorial is written for: the tutorial file's
+  // name without folder and extension.
+  AnsiString PhoneProgramName() const;
   // Language, mirror and caption after a generator.
   void AfterGenerated(TGeneratorResult result);
 

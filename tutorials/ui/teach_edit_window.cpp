@@ -1,5 +1,6 @@
 #include "tutorials/ui/teach_edit_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -26,13 +27,17 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "editor/block_editor_services.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/folder_archive.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/desktop_opener.h"
+#include "pages/ui/material_browser_dialog.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flow_layout.h"
+#include "platform/ui/menu_item_enable.h"
 #include "platform/ui_services.h"
 #include "tutorials/folder_packages.h"
 #include "tutorials/tutorial_player_api.h"
@@ -235,6 +240,10 @@ void Tdlg_teach_edit::BuildWindow() {
           [this] { AddTutorialFile(); });
   connect(Button(bar, "SB_Save", "保存文件"_gbk, "保存"_gbk), &QToolButton::clicked, this, [this] { SaveTutorial(); });
   connect(Button(bar, "SB_SaveAs", "另存为"_gbk, "另存"_gbk), &QToolButton::clicked, this, [this] { SaveTutorialAs(); });
+  // "附加素材": one of the two shows, SB_SC while materials are attached.
+  SB_SC = Button(bar, "SB_SC", "附加素材"_gbk, "有素材"_gbk);
+  SB_SCB = Button(bar, "SB_SCB", "附加素材"_gbk, "素材"_gbk);
+  for (QToolButton* b : {SB_SC, SB_SCB}) connect(b, &QToolButton::clicked, this, [this] { AttachMaterials(); });
   QToolButton* speak = Button(bar, "SpeedButton15", "语音(右键静音)"_gbk, "语音"_gbk);
   speak->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(speak, &QToolButton::clicked, this, [this] { player_.RequestNextStep(false); });
@@ -485,41 +494,55 @@ void Tdlg_teach_edit::BuildListMenu() {
       Refresh();
     };
   };
+  // The row commands are greyed while no row is selected (or, for the
+  // rows below and above, while there are none).
+  const auto rowSelected = [this] { return edit_.Selected() >= 0; };
+  const auto rowItem = [&](QAction* a) { EnableWhileOpen(ListMenu, a, rowSelected); };
   item("添加(&A)"_gbk, [this] { StartStepEditor(kStepAppend); });
   item("插入(&I)"_gbk, [this] { StartStepEditor(kStepInsert); });
-  item("修改(&M)"_gbk, [this] { EditStep(); });
-  item("删除(&D)"_gbk, changed(&TTeachEdit::DeleteSelected));
-  item("复制一行(&L)"_gbk, changed(&TTeachEdit::DuplicateSelected));
-  item("复制(&C)"_gbk, [this] { edit_.CopySelected(); });
+  rowItem(item("修改(&M)"_gbk, [this] { EditStep(); }));
+  rowItem(item("删除(&D)"_gbk, changed(&TTeachEdit::DeleteSelected)));
+  rowItem(item("复制一行(&L)"_gbk, changed(&TTeachEdit::DuplicateSelected)));
+  rowItem(item("复制(&C)"_gbk, [this] { edit_.CopySelected(); }));
   QAction* paste = item("粘贴(&P)"_gbk, [this] {
     edit_.Paste(Gbk(QGuiApplication::clipboard()->text()));
     Refresh();
   });
   ListMenu->addSeparator();
-  item("删除下面的所有行(&B)"_gbk, changed(&TTeachEdit::DeleteBelow));
-  item("删除上面的所有行(&T)"_gbk, changed(&TTeachEdit::DeleteAbove));
-  item("定位行"_gbk, changed(&TTeachEdit::Locate));
+  EnableWhileOpen(ListMenu, item("删除下面的所有行(&B)"_gbk, changed(&TTeachEdit::DeleteBelow)),
+                  [this] { return edit_.Selected() >= 0 && edit_.Selected() < edit_.Count() - 1; });
+  EnableWhileOpen(ListMenu, item("删除上面的所有行(&T)"_gbk, changed(&TTeachEdit::DeleteAbove)),
+                  [this] { return edit_.Selected() > 0; });
+  EnableWhileOpen(ListMenu, item("定位行"_gbk, changed(&TTeachEdit::Locate)),
+                  [this] { return edit_.Selected() >= 0 && edit_.Selected() != edit_.LocatedRow(); });
   item("删除到定位行"_gbk, [this] {
     if (!edit_.DeleteToLocated()) Tell("没有定位行?"_gbk);
     Refresh();
   });
-  item("临时删除/恢复"_gbk, changed(&TTeachEdit::ToggleDeleted));
+  rowItem(item("临时删除/恢复"_gbk, changed(&TTeachEdit::ToggleDeleted)));
   item("视频分段"_gbk, changed(&TTeachEdit::InsertVideoSplit));
   item("插入运行语"_gbk, changed(&TTeachEdit::InsertRunSteps));
-  item("向上找有程序的行"_gbk, changed(&TTeachEdit::FindProgramRowUp));
-  item("复制所有语音文本"_gbk, [this] { QGuiApplication::clipboard()->setText(Q(edit_.AllVoiceText())); });
-  item("查找(&F)"_gbk, [this] { ShowInput(kInputMark, edit_.MarkText()); });
-  item("打开文件所在的文件夹(&O)"_gbk, [this] {
-    if (edit_.TutorialFile().empty()) return;
-    const AnsiString folder = platform::ExtractFileDir(edit_.TutorialFile());
-    if (!OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder))))
-      Tell("没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(folder));
+  EnableWhileOpen(ListMenu, item("向上找有程序的行"_gbk, changed(&TTeachEdit::FindProgramRowUp)), [this] {
+    const int row = edit_.ProgramRowUp();
+    return row >= 0 && row != edit_.Selected();
   });
+  EnableWhileOpen(ListMenu,
+                  item("复制所有语音文本"_gbk, [this] { QGuiApplication::clipboard()->setText(Q(edit_.AllVoiceText())); }),
+                  [this] { return edit_.Count() > 0; });
+  item("查找(&F)"_gbk, [this] { ShowInput(kInputMark, edit_.MarkText()); });
+  EnableWhileOpen(ListMenu, item("打开文件所在的文件夹(&O)"_gbk, [this] {
+                    if (edit_.TutorialFile().empty()) return;
+                    const AnsiString folder = platform::ExtractFileDir(edit_.TutorialFile());
+                    if (!OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder))))
+                      Tell("没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(folder));
+                  }),
+                  [this] { return !edit_.TutorialFile().empty(); });
   ListMenu->addSeparator();
   voices_->AddMenuItems(ListMenu);  // generated tutorials
   ListMenu->addSeparator();
-  item("快速走一遍流程"_gbk, [this] { RunThrough(edit_.Count() - 1); });
-  item("快速走流程到选择位置"_gbk, [this] { RunThrough(edit_.Selected()); });
+  EnableWhileOpen(ListMenu, item("快速走一遍流程"_gbk, [this] { RunThrough(edit_.Count() - 1); }),
+                  [this] { return edit_.Count() > 0; });
+  rowItem(item("快速走流程到选择位置"_gbk, [this] { RunThrough(edit_.Selected()); }));
   QAction* voiceOff = item("关闭语音"_gbk, [this] { player_.SetTutorVoiceOff(!player_.TutorVoiceOff()); });
   voiceOff->setCheckable(true);
   QAction* address = item("最后自动出现网址(&U)"_gbk, [this] {
@@ -533,10 +556,13 @@ void Tdlg_teach_edit::BuildListMenu() {
     const char* code;
   };
   std::vector<QAction*> languageItems;
+  // One language is the tutorial's: the items are a choice.
+  auto* languageGroup = new QActionGroup(languages);
   for (const Language& l : {Language{"图形(&G)"_gbk, "g"}, Language{"C语言(&C)"_gbk, "c"},
                             Language{"Python(&P)"_gbk, "p"}, Language{"JavaScript(&J)"_gbk, "j"}}) {
     QAction* a = languages->addAction(Q(l.text));
     a->setCheckable(true);
+    languageGroup->addAction(a);
     a->setData(QString::fromLatin1(l.code));
     const AnsiString code = l.code;
     connect(a, &QAction::triggered, this, [this, code] { edit_.Settings().language = code; });
@@ -568,6 +594,8 @@ void Tdlg_teach_edit::Refresh() {
                      (edit_.Modified() ? QStringLiteral(" *") : QString()));
   PnBottom->setText(Q(edit_.LineCountText()));
   UpdateArrowButtons();
+  SB_SC->setVisible(!edit_.Settings().materials.empty());
+  SB_SCB->setVisible(edit_.Settings().materials.empty());
   folderPane_->StepsChanged();  // tutorial folder pane: the used files
 }
 
@@ -679,6 +707,39 @@ bool Tdlg_teach_edit::SaveTutorialAs() {
   Refresh();
   if (written.ok) folderPane_->ShowFileFolder(path);  // tutorial folder pane
   return written.ok;
+}
+
+void Tdlg_teach_edit::AttachMaterials() {
+  keepOpen_ = true;
+  if (!edit_.Settings().materials.empty()) {
+    if (platform::Ui().ShowMessage("有附加素材，清除吗？"_gbk, "教程编写提示"_gbk, platform::kMsgYesNo) == platform::kIdYes)
+      SetMaterials({});
+    return;
+  }
+  Tdlg_sc& browser = MaterialBrowser();
+  browser.InitBrowser(0);
+  browser.Editing = false;
+  if (browser.exec() != 1) return;
+  // The built-in library travels with the program, not with a tutorial.
+  if (browser.View() == Tdlg_sc::TView::Library) {
+    Tell("系统素材，不能打包"_gbk);
+    return;
+  }
+  const AnsiString materials = browser.GetSelectedRawData();
+  if (Trim(materials).empty()) {
+    Tell("没有发现素材"_gbk);
+    return;
+  }
+  SetMaterials(materials);
+  browser.FillMaterialList();  // its tutorial category shows them
+}
+
+void Tdlg_teach_edit::SetMaterials(const AnsiString& materials) {
+  edit_.Settings().materials = EscapeBreaks78(materials);
+  TutorialMaterials().SetText(materials);
+  BlockEditorServices().ClearPickCaches();
+  edit_.SetModified(true);
+  Refresh();
 }
 
 void Tdlg_teach_edit::AddTutorialFile() {

@@ -114,6 +114,11 @@ class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
   bool SaveTutorial();
   bool SaveTutorialAs();
   void AddTutorialFile();
+  // "附加素材": without attached materials the material browser chooses
+  // them (the entries of a material folder, not the built-in library);
+  // with them, "有附加素材，清除吗？" takes them away.  They travel with the
+  // tutorial ("sc=") and are the open tutorial's material list.
+  void AttachMaterials();
   // The working copy; written every 60 s while shown and at the end.
   void WriteWorkingCopy();
 
@@ -194,6 +199,8 @@ class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
   QLineEdit* EdHint = nullptr;
   QToolButton* SB_Arrow = nullptr;
   QToolButton* SB_ArrowB = nullptr;
+  QToolButton* SB_SC = nullptr;   // "附加素材" with materials attached
+  QToolButton* SB_SCB = nullptr;  // and without
   QMenu* ListMenu = nullptr;
 
  protected:
@@ -206,6 +213,7 @@ class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
   void BuildListMenu();
   QToolButton* Button(QWidget* parent, const char* name, const AnsiString& hint, const AnsiString& text = {});
   void UpdateFieldButtons();
+  void SetMaterials(const AnsiString& materials);
   // "复制", "复制一行" and "粘贴" of the bottom bar enabled as they can act
   // (every 200 ms while shown); none while the step panel is shown.
   void UpdateBottomButtons();

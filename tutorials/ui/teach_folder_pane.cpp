@@ -319,14 +319,18 @@ void TTeachFolderPane::AddBottomButtons(QWidget* bottom) {
 void TTeachFolderPane::BuildFileMenu() {
   FileMenu = NewMenu(&editor_, "FileMenu");
   const auto item = [this](const AnsiString& text, auto run) { return AddItem(this, FileMenu, text, run); };
-  item("刷新(&R)"_gbk, [this] {
-    const int row = ListFiles->currentRow();
-    FillFiles();
-    if (row >= 0 && row < ListFiles->count()) ListFiles->setCurrentRow(row);
-  });
+  // The commands that need a work folder, or a chosen file, are greyed
+  // without one.
+  const auto hasFolder = [this] { return !folder_.empty(); };
+  const auto hasFile = [this] { return !SelectedFile().empty(); };
+  EnableWhileOpen(FileMenu, item("刷新(&R)"_gbk, [this] { RefreshFiles(); }), hasFolder);
   item("检索(&I)"_gbk, [this] { editor_.ShowInput(Tdlg_teach_edit::kInputSearchFiles, {}); });
   QAction* toEnd = item("放到后面(&H)"_gbk, [this] { MoveSelectedToEnd(); });
-  item("查找使用的文件(&S)"_gbk, [this] { MarkUsed(); });
+  // The marks follow every change of the steps; what can still be missing
+  // is a file the steps load that came into the folder since it was read.
+  EnableWhileOpen(FileMenu, item("查找使用的文件(&S)"_gbk, [this] { RefreshFiles(); }), [this] {
+    return !folder_.empty() && UsedFiles(editor_.Model().Steps(), WorkFolderFiles(folder_)).Text() != used_.Text();
+  });
   FileMenu->addSeparator();
   QAction* shrink = item("视频压缩"_gbk, [this] { ShrinkVideo(); });
   QAction* transcode = item("视频转码"_gbk, [this] { TranscodeVideo(); });
@@ -354,22 +358,24 @@ void TTeachFolderPane::BuildFileMenu() {
                     UpdateButtons();
                     ListFiles->viewport()->update();
                   }),
-                  [this] { return !SelectedFile().empty(); });
-  item("重命名(&N)"_gbk, [this] { StartRename(); });
+                  [this] { return !SelectedFile().empty() && !EqualsNoCase(SelectedFile(), effect_); });
+  EnableWhileOpen(FileMenu, item("重命名(&N)"_gbk, [this] { StartRename(); }), hasFile);
   QAction* toFolder = item("<--文件拷贝到文件夹"_gbk, [this] { CopyToSelectedFolder(); });
-  item("复制(&C)"_gbk, [this] {
-    if (!SelectedFile().empty()) SetClipboardFile(FilePath(SelectedFile()));
-  });
+  EnableWhileOpen(FileMenu, item("复制(&C)"_gbk, [this] {
+                    if (!SelectedFile().empty()) SetClipboardFile(FilePath(SelectedFile()));
+                  }),
+                  hasFile);
   QAction* paste = item("粘贴(&P)"_gbk, [this] { PasteFiles(folder_); });
-  item("删除(&D)"_gbk, [this] { DeleteSelected(); });
+  EnableWhileOpen(FileMenu, item("删除(&D)"_gbk, [this] { DeleteSelected(); }), hasFile);
   FileMenu->addSeparator();
   item("打开文件夹(&F)"_gbk, [this] { ChooseFolder(); });
-  item("外部打开文件夹(&L)"_gbk, [this] {
-    // The desktop's file manager on the work folder (the selected file lies there).
-    if (folder_.empty()) return;
-    if (!OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder_))))
-      Tell("没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(folder_));
-  });
+  EnableWhileOpen(FileMenu, item("外部打开文件夹(&L)"_gbk, [this] {
+                    // The desktop's file manager on the work folder (the selected file lies there).
+                    if (folder_.empty()) return;
+                    if (!OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder_))))
+                      Tell("没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(folder_));
+                  }),
+                  hasFolder);
   item("打开临摹图片(&B)"_gbk, [] { TutorialServices().ShowReferencePicture(); });
   connect(FileMenu, &QMenu::aboutToShow, this, [=, this] {
     const AnsiString name = SelectedFile();
@@ -378,7 +384,7 @@ void TTeachFolderPane::BuildFileMenu() {
     const bool clipboardFiles = !ClipboardFileList().Empty();
     pasteSound->setVisible(video && clipboardFiles);
     toEnd->setVisible(IsStepMaterialFile(name));
-    paste->setEnabled(clipboardFiles);
+    paste->setEnabled(clipboardFiles && !folder_.empty());
     toFolder->setEnabled(!name.empty() && !SelectedFolder().empty());
   });
 }
@@ -386,10 +392,14 @@ void TTeachFolderPane::BuildFileMenu() {
 void TTeachFolderPane::BuildPathMenu() {
   PathMenu = NewMenu(&editor_, "PathMenu");
   const auto item = [this](const AnsiString& text, auto run) { return AddItem(this, PathMenu, text, run); };
-  item("刷新(&R)"_gbk, [this] { FillFolders(); });
+  // The commands that need a work folder, a chosen folder row or listed
+  // folders are greyed without them.
+  const auto hasFolder = [this] { return !SelectedFolder().empty(); };
+  EnableWhileOpen(PathMenu, item("刷新(&R)"_gbk, [this] { FillFolders(); }), [this] { return !folder_.empty(); });
   item("检索(&I)"_gbk, [this] { editor_.ShowInput(Tdlg_teach_edit::kInputSearchFolders, {}); });
-  item("打包生成教程(&P)"_gbk, [this] { PackSelectedFolder(); });
-  item("全部打包生成教程(&A)"_gbk, [this] { PackAllFolders(); });
+  EnableWhileOpen(PathMenu, item("打包生成教程(&P)"_gbk, [this] { PackSelectedFolder(); }), hasFolder);
+  EnableWhileOpen(PathMenu, item("全部打包生成教程(&A)"_gbk, [this] { PackAllFolders(); }),
+                  [this] { return !folders_.Empty(); });
   item("打开文本编辑器(&E)"_gbk, [this] {
     Tdlg_memo_edit& memo = TextEditorWindow();
     if (memo.StartFolder.empty() && !folder_.empty()) memo.StartFolder = platform::ExtractFileDir(folder_);
@@ -400,24 +410,26 @@ void TTeachFolderPane::BuildPathMenu() {
   // The copied folder is marked in the list until another is copied.
   EnableWhileOpen(PathMenu, item("复制文件夹"_gbk, [this] {
                     if (SelectedFolder().empty()) return;
-                    copiedFolder_ = platform::JoinPath(platform::ExtractFileDir(folder_), SelectedFolder());
+                    copiedFolder_ = SelectedFolderPath();
                     ListPath->viewport()->update();
                   }),
-                  [this] { return !SelectedFolder().empty(); });
+                  [this] { return !SelectedFolder().empty() && !EqualsNoCase(SelectedFolderPath(), copiedFolder_); });
   QAction* pasteFolder = item("粘贴文件夹"_gbk, [this] { PasteFolder(); });
   QAction* pasteFiles = item("粘贴文件"_gbk, [this] {
     if (!SelectedFolder().empty())
-      PasteFiles(platform::JoinPath(platform::ExtractFileDir(folder_), SelectedFolder()));
+      PasteFiles(SelectedFolderPath());
   });
   PathMenu->addSeparator();
-  item("加入/不加入自动教学列表(&T)"_gbk, [this] { ToggleAutoList(); });
-  item("打开自动教学列表(&O)"_gbk, [this] {
-    if (!SelectedFolder().empty()) EditAutoList();
-  });
-  item("清空自动教学列表(&C)"_gbk, [this] {
-    teaching_.Clear();
-    ListPath->viewport()->update();
-  });
+  EnableWhileOpen(PathMenu, item("加入/不加入自动教学列表(&T)"_gbk, [this] { ToggleAutoList(); }), hasFolder);
+  EnableWhileOpen(PathMenu, item("打开自动教学列表(&O)"_gbk, [this] {
+                    if (!SelectedFolder().empty()) EditAutoList();
+                  }),
+                  hasFolder);
+  EnableWhileOpen(PathMenu, item("清空自动教学列表(&C)"_gbk, [this] {
+                    teaching_.Clear();
+                    ListPath->viewport()->update();
+                  }),
+                  [this] { return !teaching_.List().Empty() || !teaching_.Queue().Empty(); });
   QAction* start = item("启动自动教学(&A)"_gbk, [this] {
     if (!player_.TutorWindowExists()) return;
     if (teaching_.Queue().Empty()) {
@@ -433,8 +445,10 @@ void TTeachFolderPane::BuildPathMenu() {
     host_.RunStartupAnimation();
   });
   connect(PathMenu, &QMenu::aboutToShow, this, [=, this] {
-    pasteFolder->setEnabled(!copiedFolder_.empty());
-    pasteFiles->setEnabled(!ClipboardFileList().Empty());
+    // A folder is pasted into another one; files into a chosen folder.
+    pasteFolder->setEnabled(!copiedFolder_.empty() && !SelectedFolder().empty() &&
+                            !EqualsNoCase(SelectedFolderPath(), copiedFolder_));
+    pasteFiles->setEnabled(!SelectedFolder().empty() && !ClipboardFileList().Empty());
     start->setEnabled(player_.TutorWindowExists());
   });
 }
@@ -506,6 +520,12 @@ void TTeachFolderPane::MarkUsed() {
   used_ = UsedFiles(editor_.Model().Steps(), files_);
   ListFiles->viewport()->update();
   PlaceRowDelete();
+}
+
+void TTeachFolderPane::RefreshFiles() {
+  const int row = ListFiles->currentRow();
+  FillFiles();
+  if (row >= 0 && row < ListFiles->count()) ListFiles->setCurrentRow(row);
 }
 
 void TTeachFolderPane::FillFiles(const AnsiString& select) {
@@ -788,7 +808,12 @@ void TTeachFolderPane::CopyFilesInto(const TStringList& files, const AnsiString&
     const AnsiString name = CopyIntoFolder(file, folder);
     if (first.empty()) first = name;
   }
-  if (EqualsNoCase(folder, folder_)) FillFiles(first);
+  if (EqualsNoCase(folder, folder_)) {
+    FillFiles(first);
+  } else if (!first.empty()) {
+    // Another folder's files are not listed here: the copy is told.
+    host_.ShowFloatMessage(first + "  -->  " + platform::ExtractFileName(folder) + "  OK");
+  }
 }
 
 void TTeachFolderPane::PasteFiles(const AnsiString& folder) {
@@ -848,6 +873,11 @@ void TTeachFolderPane::FillFolders() {
   ListPath->clear();
   for (const AnsiString& name : folders_) ListPath->addItem(Q(name));
   SelectFolder(platform::ExtractFileName(folder_));
+}
+
+AnsiString TTeachFolderPane::SelectedFolderPath() const {
+  const AnsiString name = SelectedFolder();
+  return name.empty() ? AnsiString() : platform::JoinPath(platform::ExtractFileDir(folder_), name);
 }
 
 AnsiString TTeachFolderPane::SelectedFolder() const {

@@ -64,6 +64,8 @@ class TTeachFolderPane : public QObject {
   AnsiString SelectedFile() const;
   void SelectFile(const AnsiString& name);
   void FillFiles(const AnsiString& select = {});
+  // "刷新(&R)": the list read again from the folder, the same row chosen.
+  void RefreshFiles();
   void FileDoubleClicked(const AnsiString& name);
   // "保存动画(HL文件)到当前文件夹" / "保存素材(SC文件)到当前文件夹".
   bool SaveIntoFolder(const char* ext);
@@ -90,6 +92,8 @@ class TTeachFolderPane : public QObject {
   void ToggleFolderList();
   void FillFolders();
   AnsiString SelectedFolder() const;
+  // The chosen sibling folder's path (empty without one).
+  AnsiString SelectedFolderPath() const;
   void SelectFolder(const AnsiString& name);
   AnsiString NewFolder();
   void PackSelectedFolder();

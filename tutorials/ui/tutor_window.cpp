@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
+#include <tuple>
 
 #include "editor/block_editor_services.h"
 #include "editor/tutorial_player_host.h"
@@ -111,11 +112,15 @@ Tdlg_teacher::Tdlg_teacher(TTeachControl& control, TTutorialPlayer& player, TSte
 
   menu_ = new QMenu(this);
   menu_->setObjectName(QStringLiteral("PopupMenu1"));
-  menu_->addAction(Q("重听(&R)"_gbk), this, [this] { MenuRequest("/teach_do_re", true); });
-  menu_->addAction(Q("从头开始(&B)"_gbk), this, [this] { MenuRequest("/bg", false); });
-  menu_->addAction(Q("上一句(&L)"_gbk), this, [this] { MenuRequest("/teach_do_last", false); });
-  menu_->addAction(Q("上三句(&T)"_gbk), this, [this] { MenuRequest("/teach_do_last3", false); });
-  menu_->addAction(Q("上五句(&F)"_gbk), this, [this] { MenuRequest("/teach_do_last5", false); });
+  // Repeating and starting again need a tutorial; going back n sentences
+  // needs n sentences behind the last one played.
+  QAction* again = menu_->addAction(Q("重听(&R)"_gbk), this, [this] { MenuRequest("/teach_do_re", true); });
+  QAction* restart = menu_->addAction(Q("从头开始(&B)"_gbk), this, [this] { MenuRequest("/bg", false); });
+  stepItems_ = {{again, 0}, {restart, 0}};
+  for (const auto& [caption, path, n] : {std::tuple{"上一句(&L)"_gbk, "/teach_do_last", 1},
+                                         std::tuple{"上三句(&T)"_gbk, "/teach_do_last3", 3},
+                                         std::tuple{"上五句(&F)"_gbk, "/teach_do_last5", 5}})
+    stepItems_.emplace_back(menu_->addAction(Q(caption), this, [this, p = path] { MenuRequest(p, false); }), n);
   continuous_ = menu_->addAction(Q("连续(&S)"_gbk));
   continuous_->setCheckable(true);
   QObject::connect(continuous_, &QAction::triggered, this, [this](bool on) { SetContinuous(on); });
@@ -142,6 +147,8 @@ Tdlg_teacher::Tdlg_teacher(TTeachControl& control, TTutorialPlayer& player, TSte
     // --- tutorial video recording: while a tutorial is filmed the recording
     // runs the steps; the menu only closes the window.
     for (QAction* item : menu_->actions()) item->setEnabled(!TutorialRecording || item == closeItem_);
+    if (!TutorialRecording)
+      for (const auto& [item, back] : stepItems_) item->setEnabled(StepItemOffered(back));
     if (video_) video_->UpdateItems();
     // --- end of tutorial video recording
   });
@@ -191,6 +198,12 @@ bool Tdlg_teacher::RecordSelectedStepVideo() { return video_ && video_->RecordSe
 // --- end of tutorial video recording
 
 QImage Tdlg_teacher::StillPicture() const { return TutorPicture(104, 174, false).toImage(); }
+
+bool Tdlg_teacher::StepItemOffered(int back) const {
+  const TStringList& steps = player_.TeachSteps();
+  if (steps.Empty()) return false;
+  return back == 0 || StepBackN(player_.TeachStep() - 1, back, steps) >= 0;
+}
 
 void Tdlg_teacher::ShowPicture(bool talking) {
   talkingFrame_ = talking;

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/gbk.h"
 
@@ -94,6 +96,9 @@ class Tdlg_teacher : public QWidget {
   void MenuRequest(std::string_view path, bool hideArrow);
   void BuildVoiceMenu();
   void ShowPicture(bool talking);
+  // A step item (back: the sentences it goes back, 0 for repeating and
+  // starting again) has a step to play.
+  bool StepItemOffered(int back) const;
 
   TTeachControl& control_;
   TTutorialPlayer& player_;
@@ -109,6 +114,7 @@ class Tdlg_teacher : public QWidget {
   QAction* continuous_ = nullptr;
   QAction* voiceOff_ = nullptr;
   QAction* closeItem_ = nullptr;              // "关闭(&C)"
+  std::vector<std::pair<QAction*, int>> stepItems_;  // "重听(&R)" … "上五句(&F)"
   std::unique_ptr<TTutorialVideoMenu> video_;  // tutorial video recording
   QTimer show_, auto_, poll_, say_, sayStart_;
   int pollTicks_ = 0;

@@ -67,7 +67,7 @@ TTutorialVideoMenu::TTutorialVideoMenu(Tdlg_teacher& tutor, QMenu& menu, QAction
     add(silent ? "全部生成视频-无语音" : "全部生成视频-有语音", [this, silent] { recorder_.RecordWholeTutorial(silent); });
   }
   for (const bool silent : {false, true})
-    add(silent ? "单行生成视频-无语音" : "单行生成视频-有语音", [this, silent] { RecordSelectedRow(silent); });
+    oneRow_.push_back(add(silent ? "单行生成视频-无语音" : "单行生成视频-有语音", [this, silent] { RecordSelectedRow(silent); }));
   for (const bool silent : {false, true})
     add(silent ? "重新合并视频-无语音" : "重新合并视频-有语音", [this, silent] { recorder_.JoinAgain(silent); });
   music_ = add("背景音乐-无语音", [this] { ChooseMusic(); });
@@ -94,8 +94,8 @@ TTutorialVideoMenu::TTutorialVideoMenu(Tdlg_teacher& tutor, QMenu& menu, QAction
     QObject::connect(item, &QAction::triggered, colours, [this, c] { SetCaptionColours(c.text, c.outline); });
     colours_.emplace_back(item, i);
   }
-  add("删除所选行的视频", [this] { DeleteSelectedClip(); });
-  add("删除所选行以下视频", [this] { DeleteClipsBelow(); });
+  deleteRow_ = add("删除所选行的视频", [this] { DeleteSelectedClip(); });
+  deleteBelow_ = add("删除所选行以下视频", [this] { DeleteClipsBelow(); });
   add("打开视频临时文件夹", [this] { OpenCaptureFolder(); });
   UpdateItems();
 }
@@ -117,6 +117,12 @@ void TTutorialVideoMenu::UpdateItems() {
                      settings.captionOutline == kCaptionColourChoices[i].outline);
   // Nothing else starts while a recording runs.
   for (QAction* item : items_) item->setEnabled(!recorder_.Recording());
+  if (recorder_.Recording()) return;
+  // A step is recorded only when there is one; a clip is deleted only when
+  // it was recorded (without a file name the items say so).
+  for (QAction* item : oneRow_) item->setEnabled(editor->Model().Count() > 0);
+  deleteRow_->setEnabled(recorder_.ClipDeletionOffered(editor->Model().Selected(), false));
+  deleteBelow_->setEnabled(recorder_.ClipDeletionOffered(editor->Model().Selected(), true));
 }
 
 // --- Commands ------------------------------------------------------------------------

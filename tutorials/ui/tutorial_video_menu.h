@@ -94,6 +94,9 @@ class TTutorialVideoMenu final : public TTutorialVideoHost {
   TBarProgress progress_;
   QProgressBar* bar_ = nullptr;
   std::vector<QAction*> items_;  // shown while the editor exists
+  std::vector<QAction*> oneRow_;  // "单行生成视频-…"
+  QAction* deleteRow_ = nullptr;
+  QAction* deleteBelow_ = nullptr;
   QAction* music_ = nullptr;
   QAction* pasteMusic_ = nullptr;
   std::vector<std::pair<QAction*, int>> speeds_;

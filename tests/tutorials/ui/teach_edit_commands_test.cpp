@@ -256,18 +256,27 @@ TEST_F(TeachEditCommandsTest, FocusDecidesTheReadySentencesTheTransferAndTheEdit
   QAction* cut = Find(EditMenu(), {"剪切(&X)"_gbk});
   QAction* paste = Find(EditMenu(), {"粘贴(&P)"_gbk});
   ASSERT_TRUE(clear && all && cut && paste);
-  // With the focus outside the three boxes nothing changes.
+  // With the focus outside the three boxes they are greyed and nothing
+  // changes.
   Fill("说", "图标-圆", "文本");
   QApplication::clipboard()->setText(QStringLiteral("clip"));
   OpenEditMenuWithFocus(nullptr);
-  for (QAction* a : {all, cut, paste, clear}) a->trigger();
+  for (QAction* a : {all, cut, paste, clear}) {
+    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    a->trigger();
+  }
   EXPECT_EQ(Boxes().voice, U("说"));
   EXPECT_EQ(Boxes().arrow, U("图标-圆"));
   EXPECT_EQ(Boxes().text, U("文本"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
   // Each acts on the focused box alone.
+  // Cutting waits for a selection; all selected, selecting all is greyed.
   OpenEditMenuWithFocus(editor().EdArrow);
+  EXPECT_FALSE(cut->isEnabled());
   all->trigger();
+  OpenEditMenuWithFocus(editor().EdArrow);
+  EXPECT_FALSE(all->isEnabled());
+  EXPECT_TRUE(cut->isEnabled());
   cut->trigger();
   EXPECT_EQ(Boxes().arrow, "");
   EXPECT_EQ(QApplication::clipboard()->text(), Q(U("图标-圆")));
@@ -278,6 +287,10 @@ TEST_F(TeachEditCommandsTest, FocusDecidesTheReadySentencesTheTransferAndTheEdit
   OpenEditMenuWithFocus(editor().EdVoice);
   clear->trigger();
   EXPECT_EQ(Boxes().voice, "");
+  // Nothing left to clear or select; nothing to paste without a text.
+  QApplication::clipboard()->clear();
+  OpenEditMenuWithFocus(editor().EdVoice);
+  for (QAction* a : {all, clear, paste}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
   EXPECT_EQ(Boxes().text, U("文本图标-圆"));
 }
 

@@ -36,6 +36,9 @@
 #include "tutorials/ui/teach_edit_hook.h"
 #include "support/modal_answers.h"
 #include "tutorials/ui/teach_edit_window.h"
+#include "pages/ui/material_browser_dialog.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
 #include "tutorials/ui/win_select_dialog.h"
 #include "tutorials/ui/tutorial_window_services.h"
 #include "blockeditor/block_editor_dialogs.h"
@@ -352,6 +355,65 @@ TEST_F(TeachEditWindowTest, TargetMenuIsBuiltOnceFromTheMainWindow) {
   windows->trigger();
   EXPECT_EQ(answers.answered, 1);
   EXPECT_EQ(platform::QStringToGbk(e.EdArrow->text()), "窗口-提示窗-行数-1"_gbk);
+}
+
+// "附加素材": the materials of a material folder chosen in the browser go
+// with the tutorial and are the open tutorial's material list; the built-in
+// library cannot go; attached ones are taken away after the question.
+TEST_F(TeachEditWindowTest, AttachedMaterialsComeFromAMaterialFolder) {
+  Tdlg_teach_edit& e = Editor();
+  const AnsiString folder = Path("mine");
+  ASSERT_TRUE(platform::ForceDirectories(folder));
+  const AnsiString block = "____HL_Block=猫\r\n____log=动物\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n"_gbk;
+  ASSERT_TRUE(platform::WriteWholeFile(platform::JoinPath(folder, "猫.sc"_gbk), block).ok);
+  EXPECT_FALSE(e.SB_SCB->isHidden());
+  EXPECT_TRUE(e.SB_SC->isHidden());
+  const auto choose = [](bool library, const AnsiString& from) {
+    return [library, from](QWidget* w) {
+      auto* browser = dynamic_cast<Tdlg_sc*>(w);
+      ASSERT_NE(browser, nullptr) << w->metaObject()->className();
+      if (library)
+        browser->PageControl1->setCurrentIndex(0);
+      else
+        browser->OpenFolder(from);
+      browser->done(1);
+    };
+  };
+  {
+    testing_support::ModalAnswers answers({choose(true, {})});
+    e.SB_SCB->click();
+    EXPECT_EQ(answers.answered, 1);
+  }
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "系统素材，不能打包"_gbk);
+  EXPECT_TRUE(e.Model().Settings().materials.empty());
+
+  {
+    testing_support::ModalAnswers answers({choose(false, folder)});
+    e.SB_SCB->click();
+    EXPECT_EQ(answers.answered, 1);
+  }
+  EXPECT_EQ(UnescapeBreaks78(e.Model().Settings().materials), block);
+  EXPECT_EQ(e.Model().Settings().materials.find('\n'), AnsiString::npos) << "stored with its breaks as 07/08";
+  ASSERT_NE(TutorialMaterialList(), nullptr);
+  EXPECT_EQ(TutorialMaterialList()->Text(), block);
+  EXPECT_TRUE(e.Model().Modified());
+  EXPECT_FALSE(e.SB_SC->isHidden());
+  EXPECT_TRUE(e.SB_SCB->isHidden());
+
+  // "No" keeps them, "Yes" takes them away.
+  ui.messages.clear();
+  ui.answers = {platform::kIdNo};
+  e.SB_SC->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "有附加素材，清除吗？"_gbk);
+  EXPECT_FALSE(e.Model().Settings().materials.empty());
+  ui.answers = {platform::kIdYes};
+  e.SB_SC->click();
+  EXPECT_TRUE(e.Model().Settings().materials.empty());
+  EXPECT_EQ(TutorialMaterialList()->Count(), 0);
+  EXPECT_FALSE(e.SB_SCB->isHidden());
+  ForgetTutorialMaterials();
 }
 
 TEST_F(TeachEditWindowTest, SaveAskAndDamagedOpen) {

@@ -233,6 +233,10 @@ TEST_F(TeachFolderPaneTest, TheEffectDocumentAndTheCopiedFolderAreShown) {
   copy->trigger();
   QApplication::processEvents();
   EXPECT_NE(Pane().ListPath->viewport()->grab().toImage(), folders) << "the list marks the copied folder";
+  // Copied already, and not pasted into itself; offered on another folder.
+  EXPECT_FALSE(OfferedWhenOpen(Pane().PathMenu, copy));
+  EXPECT_FALSE(OfferedWhenOpen(Pane().PathMenu, paste));
+  Pane().SelectFolder("1");
   EXPECT_TRUE(OfferedWhenOpen(Pane().PathMenu, paste));
 }
 

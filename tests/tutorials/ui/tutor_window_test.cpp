@@ -69,6 +69,27 @@ TEST_F(TutorWindowTest, TheMenuInItsOrder) {
   EXPECT_EQ(windows.calls.back(), "cover") << "the cover shown, its text not required";
 }
 
+// The step items are greyed while they have no step to play: without a
+// tutorial all of them; going back n sentences only with n sentences behind
+// the last one played.
+TEST_F(TutorWindowTest, TheStepItemsAreGreyedWithoutAStepToPlay) {
+  QMenu* menu = teacher.PopupMenu1();
+  const auto offered = [&] {
+    Q_EMIT menu->aboutToShow();
+    QStringList on;
+    for (const char* text : {"重听(&R)", "从头开始(&B)", "上一句(&L)", "上三句(&T)", "上五句(&F)"})
+      if (Item(menu, text)->isEnabled()) on << QString::fromUtf8(text);
+    Q_EMIT menu->aboutToHide();
+    return on;
+  };
+  player.SetTeachStep(3);  // all three played
+  EXPECT_EQ(offered(), QStringList({"重听(&R)", "从头开始(&B)", "上一句(&L)"}));
+  player.SetTeachStep(1);  // the first one played: nothing behind it
+  EXPECT_EQ(offered(), QStringList({"重听(&R)", "从头开始(&B)"}));
+  player.SetTeachSteps({}, 0);
+  EXPECT_TRUE(offered().isEmpty());
+}
+
 TEST_F(TutorWindowTest, TheNextClickAndThePollGiveTheLabelBack) {
   teacher.RequestNextStep();
   EXPECT_FALSE(teacher.Label1()->isEnabled());
