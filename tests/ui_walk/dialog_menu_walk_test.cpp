@@ -252,7 +252,9 @@ class DialogMenuWalkTest : public testing_support::MainWindowWalk {
     list->setCurrentRow(-1);
     if (caption == nullptr) return;
     const auto items = list->findItems(QString::fromUtf8(caption), Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << caption;
+    QString rows;
+    for (int i = 0; i < list->count(); ++i) rows += list->item(i)->text() + QStringLiteral(" | ");
+    ASSERT_EQ(items.size(), 1) << caption << " among " << rows.toStdString();
     list->setCurrentItem(items[0]);
     items[0]->setSelected(true);
   }
@@ -269,6 +271,12 @@ class DialogMenuWalkTest : public testing_support::MainWindowWalk {
   // tidies the points first).
   std::string ToolText() override {
     if (auto* face = qobject_cast<Tdlg_face*>(tool)) return std::string(face->Model().MainGroup.WriteText(true, {}));
+    // The face builder's chosen parts (shown on its face page).
+    if (auto* builder = qobject_cast<Tdlg_sc*>(tool)) {
+      std::string parts;
+      for (int i = 0; i < kFacePartCount; ++i) parts += std::string(builder->Face.PartText(static_cast<TFacePart>(i))) + '\n';
+      return parts;
+    }
     return {};
   }
 
@@ -342,6 +350,9 @@ TEST_F(DialogMenuWalkTest, EveryItemOfTheFaceBuilderReacts) {
     SCOPED_TRACE(part ? "a part chosen" : "no part chosen");
     const auto prepare = [&](Tdlg_sc& d) {
       browser = &d;
+      // The builder draws a random face 100 ms after it shows; that face
+      // is in place before the case is set up.
+      QTest::qWait(150);
       d.ClearFaceParts();
       if (part) d.ChooseFacePart(TFacePart::Hair, platform::Utf8ToGbk(kTwoGroups));
     };
