@@ -419,9 +419,12 @@ class TForm1 : public TDocumentHost,
   // 截取: the frames before tens-of-frames `begin` (from 1) and from
   // `end` x 10 on (end 0: none) taken out of the list.
   void CutTracingFrames(int begin, int end);
-  // 删除上面的 / 删除下面的: the frames before or after the chosen one.
+  // 删除上面的 / 删除下面的: the frames before or after the chosen one
+  // (Can…: a frame is chosen and there are frames on that side).
+  bool CanDeleteTracingFramesAround(bool before) const;
   void DeleteTracingFramesAround(bool before);
-  // 清除图片: the current page's underlay removed.
+  // 清除图片: the current page's underlay removed (Has…: it has one).
+  bool HasTracingPicture() const;
   void ClearTracingPicture();
   void PlayTracingFrames();
   void Timer_act_jpgTimer();
