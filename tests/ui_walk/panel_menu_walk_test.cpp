@@ -53,6 +53,7 @@ using P = TElementPanel;
 enum class TStart {
   kEmpty,      // one empty page, nothing selected
   kShape,      // a filled shape selected
+  kShapes,     // two shapes selected together
   kFigure,     // a standard figure selected
   kFigureHead, // the figure with its head chosen in the character panel
   kFigurePart, // the figure with its head chosen, a shape copied
@@ -68,6 +69,7 @@ const char* StartName(TStart s) {
   switch (s) {
     case TStart::kEmpty: return "an empty page";
     case TStart::kShape: return "a shape selected";
+    case TStart::kShapes: return "two shapes selected";
     case TStart::kFigure: return "a figure selected";
     case TStart::kFigureHead: return "a figure's head chosen";
     case TStart::kClipShape: return "a figure selected, a shape copied";
@@ -98,6 +100,11 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
     switch (start) {
       case TStart::kEmpty: break;
       case TStart::kShape: f.AddElement(300, 300, 60, 60, 2, {}, {}, true, true); break;
+      case TStart::kShapes:
+        f.AddElement(200, 300, 60, 60, 2, {}, {}, true, true);
+        f.AddElement(400, 300, 60, 60, 2, {}, {}, true, false);
+        f.M_SelectAllClick();
+        break;
       case TStart::kFigure:
       case TStart::kFigureHead:
       case TStart::kFigurePart:
@@ -211,6 +218,7 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
 
   struct TCase {
     const char* menu;
+    const char* way;  // how it is opened, where there are several ways
     std::vector<TStart> starts;
     std::function<void(PanelMenuWalk&)> open;  // as the program opens it
     bool pops = true;  // the opener pops the menu (or it opens by its aboutToShow)
@@ -234,15 +242,17 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
   static std::vector<TCase> Cases() {
     const std::vector<TStart> all{TStart::kEmpty, TStart::kShape, TStart::kFigure};
     return {
-        {"BKPopup", {TStart::kEmpty, TStart::kShape, TStart::kBackground}, [](PanelMenuWalk&) {}, false},
-        {"ColorMenu", {TStart::kEmpty, TStart::kShape},
+        {"BKPopup", "", {TStart::kEmpty, TStart::kShape, TStart::kBackground}, [](PanelMenuWalk&) {}, false},
+        {"ColorMenu", "", {TStart::kEmpty, TStart::kShape},
          [](PanelMenuWalk& t) {
            t.Form().SpeedButton3Click();
            QApplication::processEvents();
            t.Click("SpeedButton12");
          }},
-        {"Draw_tx_Menu", {TStart::kShape}, [](PanelMenuWalk& t) { t.Form().ElementPanelMove(P::kLight, 21); }},
-        {"Draw_tx_Size_Menu", {TStart::kShape},
+        {"Draw_tx_Menu", "LightPanel", {TStart::kShape}, [](PanelMenuWalk& t) { t.Form().ElementPanelMove(P::kLight, 21); }},
+        {"Draw_tx_Menu", "GroupPanel", {TStart::kShapes},
+         [](PanelMenuWalk& t) { t.Form().ElementPanelMove(P::kGroup, 21); }},
+        {"Draw_tx_Size_Menu", "", {TStart::kShape},
          [](PanelMenuWalk& t) {
            // The amplitude follows the choice of a motion.
            QMenu* motions = t.Menu("Draw_tx_Menu");
@@ -250,23 +260,29 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
            motions->hide();
            motions->actions().first()->trigger();
          }},
-        {"DZPopup", {TStart::kEmpty, TStart::kShape}, [](PanelMenuWalk& t) { t.Form().SpeedButton29Click(); }},
-        {"Flow_Box_Menu", {TStart::kEmpty}, [](PanelMenuWalk& t) { t.Form().SpeedButton35Click(); }},
-        {"add_border_Menu", {TStart::kShape},
+        {"DZPopup", "", {TStart::kEmpty, TStart::kShape}, [](PanelMenuWalk& t) { t.Form().SpeedButton29Click(); }},
+        {"Flow_Box_Menu", "", {TStart::kEmpty, TStart::kShape}, [](PanelMenuWalk& t) { t.Form().SpeedButton35Click(); }},
+        {"add_border_Menu", "", {TStart::kShape},
          [](PanelMenuWalk& t) { t.Form().ElementPanelDown(P::kLight, 22, TMouseButton::kLeft); }},
-        {"Shadow_Menu", {TStart::kFigure}, [](PanelMenuWalk& t) { t.Form().ElementPanelClick(P::kSkeleton, 21); }},
-        {"Skeleton_sel_Menu", {TStart::kFigure},
+        {"Shadow_Menu", "SkeletonPanel", {TStart::kFigure},
+         [](PanelMenuWalk& t) { t.Form().ElementPanelClick(P::kSkeleton, 21); }},
+        {"Shadow_Menu", "GroupPanel", {TStart::kShapes},
+         [](PanelMenuWalk& t) { t.Form().ElementPanelClick(P::kGroup, 14); }},
+        {"Skeleton_sel_Menu", "", {TStart::kFigure},
          [](PanelMenuWalk& t) { t.Form().ElementPanelClick(P::kSkeleton, 22); }},
-        {"Skeleton_Menu1", {TStart::kFigure, TStart::kFigureHead}, [](PanelMenuWalk& t) { t.Form().ElementPanelClick(P::kSkeleton, 3); }},
-        {"Skeleton_Menu2", {TStart::kFigure, TStart::kFigureHead}, [](PanelMenuWalk& t) { t.Form().ElementPanelClick(P::kSkeleton, 4); }},
-        {"replace_unit_Menu", {TStart::kFigureHead}, [](PanelMenuWalk& t) { t.Form().SB_Replace_unitClick(); }},
-        {"RepairMenu1", {TStart::kClipShape, TStart::kFigurePart}, 
+        {"Skeleton_Menu1", "", {TStart::kFigure, TStart::kFigureHead}, [](PanelMenuWalk& t) { t.Form().ElementPanelClick(P::kSkeleton, 3); }},
+        {"Skeleton_Menu2", "", {TStart::kFigure, TStart::kFigureHead}, [](PanelMenuWalk& t) { t.Form().ElementPanelClick(P::kSkeleton, 4); }},
+        {"replace_unit_Menu", "ReplaceButton", {TStart::kFigureHead},
+         [](PanelMenuWalk& t) { t.Form().SB_Replace_unitClick(); }},
+        {"replace_unit_Menu", "EditButtonsRightPress", {TStart::kFigure, TStart::kFigureHead},
+         [](PanelMenuWalk& t) { t.Form().SB_Edit_unitMouseDown(TMouseButton::kRight); }},
+        {"RepairMenu1", "", {TStart::kClipShape, TStart::kFigurePart}, 
          [](PanelMenuWalk& t) {
            // The repair lens over the figure, its 替换.
            t.Form().Lens.SB_RepairClick();
            t.Form().Lens.RepairBarClick(2, TMouseButton::kLeft);
          }},
-        {"HangMenu", {TStart::kPinned},
+        {"HangMenu", "", {TStart::kPinned},
          [](PanelMenuWalk& t) {
            // The pointer over the button shows the strip, the right button
            // on the strip opens its menu.
@@ -276,10 +292,10 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
            ASSERT_TRUE(strip->isVisible());
            Q_EMIT strip->customContextMenuRequested(QPoint(4, 4));
          }},
-        {"PopupMenu_act_jpg", {TStart::kTracing, TStart::kTraced},
+        {"PopupMenu_act_jpg", "", {TStart::kTracing, TStart::kTraced},
          [](PanelMenuWalk& t) { Press(t.window->LayerListView(), Qt::RightButton); }, true, 500},
-        {"Voice_Menu", {TStart::kEmpty, TStart::kSound}, [](PanelMenuWalk&) {}, false},
-        {"Person_Menu", all, [](PanelMenuWalk& t) { t.Click("SpeedButton40"); }},
+        {"Voice_Menu", "", {TStart::kEmpty, TStart::kSound}, [](PanelMenuWalk&) {}, false},
+        {"Person_Menu", "", all, [](PanelMenuWalk& t) { t.Click("SpeedButton40"); }},
     };
   }
 };
@@ -301,41 +317,36 @@ bool WalkedElsewhere(const QMenu* m, const QMenuBar* bar) {
   return kNamed.count(m->objectName()) != 0;
 }
 
-class PanelMenuWalkTest : public PanelMenuWalk, public ::testing::WithParamInterface<const char*> {};
+class PanelMenuWalkTest : public PanelMenuWalk, public ::testing::WithParamInterface<size_t> {};
 
 TEST_P(PanelMenuWalkTest, EveryItemReacts) {
-  const std::vector<TCase> cases = Cases();
-  const auto c = std::find_if(cases.begin(), cases.end(), [](const TCase& c) { return std::string(c.menu) == GetParam(); });
-  ASSERT_NE(c, cases.end());
-  actingMs = c->actingMs;
-  QMenu* menu = Menu(c->menu);
+  const TCase c = Cases().at(GetParam());
+  actingMs = c.actingMs;
+  QMenu* menu = Menu(c.menu);
   std::vector<std::string> tried;
-  for (TStart start : c->starts) {
-    SCOPED_TRACE(std::string(c->menu) + ", " + StartName(start));
+  for (TStart start : c.starts) {
+    SCOPED_TRACE(std::string(c.menu) + ", " + StartName(start));
     // A menu made at its first opening is there after it.
     if (menu == nullptr) {
       Make(start);
-      c->open(*this);
-      menu = Menu(c->menu);
+      c.open(*this);
+      menu = Menu(c.menu);
       ASSERT_NE(menu, nullptr);
       menu->hide();
     }
     EXPECT_THAT(WalkPopup(
-                    menu, [&] { Make(start); }, [&] { OpenAsProgram(menu, [&] { c->open(*this); }, c->pops); },
+                    menu, [&] { Make(start); }, [&] { OpenAsProgram(menu, [&] { c.open(*this); }, c.pops); },
                     &tried),
                 ::testing::IsEmpty());
   }
-  EXPECT_FALSE(tried.empty()) << c->menu;
+  EXPECT_FALSE(tried.empty()) << c.menu;
 }
 
-std::vector<const char*> MenuNames() {
-  std::vector<const char*> names;
-  for (const auto& c : PanelMenuWalk::Cases()) names.push_back(c.menu);
-  return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Menus, PanelMenuWalkTest, ::testing::ValuesIn(MenuNames()),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Menus, PanelMenuWalkTest, ::testing::Range<size_t>(0, PanelMenuWalk::Cases().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           const PanelMenuWalk::TCase c = PanelMenuWalk::Cases().at(info.param);
+                           return std::string(c.menu) + (*c.way != 0 ? "_" + std::string(c.way) : std::string());
+                         });
 
 using PanelMenuCoverageTest = PanelMenuWalk;
 
