@@ -222,7 +222,9 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
     std::vector<TStart> starts;
     std::function<void(PanelMenuWalk&)> open;  // as the program opens it
     bool pops = true;  // the opener pops the menu (or it opens by its aboutToShow)
-    int actingMs = 150;  // how long an item is watched
+    // An item that plays frames is watched while it acts, for so long
+    // (0: as the walker watches).
+    int playsMs = 0;
   };
 
   static void Press(QWidget* w, Qt::MouseButton button) {
@@ -293,7 +295,7 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
            Q_EMIT strip->customContextMenuRequested(QPoint(4, 4));
          }},
         {"PopupMenu_act_jpg", "", {TStart::kTracing, TStart::kTraced},
-         [](PanelMenuWalk& t) { Press(t.window->LayerListView(), Qt::RightButton); }, true, 500},
+         [](PanelMenuWalk& t) { Press(t.window->LayerListView(), Qt::RightButton); }, true, 300},
         {"Voice_Menu", "", {TStart::kEmpty, TStart::kSound}, [](PanelMenuWalk&) {}, false},
         {"Person_Menu", "", all, [](PanelMenuWalk& t) { t.Click("SpeedButton40"); }},
     };
@@ -321,7 +323,10 @@ class PanelMenuWalkTest : public PanelMenuWalk, public ::testing::WithParamInter
 
 TEST_P(PanelMenuWalkTest, EveryItemReacts) {
   const TCase c = Cases().at(GetParam());
-  actingMs = c.actingMs;
+  if (c.playsMs > 0) {
+    actingMs = c.playsMs;
+    watchWhileActing = true;
+  }
   QMenu* menu = Menu(c.menu);
   std::vector<std::string> tried;
   for (TStart start : c.starts) {
