@@ -1930,7 +1930,8 @@ class TForm1 : public TDocumentHost,
   // another shape than the last (the name is remembered).
   bool WantsHandZoom(const AnsiString& name);
   // 隐藏有名称的部位 (H12): the groups of the current layer holding a named
-  // shape hidden, the selection dropped.
+  // shape hidden, the selection dropped (HasNamedPartsShown: one shows).
+  bool HasNamedPartsShown() const;
   void HideNamedParts();
   // 生成卡通人 (A3) / 生成正常人 (N248): the drawn head document's material
   // file (its name with .sc) as the head of a new person, clothes and collar

@@ -54,6 +54,7 @@ enum class TStart {
   kEmpty,      // one empty page, nothing selected
   kShape,      // a filled shape selected
   kShapes,     // two shapes selected together
+  kNamedPart,  // a shape named as a person's part, not selected
   kFigure,     // a standard figure selected
   kFigureHead, // the figure with its head chosen in the character panel
   kFigurePart, // the figure with its head chosen, a shape copied
@@ -70,6 +71,7 @@ const char* StartName(TStart s) {
     case TStart::kEmpty: return "an empty page";
     case TStart::kShape: return "a shape selected";
     case TStart::kShapes: return "two shapes selected";
+    case TStart::kNamedPart: return "a named part";
     case TStart::kFigure: return "a figure selected";
     case TStart::kFigureHead: return "a figure's head chosen";
     case TStart::kClipShape: return "a figure selected, a shape copied";
@@ -100,6 +102,13 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
     switch (start) {
       case TStart::kEmpty: break;
       case TStart::kShape: f.AddElement(300, 300, 60, 60, 2, {}, {}, true, true); break;
+      case TStart::kNamedPart: {
+        f.AddElement(300, 300, 60, 60, 2, {}, {}, true, true);
+        TL* layer = f.CurrentPage()->Current();
+        layer->Group(layer->GroupCount - 1)->Unit(0)->KUName = "left_eye";
+        f.DropSelection();
+        break;
+      }
       case TStart::kShapes:
         f.AddElement(200, 300, 60, 60, 2, {}, {}, true, true);
         f.AddElement(400, 300, 60, 60, 2, {}, {}, true, false);
@@ -168,6 +177,8 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
         break;
       }
     }
+    // The window shows the selection's state, as after a user's step.
+    f.UpdateSelectionPanels();
     f.Doc.DocModified = false;
     QApplication::processEvents();
   }
@@ -242,7 +253,6 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
   }
 
   static std::vector<TCase> Cases() {
-    const std::vector<TStart> all{TStart::kEmpty, TStart::kShape, TStart::kFigure};
     return {
         {"BKPopup", "", {TStart::kEmpty, TStart::kShape, TStart::kBackground}, [](PanelMenuWalk&) {}, false},
         {"ColorMenu", "", {TStart::kEmpty, TStart::kShape},
@@ -297,7 +307,7 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
         {"PopupMenu_act_jpg", "", {TStart::kTracing, TStart::kTraced},
          [](PanelMenuWalk& t) { Press(t.window->LayerListView(), Qt::RightButton); }, true, 300},
         {"Voice_Menu", "", {TStart::kEmpty, TStart::kSound}, [](PanelMenuWalk&) {}, false},
-        {"Person_Menu", "", all, [](PanelMenuWalk& t) { t.Click("SpeedButton40"); }},
+        {"Person_Menu", "", {TStart::kEmpty, TStart::kShape, TStart::kFigure, TStart::kNamedPart}, [](PanelMenuWalk& t) { t.Click("SpeedButton40"); }},
     };
   }
 };
