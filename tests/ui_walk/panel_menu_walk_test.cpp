@@ -32,6 +32,7 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/drawing_animation_menus.h"
 #include "editor/element_panels.h"
 #include "editor/pinned_strip.h"
 #include "editor/tool_modes.h"
@@ -55,6 +56,8 @@ enum class TStart {
   kShape,      // a filled shape selected
   kShapes,     // two shapes selected together
   kNamedPart,  // a shape named as a person's part, not selected
+  kMoving,     // a shape selected that has a drawing motion
+  kMovingGroup,// two shapes selected that have a group motion
   kFigure,     // a standard figure selected
   kFigureHead, // the figure with its head chosen in the character panel
   kFigurePart, // the figure with its head chosen, a shape copied
@@ -72,6 +75,8 @@ const char* StartName(TStart s) {
     case TStart::kShape: return "a shape selected";
     case TStart::kShapes: return "two shapes selected";
     case TStart::kNamedPart: return "a named part";
+    case TStart::kMoving: return "a shape with a motion";
+    case TStart::kMovingGroup: return "shapes with a group motion";
     case TStart::kFigure: return "a figure selected";
     case TStart::kFigureHead: return "a figure's head chosen";
     case TStart::kClipShape: return "a figure selected, a shape copied";
@@ -109,6 +114,12 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
         f.DropSelection();
         break;
       }
+      case TStart::kMoving:
+      case TStart::kMovingGroup:
+        Make(start == TStart::kMoving ? TStart::kShape : TStart::kShapes);
+        EXPECT_TRUE(DrawTxItemClick(f, start == TStart::kMovingGroup,
+                                    platform::Utf8ToGbk(DrawTxMotionItems().front().caption)));
+        break;
       case TStart::kShapes:
         f.AddElement(200, 300, 60, 60, 2, {}, {}, true, true);
         f.AddElement(400, 300, 60, 60, 2, {}, {}, true, false);
@@ -261,8 +272,8 @@ class PanelMenuWalk : public testing_support::MainWindowWalk {
            QApplication::processEvents();
            t.Click("SpeedButton12");
          }},
-        {"Draw_tx_Menu", "LightPanel", {TStart::kShape}, [](PanelMenuWalk& t) { t.Form().ElementPanelMove(P::kLight, 21); }},
-        {"Draw_tx_Menu", "GroupPanel", {TStart::kShapes},
+        {"Draw_tx_Menu", "LightPanel", {TStart::kShape, TStart::kMoving}, [](PanelMenuWalk& t) { t.Form().ElementPanelMove(P::kLight, 21); }},
+        {"Draw_tx_Menu", "GroupPanel", {TStart::kShapes, TStart::kMovingGroup},
          [](PanelMenuWalk& t) { t.Form().ElementPanelMove(P::kGroup, 21); }},
         {"Draw_tx_Size_Menu", "", {TStart::kShape},
          [](PanelMenuWalk& t) {
