@@ -173,6 +173,11 @@ void TForm1::WearSuitMenuClick() {
 
 void TForm1::SkeletonDotMenuClick(bool light, bool texture) {
   if (CurrentPage() == nullptr) return;
+  // The dot or texture goes on the chosen part's bone.
+  if (SelectedFigureJoint() < 0) {
+    SayNoPart("未选部位");
+    return;
+  }
   PushLayerUndo();
   const AnsiString word = AnsiString("skeleton_add_") + (light ? "light" : "dark") + (texture ? "_texture" : "");
   RouteNamedCommand(word, texture ? AnsiString{} : IntToText(CurColour) + "," + IntToText(BorderColour), 0);

@@ -55,12 +55,6 @@ class TCharacterToolServices {
   // onto the selected figure, preset with the joint and part name and
   // coloured: false when not confirmed.
   virtual bool ChooseFigurePart(TFigurePartChoice& /*choice*/) { return false; }
-  // The material browser for the part of the selected figure's joint (its
-  // caption the part's), the chosen material put on the joint; false when
-  // nothing was chosen.
-  virtual bool ChooseFigurePartMaterial(int /*joint*/, const AnsiString& /*part_name*/) {
-    return false;
-  }
   // The figure of a face editor file (a drawn head's material) as one
   // group text; false when it cannot be read (the user is told).
   virtual bool FaceFileFigureText(const AnsiString& /*file*/, AnsiString& /*text*/) { return false; }

@@ -14,7 +14,9 @@
 #include "editor/open_document.h"
 #include "editor/tool_modes.h"
 #include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
 #include "foundation/work_files.h"
+#include "platform/ui_services.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/symbol_drawing.h"
 
@@ -249,11 +251,14 @@ void TForm1::EditLensDetail() {
 
 void TForm1::S9Click() {
   const int joint = SelectedFigureJoint();
-  if (CharacterToolServices().ChooseFigurePartMaterial(joint, SelectedFigurePartName())) {
-    Doc.DocModified = true;
-    InvalidatePageCache();
-    RenderPage();
+  if (joint < 0) {
+    platform::Ui().ShowMessage("未选部位"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
   }
+  // The material browser for the part, its choice put on the joint (the
+  // browser marks the document and draws the page).
+  const AnsiString part = SelectedFigurePartName();
+  CharacterToolServices().ReplaceFigurePart(joint, part, FacePartCaption(part));
 }
 
 void TForm1::P8Click() { PasteFigureElement(); }

@@ -151,6 +151,18 @@ bool TForm1::WantsHandZoom(const AnsiString& name) {
   return true;
 }
 
+bool TForm1::HasNamedPartsShown() const {
+  const TP* page = CurrentPage();
+  const TL* layer = page != nullptr ? page->Current() : nullptr;
+  for (int i = 0; layer != nullptr && i < layer->GroupCount; ++i) {
+    const TG* g = layer->Group(i);
+    if (g->Deleted || g->G_Hide) continue;
+    for (int k = 0; k < g->UnitCount; ++k)
+      if (!g->Unit(k)->KUName.empty()) return true;
+  }
+  return false;
+}
+
 void TForm1::HideNamedParts() {
   TP* page = CurrentPage();
   if (page == nullptr) return;

@@ -33,10 +33,25 @@ void ShowInserted(TForm1& form) {
   form.UpdateSelectionPanels();
 }
 
-// A flow box or arrow: armed for the next drag with nothing selected, else
-// the selection takes the form at once.
+// Whether a selected shape of the current layer is of the kind.
+bool SelectionHasKind(TForm1& form, int kind) {
+  TP* page = form.CurrentPage();
+  const TL* layer = page != nullptr ? page->Current() : nullptr;
+  for (int i = 0; layer != nullptr && i < layer->GroupCount; ++i) {
+    const TG* g = layer->Group(i);
+    if (g->Deleted || g->G_select < 1) continue;
+    for (int k = 0; k < g->UnitCount; ++k) {
+      const TU* u = g->Unit(k);
+      if (!u->deleted && u->Shape == kind && u->select > 0) return true;
+    }
+  }
+  return false;
+}
+
+// A flow box or arrow: the selected boxes (arrows) take the form at once;
+// with none selected it is armed for the next drag.
 void FlowItem(TForm1& form, int kind, const char* command, int tag) {
-  if (!form.HasSelection()) {
+  if (!SelectionHasKind(form, kind)) {
     form.FlowStyle = tag;
     form.ArmTool(kind);
     return;

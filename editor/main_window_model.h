@@ -419,9 +419,12 @@ class TForm1 : public TDocumentHost,
   // 截取: the frames before tens-of-frames `begin` (from 1) and from
   // `end` x 10 on (end 0: none) taken out of the list.
   void CutTracingFrames(int begin, int end);
-  // 删除上面的 / 删除下面的: the frames before or after the chosen one.
+  // 删除上面的 / 删除下面的: the frames before or after the chosen one
+  // (Can…: a frame is chosen and there are frames on that side).
+  bool CanDeleteTracingFramesAround(bool before) const;
   void DeleteTracingFramesAround(bool before);
-  // 清除图片: the current page's underlay removed.
+  // 清除图片: the current page's underlay removed (Has…: it has one).
+  bool HasTracingPicture() const;
   void ClearTracingPicture();
   void PlayTracingFrames();
   void Timer_act_jpgTimer();
@@ -1929,7 +1932,8 @@ class TForm1 : public TDocumentHost,
   // another shape than the last (the name is remembered).
   bool WantsHandZoom(const AnsiString& name);
   // 隐藏有名称的部位 (H12): the groups of the current layer holding a named
-  // shape hidden, the selection dropped.
+  // shape hidden, the selection dropped (HasNamedPartsShown: one shows).
+  bool HasNamedPartsShown() const;
   void HideNamedParts();
   // 生成卡通人 (A3) / 生成正常人 (N248): the drawn head document's material
   // file (its name with .sc) as the head of a new person, clothes and collar

@@ -205,6 +205,18 @@ bool TPageBackgrounds::ReleaseBackgroundPicture(const AnsiString& name) {
   return PictureStoreDelete(doc.SideStream(), name) > 0;
 }
 
+bool TPageBackgrounds::HasAnyBackground() const {
+  const TDocument& doc = document_.Document();
+  if (doc.BackgroundList.Count() > 0) return true;
+  for (int i = 0; i < doc.PageCount; ++i) {
+    const TP* page = doc.Page(i);
+    if (page != nullptr && (page->BackColor != platform::RGB(255, 255, 255) || !page->Bk_File.empty() ||
+                            !page->Bk_str.empty() || !page->Bk_data.empty()))
+      return true;
+  }
+  return false;
+}
+
 void TPageBackgrounds::X1Click() {
   TDocument& doc = document_.Document();
   for (int i = 0; i < doc.PageCount; ++i) {

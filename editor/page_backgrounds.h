@@ -64,7 +64,9 @@ class TPageBackgrounds {
   // Deletes a picture from the side file unless a page has it as its
   // picture background; true when deleted.
   bool ReleaseBackgroundPicture(const AnsiString& name);
-  // "清除背景(&X)": every page white, no background sources, no list.
+  // "清除背景(&X)": every page white, no background sources, no list
+  // (HasAnyBackground: some page or the list has one to clear).
+  bool HasAnyBackground() const;
   void X1Click();
   // "背景逐渐调亮或调暗(&U)": the dialog's kind and amount (kind 0 with amount 0).
   bool N_BkClick();

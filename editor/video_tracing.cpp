@@ -230,8 +230,13 @@ void TForm1::CutTracingFrames(int begin, int end) {
   RefreshLayerList();
 }
 
+bool TForm1::CanDeleteTracingFramesAround(bool before) const {
+  if (TracingFolder.empty() || TraceFrameIndex < 0) return false;
+  return before ? TraceFrameIndex > 0 : TraceFrameIndex + 1 < TracingFrameList.Count();
+}
+
 void TForm1::DeleteTracingFramesAround(bool before) {
-  if (TracingFolder.empty() || TraceFrameIndex < 0) return;
+  if (!CanDeleteTracingFramesAround(before)) return;
   std::vector<AnsiString>& frames = TracingFrameList.Lines();
   DeleteTracingCompanions();
   if (before) {
@@ -242,6 +247,11 @@ void TForm1::DeleteTracingFramesAround(bool before) {
     frames.resize(static_cast<size_t>(TraceFrameIndex) + 1);
   }
   RefreshLayerList();
+}
+
+bool TForm1::HasTracingPicture() const {
+  const TP* page = CurrentPage();
+  return page != nullptr && (!page->UnderlayPath.empty() || page->UnderlayBitmap != nullptr);
 }
 
 void TForm1::ClearTracingPicture() {

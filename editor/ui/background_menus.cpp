@@ -1,6 +1,7 @@
 #include "editor/ui/background_menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -66,7 +67,8 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
   popup->setObjectName(QStringLiteral("BKPopup"));
   popup->addAction(Q("文件背景(&F)"_gbk), w, [&form] { form.Backgrounds.N33Click(); });
   popup->addAction(Q("图片背景(&P)"_gbk), w, [&form] { form.Pictures.ChooseBackgroundPicture(); });
-  popup->addAction(Q("清除背景(&X)"_gbk), w, [&form] { form.Backgrounds.X1Click(); });
+  EnableWhileOpen(popup, popup->addAction(Q("清除背景(&X)"_gbk), w, [&form] { form.Backgrounds.X1Click(); }),
+                  [&form] { return form.Backgrounds.HasAnyBackground(); });
   popup->addAction(Q("背景逐渐调亮或调暗(&U)"_gbk), w, [&form] { form.Backgrounds.N_BkClick(); });
   QMenu* general = popup->addMenu(Q("通用背景"_gbk));
   for (size_t i = 0; i < kGeneralBackgrounds.size(); ++i) {
@@ -102,11 +104,23 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
   popup->addAction(Q("天地分界(&A)"_gbk), w, [&form] { form.A_SkyClick(); });
   popup->addAction(Q("背景另存为(&S)"_gbk), w, [&form] { form.N135Click(); });
   popup->addAction(Q("图层作为背景(&T)"_gbk), w, [&form] { form.T7Click(); });
+  // The flash modes, the one in use ticked.
   QMenu* flash = popup->addMenu(Q("闪电(&V)"_gbk));
-  flash->addAction(Q("不闪(&D)"_gbk), w, [&form] { form.D1Click(); });
-  flash->addAction(Q("慢闪(&C)"_gbk), w, [&form] { form.C6Click(); });
-  flash->addAction(Q("中闪(&B)"_gbk), w, [&form] { form.B12Click(); });
-  flash->addAction(Q("快闪(&A)"_gbk), w, [&form] { form.A10Click(); });
+  auto* modes = new QActionGroup(flash);
+  const struct {
+    AnsiString caption;
+    void (TForm1::*run)();
+  } flashes[] = {{"不闪(&D)"_gbk, &TForm1::D1Click}, {"慢闪(&C)"_gbk, &TForm1::C6Click},
+                 {"中闪(&B)"_gbk, &TForm1::B12Click}, {"快闪(&A)"_gbk, &TForm1::A10Click}};
+  for (const auto& [caption, run] : flashes) {
+    QAction* a = flash->addAction(Q(caption), w, [&form, run = run] { (form.*run)(); });
+    a->setCheckable(true);
+    modes->addAction(a);
+  }
+  QObject::connect(flash, &QMenu::aboutToShow, flash, [&form, modes] {
+    const QList<QAction*> items = modes->actions();
+    if (form.FlashMode >= 0 && form.FlashMode < items.size()) items[form.FlashMode]->setChecked(true);
+  });
 
   QMenu* view = MenuBarMenu(window, "查看(&V)"_gbk);
   QAction* smoothing = view->addAction(Q("取消边线优化(提高速度&X)"_gbk));

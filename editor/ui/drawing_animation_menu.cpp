@@ -7,6 +7,7 @@
 #include "editor/main_window_model.h"
 #include "editor/ui/main_window.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_item_enable.h"
 
 namespace hlxk {
 
@@ -59,6 +60,9 @@ void InstallDrawingAnimationMenus(MainWindow& window, TForm1& form) {
       sizes->popup(QCursor::pos() + QPoint(2, 2));
     });
   }
+  // Clearing is offered while the selection has a motion.
+  EnableWhileOpen(menu, menu->findChild<QAction*>(QStringLiteral("N235")),
+                  [&form, menu] { return !DrawTxMenuState(form, GroupMode(menu)).mode.empty(); });
   QMenu* amplitude = menu->addMenu(Q("动作幅度"_gbk));
   amplitude->setObjectName(QStringLiteral("Draw_tx_size"));
   for (const TDrawTxItem& item : DrawTxSizeItems()) {

@@ -168,6 +168,8 @@ QMenu* BuildDecorationMenu(QWidget* parent, TForm1& form) {
     action->setObjectName(QString::fromLatin1(name));
     QObject::connect(action, &QAction::triggered, menu, [f, run = run] { (f->*run)(); });
   }
+  // The distance maps the selected group.
+  EnableWhileOpen(menu, menu->findChild<QAction*>(QStringLiteral("E13")), [f] { return f->HasSelection(); });
   return menu;
 }
 

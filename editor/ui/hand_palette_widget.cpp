@@ -347,9 +347,13 @@ void InstallPersonMenu(MainWindow& window, TForm1& form) {
   menu->setObjectName(QStringLiteral("Person_Menu"));
   menu->addAction(Q("调出头像轮廓(&M)"_gbk), &window, [f] { f->AddHeadOutline(); })
       ->setObjectName(QStringLiteral("N253"));
-  menu->addAction(Q("隐藏有名称的部位(&H)"_gbk), &window, [f] { f->HideNamedParts(); })
-      ->setObjectName(QStringLiteral("H12"));
-  menu->addAction(Q("解除隐藏(&D)"_gbk), &window, [f] { f->SB_HideClick(); })->setObjectName(QStringLiteral("D18"));
+  QAction* hide = menu->addAction(Q("隐藏有名称的部位(&H)"_gbk), &window, [f] { f->HideNamedParts(); });
+  hide->setObjectName(QStringLiteral("H12"));
+  EnableWhileOpen(menu, hide, [f] { return f->HasNamedPartsShown(); });
+  QAction* unhide = menu->addAction(Q("解除隐藏(&D)"_gbk), &window, [f] { f->SB_HideClick(); });
+  unhide->setObjectName(QStringLiteral("D18"));
+  // Offered while the layer has hidden elements.
+  EnableWhileOpen(menu, unhide, [f] { return f->CurrentLayerContents().hidden; });
   menu->addSeparator();
   menu->addAction(Q("生成卡通人(&C)"_gbk), &window, [f] { f->GeneratePerson(false); })
       ->setObjectName(QStringLiteral("A3"));

@@ -55,16 +55,23 @@ void AddTracingFrameCommands(MainWindow& window, QMenu* popup, TForm1& form) {
     QAction* a = popup->addAction(Q(platform::Utf8ToGbk(caption)));
     a->setObjectName(QString::fromLatin1(name));
     QObject::connect(a, &QAction::triggered, &window, std::move(run));
+    return a;
   };
   item("N199", "截取(&U)", [f] {
     int begin = 0, end = 0;
     if (CharacterToolServices().AskTracingFrameRange(f->TracingFrameList.Count(), begin, end))
       f->CutTracingFrames(begin, end);
   });
-  item("L5", "删除上面的(&L)", [f] { f->DeleteTracingFramesAround(true); });
-  item("N197", "删除下面的(&N)", [f] { f->DeleteTracingFramesAround(false); });
-  item("C17", "清除图片(&C)", [f] { f->ClearTracingPicture(); });
-  item("P13", "播放(&P)", [f] { f->PlayTracingFrames(); });
+  // Deleting around and playing need a chosen frame (with frames on the
+  // side deleted); clearing, a picture under the page.
+  EnableWhileOpen(popup, item("L5", "删除上面的(&L)", [f] { f->DeleteTracingFramesAround(true); }),
+                  [f] { return f->CanDeleteTracingFramesAround(true); });
+  EnableWhileOpen(popup, item("N197", "删除下面的(&N)", [f] { f->DeleteTracingFramesAround(false); }),
+                  [f] { return f->CanDeleteTracingFramesAround(false); });
+  EnableWhileOpen(popup, item("C17", "清除图片(&C)", [f] { f->ClearTracingPicture(); }),
+                  [f] { return f->HasTracingPicture(); });
+  EnableWhileOpen(popup, item("P13", "播放(&P)", [f] { f->PlayTracingFrames(); }),
+                  [f] { return f->TraceFrameIndex >= 0; });
   popup->addSeparator();
   item("C16", "关闭临摹图(&X)", [f] { f->CloseTracingFrames(); });
 }

@@ -156,6 +156,18 @@ TEST_F(CharacterPanelTest, LightAndDarkDotsGoOnTheChosenBone) {
   form.SkeletonDotMenuClick(false, false);
   EXPECT_EQ(Bone(0, 2).parts.size(), parts + 2);
   EXPECT_TRUE(form.Doc.Page(0)->CanUndo());
+  // The whole figure chosen, no part: the user is told, nothing changes.
+  for (const bool texture : {false, true}) {
+    Figure(0).select = 1;
+    Figure(0).selected_joint = -1;
+    Figure(0).po_idx = -1;
+    ui.messages.clear();
+    const AnsiString before = form.Doc.Page(0)->Current()->GetText();
+    form.SkeletonDotMenuClick(true, texture);
+    ASSERT_EQ(ui.messages.size(), 1u) << texture;
+    EXPECT_EQ(ui.messages.back().text, "未选部位"_gbk);
+    EXPECT_EQ(form.Doc.Page(0)->Current()->GetText(), before);
+  }
 }
 
 TEST(CharacterPanelPicture, EveryBodyPartButtonLiesOverItsBone) {

@@ -5,13 +5,16 @@
 
 #include "editor/character_tool_services.h"
 #include "editor/editor_form_fixture.h"
+#include "foundation/material_lookup.h"
 #include "foundation/work_files.h"
 #include "shapes/figure/figure_services.h"
+#include "support/fake_ui_services.h"
 #include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
 
+using namespace hlxk::literals;
 using testing_support::EditorFormTest;
 
 class DetailRepairBarTest : public EditorFormTest {
@@ -135,15 +138,18 @@ TEST_F(DetailRepairBarTest, TurningInTheLensIsOneUndoStep) {
 TEST_F(DetailRepairBarTest, ReplaceOffersTheRepairMenuOnlyForElementText) {
   struct Tools : TCharacterToolServices {
     int browsed = 0;
-    bool ChooseFigurePartMaterial(int, const AnsiString&) override {
-      ++browsed;
-      return false;
-    }
+    void ReplaceFigurePart(int, const AnsiString&, const AnsiString&) override { ++browsed; }
   } tools;
   fakes::ScopedCharacterTools use_tools(tools);
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use_ui(ui);
+  // A standard figure with its left hand's bone chosen.
+  Layer().AddMaterial({}, {}, StandardBodyForAngle(0), 0, 0, true, false);
+  TU& figure = *Layer().SelectedFigure(false);
+  figure.select = 2;
+  figure.selected_joint = 13;
   form.Lens.SB_RepairClick();
   form.Lens.RepairKind = kSkeletonFigureKind;
-  AddRect(100, 100, 140, 140, platform::RGB(0, 0, 255), true);
   ASSERT_TRUE(SetClipboardText("U=1\r\nShape=0\r\nUEnd\r\n"));
   form.Lens.RepairBarClick(2, TMouseButton::kLeft);
   EXPECT_EQ(view.panelMenus, std::vector<AnsiString>{"RepairMenu1 0"});
@@ -152,6 +158,15 @@ TEST_F(DetailRepairBarTest, ReplaceOffersTheRepairMenuOnlyForElementText) {
   form.Lens.RepairBarClick(2, TMouseButton::kLeft);
   EXPECT_EQ(view.panelMenus.size(), 1u);
   EXPECT_EQ(tools.browsed, 1) << "other text opens the material browser at once";
+  EXPECT_TRUE(ui.messages.empty());
+  // The menu's 读取素材 without a chosen part tells the user, browses nothing.
+  figure.select = 1;
+  figure.selected_joint = -1;
+  figure.po_idx = -1;
+  form.S9Click();
+  EXPECT_EQ(tools.browsed, 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages.back().text, "未选部位"_gbk);
 }
 
 }  // namespace

@@ -239,5 +239,20 @@ TEST_F(HandShapesTest, UnnamedShapesAreMarkedWhenTheUserDoesNotGoOn) {
   EXPECT_EQ(stray->G_select, 2) << "the unnamed shape's group is marked";
 }
 
+TEST_F(HandShapesTest, NamedPartsAreOfferedForHidingWhileOneShows) {
+  TL& layer = *form.Doc.Page(0)->Current();
+  TG* plain = layer.Group(layer.AddGroup(10, 10));
+  plain->AddUnit(10, 10, 20, 20, 0, 255, {}, {}, 0, 0, false);
+  EXPECT_FALSE(form.HasNamedPartsShown()) << "no named shape";
+  TG* eye = layer.Group(layer.AddGroup(40, 10));
+  eye->AddUnit(40, 10, 50, 20, 0, 255, {}, {}, 0, 0, false);
+  eye->Unit(0)->KUName = "left_eye";
+  EXPECT_TRUE(form.HasNamedPartsShown());
+  form.HideNamedParts();
+  EXPECT_TRUE(eye->G_Hide);
+  EXPECT_FALSE(plain->G_Hide);
+  EXPECT_FALSE(form.HasNamedPartsShown()) << "the named part is hidden already";
+}
+
 }  // namespace
 }  // namespace hlxk

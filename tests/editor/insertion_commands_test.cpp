@@ -64,6 +64,14 @@ TEST_F(InsertionCommandsTest, FlowItemsArmWithoutASelectionAndReshapeOne) {
   form.N_Flow_Box_AClick(5);
   EXPECT_EQ(form.ToolMode, kToolSelect);
   EXPECT_EQ(Layer().Group(0)->Unit(0)->light, 5);
+  // A selection that holds no shape of the form cannot take it: the form
+  // is armed for a new one, the selection stays as it was.
+  const AnsiString before = Layer().GetText();
+  form.N_Flow_Arow_AClick(3);
+  EXPECT_EQ(form.ToolMode, kToolDraw);
+  EXPECT_EQ(form.ArmedShapeKind(), 3100);
+  EXPECT_EQ(form.FlowStyle, 3);
+  EXPECT_EQ(Layer().GetText(), before);
 }
 
 TEST_F(InsertionCommandsTest, TheTableIsArmedOnlyWithTheDialogsNumbers) {

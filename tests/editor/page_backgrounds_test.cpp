@@ -3,6 +3,8 @@
 // dialog and hiding the background.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editor/editor_form_fixture.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
@@ -93,6 +95,18 @@ TEST_F(PageBackgroundsTest, FileBackgroundsTakeTheOtherDocumentsPagesInTurn) {
 
 TEST_F(PageBackgroundsTest, ClearingLeavesWhitePagesAndNoBackgroundData) {
   Pages(3, 1);
+  EXPECT_FALSE(form.Backgrounds.HasAnyBackground()) << "white pages: nothing to clear";
+  // Each kind of background is one to clear.
+  for (const auto& give : std::initializer_list<std::function<void(TP&)>>{
+           [](TP& p) { p.BackColor = RGB(9, 9, 9); }, [](TP& p) { p.Bk_File = "bmp"; },
+           [](TP& p) { p.Bk_str = "x"; }, [](TP& p) { p.Bk_data = "x"; }}) {
+    give(Page(2));
+    EXPECT_TRUE(form.Backgrounds.HasAnyBackground());
+    form.Backgrounds.X1Click();
+    EXPECT_FALSE(form.Backgrounds.HasAnyBackground());
+  }
+  form.Doc.BackgroundList.Add("k\tP");
+  EXPECT_TRUE(form.Backgrounds.HasAnyBackground());
   form.Backgrounds.SetNamedBackground("aa_bk_caodi");
   Page(0).BackColor = RGB(9, 9, 9);
   form.Doc.BackgroundList.Add("k\tP");

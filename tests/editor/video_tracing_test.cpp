@@ -117,20 +117,31 @@ TEST_F(VideoTracingTest, ListsAreCutByTensAndTrimmedAroundTheChosenFrame) {
   EXPECT_EQ(form.TracingFrameList[0], FrameName(11));
   EXPECT_EQ(form.TracingFrameList[29], FrameName(40));
 
+  // Offered with a chosen frame and frames on that side.
+  EXPECT_FALSE(form.CanDeleteTracingFramesAround(true));
+  EXPECT_FALSE(form.CanDeleteTracingFramesAround(false));
   form.DeleteTracingFramesAround(true);
   EXPECT_EQ(form.TracingFrameList.Count(), 30) << "no frame chosen";
+  form.TraceFrameIndex = 0;
+  EXPECT_FALSE(form.CanDeleteTracingFramesAround(true)) << "none above the first";
+  EXPECT_TRUE(form.CanDeleteTracingFramesAround(false));
   form.TraceFrameIndex = 4;
+  EXPECT_TRUE(form.CanDeleteTracingFramesAround(true));
   form.DeleteTracingFramesAround(true);
   EXPECT_EQ(form.TracingFrameList[0], FrameName(15));
   form.TraceFrameIndex = 2;
   form.DeleteTracingFramesAround(false);
   EXPECT_EQ(form.TracingFrameList.Count(), 3);
   EXPECT_EQ(form.TracingFrameList[2], FrameName(17));
+  EXPECT_FALSE(form.CanDeleteTracingFramesAround(false)) << "none below the last";
 
+  EXPECT_FALSE(form.HasTracingPicture());
   ASSERT_TRUE(form.PutTracingFrameUnderPage());
   EXPECT_EQ(form.CurrentPage()->UnderlayPath, form.TracingFolder + "\\" + FrameName(17));
+  EXPECT_TRUE(form.HasTracingPicture());
   form.ClearTracingPicture();
   EXPECT_TRUE(form.CurrentPage()->UnderlayPath.empty());
+  EXPECT_FALSE(form.HasTracingPicture());
 }
 
 TEST_F(VideoTracingTest, AVideoFfmpegCannotReadIsRefused) {

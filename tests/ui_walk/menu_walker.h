@@ -2,7 +2,8 @@
 // them, with the windowed services answering every question "cancel" and
 // noting it; each item is triggered and what a user could see before and
 // after is compared (the document, the page and layer in use, the windows,
-// the main window's picture and title, the clipboard, the armed tool, and
+// the main window's picture and title, the clipboard, the armed tool, the
+// sounds played, and
 // of the tool window walked its program, picture, menus and lists).
 // Dialogs and popups that open are closed at once, windows that open are
 // closed before the next item.
@@ -37,6 +38,7 @@
 #include "foundation/ui/qt_ui_services.h"
 #include "media/phone_shares.h"
 #include "platform/gbk.h"
+#include "support/noting_sound_output.h"
 #include "ui_walk/program_windows.h"
 
 namespace hlxk::testing_support {
@@ -226,8 +228,9 @@ class MainWindowWalk : public ::testing::Test {
     if (watchWhileActing) watch.start();
     // An item of a menu made afresh (recent files) may be gone after it acted.
     const QPointer<QAction> stays(action);
+    const size_t heard = sounds.size();
     action->trigger();
-    QTest::qWait(tool != nullptr ? 60 : 150);
+    QTest::qWait(tool != nullptr ? 60 : actingMs);
     watch.stop();
     std::string said = ui.Take();
     if (said.empty() && !shown.empty()) said = shown;
@@ -235,6 +238,9 @@ class MainWindowWalk : public ::testing::Test {
       said = "float " + platform::GbkToUtf8(f.Messages.PnFloat.caption);
     if (said.empty() && !f.Messages.PnFootHint.caption.empty())
       said = "foot " + platform::GbkToUtf8(f.Messages.PnFootHint.caption);
+    // A sound played is heard.
+    for (size_t i = heard; said.empty() && i < sounds.size(); ++i)
+      if (!sounds[i].file.empty()) said = "sound " + platform::GbkToUtf8(sounds[i].file);
     const TWindowSeen after = See();
     // New windows are closed again.
     for (QWidget* w : after.windows) {
@@ -363,6 +369,9 @@ class MainWindowWalk : public ::testing::Test {
   }
 
   AnsweringUi ui;
+  // What the players were asked to play (nothing is played aloud).
+  std::vector<fakes::NotedSound> sounds;
+  fakes::ScopedNotingSound notingSound{sounds};
   std::unique_ptr<ProgramWindows> program;
   MainWindow* window = nullptr;
   QTimer closer;
@@ -375,6 +384,9 @@ class MainWindowWalk : public ::testing::Test {
   virtual std::string ToolText() { return {}; }
   // Whether what the windows show while an item acts counts.
   bool watchWhileActing = false;
+  // How long the main window is watched after an item (a player's second
+  // frame comes later).
+  int actingMs = 150;
 };
 
 }  // namespace hlxk::testing_support

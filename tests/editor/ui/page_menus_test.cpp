@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "document/page.h"
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
@@ -87,6 +88,34 @@ TEST_F(PageMenusUiTest, EveryEntryIsInItsMenu) {
   ASSERT_NE(cloud, nullptr);
   cloud->trigger();
   EXPECT_EQ(window->Form().CurrentPage()->Bk_data, "aa_bk_cloud1");
+}
+
+TEST_F(PageMenusUiTest, TheFlashModeInUseIsTickedAndClearingNeedsABackground) {
+  auto* popup = window->findChild<QMenu*>(QStringLiteral("BKPopup"));
+  ASSERT_NE(popup, nullptr);
+  QMenu* flash = Find(popup, "闪电(&V)"_gbk)->menu();
+  ASSERT_NE(flash, nullptr);
+  const AnsiString modes[] = {"不闪(&D)"_gbk, "慢闪(&C)"_gbk, "中闪(&B)"_gbk, "快闪(&A)"_gbk};
+  TForm1& f = window->Form();
+  for (int mode : {2, 0, 3}) {
+    f.FlashMode = mode;
+    Q_EMIT flash->aboutToShow();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Find(flash, modes[i])->isChecked(), i == mode) << mode << " " << i;
+  }
+  Find(flash, modes[1])->trigger();
+  EXPECT_EQ(f.FlashMode, 1);
+  EXPECT_TRUE(f.Doc.DocModified);
+
+  QAction* clear = Find(popup, "清除背景(&X)"_gbk);
+  Q_EMIT popup->aboutToShow();
+  EXPECT_FALSE(clear->isEnabled()) << "a white page has nothing to clear";
+  Q_EMIT popup->aboutToHide();
+  EXPECT_TRUE(clear->isEnabled());
+  f.CurrentPage()->BackColor = platform::RGB(0, 0, 80);
+  Q_EMIT popup->aboutToShow();
+  EXPECT_TRUE(clear->isEnabled());
+  clear->trigger();
+  EXPECT_EQ(f.CurrentPage()->BackColor, platform::RGB(255, 255, 255));
 }
 
 TEST_F(PageMenusUiTest, TheSchemeItemIsCheckedAndTheTimersFollowTheForm) {
