@@ -75,7 +75,6 @@ struct MenuItem {
 
 // When the element commands can act.
 bool Selected(TForm1& f) { return f.HasSelection(); }
-bool LayerHasElements(TForm1& f) { return f.CurrentLayerContents().elements; }
 bool LayerHasSeveral(TForm1& f) { return f.CurrentLayerContents().several; }
 // The order changes between groups, or between the parts of a figure.
 bool Reorderable(TForm1& f) { return f.HasSelection() && (LayerHasSeveral(f) || f.SelectedShapeKind() == 2222); }
