@@ -115,7 +115,6 @@ class TP {
   void AddShapeToLastLayer();
   int CountLayers() const { return LayerCount; }
   int FirstEmptyLayer() const;
-  bool AllLayersEmpty() const;
   void ToggleCurrentLayerHidden();
   void ToggleCurrentLayerBackBmp();
   bool DeselectOtherLayers();
