@@ -126,6 +126,12 @@ int TP::FirstEmptyLayer() const {
   return -1;
 }
 
+bool TP::AllLayersEmpty() const {
+  for (int i = 0; i < LayerCount; ++i)
+    if (!Layer(i)->IsEmpty()) return false;
+  return true;
+}
+
 void TP::ToggleCurrentLayerHidden() {
   ParseRawText();
   if (TL* layer = Current()) layer->bl_hide = !layer->bl_hide;

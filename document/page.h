@@ -115,6 +115,7 @@ class TP {
   void AddShapeToLastLayer();
   int CountLayers() const { return LayerCount; }
   int FirstEmptyLayer() const;
+  bool AllLayersEmpty() const;
   void ToggleCurrentLayerHidden();
   void ToggleCurrentLayerBackBmp();
   bool DeselectOtherLayers();

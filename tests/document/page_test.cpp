@@ -44,6 +44,7 @@ TEST(PageTest, NewPages) {
   EXPECT_EQ(bare.LayerCount, 0);
   EXPECT_EQ(bare.CurrentLayer, -1);
   EXPECT_EQ(bare.BackColor, 16777215);
+  EXPECT_TRUE(bare.AllLayersEmpty());
   TP withLayer(true);
   EXPECT_EQ(withLayer.LayerCount, 1);
   EXPECT_EQ(withLayer.CurrentLayer, 0);
