@@ -318,7 +318,7 @@ class TFaceEditor : public TColourStepHost {
   void DeselectAll();
   void EditShape(int index, int state);
   void RecalcKeepingLocate();
-  void DragLocator(int x, int y, int dx, int dy);
+  void DragLocator(int y, int dx, int dy);
   void EraseAt(int x, int y, bool keep_nearest);
   void ReorderShapes(bool front);
   void TurnTarget(const AnsiString& command);

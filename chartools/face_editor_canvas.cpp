@@ -193,7 +193,7 @@ void TFaceEditor::DragGrid(int code, int x, int y, int px, int py) {
   }
 }
 
-void TFaceEditor::DragLocator(int x, int y, int dx, int dy) {
+void TFaceEditor::DragLocator(int y, int dx, int dy) {
   if (MainGroup.HasLocatePoints()) {
     TPointD& p = MainGroup.Locate_Po[locatorDrag_];
     p.x += dx;
@@ -532,7 +532,7 @@ void TFaceEditor::MouseMove(int x, int y, bool button_down, TFaceButton button, 
     default: return;  // the rubber rectangle of a new element
   }
   if (locatorDrag_ >= 0) {
-    DragLocator(x, y, dx, dy);
+    DragLocator(y, dx, dy);
     RedrawCanvas();
     return;
   }

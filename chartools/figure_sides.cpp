@@ -10,6 +10,7 @@
 #include "foundation/vocabulary.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "shapes/shape.h"
 
 namespace hlxk {
 
@@ -51,6 +52,10 @@ void ReplaceKeepingPlace(TG& g, const AnsiString& body, bool mirror) {
   const AnsiString file = g.SC_File;
   const AnsiString name = g.GName;
   const int selected = g.G_select;
+  // The shape being edited stays so (a placed person shows its joints).
+  int edited = 0;
+  for (int i = 0; i < g.UnitCount && edited == 0; ++i)
+    if (!g.Unit(i)->deleted) edited = g.Unit(i)->select;
   g.ReplaceFromText(body);
   g.G_select = selected;
   g.SC_File = file;
@@ -61,6 +66,8 @@ void ReplaceKeepingPlace(TG& g, const AnsiString& body, bool mirror) {
     g.Scale(static_cast<double>(spine_before) / spine_after);
   g.MoveCenterTo((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   g.GName = name;
+  const int first = g.FirstLiveUnit();
+  if (edited > 0 && first >= 0) g.Unit(first)->select = edited;
 }
 
 AnsiString TurnGroupToFacing(TG& g, int facing) {

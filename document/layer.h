@@ -642,7 +642,6 @@ class TL {
   // (the "refreshing" ones let a group selected through a shape count) and
   // hands the call to the figure services; without a figure it answers its
   // empty value and does nothing.
-  bool SetFigureLimbMaterial(std::string_view limb_word, std::string_view material_text);
   AnsiString FigureHeadText();
   AnsiString FigureBoneLine(int joint);
   // The parts of the selected figure's bone ending at the joint as one

@@ -87,8 +87,11 @@ AnsiString TL::NamedGroupCopyText(std::string_view name) {
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
     if (g.GName != name) continue;
+    // A figure group is copied as the figure's own block with the bones in
+    // its paint order, as the selected figure is; any other group in its
+    // material form.
     const int k = g.FirstLiveUnit();
-    AnsiString text = k >= 0 && IsFigure(*g.Unit(k)) ? Figures().FigureText(*g.Unit(k), false)
+    AnsiString text = k >= 0 && IsFigure(*g.Unit(k)) ? g.WriteText(true, GroupPartList(i))
                                                       : g.WriteMaterialText(false, {});
     if (!text.empty()) return text;
   }

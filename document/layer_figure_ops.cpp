@@ -18,26 +18,6 @@ TU* TL::SelectedFigure(bool refresh) {
   return s >= 0 ? g.Unit(s) : nullptr;
 }
 
-namespace {
-
-// The joint of a limb word of the body-part pickers; the head for any other.
-int LimbJoint(std::string_view word) {
-  if (EqualsNoCase(word, "左手"_gbk)) return kLeftHandJoint;
-  if (EqualsNoCase(word, "右手"_gbk)) return kRightHandJoint;
-  if (EqualsNoCase(word, "左脚"_gbk)) return kLeftFootJoint;
-  if (EqualsNoCase(word, "右脚"_gbk)) return kRightFootJoint;
-  return kHeadJoint;
-}
-
-}  // namespace
-
-bool TL::SetFigureLimbMaterial(std::string_view limb_word, std::string_view material_text) {
-  TU* f = SelectedFigure(false);
-  if (f == nullptr) return false;
-  Figures().ReplaceBoneParts(*f, LimbJoint(limb_word), material_text);
-  return true;
-}
-
 AnsiString TL::FigureHeadText() {
   TU* f = SelectedFigure(false);
   return f != nullptr ? Figures().HeadBoneText(*f) : AnsiString{};

@@ -328,6 +328,10 @@ class TP {
   // number of parts applied, 0 without a current layer or selected figure.
   // With refresh 1 the figure's parts are re-ordered for the dressed state.
   int DressFigure(std::string_view suit_text, int refresh);
+  // Whether DressFigure has anything to put on: a figure is selected on the
+  // current layer and the text holds suit parts for its facing.  A text
+  // that is no suit is refused before anything changes.
+  bool CanDressFigure(std::string_view suit_text);
   // The dressing of DressFigure as a plan: which group of the suit goes on
   // which bone, in order, for a figure facing so.
   struct TSuitStep {

@@ -111,11 +111,17 @@ std::vector<TP::TSuitStep> TP::PlanSuitDressing(std::string_view suit_text, int 
   return steps;
 }
 
-int TP::DressFigure(std::string_view suit_text, int refresh) {
+bool TP::CanDressFigure(std::string_view suit_text) {
   TL* layer = Current();
   // Without a selected figure nothing can be dressed: the limb and foot
   // parts would otherwise count as applied.
-  if (layer == nullptr || layer->SelectedFigure(false) == nullptr) return 0;
+  return layer != nullptr && layer->SelectedFigure(false) != nullptr &&
+         !PlanSuitDressing(suit_text, layer->SelectedFigureBodyOri()).empty();
+}
+
+int TP::DressFigure(std::string_view suit_text, int refresh) {
+  if (!CanDressFigure(suit_text)) return 0;
+  TL* layer = Current();
   const std::vector<TSuitStep> steps = PlanSuitDressing(suit_text, layer->SelectedFigureBodyOri());
 
   bool skirt = false;

@@ -30,6 +30,10 @@ class TBlockEditorDocuments {
   virtual bool OpenDocumentFile(const AnsiString& path) = 0;
   // The open document no longer has a file name (the next save asks one).
   virtual void ForgetDocumentFileName() = 0;
+  // Leaving the block workspace: the paper takes back the size it had when
+  // the workspace was entered (a new program may have resized it); nothing
+  // when no workspace was entered.
+  virtual void RestorePaperSize() = 0;
   // "临摹视频动作": the video's frames listed for tracing in a new person
   // motion document (after the save question); false when refused or
   // cancelled.

@@ -663,6 +663,14 @@ void TForm1::SetPaperSize(int width, int height) {
   PageThumbHeight = PageThumbHeightFor(width, height);
 }
 
+void TForm1::RestorePaperSize() {
+  if (SavedPaperWidth <= 0 || SavedPaperHeight <= 0) return;
+  SetPaperSize(SavedPaperWidth, SavedPaperHeight);
+  // Given back once: a later opening of the editor from elsewhere keeps the
+  // paper it finds.
+  SavedPaperWidth = SavedPaperHeight = 0;
+}
+
 void TForm1::ResizePaper(int w, int h, bool left_aligned) {
   if (w <= 0 || h <= 0) return;
   BoundPaperSize(w, h);

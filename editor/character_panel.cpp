@@ -154,20 +154,17 @@ void TForm1::SB_Replace_unitClick() {
     View().PanelMenu("replace_unit_Menu", 0);
     return;
   }
-  PushLayerUndo();
   CharacterToolServices().ReplaceFigurePart(joint, {}, {});
 }
 
 void TForm1::ReplaceUnitMenuClick(int tag) {
   if (CurrentPage() == nullptr) return;
-  PushLayerUndo();
   const AnsiString key = FacePartKeyByCode(tag);
   CharacterToolServices().ReplaceFigurePart(kHeadJoint, key, FacePartCaption(key));
 }
 
 void TForm1::WearSuitMenuClick() {
   if (CurrentPage() == nullptr) return;
-  PushLayerUndo();
   CharacterToolServices().ReplaceFigurePart(kWearSuitJoint, {}, {});
 }
 

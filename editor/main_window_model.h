@@ -592,6 +592,8 @@ class TForm1 : public TDocumentHost,
   int PageListTop = 2, PageThumbLeft = 20, PageThumbWidth = 100, PageRowHeight = 100;
   int PageThumbHeight = 120;
   int LayerListTop = 2, LayerThumbLeft = 20, LayerThumbWidth = 100, LayerThumbHeight = 120;
+  // The paper's size when a block workspace was entered, given back when
+  // the workspace is left (RestorePaperSize); 0 while none was entered.
   int SavedPaperWidth = 0, SavedPaperHeight = 0;
   int TutorMarginWidth = 0, TutorMarginTop = 0;
   // Menu switches read by the renderer.
@@ -1378,6 +1380,7 @@ class TForm1 : public TDocumentHost,
   void SetDocumentKind(int kind) override { Doc.DocKind = kind; }
   bool OpenDocumentFile(const AnsiString& path) override;
   void ForgetDocumentFileName() override { Doc.DocFileName.clear(); }
+  void RestorePaperSize() override;
   AnsiString PictureProblem(const AnsiString& path) const override { return PictureFileProblem(path); }
   void PlaceTracingPicture(const AnsiString& name, const QImage& picture, bool trace, bool smallWindow) override;
   void ProposeDocumentName(const AnsiString& name) override { LastMaterialName = name; }

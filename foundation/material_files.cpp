@@ -257,7 +257,7 @@ TMaterialPackageRead ReadMaterialPackageBytes(std::string_view bytes, std::strin
     if (EqualsNoCase(key, kMaterialCategoryKey)) continue;
     if (EqualsNoCase(key, kMaterialBlockKey)) {
       // A header inside an open block neither ends it nor is data.
-      if (!open) current = {SplitAfter("=", line), {}};
+      if (!open) current = {SplitAfter("=", line), {}, {}};
       if (!open) data.clear();
       open = true;
     } else if (EqualsNoCase(key, kMaterialBlockEndKey) && open) {

@@ -29,7 +29,6 @@ int LastLightPer = -1;
 int LastLightValue = -1;
 TDrawnPoints DrawnPoints;
 bool DebugOn = false;
-bool FrameDrawnFlag = false;
 bool VideoCreationMode = false;
 bool MainSoundEnded = false;
 bool LessonFolderFlags[kLessonFolderDialogs] = {};
@@ -69,7 +68,6 @@ bool HidePositionBlocks = false;
 int GroupCounter = 1;
 bool HideSelectedGroups = false;
 int PartPointTolerance = 6;
-int PartNearVertexMarker = 0;
 bool MakingPersonMaterial = false;
 bool OutlineOnlyDrawing = false;
 int TracingZoom = 0;
@@ -125,7 +123,6 @@ int LastMaterialGroupCount = 0;
 // The same values as the definitions above, group by group.
 void ResetProgramSwitches() {
   InitProgramState(false);
-  FrameDrawnFlag = false;
   VideoCreationMode = false;
   MainSoundEnded = false;
   for (bool& flag : LessonFolderFlags) flag = false;
@@ -141,7 +138,6 @@ void ResetProgramSwitches() {
   HideAllSelectionMarks = false;
 
   PartPointTolerance = 6;
-  PartNearVertexMarker = 0;
   MakingPersonMaterial = false;
   OutlineOnlyDrawing = false;
 

@@ -46,9 +46,6 @@ extern TDrawnPoints DrawnPoints;
 
 // Debug log and the developer's hidden menus.
 extern bool DebugOn;
-// A new frame was drawn by TForm1::RenderToScreen; the frame recorder reads
-// and clears it.
-extern bool FrameDrawnFlag;
 // The block editor was entered for video creation (set by the start pad's
 // "视频创作", cleared by its "少儿编程").
 extern bool VideoCreationMode;
@@ -117,9 +114,6 @@ extern bool HideAllSelectionMarks;
 // A selection click on a figure part's point counts as near a point within
 // this many pixels (x and y; 6 from start-up).
 extern int PartPointTolerance;
-// Read by the canvas mouse handlers: 10 while the cursor is within 3 pixels
-// of a point of the part being edited, else 0.
-extern int PartNearVertexMarker;
 // Figures paint their filled, plain and cut parts hollow, without light or
 // shadows (an action file opened from the block-program editor).
 extern bool OutlineOnlyDrawing;

@@ -197,7 +197,7 @@ AnsiString TPhoneServer::Url(std::string_view path) const {
 }
 
 void TPhoneServer::AcceptQuery(std::string_view path, QObject* receiver, QueryTaker take) {
-  queries_.push_back({LowerAsciiString(path), receiver, std::move(take)});
+  queries_.push_back({LowerAsciiString(path), receiver, std::move(take), {}, 0});
 }
 
 void TPhoneServer::AnswerQuery(std::string_view path, QObject* receiver, QueryAnswer answer, int waitMs) {

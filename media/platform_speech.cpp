@@ -194,11 +194,23 @@ bool TPlatformSpeech::SpeakLinesToSoundFile(std::string_view programFolder, std:
                                });
 }
 
-void InstallRunPlatformSpeech() {
-  SpeechServices().synthesisePlatform = [](std::string_view voice, std::string_view text,
-                                           std::string_view speed, const AnsiString& clip) {
+namespace {
+
+// Runs with a system voice speak through the program's platform voices;
+// everything else keeps the runtime's own sound services.
+class TRunPlatformSpeech : public TSpeechServices {
+ public:
+  bool SynthesisePlatform(std::string_view voice, std::string_view text, std::string_view speed,
+                          const AnsiString& clip) override {
     return PlatformSpeech().SpeakToWavFile(voice, text, SpeedStep(speed), clip).empty();
-  };
+  }
+};
+
+}  // namespace
+
+void InstallRunPlatformSpeech() {
+  static TRunPlatformSpeech speech;
+  SetSpeechServices(&speech);
 }
 
 }  // namespace hlxk

@@ -197,8 +197,7 @@ AnsiString TXK::SpeakLineTimed(std::string_view voice, std::string_view text,
     const AnsiString v = voice.empty() ? run_.DefaultVoice : AnsiString(voice);
     clip = SpeechCacheFolder() + "\\" + SpeechCacheName(v, text, speed) + ".wav";
     ++SpeechCount;
-    if (!platform::FileExists(clip) && SpeechServices().synthesiseTimed)
-      SpeechServices().synthesiseTimed(v, text, speed, clip);
+    if (!platform::FileExists(clip)) SpeechServices().SynthesiseTimed(v, text, speed, clip);
   }
   if (ShowTimedSubtitles) {
     TimedSubtitles.SetText(FileToText(platform::ChangeFileExt(clip, ".ti")));

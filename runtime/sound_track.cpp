@@ -25,25 +25,7 @@ constexpr int kSpeechVolume = 50;
 constexpr int kSpeechPitch = 50;
 constexpr int kSpeechRdn = 2;
 
-TSpeechServices DefaultServices() {
-  TSpeechServices s;
-  s.synthesise = [](std::string_view voice, std::string_view text, std::string_view speed,
-                    const AnsiString& clip) {
-    return SpeakWithTtsHelper(platform::ProgramFolderModelPath(), platform::ExtractFileDir(clip),
-                              voice, text, platform::ExtractFileName(clip), SpeedPercent(speed),
-                              kSpeechVolume, kSpeechPitch, kSpeechRdn);
-  };
-  s.synthesiseTimed = [](std::string_view voice, std::string_view text, std::string_view speed,
-                         const AnsiString& clip) {
-    return SpeakLinesToTrack(platform::ProgramFolderModelPath(), platform::ExtractFileDir(clip),
-                             voice, text, platform::ExtractFileName(clip), speed, kSpeechVolume,
-                             kSpeechPitch, kSpeechRdn);
-  };
-  s.playAsync = [](const AnsiString& clip) {
-    platform::SoundOutput(platform::kVoiceChannel).Play(clip, 0, false);
-  };
-  return s;
-}
+TSpeechServices* installedSpeech = nullptr;
 
 void NoteMissing(std::string_view path) {
   MissingFilesText += path;
@@ -55,12 +37,30 @@ AnsiString RunFolder(const TXK& xk) { return platform::ExtractFileDir(xk.FrameFo
 
 }  // namespace
 
-TSpeechServices& SpeechServices() {
-  static TSpeechServices services = DefaultServices();
-  return services;
+bool TSpeechServices::Synthesise(std::string_view voice, std::string_view text,
+                                 std::string_view speed, const AnsiString& clip) {
+  return SpeakWithTtsHelper(platform::ProgramFolderModelPath(), platform::ExtractFileDir(clip), voice,
+                            text, platform::ExtractFileName(clip), SpeedPercent(speed), kSpeechVolume,
+                            kSpeechPitch, kSpeechRdn);
 }
 
-void ResetSpeechServices() { SpeechServices() = DefaultServices(); }
+bool TSpeechServices::SynthesiseTimed(std::string_view voice, std::string_view text,
+                                      std::string_view speed, const AnsiString& clip) {
+  return SpeakLinesToTrack(platform::ProgramFolderModelPath(), platform::ExtractFileDir(clip), voice,
+                           text, platform::ExtractFileName(clip), speed, kSpeechVolume, kSpeechPitch,
+                           kSpeechRdn);
+}
+
+void TSpeechServices::PlayAsync(const AnsiString& clip) {
+  platform::SoundOutput(platform::kVoiceChannel).Play(clip, 0, false);
+}
+
+TSpeechServices& SpeechServices() {
+  static TSpeechServices defaults;
+  return installedSpeech != nullptr ? *installedSpeech : defaults;
+}
+
+void SetSpeechServices(TSpeechServices* services) { installedSpeech = services; }
 
 AnsiString SpeechCacheFolder() { return platform::ProgramFolderModelPath() + "\\speak"; }
 
@@ -79,7 +79,7 @@ int PlayVoiceClip(TXK& xk, std::string_view file) {
   xk.LastVoiceFile = clip;
   if (!platform::FileExists(clip)) return 0;
   const int ms = WavDurationMs(clip);
-  if (!xk.RunContext().Recording) SpeechServices().playAsync(clip);
+  if (!xk.RunContext().Recording) SpeechServices().PlayAsync(clip);
   return ms;
 }
 
@@ -122,11 +122,11 @@ AnsiString SpeakLine(TXK& xk, std::string_view voice, std::string_view text,
     const AnsiString v = voice.empty() ? xk.RunContext().DefaultVoice : AnsiString(voice);
     clip = SpeechCacheFolder() + "\\" + SpeechCacheName(v, text, speed) + ".wav";
     ++xk.SpeechCount;
-    const TSpeechServices& services = SpeechServices();
-    const auto& make = xk.SpeechEngine == 1 && services.synthesisePlatform
-                           ? services.synthesisePlatform
-                           : services.synthesise;
-    if (!platform::FileExists(clip) && make) make(v, text, speed, clip);
+    TSpeechServices& services = SpeechServices();
+    if (!platform::FileExists(clip)) {
+      if (xk.SpeechEngine == 1) services.SynthesisePlatform(v, text, speed, clip);
+      else services.Synthesise(v, text, speed, clip);
+    }
   }
   const int a = platform::FileExists(clip) ? PlayVoiceClip(xk, clip) : 0;
   if (a <= 0) {

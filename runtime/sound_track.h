@@ -25,7 +25,6 @@
 // of the track and named in MissingFilesText; the run goes on.
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -39,29 +38,31 @@ class TXK;
 // What the runtime borrows for sound.  The defaults: synthesis through the
 // offline speech helper (timed speech line by line, the text's lines cut at
 // byte 04); clips play on the voice channel of platform/sound_output.h.
-struct TSpeechServices {
+class TSpeechServices {
+ public:
+  virtual ~TSpeechServices() = default;
   // Makes the clip (a wav file at `clip`) for voice, text and speed word;
   // true when it was made.
-  std::function<bool(std::string_view voice, std::string_view text, std::string_view speed,
-                     const AnsiString& clip)>
-      synthesise;
+  virtual bool Synthesise(std::string_view voice, std::string_view text, std::string_view speed,
+                          const AnsiString& clip);
   // The same through the platform's voices (the speech route
-  // TXK::SpeechEngine 1); empty: synthesise serves that route too.  The
-  // media layer installs it (InstallRunPlatformSpeech).
-  std::function<bool(std::string_view voice, std::string_view text, std::string_view speed,
-                     const AnsiString& clip)>
-      synthesisePlatform;
+  // TXK::SpeechEngine 1); by default Synthesise serves that route too.  The
+  // media layer installs its voices (InstallRunPlatformSpeech).
+  virtual bool SynthesisePlatform(std::string_view voice, std::string_view text,
+                                  std::string_view speed, const AnsiString& clip) {
+    return Synthesise(voice, text, speed, clip);
+  }
   // The same for speech with timed subtitles: the clip and beside it
   // <clip without extension>.ti, lines "<milliseconds>=<subtitle>".
-  std::function<bool(std::string_view voice, std::string_view text, std::string_view speed,
-                     const AnsiString& clip)>
-      synthesiseTimed;
+  virtual bool SynthesiseTimed(std::string_view voice, std::string_view text,
+                               std::string_view speed, const AnsiString& clip);
   // Plays a clip without waiting for it.
-  std::function<void(const AnsiString& clip)> playAsync;
+  virtual void PlayAsync(const AnsiString& clip);
 };
+// The installed services (the defaults until SetSpeechServices).
 TSpeechServices& SpeechServices();
-// Puts the defaults back.
-void ResetSpeechServices();
+// nullptr puts the defaults back.
+void SetSpeechServices(TSpeechServices* services);
 
 // <program folder>\speak
 AnsiString SpeechCacheFolder();

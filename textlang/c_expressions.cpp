@@ -1427,7 +1427,7 @@ AnsiString GroupUnaryNots(std::string_view t) {
   return out;
 }
 
-std::shared_ptr<const RelationTokens> TokenizeRelation(const AnsiString& text, char& bad) {
+std::shared_ptr<const RelationTokens> TokenizeRelation(const AnsiString& text) {
   std::vector<AnsiString> toks;
   std::vector<bool> isOp;
   AnsiString cur;
@@ -1482,13 +1482,7 @@ std::shared_ptr<const RelationTokens> TokenizeRelation(const AnsiString& text, c
 
 AnsiString TPro_c::EvalRelationValue(const AnsiString& text, TStringList* locals) {
   thread_local ParseCache<RelationTokens> seen;
-  char bad = 0;
-  const std::shared_ptr<const RelationTokens> parsed =
-      seen.Get(text, [&] { return TokenizeRelation(text, bad); });
-  if (!parsed) {
-    AddMessage("不能识别的运算符"_gbk + AnsiString(1, bad));
-    return {};
-  }
+  const std::shared_ptr<const RelationTokens> parsed = seen.Get(text, [&] { return TokenizeRelation(text); });
   const std::vector<AnsiString>& toks = parsed->toks;
   const std::vector<bool>& isOp = parsed->isOp;
   if (toks.empty()) return {};

@@ -405,7 +405,6 @@ void TPro_c::SplitCSource(const AnsiString& text, TStringList& lines) {
     emit(piece);
     piece.clear();
   };
-  auto comment = [&] { return lineComment || blockComment; };
   const size_t n = merged.size();
   for (size_t i = 0; i < n; ++i) {
     const char c = merged[i];

@@ -635,7 +635,10 @@ void Tdlg_program_graph::CloseEditor() {
     MainWindow->KeepPaperClearOf(0);
   }
   if (hosts_.paper != nullptr) hosts_.paper->ClearToolPoints();
-  if (hosts_.documents != nullptr) hosts_.documents->ForgetDocumentFileName();
+  if (hosts_.documents != nullptr) {
+    hosts_.documents->ForgetDocumentFileName();
+    hosts_.documents->RestorePaperSize();
+  }
 }
 
 void Tdlg_program_graph::showEvent(QShowEvent* event) {

@@ -563,7 +563,7 @@ TAutoFrame Tdlg_auto_Animate::ThumbnailFrame(const AnsiString& item) {
   work_.UpdateBox();
   const TRectD full = work_.GetFullBounds();
   const double fw = full.right - full.left, fh = full.bottom - full.top;
-  if (work_.BoxW <= 0 || work_.BoxH <= 0 || fw <= work_.BoxW + 0.5 && fh <= work_.BoxH + 0.5) return whole;
+  if (work_.BoxW <= 0 || work_.BoxH <= 0 || (fw <= work_.BoxW + 0.5 && fh <= work_.BoxH + 0.5)) return whole;
   // The box scaled as the whole drawing must be to fit, placed where the
   // box lies in the drawing, the drawing centred.
   const double k = std::min(kRoom / fw, kRoom / fh);
@@ -666,7 +666,7 @@ void Tdlg_auto_Animate::AddItemsFromMaterial(const AnsiString& name, const AnsiS
 
 void Tdlg_auto_Animate::AddMaterialClicked() {
   AnsiString name, file, text;
-  if (!ChooseLibraryMaterial(this, true, name, file, text)) return;
+  if (!ChooseLibraryMaterial(true, name, file, text)) return;
   EdNumB->setText(QStringLiteral("0"));
   AddItemsFromMaterial(name, file, text);
 }
@@ -758,7 +758,7 @@ void Tdlg_auto_Animate::TextPanelOk() {
   TBitmap measure(1, 1);
   measure.Canvas->Font->Name = style.font;
   measure.Canvas->Font->SetSize(50);
-  measure.Canvas->Font->Style = style.bold ? fsBold : 0;
+  measure.Canvas->Font->Style = style.bold ? TFontStyles{fsBold} : TFontStyles{0};
   const platform::TSize size = measure.Canvas->TextExtent(text);
   model_.Items.push_back(BuildAutoTextElement(text, style, size.cx, size.cy));
   model_.FromSelection = false;

@@ -69,10 +69,14 @@ void TCharacterTools::ReplaceFigurePart(int joint, const AnsiString& key, const 
   if (page == nullptr) return;
   page->ParseRawText();
   if (joint == kWearSuitJoint) {
-    if (page->DressFigure(text, 1) < 1) {
+    // A text that is no suit leaves the page as it was: no undo step, no
+    // modified mark.
+    if (!page->CanDressFigure(text)) {
       hosts_.display.ShowFloatMessage("不是套装"_gbk);
       return;
     }
+    hosts_.document.PushLayerUndo();
+    if (page->DressFigure(text, 1) < 1) hosts_.display.ShowFloatMessage("不是套装"_gbk);
   } else {
     Tdlg_sc_select& groups = MaterialGroupList();
     if (groups.ListMaterialGroups(browser.GetSelectedFile(), browser.GetSelectedName(), text) > 1) {
@@ -88,6 +92,7 @@ void TCharacterTools::ReplaceFigurePart(int joint, const AnsiString& key, const 
     text = WithoutPlacingFrames(text);
     TL* layer = page->Current();
     if (layer == nullptr) return;
+    hosts_.document.PushLayerUndo();
     if (!key.empty()) {
       TFacePartRequest request;
       request.joint = joint;

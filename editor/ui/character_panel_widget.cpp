@@ -139,9 +139,9 @@ void MakePersonAndParts(QWidget& panel, TForm1& form) {
     if (r.right <= r.left) r = {0, 0, 0, 0};
     b->setGeometry(2 + r.left, 2 + r.top, std::max(6, r.right - r.left), std::max(6, r.bottom - r.top));
     const int joint = part.joint;
-    b->onPress = [f, joint](TMouseButton button) {
+    b->OnPress([f, joint](TMouseButton button) {
       if (button == TMouseButton::kLeft) f->BodyPartMouseDown(joint);
-    };
+    });
   }
 }
 
@@ -171,55 +171,55 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
   // panel's first showing (MakePersonAndParts).
 
   int row = 0;
-  Tool(panel, "SpeedButton43", "×", "关闭", row++)->onPress = [f](TMouseButton b) {
+  Tool(panel, "SpeedButton43", "×", "关闭", row++)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->CloseCharacterPanel();
-  };
-  Tool(panel, "SB_Replace_unit", "换", "穿上套装与脱下套装", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SB_Replace_unit", "换", "穿上套装与脱下套装", row++)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SB_Replace_unitClick();
-  };
-  Tool(panel, "SpeedButton54", "前", "放在前面", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SpeedButton54", "前", "放在前面", row++)->OnPress([f](TMouseButton b) {
     f->CharacterPanelOrderDown(true, b);
-  };
-  Tool(panel, "SpeedButton70", "后", "放在后面", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SpeedButton70", "后", "放在后面", row++)->OnPress([f](TMouseButton b) {
     f->CharacterPanelOrderDown(false, b);
-  };
-  Tool(panel, "SpeedButton71", "位", "选择下一部位(右键上一部位)", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SpeedButton71", "位", "选择下一部位(右键上一部位)", row++)->OnPress([f](TMouseButton b) {
     f->CharacterPanelStepDown(false, b);
-  };
-  Tool(panel, "SpeedButton72", "元", "选择下一元素(右键上一元素)", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SpeedButton72", "元", "选择下一元素(右键上一元素)", row++)->OnPress([f](TMouseButton b) {
     f->CharacterPanelStepDown(true, b);
-  };
-  Tool(panel, "SpeedButton76", "提", "部位提取", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SpeedButton76", "提", "部位提取", row++)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->TakeFigurePart();
-  };
-  Tool(panel, "SpeedButton77", "放", "部位放下", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SpeedButton77", "放", "部位放下", row++)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->PutFigurePart();
-  };
+  });
   // Motions: the left button the motion and expression browser, the right
   // one the motion chooser.
-  Tool(panel, "SB_Motion", "动", "动作", row++)->onPress = [](TMouseButton b) {
+  Tool(panel, "SB_Motion", "动", "动作", row++)->OnPress([](TMouseButton b) {
     if (b == TMouseButton::kLeft) CharacterToolServices().OpenMotionBrowser();
     else if (b == TMouseButton::kRight) CharacterToolServices().ChooseMotionForSelection();
-  };
-  Tool(panel, "SB_Smile", "表", "表情与手势", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SB_Smile", "表", "表情与手势", row++)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SB_SmileClick();
-  };
+  });
   // The figure's sides: 30 degrees either way, or a body of its material.
-  Tool(panel, "SpeedButton82", "左", "左侧", row++)->onPress = [f](TMouseButton b) {
+  Tool(panel, "SpeedButton82", "左", "左侧", row++)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SpeedButton82Click();
-  };
-  Tool(panel, "SpeedButton79", "右", "右侧", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SpeedButton79", "右", "右侧", row++)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SpeedButton79Click();
-  };
-  Tool(panel, "SpeedButton83", "侧", "人体侧面选择", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SpeedButton83", "侧", "人体侧面选择", row++)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SpeedButton83Click();
-  };
-  Tool(panel, "SpeedButton90", "背", "正面与背面", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SpeedButton90", "背", "正面与背面", row++)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SpeedButton90Click();
-  };
-  Tool(panel, "SpeedButton111", "i", "i", row++)->onPress = [f](TMouseButton b) {
+  });
+  Tool(panel, "SpeedButton111", "i", "i", row++)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SpeedButton111Click();
-  };
+  });
 
   auto* pages = new QCheckBox(Q("所有页"_gbk), panel);
   pages->setObjectName(QStringLiteral("CB_Pages"));
@@ -234,9 +234,9 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
   exit_edit->setObjectName(QStringLiteral("SB_Exit_Edit"));
   exit_edit->setText(Q("退出编辑"_gbk));
   exit_edit->setToolTip(Q("退出编辑"_gbk));
-  exit_edit->onPress = [f](TMouseButton b) {
+  exit_edit->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SB_Exit_EditClick();
-  };
+  });
   exit_edit->adjustSize();
   exit_edit->hide();
 }

@@ -75,7 +75,6 @@ struct MenuItem {
 
 // When the element commands can act.
 bool Selected(TForm1& f) { return f.HasSelection(); }
-bool LayerHasElements(TForm1& f) { return f.CurrentLayerContents().elements; }
 bool LayerHasSeveral(TForm1& f) { return f.CurrentLayerContents().several; }
 // The order changes between groups, or between the parts of a figure.
 bool Reorderable(TForm1& f) { return f.HasSelection() && (LayerHasSeveral(f) || f.SelectedShapeKind() == 2222); }
@@ -295,33 +294,33 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
   for (const Plain& p : plain) {
     const auto run = p.run;
     SidedButton* tool = button(p.name, p.text, p.hint);
-    tool->onPress = [f, run](TMouseButton b) {
+    tool->OnPress([f, run](TMouseButton b) {
       if (b == TMouseButton::kLeft) (f->*run)();
-    };
+    });
     // The zoom button's footer hint tells its two buttons and the wheel.
     if (run == &TForm1::Bn_ZoomClick) ShowHintOnHover(tool, f, &TForm1::Bn_ZoomMouseMove);
   }
   // 左旋 and 右旋: the left button turns by the step, the right one asks the angle.
   SidedButton* left = button("SB_R1", "左旋", "左旋");
-  left->onPress = [f](TMouseButton b) {
+  left->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SB_R1Click();
     f->SB_R1MouseDown(b);
-  };
+  });
   ShowHintOnHover(left, f, &TForm1::SB_R1MouseMove);
   SidedButton* right = button("SB_R2", "右旋", "右旋");
-  right->onPress = [f](TMouseButton b) {
+  right->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SB_R2Click();
     f->SB_R2MouseDown(b);
-  };
+  });
   ShowHintOnHover(right, f, &TForm1::SB_R2MouseMove);
-  button("SB_place_B", "前", "放在前面")->onPress = [f](TMouseButton b) {
+  button("SB_place_B", "前", "放在前面")->OnPress([f](TMouseButton b) {
     f->MoveForwardOrToFront(b != TMouseButton::kLeft);
-  };
-  button("SB_Place_F", "后", "放在后面")->onPress = [f](TMouseButton b) {
+  });
+  button("SB_Place_F", "后", "放在后面")->OnPress([f](TMouseButton b) {
     f->MoveBackwardOrToBack(b != TMouseButton::kLeft);
-  };
-  button("SB_Arc", "圆角", "直角/圆角")->onPress = [f](TMouseButton b) { f->SB_ArcMouseDown(b); };
-  button("SB_Grid", "网格", "坐标网格")->onPress = [f](TMouseButton b) { f->SB_GridMouseDown(b); };
+  });
+  button("SB_Arc", "圆角", "直角/圆角")->OnPress([f](TMouseButton b) { f->SB_ArcMouseDown(b); });
+  button("SB_Grid", "网格", "坐标网格")->OnPress([f](TMouseButton b) { f->SB_GridMouseDown(b); });
 
   // The coordinate boxes of PnXY.
   auto* xy = new QToolBar(&window);

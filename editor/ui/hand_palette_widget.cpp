@@ -216,25 +216,25 @@ class THandPalette : public QObject {
   void BuildButtons() {
     TForm1* f = &form_;
     const int top = areaTop_ - 22;
-    Button(head_, "SpeedButton38", "右", "选中右手", QRect(2, top, 20, 20))->onPress = [this, f](TMouseButton b) {
+    Button(head_, "SpeedButton38", "右", "选中右手", QRect(2, top, 20, 20))->OnPress([this, f](TMouseButton b) {
       if (b != TMouseButton::kLeft) return;
       f->SelectHand(4);
       PlaceToolStrip();
-    };
-    Button(head_, "SpeedButton105", "左", "选中左手", QRect(24, top, 20, 20))->onPress = [this, f](TMouseButton b) {
+    });
+    Button(head_, "SpeedButton105", "左", "选中左手", QRect(24, top, 20, 20))->OnPress([this, f](TMouseButton b) {
       if (b != TMouseButton::kLeft) return;
       f->SelectHand(8);
       PlaceToolStrip();
-    };
+    });
     auto* zoom = Button(head_, "SpeedButton106", "放", "鼠标指向手形时自动放大", QRect(46, top, 20, 20));
     zoom->setCheckable(true);
     QObject::connect(zoom, &QToolButton::toggled, zoom, [f](bool on) { f->HandZoomOn = on; });
-    Button(head_, "SpeedButton107", "◀", "上一个手形", QRect(68, top, 20, 20))->onPress = [this, f](TMouseButton b) {
+    Button(head_, "SpeedButton107", "◀", "上一个手形", QRect(68, top, 20, 20))->OnPress([this, f](TMouseButton b) {
       if (b == TMouseButton::kLeft && f->StepHandShape(false)) PlaceToolStrip();
-    };
-    Button(head_, "SpeedButton109", "▶", "下一个手形", QRect(90, top, 20, 20))->onPress = [this, f](TMouseButton b) {
+    });
+    Button(head_, "SpeedButton109", "▶", "下一个手形", QRect(90, top, 20, 20))->OnPress([this, f](TMouseButton b) {
       if (b == TMouseButton::kLeft && f->StepHandShape(true)) PlaceToolStrip();
-    };
+    });
     // The hand and foot motion files, in the row above.
     struct TFileButton {
       const char* name;
@@ -251,9 +251,9 @@ class THandPalette : public QObject {
     int x = 2;
     for (const TFileButton& file : kFiles) {
       const auto click = file.click;
-      Button(head_, file.name, file.caption, file.hint, QRect(x, top - 22, 20, 20))->onPress = [f, click](TMouseButton b) {
+      Button(head_, file.name, file.caption, file.hint, QRect(x, top - 22, 20, 20))->OnPress([f, click](TMouseButton b) {
         if (b == TMouseButton::kLeft) (f->*click)();
-      };
+      });
       x += 22;
     }
   }
@@ -280,8 +280,8 @@ class THandPalette : public QObject {
     int i = 0;
     for (const TTool& t : kTools) {
       const THandTool tool = t.tool;
-      Button(strip_, t.name, t.caption, t.hint, QRect(2 + (i % 4) * 27, 2 + (i / 4) * 15, 26, 15))->onPress =
-          [f, tool](TMouseButton b) { f->HandToolDown(tool, b); };
+      Button(strip_, t.name, t.caption, t.hint, QRect(2 + (i % 4) * 27, 2 + (i / 4) * 15, 26, 15))
+          ->OnPress([f, tool](TMouseButton b) { f->HandToolDown(tool, b); });
       ++i;
     }
     strip_->hide();

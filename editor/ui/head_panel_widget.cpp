@@ -112,13 +112,13 @@ void InstallHeadPanel(QWidget* characterPanel, TForm1& form) {
   head->setAutoFillBackground(true);
 
   const auto left = [](TMouseButton b) { return b == TMouseButton::kLeft; };
-  Button(head, "SpeedButton92", "返回", "返回", 2, 2)->onPress = [f, left](TMouseButton b) {
+  Button(head, "SpeedButton92", "返回", "返回", 2, 2)->OnPress([f, left](TMouseButton b) {
     if (left(b)) f->CloseHeadPanel(true);
-  };
+  });
   auto* close = Button(head, "SB_Head_Close", "×", "返回", 0, 2, 23);
-  close->onPress = [f, left](TMouseButton b) {
+  close->OnPress([f, left](TMouseButton b) {
     if (left(b)) f->CloseHeadPanel(false);
-  };
+  });
   auto* base = new QLabel(Q("以正面为基础"_gbk), head);
   base->setObjectName(QStringLiteral("Label4"));
   base->setGeometry(4, 26, 130, 16);
@@ -128,18 +128,18 @@ void InstallHeadPanel(QWidget* characterPanel, TForm1& form) {
   for (const auto& s : kStepButtons) {
     const TForm1::THeadStep step = s.kind;
     Button(head, s.name, s.caption, s.hint, 4 + (row % 3) * (kButtonWidth + 1), 44 + (row / 3) * kButtonHeight)
-        ->onPress = [f, step](TMouseButton b) { f->HeadStepMouseDown(step, b); };
+        ->OnPress([f, step](TMouseButton b) { f->HeadStepMouseDown(step, b); });
     ++row;
   }
   Button(head, "SpeedButton20", "流泪", "流泪", 4 + (row % 3) * (kButtonWidth + 1), 44 + (row / 3) * kButtonHeight)
-      ->onPress = [f, left](TMouseButton b) {
+      ->OnPress([f, left](TMouseButton b) {
     if (left(b)) f->SpeedButton20Click();
-  };
+  });
   ++row;
   Button(head, "Z_SB_Mouth", "嘴巴", "嘴巴动作微调", 4 + (row % 3) * (kButtonWidth + 1), 44 + (row / 3) * kButtonHeight)
-      ->onPress = [f, left](TMouseButton b) {
+      ->OnPress([f, left](TMouseButton b) {
     if (left(b)) f->Z_SB_MouthClick();
-  };
+  });
 
   int y = 44 + 3 * kButtonHeight + 6;
   for (size_t i = 0; i < std::size(kPagesButtons); ++i) {
@@ -147,17 +147,17 @@ void InstallHeadPanel(QWidget* characterPanel, TForm1& form) {
     const TForm1::THeadPages kind = p.kind;
     Button(head, p.name, p.caption, p.hint, 4 + static_cast<int>(i % 2) * 66, y + static_cast<int>(i / 2) * kButtonHeight,
            65)
-        ->onPress = [f, kind, left](TMouseButton b) {
+        ->OnPress([f, kind, left](TMouseButton b) {
       if (left(b)) f->GenerateHeadPages(kind);
-    };
+    });
   }
   y += 2 * kButtonHeight + 6;
-  Button(head, "SpeedButton93", "新建表情", "新建表情文件", 4, y, 65)->onPress = [f, left](TMouseButton b) {
+  Button(head, "SpeedButton93", "新建表情", "新建表情文件", 4, y, 65)->OnPress([f, left](TMouseButton b) {
     if (left(b)) f->SpeedButton93Click();
-  };
-  Button(head, "SpeedButton49", "加载表情", "加载表情文件", 70, y, 65)->onPress = [f, left](TMouseButton b) {
+  });
+  Button(head, "SpeedButton49", "加载表情", "加载表情文件", 70, y, 65)->OnPress([f, left](TMouseButton b) {
     if (left(b)) f->SpeedButton49Click();
-  };
+  });
 
   // The mouth shapes, over the buttons below the 嘴巴 button.
   auto* mouth = new QFrame(head);
@@ -169,7 +169,7 @@ void InstallHeadPanel(QWidget* characterPanel, TForm1& form) {
     const int tag = m.tag;
     Button(mouth, m.name, m.caption, m.caption, 2 + static_cast<int>(i % 2) * (kButtonWidth + 1),
            2 + static_cast<int>(i / 2) * kButtonHeight)
-        ->onPress = [f, tag](TMouseButton b) { f->N_SB_SmileMouseDown(tag, b); };
+        ->OnPress([f, tag](TMouseButton b) { f->N_SB_SmileMouseDown(tag, b); });
   }
   mouth->resize(2 * (kButtonWidth + 1) + 4, 3 * kButtonHeight + 4);
   mouth->hide();

@@ -20,7 +20,7 @@ struct TMaterialItem {
   const char* name;
   const char* caption;
   void (*run)(TForm1&);
-  int key = 0;  // a shortcut, 0 for none
+  QKeySequence key = {};  // a shortcut, empty for none
 };
 
 void AddItems(QMenu* menu, TForm1& form, std::initializer_list<TMaterialItem> items) {
@@ -29,7 +29,7 @@ void AddItems(QMenu* menu, TForm1& form, std::initializer_list<TMaterialItem> it
     auto run = item.run;
     QAction* a = menu->addAction(QString::fromUtf8(item.caption), menu, [f, run] { run(*f); });
     a->setObjectName(QString::fromLatin1(item.name));
-    if (item.key != 0) a->setShortcut(QKeySequence(item.key));
+    if (!item.key.isEmpty()) a->setShortcut(item.key);
   }
 }
 

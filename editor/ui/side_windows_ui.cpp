@@ -92,18 +92,18 @@ void InstallSideWindows(MainWindow& window, TForm1& form, QScrollArea* scrollBox
     return bar->addWidget(b), b;
   };
   bar->addSeparator();
-  button("BN_Paste", "粘贴"_gbk, "粘贴(右键粘贴到小窗)"_gbk)->onPress = [f](TMouseButton b) {
+  button("BN_Paste", "粘贴"_gbk, "粘贴(右键粘贴到小窗)"_gbk)->OnPress([f](TMouseButton b) {
     f->BN_PasteMouseDown(b);
-  };
-  button("SB_His", "历史"_gbk, "历史文件"_gbk)->onPress = [f](TMouseButton b) {
+  });
+  button("SB_His", "历史"_gbk, "历史文件"_gbk)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SB_HisClick();
-  };
-  button("SpeedButton84", "画面"_gbk, "画面大小设置等"_gbk)->onPress = [f](TMouseButton b) {
+  });
+  button("SpeedButton84", "画面"_gbk, "画面大小设置等"_gbk)->OnPress([f](TMouseButton b) {
     if (b == TMouseButton::kLeft) f->SpeedButton84Click();
-  };
-  button("SB_Edit_unit", "部位"_gbk, "部位编辑"_gbk)->onPress = [f](TMouseButton b) {
+  });
+  button("SB_Edit_unit", "部位"_gbk, "部位编辑"_gbk)->OnPress([f](TMouseButton b) {
     f->SB_Edit_unitMouseDown(b);
-  };
+  });
 }
 
 void SyncSidePanels(MainWindow& window, TForm1& form) {

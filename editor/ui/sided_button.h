@@ -4,7 +4,8 @@
 
 #include <QMouseEvent>
 #include <QToolButton>
-#include <functional>
+#include <memory>
+#include <utility>
 
 #include "platform/input_events.h"
 
@@ -19,17 +20,38 @@ inline TMouseButton MouseButtonOf(Qt::MouseButton b) {
 class SidedButton : public QToolButton {
  public:
   using QToolButton::QToolButton;
-  std::function<void(TMouseButton)> onPress;
+  // What a press does, given the mouse button; the button keeps it.
+  template <class Action>
+  void OnPress(Action action) {
+    press_ = std::make_unique<PressOf<Action>>(std::move(action));
+  }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
     QToolButton::mousePressEvent(event);
-    if (onPress) onPress(MouseButtonOf(event->button()));
+    if (press_) press_->Pressed(MouseButtonOf(event->button()));
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     setDown(false);
     event->accept();
   }
+
+ private:
+  class Press {
+   public:
+    virtual ~Press() = default;
+    virtual void Pressed(TMouseButton button) = 0;
+  };
+  template <class Action>
+  class PressOf final : public Press {
+   public:
+    explicit PressOf(Action action) : action_(std::move(action)) {}
+    void Pressed(TMouseButton button) override { action_(button); }
+
+   private:
+    Action action_;
+  };
+  std::unique_ptr<Press> press_;
 };
 
 }  // namespace hlxk

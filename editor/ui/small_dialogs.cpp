@@ -81,60 +81,6 @@ AnsiString AskName(QWidget* control, int placement, const AnsiString& title, con
   return "1=" + Trim(G(d->Edit->text()));
 }
 
-// --- Tdlg_run_wait ------------------------------------------------------------
-
-Tdlg_run_wait::Tdlg_run_wait(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(Q("正在运行"_gbk));
-  auto* v = new QVBoxLayout(this);
-  Bar = new QProgressBar(this);
-  v->addWidget(Bar);
-  auto* row = new QHBoxLayout;
-  BtnCancel = Button(this, row, "取消"_gbk, 0);
-  connect(BtnCancel, &QPushButton::clicked, this, [this] { Cancel(); });
-  v->addLayout(row);
-}
-
-void Tdlg_run_wait::Prepare(const AnsiString& folder, std::vector<CommandLine> commands) {
-  folder_ = folder;
-  commands_ = std::move(commands);
-  cancelled_ = false;
-}
-
-void Tdlg_run_wait::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  QTimer::singleShot(30, this, [this] { RunAll(); });
-}
-
-void Tdlg_run_wait::RunAll() {
-  if (running_) return;
-  running_ = true;
-  Bar->setMaximum(static_cast<int>(commands_.size()));
-  int i = 0;
-  for (const CommandLine& c : commands_) {
-    if (cancelled_) break;
-    RunHiddenCommand(c, folder_, &Log);
-    Bar->setValue(++i);
-  }
-  running_ = false;
-  done(cancelled_ ? 2 : 1);
-}
-
-void Tdlg_run_wait::Cancel() {
-  if (!running_) {
-    done(2);
-    return;
-  }
-  if (platform::Ui().ShowMessage("正在运行，中途退出会影响操作，一定要退出吗？"_gbk, "提示"_gbk, 4) ==
-      platform::kIdYes)
-    cancelled_ = true;
-}
-
-int RunCommandsWaiting(const AnsiString& folder, std::vector<CommandLine> commands) {
-  auto* d = FindOrCreateForm<Tdlg_run_wait>("Tdlg_run_wait");
-  d->Prepare(folder, std::move(commands));
-  return d->exec();
-}
-
 // --- Tdlg_chat_list -----------------------------------------------------------
 
 Tdlg_chat_list::Tdlg_chat_list(QWidget* parent) : QDialog(parent) {

@@ -1,7 +1,6 @@
 // Small shared dialogs of the main window: the name input Tdlg_in1
-// (AskName), the "正在运行" window Tdlg_run_wait that runs command lines, the
-// command list Tdlg_chat_list (ShowCommandList) and the file search
-// Tdlg_search_files ("查找文件").  Each gives its answer as the modal result
+// (AskName), the command list Tdlg_chat_list (ShowCommandList) and the file
+// search Tdlg_search_files ("查找文件").  Each gives its answer as the modal result
 // (1 OK, 2 closed or cancelled).
 #pragma once
 
@@ -9,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/command_runner.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
@@ -39,37 +37,6 @@ class Tdlg_in1 : public QDialog {
 // "1=" + the trimmed name on OK, else empty.  The box keeps its last text,
 // "文件" when it is empty.
 AnsiString AskName(QWidget* control, int placement, const AnsiString& title, const AnsiString& folder);
-
-class Tdlg_run_wait : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit Tdlg_run_wait(QWidget* parent = nullptr);
-  // The working folder and the commands (argument lists, no shell).
-  void Prepare(const AnsiString& folder, std::vector<CommandLine> commands);
-  // "取消": closes at once while nothing runs; while the commands run it
-  // asks, and on Yes the remaining commands are not started and the dialog
-  // answers 2 once the running one has ended.
-  void Cancel();
-  bool Running() const { return running_; }
-  void reject() override { Cancel(); }
-  QProgressBar* Bar = nullptr;
-  QPushButton* BtnCancel = nullptr;
-  CommandLog Log;
-
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
-  void RunAll();
-  AnsiString folder_;
-  std::vector<CommandLine> commands_;
-  bool running_ = false, cancelled_ = false;
-};
-
-// Runs the commands in the folder behind the "正在运行" window; 1 when they
-// all ran, 2 when cancelled.
-int RunCommandsWaiting(const AnsiString& folder, std::vector<CommandLine> commands);
 
 class Tdlg_chat_list : public QDialog {
   Q_OBJECT

@@ -140,9 +140,9 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   stop->hide();
   window->statusBar()->insertWidget(0, play);
   window->statusBar()->insertWidget(1, stop);
-  play->onPress = [s](TMouseButton button) {
+  play->OnPress([s](TMouseButton button) {
     Offered("SB_Play", [s, button] { s->Hosts().display.StartPagePlayback(button == TMouseButton::kRight); })();
-  };
+  });
   QObject::connect(stop, &QToolButton::clicked, window, Offered("SB_Stop", [s] { s->StopPlayback(); }));
   QPointer<QToolButton> playShown(play), stopShown(stop);
   s->Playback().StateChanged = [s, playShown, stopShown] {

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "editor/net_address_changer.h"
 #include "foundation/ui/desktop_opener.h"
 #include "media/phone_shares.h"
 #include "media/qr_code.h"
@@ -91,10 +92,12 @@ void TPhoneWindow::done(int result) {
 }
 
 bool TPhoneWindow::eventFilter(QObject* watched, QEvent* event) {
-  // A double click makes a new address (with a new token) for the phone.
+  // A double click (the phone could not open the page) moves the computer
+  // to another network address; once it is back on the network the code is
+  // drawn again for the new address, otherwise it stays hidden.
   if (watched == QRCode1 && event->type() == QEvent::MouseButtonDblClick) {
     QRCode1->hide();
-    Share(routes_, path_);
+    if (ShiftNetAddressRetry()) Share(routes_, path_);
     return true;
   }
   return QDialog::eventFilter(watched, event);

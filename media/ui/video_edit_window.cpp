@@ -142,7 +142,7 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
   auto* side = new QVBoxLayout(panel);
   auto* grid = new QGridLayout;
   side->addLayout(grid);
-  BuildTools(panel, side, grid);
+  BuildTools(panel, grid);
   BuildColours(panel, side);
   BuildItemPanels(panel, side);
 
@@ -182,7 +182,7 @@ Tdlg_video_edit::Tdlg_video_edit(AnsiString exeDir, AnsiString tempDir, QWidget*
   BuildKeys();
 }
 
-void Tdlg_video_edit::BuildTools(QWidget* panel, QVBoxLayout* side, QGridLayout* grid) {
+void Tdlg_video_edit::BuildTools(QWidget* panel, QGridLayout* grid) {
   struct ToolDef {
     const char* hint;
     int shape;

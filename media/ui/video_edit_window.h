@@ -103,7 +103,7 @@ class Tdlg_video_edit : public QWidget, public TVideoEditRenderHost {
 
  private:
   // The parts of the window, made once by the constructor.
-  void BuildTools(QWidget* panel, QVBoxLayout* side, QGridLayout* grid);
+  void BuildTools(QWidget* panel, QGridLayout* grid);
   void BuildColours(QWidget* panel, QVBoxLayout* side);
   void BuildItemPanels(QWidget* panel, QVBoxLayout* side);
   void BuildMenus();

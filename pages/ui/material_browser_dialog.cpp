@@ -864,7 +864,7 @@ TBrowserOpener& Opener() {
 
 void InstallMaterialBrowserOpener(bool on) { SetMaterialBrowserOpener(on ? &Opener() : nullptr); }
 
-bool ChooseLibraryMaterial(QWidget* parent, bool offerAll, AnsiString& name, AnsiString& file, AnsiString& text) {
+bool ChooseLibraryMaterial(bool offerAll, AnsiString& name, AnsiString& file, AnsiString& text) {
   Tdlg_sc& browser = MaterialBrowser();
   browser.InitBrowser(0);
   if (browser.exec() != 1) return false;

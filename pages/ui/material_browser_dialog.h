@@ -236,7 +236,7 @@ void InstallFaceBuilderWindow(bool on);
 // for a library material) and the text to use (the chosen group of a
 // material of several, or all its groups with 全选 when offered); false
 // when cancelled.
-bool ChooseLibraryMaterial(QWidget* parent, bool offerAll, AnsiString& name, AnsiString& file, AnsiString& text);
+bool ChooseLibraryMaterial(bool offerAll, AnsiString& name, AnsiString& file, AnsiString& text);
 // The same for the browser's selection after it closed with 确定.
 bool ChooseGroupOfSelection(const Tdlg_sc& browser, bool offerAll, AnsiString& name, AnsiString& file,
                             AnsiString& text);

@@ -97,13 +97,13 @@ int TPageWindowServices::ChooseMaterialToPlace(AnsiString& folderEntry, bool off
 
 AnsiString TPageWindowServices::ChooseMaterialText() {
   AnsiString name, file, text;
-  if (!ChooseLibraryMaterial(parent_, false, name, file, text)) return {};
+  if (!ChooseLibraryMaterial(false, name, file, text)) return {};
   return text;
 }
 
 bool TPageWindowServices::ChooseMaterialToTake(TMaterialTake& take) {
   AnsiString text;
-  if (!ChooseLibraryMaterial(parent_, true, take.name, take.file, text)) return false;
+  if (!ChooseLibraryMaterial(true, take.name, take.file, text)) return false;
   TStringList groups;
   SplitMaterialGroups(text, groups);
   // Of several groups only 全选 hands them all back.

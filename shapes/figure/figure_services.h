@@ -122,8 +122,6 @@ class FigureServices {
   virtual bool SelectBonePartByName(TU& figure, int bone, std::string_view name);
 
   // --- Figure texts and queries ------------------------------------------------
-  // The figure's own text (its pose and bones); the switch as the caller's.
-  virtual AnsiString FigureText(TU& figure, bool with_switch);
   // The skeleton export of a group: its pose line and bone text.
   virtual AnsiString SkeletonExportText(TU& figure, std::string_view joint_list);
   // Outline points the figure's bones draw (the display speed test).

@@ -192,8 +192,6 @@ bool FigureServices::SelectBonePartByName(TU& figure, int bone, std::string_view
 
 // --- Figure texts and queries ----------------------------------------------------------
 
-AnsiString FigureServices::FigureText(TU&, bool) { return {}; }
-
 AnsiString FigureServices::SkeletonExportText(TU& figure, std::string_view joint_list) {
   return figure.GetPoseLine(joint_list);
 }

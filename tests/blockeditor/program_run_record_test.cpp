@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "runtime/sound_track.h"
 #include "support/fake_clock.h"
+#include "support/fake_speech.h"
 #include "support/fake_ui_services.h"
 #include "support/silent_wav.h"
 #include "support/video_facts.h"
@@ -37,14 +38,8 @@ class ProgramRecordTest : public testing_support::EditorFormTest {
     EditorFormTest::SetUp();
     form.RunContext().StopRequested = false;
     ASSERT_TRUE(platform::ForceDirectories(SpeechCacheFolder()));
-    SpeechServices().synthesise = [](std::string_view, std::string_view, std::string_view,
-                                     const AnsiString& clip) {
-      return static_cast<bool>(platform::WriteWholeFile(clip, testing_support::ToneWav(700)));
-    };
-  }
-  void TearDown() override {
-    ResetSpeechServices();
-    EditorFormTest::TearDown();
+    speech_.clipMs = 700;
+    speech_.tone = true;
   }
   // The program hello.g in a folder of its own, as UTF-8 lines.
   AnsiString Program(TBlockProgramRun& run, std::initializer_list<const char*> lines) {
@@ -60,6 +55,7 @@ class ProgramRecordTest : public testing_support::EditorFormTest {
     return reader.imageCount();
   }
   TStringList program;
+  fakes::FakeSpeech speech_;
   fakes::FakeClock clock;
   fakes::ScopedClock useClock{clock};
   fakes::FakeUiServices ui;

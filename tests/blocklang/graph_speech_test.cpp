@@ -13,11 +13,12 @@
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"
 #include "runtime/sound_track.h"
-#include "support/silent_wav.h"
+#include "support/fake_speech.h"
 
 namespace hlxk {
 namespace {
 
+using namespace hlxk::literals;
 using testing_graph::G;
 using testing_graph::U;
 
@@ -28,12 +29,7 @@ class GraphSpeech : public fakes::SpeechRunFixture {
     xk_->FrameFolder.clear();
     graph.Program = &program;
     graph.Runtime = xk_.get();
-    SpeechServices().synthesise = [this](std::string_view voice, std::string_view,
-                                         std::string_view, const AnsiString& clip) {
-      voices_.Add(AnsiString(voice));
-      return static_cast<bool>(
-          platform::WriteWholeFile(clip, testing_support::SilentWav(1500)));
-    };
+    speech_.clipMs = 1500;
   }
   void Run(std::initializer_list<const char*> lines) {
     program.Clear();
@@ -44,7 +40,7 @@ class GraphSpeech : public fakes::SpeechRunFixture {
 
   TStringList program;
   TPro_Graph graph;
-  TStringList voices_;
+  fakes::FakeSpeech speech_;
 };
 
 // The voice table: 36 voices with their display names; a table voice
@@ -81,8 +77,8 @@ TEST_F(GraphSpeech, VoicesResolveByTheirDisplayNames) {
 TEST_F(GraphSpeech, SpeakingSetsVoiceCaptionAndDeletesWhenDone) {
   AddSquare(G("气球"), 0, 0, 10);
   Run({"说话=发音人:小燕[青年女声]普通话,说话:你好,速度:,字幕:,完后删除:气球"});
-  ASSERT_EQ(voices_.Count(), 1);
-  EXPECT_EQ(voices_[0], "xiaoyan");
+  ASSERT_EQ(speech_.calls.Count(), 1);
+  EXPECT_EQ(speech_.calls[0], "helper:xiaoyan:你好"_gbk);
   EXPECT_EQ(run_.DefaultVoice, "xiaoyan");
   EXPECT_EQ(run_.FramesPlayed, 15 + 10);
   EXPECT_EQ(Named(G("气球")), nullptr);

@@ -29,6 +29,7 @@
 #include "runtime/runtime_fixture.h"
 #include "runtime/sound_track.h"
 #include "shapes/figure_fixtures.h"
+#include "support/fake_speech.h"
 #include "support/silent_wav.h"
 #include "support/video_facts.h"
 
@@ -91,20 +92,11 @@ class RunRecording : public fakes::SpeechRunFixture {
     SpeechRunFixture::SetUp();
     graph.Program = &program;
     graph.Runtime = xk_.get();
-    const auto lengthOf = [](std::string_view text) {
-      if (text == "甲"_gbk) return 1500;
-      if (text == "丙"_gbk) return 1200;
-      return 800;
-    };
-    SpeechServices().synthesise = [lengthOf](std::string_view, std::string_view text,
-                                             std::string_view, const AnsiString& clip) {
-      return static_cast<bool>(platform::WriteWholeFile(clip, ToneWav(lengthOf(text))));
-    };
-    SpeechServices().synthesiseTimed = [](std::string_view, std::string_view, std::string_view,
-                                          const AnsiString& clip) {
-      return platform::WriteWholeFile(clip, ToneWav(2000)) &&
-             platform::WriteWholeFile(platform::ChangeFileExt(clip, ".ti"), "2000=乙\r\n"_gbk);
-    };
+    speech_.tone = true;
+    speech_.clipMs = 800;
+    speech_.lengths = {{"甲"_gbk, 1500}, {"丙"_gbk, 1200}};
+    speech_.timedMs = 2000;
+    speech_.timedSubtitles = "2000=乙\r\n"_gbk;
     programFile_ = platform::ProgramFolderModelPath() + "\\work\\story.g";
     ASSERT_TRUE(platform::ForceDirectories(platform::ExtractFileDir(programFile_)));
   }
@@ -166,6 +158,7 @@ class RunRecording : public fakes::SpeechRunFixture {
   TPro_Graph graph;
   AnsiString programFile_;
   std::vector<int> frameBefore_;
+  fakes::FakeSpeech speech_;
 };
 
 // Several speeches, subtitles, a speaker, quiet background music and a timed

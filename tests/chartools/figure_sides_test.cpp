@@ -205,8 +205,15 @@ TEST(FigureSidesTest, ThePersonOfAPersonMotionTakesAChosenSide) {
   EXPECT_NEAR((after.left + after.right) / 2, (before.left + before.right) / 2, 2);
   EXPECT_TRUE(form.Doc.DocModified);
 
+  // A person being edited (its joints shown) stays so when turned, so its
+  // marks are drawn at once.
+  layer.EditOnlySelected();
   tools.TurnFigure(0);
   EXPECT_EQ(layer.SelectedFigureBodyOri(), -120);
+  EXPECT_EQ(person.G_select, 2);
+  const int figure = person.FindShape(2222);
+  ASSERT_GE(figure, 0);
+  EXPECT_EQ(person.Unit(figure)->select, 2);
 }
 
 }  // namespace

@@ -407,7 +407,7 @@ TEST_F(StandardFigure, PaintsAsTheGoldenPicture) {
   // Nothing is painted far from the figure's box.
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 180; ++x)
-      if (x < 90 || x > 168 || y < 28) ASSERT_EQ(static_cast<int>(paper.Canvas->Pixels(x, y)), kWhite) << x << "," << y;
+      if (x < 90 || x > 168 || y < 28) { ASSERT_EQ(static_cast<int>(paper.Canvas->Pixels(x, y)), kWhite) << x << "," << y; }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "document/layer.h"
 #include "document/layer_page_fixtures.h"
 #include "foundation/program_switches.h"
+#include "shapes/figure_fixtures.h"
 #include "shapes/shape.h"
 #include "support/program_switches_reset.h"
 
@@ -115,6 +116,26 @@ TEST_F(LayerDoorsTest, NamedCopyTextAndCountsOfFigures) {
   EXPECT_EQ(layer.NamedGroupCopyText("nobody"), "");
   EXPECT_NE(layer.NamedGroupCopyText("g20").find("Left=20"), AnsiString::npos);
   EXPECT_EQ(layer.CountDrawPoints(), 2);
+}
+
+// A named figure group is copied whole: the figure with every bone, so
+// that what is made from the copy (a shadow) shows the person.
+TEST_F(LayerDoorsTest, NamedCopyOfAFigureGroupCarriesTheFigure) {
+  layer.FreeGroups();
+  layer.AddMaterial({}, {}, figure_fixtures::StandardFigureGroupText(), 0, 0, false, false);
+  ASSERT_EQ(layer.GroupCount, 1);
+  layer.Group(0)->GName = "MAN";
+  const TU& figure = *layer.Group(0)->Unit(0);
+  ASSERT_EQ(figure.Shape, 2222);
+  ASSERT_EQ(figure.bones.size(), 16u);
+  const AnsiString copy = layer.NamedGroupCopyText("MAN");
+  ASSERT_FALSE(copy.empty());
+  TG back;
+  back.LoadText(copy, 0, 0, false, true);
+  ASSERT_EQ(back.UnitCount, 1);
+  EXPECT_EQ(back.Unit(0)->Shape, 2222);
+  EXPECT_EQ(back.Unit(0)->bones.size(), 16u);
+  EXPECT_EQ(back.Unit(0)->Po, figure.Po);
 }
 
 TEST_F(LayerDoorsTest, SkeletonExportOfTheFirstSelectedGroup) {

@@ -1,6 +1,6 @@
 // The selected skeleton figure: the layer's look-up (with and without the
 // selection refresh) and the hand-off of each tool call to the figure
-// services, with the limb words' joints.
+// services.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -50,25 +50,8 @@ class LayerFigureOpsTest : public ::testing::Test {
   RecordingFigures figures;
 };
 
-TEST_F(LayerFigureOpsTest, LimbWordsChooseTheBone) {
-  layer.Group(1)->G_select = 1;
-  const struct {
-    AnsiString word;
-    int joint;
-  } cases[] = {{"左手"_gbk, 4}, {"右手"_gbk, 8}, {"左脚"_gbk, 14}, {"右脚"_gbk, 18},
-               {"头"_gbk, 20},  {"脸"_gbk, 20}};
-  for (const auto& c : cases) {
-    figures.calls.clear();
-    EXPECT_TRUE(layer.SetFigureLimbMaterial(c.word, "parts"));
-    ASSERT_EQ(figures.calls.size(), 1u);
-    EXPECT_EQ(figures.calls[0].figure, figure);
-    EXPECT_EQ(figures.calls[0].joint, c.joint);
-  }
-}
-
 TEST_F(LayerFigureOpsTest, WithoutAFigureEveryOperationAnswersEmpty) {
   layer.Group(0)->G_select = 1;  // the first selected group has no figure
-  EXPECT_FALSE(layer.SetFigureLimbMaterial("x", "parts"));
   EXPECT_EQ(layer.FigureHeadText(), "");
   EXPECT_EQ(layer.SelectedFigureJoint(), -1);
   EXPECT_EQ(layer.SelectedFigureBodyOri(), 0);

@@ -131,6 +131,7 @@ TEST_F(CharacterPanelTest, ATakenPartGoesOntoAnotherPagesFigure) {
 
 TEST_F(CharacterPanelTest, ReplacementAsksForTheHeadsPartOrPicksTheBones) {
   Figure(0).select = 1;  // selected whole: the head
+  form.Doc.DocModified = false;
   form.SB_Replace_unitClick();
   ASSERT_EQ(view.panelMenus.size(), 1u);
   EXPECT_EQ(view.panelMenus[0], "replace_unit_Menu 0");
@@ -142,6 +143,10 @@ TEST_F(CharacterPanelTest, ReplacementAsksForTheHeadsPartOrPicksTheBones) {
   form.SB_Replace_unitClick();
   EXPECT_EQ(characters.replaced,
             (std::vector<std::string>{"20 Nose " + std::string("鼻子"_gbk), "20  ", "-100  ", "13  "}));
+  // The undo step is the tools' to take once a material was chosen: a
+  // browser cancelled or a refused suit leaves no step and no mark.
+  EXPECT_FALSE(form.Doc.DocModified);
+  EXPECT_FALSE(form.Doc.Page(0)->CanUndo());
   form.Doc.Page(0)->Current()->Group(0)->G_select = 0;
   form.SB_Replace_unitClick();
   EXPECT_EQ(ui.messages.back().text, "未选部位"_gbk);

@@ -91,7 +91,7 @@ TEST_F(MainWindowFiles, TheBuiltInListsAreMadeFromTheSystemMaterialFolders) {
   for (const auto& c : cases) {
     const TSystemMaterialCopy copy = SystemMaterialCopyOf(exe, platform::Utf8ToGbk(c.file));
     EXPECT_EQ(copy.kind, c.kind) << c.file;
-    if (*c.target) EXPECT_EQ(copy.target, system + platform::Utf8ToGbk(c.target)) << c.file;
+    if (*c.target) { EXPECT_EQ(copy.target, system + platform::Utf8ToGbk(c.target)) << c.file; }
   }
   // An .hl document without its .sc has nothing to copy.
   EXPECT_TRUE(SystemMaterialCopyOf(exe, P("画.hl")).source.empty());

@@ -35,7 +35,7 @@ class PersonDocumentsTest : public ::testing::Test {
     TL& layer = *form.Doc.Page(page)->Layer(0);
     layer.AddMaterial({}, {}, StandardBodyForAngle(0), 0, 0, false, false);
     layer.Group(layer.GroupCount - 1)->G_select = 1;
-    if (!expression.empty()) ASSERT_TRUE(form.Doc.Page(page)->ApplyExpressionToSelected(expression));
+    if (!expression.empty()) { ASSERT_TRUE(form.Doc.Page(page)->ApplyExpressionToSelected(expression)); }
   }
   TempProgramFolder folder;
   TMainSettings settings;

@@ -496,7 +496,7 @@ TEST_F(FfmpegCommands, ConcatMediaFilesCopiesListsAndCleansUp) {
   const QString first = dir.Fs(kVideo);
   reply = [first](const CommandLine& c) {
     QByteArray report;
-    for (size_t i = 1; i < c.args.size(); i += 2)
+    for (qsizetype i = 1; i < c.args.size(); i += 2)
       report += c.args[i] == first ? StreamReport("00:00:02.00", kH264Stream, kAacStream, int(i / 2))
                                    : StreamReport("00:00:02.00", kMpeg4Stream, kAacStream, int(i / 2));
     return c.args.size() >= 2 && c.args[0] == "-i" ? report : QByteArray();

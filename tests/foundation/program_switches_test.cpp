@@ -21,7 +21,7 @@ void ChangeEverything() {
   LastPenWidth = 7;
   LastLightPer = LastLightValue = 50;
   DrawnPoints = {1, 2, 3, 4};
-  FrameDrawnFlag = VideoCreationMode = true;
+  VideoCreationMode = true;
   WaitTeacherEnd = true;
   PointTaking = 5;
   HideSelectedGroups = PagePlaybackRunning = true;
@@ -49,7 +49,7 @@ TEST_F(ProgramSwitches, ResetGivesEveryGroupItsStartValues) {
   EXPECT_EQ(LastLightPer, -1);
   EXPECT_EQ(LastLightValue, -1);
   EXPECT_EQ(DrawnPoints.last_x, -100);
-  EXPECT_FALSE(FrameDrawnFlag || VideoCreationMode);
+  EXPECT_FALSE(VideoCreationMode);
   EXPECT_FALSE(WaitTeacherEnd);
   EXPECT_EQ(PointTaking, 0);
   EXPECT_FALSE(HideSelectedGroups || PagePlaybackRunning);
@@ -73,21 +73,21 @@ TEST_F(ProgramSwitches, ProgramInputResetsThePapersInputAndTheStretchToolOnly) {
   SwallowNextClick = StretchMode = true;
   CanvasMode = 100;
   PointTaking = 4;
-  FrameDrawnFlag = true;
+  VideoCreationMode = true;
   LastPenWidth = 3;
   ResetProgramInput();
   EXPECT_FALSE(SwallowNextClick || StretchMode);
   EXPECT_EQ(CanvasMode, 0);
   EXPECT_EQ(PointTaking, 0);
-  EXPECT_TRUE(FrameDrawnFlag);
+  EXPECT_TRUE(VideoCreationMode);
   EXPECT_EQ(LastPenWidth, 3);
 }
 
-TEST_F(ProgramSwitches, MainWindowStartLeavesTheFrameFlag) {
-  FrameDrawnFlag = StretchMode = true;
+TEST_F(ProgramSwitches, MainWindowStartLeavesTheWorkspaceFlag) {
+  VideoCreationMode = StretchMode = true;
   LastPenWidth = 4;
   InitProgramState(true);
-  EXPECT_TRUE(FrameDrawnFlag);
+  EXPECT_TRUE(VideoCreationMode);
   EXPECT_FALSE(StretchMode);
   EXPECT_EQ(LastPenWidth, 1);
   EXPECT_TRUE(DebugOn);

@@ -138,14 +138,13 @@ TEST_F(PlatformSpeechTest, RealVoiceSpeaksChineseIntoAWavFile) {
 TEST_F(PlatformSpeechTest, RunsSpeakThroughThePlatformVoices) {
   PlatformSpeech().program = FakeProgram();
   InstallRunPlatformSpeech();
-  ASSERT_TRUE(SpeechServices().synthesisePlatform);
-  EXPECT_TRUE(SpeechServices().synthesisePlatform("English", "hello", "高速"_gbk,
+  EXPECT_TRUE(SpeechServices().SynthesisePlatform("English", "hello", "高速"_gbk,
                                                   platform::QPathToModel(folder.Fs("run.wav"))));
   const std::string calls = folder.Read("calls.txt");
   EXPECT_NE(calls.find("-v|gmw/en|"), std::string::npos) << calls;
   EXPECT_NE(calls.find("-s|" + std::to_string(TPlatformSpeech::WordsPerMinute(5)) + "|"),
             std::string::npos);
-  ResetSpeechServices();
+  SetSpeechServices(nullptr);
   PlatformSpeech().program.clear();
 }
 

@@ -71,7 +71,7 @@ TEST(VideoEditItem, DamagedAndForeignTextsAddOnlyWholeRecords) {
   for (const Case& c : cases) {
     TVideoItems items;
     EXPECT_EQ(ReadItems(c.text, items), c.items) << c.text;
-    if (!items.empty()) EXPECT_EQ(items[0]->Left, c.left) << c.text;
+    if (!items.empty()) { EXPECT_EQ(items[0]->Left, c.left) << c.text; }
   }
   TVideoItems items;
   ReadItems("V=1\r\nShape=8\r\nJPG=ZZZZ\r\nVEnd\r\n", items);

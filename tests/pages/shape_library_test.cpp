@@ -18,7 +18,7 @@ TEST(ShapeLibraryTest, EveryEntryOfEachLibraryIsOneDrawableGroupAndTheCaptionsAr
     const TStringList captions = ShapeLibraryCaptions(library);
     ASSERT_GE(captions.Count(), 10) << static_cast<int>(library);
     for (int i = 0; i < captions.Count(); ++i) {
-      if (i > 0) EXPECT_LT(captions[i - 1], captions[i]);
+      if (i > 0) { EXPECT_LT(captions[i - 1], captions[i]); }
       const AnsiString text = ShapeEntryText(library, captions[i]);
       TStringList groups;
       SplitMaterialGroups(text, groups);

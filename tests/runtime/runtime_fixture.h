@@ -81,7 +81,7 @@ class SpeechRunFixture : public RuntimeFixture {
     run_.SpeechPause = true;
     run_.SpeechFineTune = 0;
   }
-  void TearDown() override { ResetSpeechServices(); }
+  void TearDown() override { SetSpeechServices(nullptr); }
   static AnsiString RunFolder() { return platform::ProgramFolderModelPath() + "\\run"; }
   void StartRecording() {
     run_.Recording = true;

@@ -122,8 +122,9 @@ TEST_F(OverlayTest, TheNarrationCrawlRisesThroughItsBoxAndHidesOnceThrough) {
     // is drawn at 中部, y = 60 / 2, and nothing shows outside its rows.
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x)
-        if (y < kH / 2 || y >= kH / 2 + pitch)
+        if (y < kH / 2 || y >= kH / 2 + pitch) {
           ASSERT_EQ(frame_.Canvas->Pixels(x, y), 0x303030) << "frame " << frames << " at " << x << "," << y;
+        }
   }
   EXPECT_TRUE(seen);
   // Hidden in the frame where the last line's place passed above the top.

@@ -12,6 +12,7 @@
 #include "platform/sound_output.h"
 #include "runtime/runtime_fixture.h"
 #include "runtime/sound_track.h"
+#include "support/fake_speech.h"
 #include "support/scoped_home.h"
 #include "support/silent_wav.h"
 
@@ -57,12 +58,10 @@ class RuntimeSpeechTest : public fakes::SpeechRunFixture {
     platform::InstallSoundOutputs([this](int channel) {
       return std::make_unique<NotingOutput>(channel, plays_);
     });
-    SpeechServices().synthesiseTimed = [](std::string_view, std::string_view,
-                                          std::string_view, const AnsiString& clip) {
-      return platform::WriteWholeFile(clip, SilentWav(3500)) &&
-             platform::WriteWholeFile(platform::ChangeFileExt(clip, ".ti"),
-                                      "1500=一\r\n2000=二\r\n"_gbk);
-    };
+    // Only timed speech is made here (no speech helper is installed).
+    speech_.clipMs = 0;
+    speech_.timedMs = 3500;
+    speech_.timedSubtitles = "1500=一\r\n2000=二\r\n"_gbk;
   }
   void TearDown() override {
     SpeechRunFixture::TearDown();
@@ -74,6 +73,7 @@ class RuntimeSpeechTest : public fakes::SpeechRunFixture {
     return path;
   }
   NotedPlays plays_;
+  fakes::FakeSpeech speech_;
 };
 
 // xk_run: frames, the caption (cleared by an empty one, kept going by
@@ -264,22 +264,14 @@ TEST_F(RuntimeSpeechTest, PendingSpeechPlaysBeforeTheNextSegment) {
 // The speech route: the platform's voices (route 1) speak through their own
 // service when one is installed, every other route through the helper.
 TEST_F(RuntimeSpeechTest, ThePlatformRouteHasItsOwnSynthesiser) {
-  TStringList made;
-  const auto maker = [&made](const char* who) {
-    return [&made, who](std::string_view, std::string_view text, std::string_view,
-                        const AnsiString& clip) {
-      made.Add(AnsiString(who) + ":" + AnsiString(text));
-      return static_cast<bool>(platform::WriteWholeFile(clip, SilentWav(200)));
-    };
-  };
-  SpeechServices().synthesise = maker("helper");
-  SpeechServices().synthesisePlatform = maker("platform");
+  speech_.clipMs = 200;
+  speech_.platformVoices = true;
   SpeakLine(*xk_, "v", "a", 0, {});
   xk_->SpeechEngine = 1;
   SpeakLine(*xk_, "v", "b", 0, {});
-  SpeechServices().synthesisePlatform = nullptr;
+  speech_.platformVoices = false;
   SpeakLine(*xk_, "v", "c", 0, {});
-  EXPECT_EQ(made, TStringList("helper:a\r\nplatform:b\r\nhelper:c\r\n"));
+  EXPECT_EQ(speech_.calls, TStringList("helper:v:a\r\nplatform:v:b\r\nhelper:v:c\r\n"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"
 #include "runtime/sound_track.h"
+#include "support/fake_speech.h"
 #include "support/scoped_home.h"
 #include "support/silent_wav.h"
 
@@ -29,13 +30,8 @@ class SoundTrackTest : public fakes::SpeechRunFixture {
  protected:
   void SetUp() override {
     SpeechRunFixture::SetUp();
-    SpeechServices().synthesise = [this](std::string_view, std::string_view, std::string_view,
-                                         const AnsiString& clip) {
-      ++made_;
-      if (clipMs_ <= 0) return false;
-      return static_cast<bool>(platform::WriteWholeFile(clip, SilentWav(clipMs_)));
-    };
-    SpeechServices().playAsync = [this](const AnsiString& clip) { played_.Add(clip); };
+    speech_.clipMs = 2350;
+    speech_.playsAloud = false;
   }
   // How long the sound of the track lasts: its clips ("2="), its seconds of
   // silence ("1=") and, with the pause on, a second after each clip.
@@ -48,9 +44,8 @@ class SoundTrackTest : public fakes::SpeechRunFixture {
     return ms;
   }
 
-  int clipMs_ = 2350;
-  int made_ = 0;
-  TStringList played_;
+  int Made() const { return speech_.calls.Count(); }
+  fakes::FakeSpeech speech_;
 };
 
 // A recorded speech of 2.35 s with the pause on: one clip entry, the clock
@@ -65,7 +60,7 @@ TEST_F(SoundTrackTest, RecordedSpeechCountsThePauseOnce) {
   EXPECT_EQ(WavDurationMs(RunFolder() + "\\wav_0.wav"), 2350);
   EXPECT_EQ(run_.SoundClockMs, 3350);
   EXPECT_EQ(run_.FramesPlayed, 24 + 2 + 10);
-  EXPECT_TRUE(played_.Empty());  // nothing is played while recording
+  EXPECT_TRUE(speech_.played.Empty());  // nothing is played while recording
   EXPECT_TRUE(run_.SpeechEnded);
   EXPECT_EQ(TrackMs(xk_->SoundTrack, true), run_.SoundClockMs);
 
@@ -91,26 +86,26 @@ TEST_F(SoundTrackTest, RecordedSpeechCountsThePauseOnce) {
 TEST_F(SoundTrackTest, SpeechIsSynthesisedOncePerVoiceTextAndSpeed) {
   const AnsiString a = SpeakLine(*xk_, "v1", "你好"_gbk, 0, "中速"_gbk);
   EXPECT_EQ(SpeakLine(*xk_, "v1", "你好"_gbk, 0, "中速"_gbk), a);
-  EXPECT_EQ(made_, 1);
+  EXPECT_EQ(Made(), 1);
   EXPECT_NE(SpeakLine(*xk_, "v1", "你好"_gbk, 0, "高速"_gbk), a);
   EXPECT_NE(SpeakLine(*xk_, "v2", "你好"_gbk, 0, "中速"_gbk), a);
   EXPECT_NE(SpeakLine(*xk_, "v1", "你们好"_gbk, 0, "中速"_gbk), a);
-  EXPECT_EQ(made_, 4);
-  EXPECT_EQ(played_.Count(), 5);  // a live run plays every clip
-  EXPECT_EQ(played_[0], a);
+  EXPECT_EQ(Made(), 4);
+  EXPECT_EQ(speech_.played.Count(), 5);  // a live run plays every clip
+  EXPECT_EQ(speech_.played[0], a);
   EXPECT_TRUE(xk_->SoundTrack.Empty());
 }
 
 // A clip that could not be made is left out and named; the track goes on.
 TEST_F(SoundTrackTest, AClipThatWasNotMadeIsLeftOutAndReported) {
   StartRecording();
-  clipMs_ = 0;
+  speech_.clipMs = 0;
   const AnsiString lost = SpeakLine(*xk_, "v1", "失败"_gbk, 2, "中速"_gbk);
   EXPECT_TRUE(xk_->SoundTrack.Empty());
   EXPECT_EQ(run_.SoundClockMs, 0);
   EXPECT_EQ(run_.FramesPlayed, 0);
   EXPECT_NE(MissingFilesText.find(lost + "-不存在"_gbk), AnsiString::npos);
-  clipMs_ = 1000;
+  speech_.clipMs = 1000;
   SpeakLine(*xk_, "v1", "成功"_gbk, 0, "中速"_gbk);
   ASSERT_EQ(xk_->SoundTrack.Count(), 1);
   EXPECT_EQ(xk_->SoundTrack[0], "2=" + RunFolder() + "\\wav_0.wav");
@@ -136,7 +131,7 @@ TEST_F(SoundTrackTest, EmptyTextMissingFolderAndPackagePlay) {
   ASSERT_EQ(xk_->SoundTrack.Count(), 3);
   EXPECT_EQ(xk_->SoundTrack[1], "1");
   EXPECT_EQ(xk_->SoundTrack[2], "2=" + RunFolder() + "\\wav_2.wav");
-  EXPECT_EQ(made_, 0);
+  EXPECT_EQ(Made(), 0);
   run_.PackagedRun = false;
 
   // Without the speak folder speech does nothing at all.
@@ -144,7 +139,7 @@ TEST_F(SoundTrackTest, EmptyTextMissingFolderAndPackagePlay) {
   QDir(platform::ModelToQPath(SpeechCacheFolder())).removeRecursively();
   EXPECT_TRUE(SpeakLine(*xk_, "v1", "你好"_gbk, 0, {}).empty());
   EXPECT_EQ(xk_->SoundTrack.Count(), 3);
-  EXPECT_EQ(made_, 0);
+  EXPECT_EQ(Made(), 0);
 }
 
 // The background sound of a recorded run goes on the track.

@@ -288,7 +288,7 @@ TEST(PartPictures, LitPartPatchAndEyeMatchTheFixture) {
     for (int x = 0; x < 140; ++x) {
       const bool part = x < 58 && y < 64;
       const bool eye_area = x >= 74 && x <= 126 && y < 50;
-      if (!part && !eye_area) ASSERT_EQ(at(x, y), paper) << x << "," << y;
+      if (!part && !eye_area) { ASSERT_EQ(at(x, y), paper) << x << "," << y; }
     }
 }
 

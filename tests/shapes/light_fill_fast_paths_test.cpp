@@ -459,7 +459,7 @@ TEST(LitFillComposition, OnePassDrawsWhatTheMaskAndOrCopyDraw) {
     u.DrawLitFill(got, relative);
     ComposedLitFill(u, want, relative);
     EXPECT_EQ(Words(got), Words(want)) << c.name;
-    if (c.name != "far outside") EXPECT_NE(Words(got), Words(*page)) << c.name;
+    if (c.name != "far outside") { EXPECT_NE(Words(got), Words(*page)) << c.name; }
   }
 }
 

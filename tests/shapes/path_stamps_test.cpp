@@ -391,7 +391,7 @@ TEST(PathStamps, DamagedScalesAndCoordinatesStayWithinReason) {
         EXPECT_EQ(page->Canvas->Pixels(26, 20), clWhite);
         for (int y = 0; y < 40; ++y)
           for (int x = 0; x < 40; ++x)
-            if (x < 15 || x > 25 || y < 15 || y > 25) ASSERT_EQ(page->Canvas->Pixels(x, y), clWhite) << x << "," << y;
+            if (x < 15 || x > 25 || y < 15 || y > 25) { ASSERT_EQ(page->Canvas->Pixels(x, y), clWhite) << x << "," << y; }
         break;
       case Want::Covered:
         EXPECT_EQ(brush, 40 * 40);

@@ -41,6 +41,7 @@ class FakeCharacterDocuments : public TBlockEditorDocuments, public TPagePicture
   void SetDocumentKind(int k) override { kind = k; }
   bool OpenDocumentFile(const AnsiString&) override { return false; }
   void ForgetDocumentFileName() override {}
+  void RestorePaperSize() override {}
   bool OpenVideoTracing(const AnsiString& video) override {
     tracedVideos.push_back(video);
     return tracingAnswer;

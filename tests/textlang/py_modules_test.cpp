@@ -238,7 +238,7 @@ TEST_F(PyTurtleOnRuntime, TheSquareAndMarkerLieWhereTheProgramPutsThem) {
     for (int x = 0; x < frame.width(); ++x) {
       const bool near_outline = x >= 98 && x <= 142 && y >= 33 && y <= 77 &&
                                 !(x > 102 && x < 138 && y > 37 && y < 73);
-      if (!near_outline) ASSERT_FALSE(blue(x, y)) << x << "," << y;
+      if (!near_outline) { ASSERT_FALSE(blue(x, y)) << x << "," << y; }
     }
   // The marker: red at the turtle's place and towards its tip, not behind.
   EXPECT_TRUE(RedAt(50, 105));

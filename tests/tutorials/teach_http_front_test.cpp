@@ -81,7 +81,7 @@ TEST_F(TeachHttpFrontTest, AStepsArrowFieldsGiveItsResult) {
     player.SetTeachSteps(steps, 0);
     targets.asked.clear();
     EXPECT_EQ(control.ResolveCurrentTarget(), c.result) << c.step;
-    if (c.result == "VSplit") EXPECT_TRUE(targets.asked.empty()) << "the split mark ends the look";
+    if (c.result == "VSplit") { EXPECT_TRUE(targets.asked.empty()) << "the split mark ends the look"; }
   }
 }
 

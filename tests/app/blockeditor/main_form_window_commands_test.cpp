@@ -149,5 +149,27 @@ TEST_F(MainFormWindowCommandsTest, QuittingLeavesTheMainDocumentToItsSaveQuestio
   window->MainWindow = nullptr;
 }
 
+// Video creation remembers the paper it found; a new program may size the
+// paper for itself, and closing the editor gives the drawing its paper back.
+TEST_F(MainFormWindowCommandsTest, ClosingTheEditorGivesThePaperItsSizeBack) {
+  form.SetPaperSize(640, 480);
+  form.P10Click();
+  form.ResizePaperForProgram(1280, 720);
+  ASSERT_EQ(form.PaperWidth, 1280);
+  QToolButton* close = nullptr;
+  for (auto* b : window->findChildren<QToolButton*>())
+    if (b->toolTip() == QString::fromUtf8("关闭本窗口")) close = b;
+  ASSERT_NE(close, nullptr);
+  close->click();
+  EXPECT_EQ(form.PaperWidth, 640);
+  EXPECT_EQ(form.PaperHeight, 480);
+
+  // Given back once: an editor opened from elsewhere keeps the paper.
+  window->show();
+  form.ResizePaperForProgram(1280, 720);
+  close->click();
+  EXPECT_EQ(form.PaperWidth, 1280);
+}
+
 }  // namespace
 }  // namespace hlxk

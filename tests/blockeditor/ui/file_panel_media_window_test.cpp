@@ -45,6 +45,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "runtime/sound_track.h"
+#include "support/fake_speech.h"
 #include "support/fake_ui_services.h"
 #include "support/silent_wav.h"
 #include "support/program_switches_reset.h"
@@ -101,9 +102,7 @@ class FilePanelMediaWindowTest : public testing_support::ProgramFolderWindowFixt
 };
 
 TEST_F(FilePanelMediaWindowTest, SpeechBecomesASoundFileInThePanelsFolder) {
-  SpeechServices().synthesise = [](std::string_view, std::string_view, std::string_view, const AnsiString& clip) {
-    return static_cast<bool>(platform::WriteWholeFile(clip, testing_support::SilentWav(200)));
-  };
+  fakes::FakeSpeech speech;
   platform::ForceDirectories(SpeechCacheFolder());
   window.ShowFilePanel(true);
   window.SetCurrentFolder(root);
@@ -112,7 +111,6 @@ TEST_F(FilePanelMediaWindowTest, SpeechBecomesASoundFileInThePanelsFolder) {
   window.Run->RunContext().Recording = true;
   ui.fileNames = {root + "\\hi.wav"};
   Find(window.PopupMenu1(), "说话转语音文件"_gbk)->trigger();
-  ResetSpeechServices();
   EXPECT_FALSE(window.Run->RunContext().Recording) << "made for the file, not for a recording";
   ASSERT_EQ(ui.fileQuestions.size(), 1u);
   EXPECT_TRUE(ui.fileQuestions[0].save);

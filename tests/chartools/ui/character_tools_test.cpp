@@ -180,6 +180,50 @@ TEST_F(CharacterToolsTest, AReplacedHairTakesTheOldHairsHeight) {
   EXPECT_TRUE(doc.DocModified);
 }
 
+// 换 → 套装: a material that is no suit is refused before anything changes
+// (no undo step, no modified mark); a suit is worn as one undo step.
+TEST_F(CharacterToolsTest, ARefusedSuitLeavesNoUndoStep) {
+  TDocument& doc = hosts.open.doc;
+  TL& layer = *doc.Page(0)->Layer(0);
+  layer.AddMaterial({}, {}, StandardBodyForAngle(0), 0, 0, true, false);
+  ASSERT_NE(layer.SelectedFigure(true), nullptr);
+  doc.DocModified = false;
+  const auto pick = [](const char* category, const char* item) {
+    return [category, item](QWidget* w) {
+      auto* browser = qobject_cast<Tdlg_sc*>(w);
+      ASSERT_NE(browser, nullptr);
+      for (int i = 0; i < browser->TreeView1->topLevelItemCount(); ++i)
+        if (browser->TreeView1->topLevelItem(i)->text(0) == QString::fromUtf8(category))
+          browser->TreeView1->setCurrentItem(browser->TreeView1->topLevelItem(i));
+      ASSERT_GT(browser->ListView1->count(), 0) << category;
+      browser->ListView1->setCurrentRow(0);
+      for (int i = 0; i < browser->ListView1->count(); ++i)
+        if (item != nullptr && browser->ListView1->item(i)->text() == QString::fromUtf8(item))
+          browser->ListView1->setCurrentRow(i);
+      browser->done(1);
+    };
+  };
+  const AnsiString before = layer.GetText();
+  {
+    testing_support::ModalAnswers hair({pick("头发", "刺猬头")});
+    tools.ReplaceFigurePart(kWearSuitJoint, {}, {});
+  }
+  ASSERT_EQ(hosts.display.floatMessages.size(), 1u);
+  EXPECT_EQ(hosts.display.floatMessages[0], "不是套装"_gbk);
+  EXPECT_FALSE(doc.DocModified);
+  EXPECT_FALSE(doc.Page(0)->CanUndo());
+  EXPECT_EQ(layer.GetText(), before);
+
+  {
+    testing_support::ModalAnswers suit({pick("套装", nullptr)});
+    tools.ReplaceFigurePart(kWearSuitJoint, {}, {});
+  }
+  EXPECT_EQ(hosts.display.floatMessages.size(), 1u) << "a suit is worn";
+  EXPECT_TRUE(doc.DocModified);
+  EXPECT_EQ(hosts.open.layerUndos, 1);
+  EXPECT_NE(layer.GetText(), before);
+}
+
 TEST_F(CharacterToolsTest, NamedPersonExpressionAndDamagedFile) {
   testing_support::ModelTempFolder folder;
   const AnsiString bad = folder.Model("坏.hap"_gbk);

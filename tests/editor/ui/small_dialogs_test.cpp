@@ -1,6 +1,6 @@
 // The small shared dialogs' answers through synthetic clicks and keys,
-// offscreen: the name input, the running window and its cancel, the command
-// list and the file search with its drives and the result's folder.
+// offscreen: the name input, the command list and the file search with its
+// drives and the result's folder.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -43,45 +43,6 @@ TEST(SmallDialogs, AskNameOffersFileAndGivesTheTrimmedName) {
   EXPECT_EQ(AskName(nullptr, 0, "名称"_gbk, "C:\\w"), "");
 }
 
-// Runs nothing; `during` is called while the first command "runs".
-class HookExecutor : public CommandExecutor {
- public:
-  std::function<void()> during;
-  int runs = 0;
-  bool Execute(const CommandLine&, const QString&, bool, const std::function<void(const QByteArray&)>&,
-               bool& exitOk) override {
-    if (runs++ == 0 && during) during();
-    exitOk = true;
-    return true;
-  }
-};
-
-TEST(SmallDialogs, RunWaitCancelStopsTheRemainingCommandsOnlyWhenConfirmed) {
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi scope(ui);
-  HookExecutor exec;
-  SetCommandExecutor(&exec);
-  auto* d = FindOrCreateForm<Tdlg_run_wait>("Tdlg_run_wait");
-  exec.during = [d] { d->BtnCancel->click(); };
-  const std::vector<CommandLine> three = {CommandLine("a"), CommandLine("b"), CommandLine("c")};
-
-  ui.answers = {platform::kIdNo};
-  EXPECT_EQ(RunCommandsWaiting("C:\\hlxk", three), 1);
-  EXPECT_EQ(exec.runs, 3);
-
-  exec.runs = 0;
-  ui.answers = {platform::kIdYes};
-  EXPECT_EQ(RunCommandsWaiting("C:\\hlxk", three), 2);
-  EXPECT_EQ(exec.runs, 1);
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[1].text, "正在运行，中途退出会影响操作，一定要退出吗？"_gbk);
-  SetCommandExecutor(nullptr);
-
-  // Nothing running: cancel closes at once.
-  d->Prepare("C:\\hlxk", {});
-  d->Cancel();
-  EXPECT_EQ(d->result(), 2);
-}
 
 TEST(SmallDialogs, CommandListGivesNoHeading) {
   TStringList lines;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "editor/net_address_changer.h"
 #include "foundation/ui/desktop_opener.h"
 #include "media/phone_server.h"
 #include "media/phone_shares.h"
@@ -62,6 +64,56 @@ TEST_F(PhoneWindowTest, ServesWhileOpenWithItsCode) {
   // Closing the window ends the server.
   window.reject();
   EXPECT_EQ(testing_media::Get(port, url.path().toLatin1()).status, 0);
+}
+
+// A phone that cannot open the page: the double-clicked code goes, the
+// computer moves to another address, and the code comes back for the new
+// address once the network is back; without a new address it stays away.
+TEST_F(PhoneWindowTest, ADoubleClickedCodeMovesToAnotherAddress) {
+  class TMovingPort : public TNetShellPort {
+   public:
+    AnsiString InterfaceTable() override {
+      return "\r\nAdmin State    State          Type             Interface Name\r\n"
+             "-------------------------------------------------------------------------\r\n"
+             "Enabled        Connected      Dedicated        Ethernet\r\n";
+    }
+    AnsiString AddressAndGateway() override { return now + "=127.0.0.1"; }
+    AnsiString LocalAddress() override { return now; }
+    bool Connected() override { return true; }
+    void Apply(const TStringList&, std::string_view, std::string_view address, std::string_view) override {
+      ++applied;
+      if (follows) now = AnsiString(address);
+    }
+    void Wait(int) override {}
+    AnsiString now = "127.0.0.1";
+    bool follows = true;
+    int applied = 0;
+  };
+  auto owned = std::make_unique<TMovingPort>();
+  TMovingPort& port = *owned;
+  SetNetShellPort(std::move(owned));
+  NetShiftAddress().clear();
+  SetPhoneShareAddressSource([&port] { return port.now; });
+  Tdlg_mp4_browse window;
+  window.SetFile("C:\\a\\film.mp4");
+  ASSERT_FALSE(window.QRCode1->isHidden());
+  const auto doubleClick = [&window] {
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.QRCode1, &click);
+  };
+  doubleClick();
+  EXPECT_EQ(port.applied, 1);
+  EXPECT_EQ(port.now, "127.0.0.2");
+  EXPECT_FALSE(window.QRCode1->isHidden());
+  EXPECT_NE(window.Address().find("127.0.0.2"), AnsiString::npos) << window.Address();
+
+  port.follows = false;
+  doubleClick();
+  EXPECT_EQ(port.applied, 1 + 6) << "six attempts";
+  EXPECT_TRUE(window.QRCode1->isHidden());
+  SetNetShellPort(nullptr);
+  NetShiftAddress().clear();
 }
 
 TEST_F(PhoneWindowTest, NoAddressShowsNoCode) {

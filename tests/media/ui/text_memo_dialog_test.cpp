@@ -61,7 +61,7 @@ TEST_F(TextMemoTest, SubtitleLinesAreCheckedLineByLine) {
     const bool accepted = Ok("字幕解说"_gbk, platform::Utf8ToGbk(c.text));
     EXPECT_EQ(accepted, *c.fault == 0) << c.text;
     EXPECT_EQ(LastMessage(), platform::Utf8ToGbk(c.fault)) << c.text;
-    if (*c.fault != 0) EXPECT_EQ(ui.messages.back().caption, "提示"_gbk);
+    if (*c.fault != 0) { EXPECT_EQ(ui.messages.back().caption, "提示"_gbk); }
   }
 }
 

@@ -359,7 +359,7 @@ TEST_F(TeachFolderPaneTest, WithoutAWorkFolderTheChosenFolderIsPackedWithItsTarg
       std::string marker;
       const bool there = platform::ReadWholeFile(platform::JoinPath(at, kTutorialTargetMarker), marker).ok;
       EXPECT_EQ(there, run.markerAfter != nullptr) << at;
-      if (there) EXPECT_EQ(marker, run.markerAfter);
+      if (there) { EXPECT_EQ(marker, run.markerAfter); }
     }
     QDir(platform::ModelToQPath(out)).removeRecursively();
     // The first run found the marker, the second one the marker deleted.
