@@ -219,12 +219,23 @@ std::vector<AnsiString> TDocument::UndoSideFileNames() {
 
 void TDocument::DropUnusedSideFile(const std::vector<AnsiString>& used) {
   if (!SideFile || SideFileReadOnly) return;
-  std::vector<AnsiString> keep = used;
-  for (AnsiString& name : UndoSideFileNames()) keep.push_back(std::move(name));
-  if (PictureStoreDropUnused(SideFile.get(), keep) < 0) return;
+  // The undo history (its snapshot files hold whole documents) is read
+  // only when the store holds an entry the names given do not use: else
+  // nothing can go.
+  std::vector<AnsiString> live = PictureStoreLiveNames(SideFile.get());
+  std::unordered_set<AnsiString> given;
+  for (const AnsiString& name : used) given.insert(LowerAscii(name));
+  const bool any_unused = std::any_of(live.begin(), live.end(),
+                                      [&](const AnsiString& name) { return !given.contains(LowerAscii(name)); });
+  if (any_unused) {
+    std::vector<AnsiString> keep = used;
+    for (AnsiString& name : UndoSideFileNames()) keep.push_back(std::move(name));
+    if (PictureStoreDropUnused(SideFile.get(), keep) < 0) return;
+    live = PictureStoreLiveNames(SideFile.get());
+  }
   // A store with nothing live left is emptied in place: the same file
   // stays open as the document's side file.
-  if (SideFile->size() > 0 && PictureStoreLiveNames(SideFile.get()).empty()) {
+  if (SideFile->size() > 0 && live.empty()) {
     SideFile->resize(0);
     SideFile->seek(0);
   }
