@@ -29,6 +29,10 @@ namespace {
 
 // Bytes collected before they go to the disk in one checked write.
 constexpr size_t kBufferBytes = 64 * 1024;
+// Written bytes are handed to the disk in steps of this many while the
+// writer goes on (sync_file_range, which waits for nothing), so that the
+// final fsync waits for the last step, not for the whole file.
+constexpr off_t kWritebackStep = 256 * 1024;
 // Names longer than this are shortened in the temporary's name (the file
 // system allows 255 bytes).
 constexpr size_t kMaxTempStem = 200;
@@ -227,6 +231,8 @@ struct AtomicFileWriter::State {
   bool done = false;
   AnsiString reason;
   std::string buffer;
+  off_t written = 0;      // bytes written to the temporary
+  off_t handed_over = 0;  // of them, handed to the disk's writeback
 
   bool Fail(AnsiString why) {
     if (!failed) {
@@ -262,6 +268,13 @@ struct AtomicFileWriter::State {
       if (n == 0) return FailErrno(ENOSPC);
       data += n;
       size -= static_cast<size_t>(n);
+      written += n;
+    }
+    // Only a start: the fsync of Finish is what makes the file whole on
+    // disk, whatever this did (a file system that cannot is no different).
+    if (written - handed_over >= kWritebackStep) {
+      ::sync_file_range(fd, handed_over, written - handed_over, SYNC_FILE_RANGE_WRITE);
+      handed_over = written;
     }
     return true;
   }
