@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -168,6 +169,25 @@ class SweptTargets {
 SweptTargets& Swept() {
   static SweptTargets swept;
   return swept;
+}
+
+// A file the rename is about to replace, held open so that its pages are
+// freed when it is let go, not inside the rename (for a document in the
+// page cache that is most of the rename's time); -1 when none stands there.
+int HoldReplaced(const std::string& target) {
+  return ::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Lets the replaced file go on a pool thread: the saving thread goes on
+// while its pages are freed.  Nothing of the new file depends on it.
+void LetGoLater(int fd) {
+  if (fd < 0) return;
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool == nullptr) {
+    ::close(fd);
+    return;
+  }
+  pool->start([fd] { ::close(fd); });
 }
 
 void SyncFolder(const std::string& dir) {
@@ -384,7 +404,9 @@ FileResult AtomicFileWriter::Commit() {
   State& s = *state_;
   if (s.done) return FileResult::Failed("文件已经写完"_gbk);
   if (FileResult finished = Finish(); !finished) return finished;
+  const int replaced = HoldReplaced(s.target);
   if (::rename(s.temp.c_str(), s.target.c_str()) != 0) {
+    if (replaced >= 0) ::close(replaced);
     s.FailErrno(errno);
     return FileResult::Failed(s.reason);
   }
@@ -393,6 +415,7 @@ FileResult AtomicFileWriter::Commit() {
   MaybeDieForTest(WriterDeathForTest::kAfterRename);
   const size_t slash = s.target.rfind('/');
   SyncFolder(slash == std::string::npos ? std::string() : s.target.substr(0, slash + 1));
+  LetGoLater(replaced);
   return FileResult::Ok();
 }
 
