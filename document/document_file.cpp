@@ -465,7 +465,8 @@ bool TDocument::OpenDocument(const AnsiString& path, bool refresh) {
 }
 
 bool TDocument::OpenCheckedText(const AnsiString& path, const AnsiString& why, const TDocumentText& text,
-                                bool refresh, std::vector<AnsiString>* missing_pictures) {
+                                bool refresh, std::vector<AnsiString>* missing_pictures,
+                                const std::vector<AnsiString>* stored_pictures) {
   host_->ForgetBackgroundCache();
   FadeKind = 0;
   FadeAmount = 0;
@@ -476,7 +477,10 @@ bool TDocument::OpenCheckedText(const AnsiString& path, const AnsiString& why, c
   // read: no page is written again only to be searched.
   std::vector<std::vector<AnsiString>> picture_names;
   ReadCheckedText(text, missing_pictures != nullptr ? &picture_names : nullptr);
-  if (missing_pictures != nullptr) *missing_pictures = MissingSidePictures(*this, picture_names);
+  if (missing_pictures != nullptr) {
+    *missing_pictures = MissingSidePictures(
+        *this, picture_names, stored_pictures != nullptr ? *stored_pictures : PictureStoreLiveNames(SideFile.get()));
+  }
   DocModified = false;
   host_->AddRecentFile(path);
   host_->DocumentOpened();
@@ -504,9 +508,12 @@ bool TDocument::OpenDocumentFile(bool refresh) {
 
 bool TDocument::OpenCheckedFile(const TDocumentText& text, bool refresh) {
   LastTextBytes = text.bytes->size();
-  OpenSideFile();
+  // The side file is walked once: its check, its kept entries and the
+  // pictures it holds for the missing ones below.
+  std::vector<AnsiString> stored;
+  OpenSideFile(&stored);
   std::vector<AnsiString> missing_pictures;
-  if (!OpenCheckedText(DocFileName, {}, text, refresh, &missing_pictures)) return false;
+  if (!OpenCheckedText(DocFileName, {}, text, refresh, &missing_pictures, &stored)) return false;
   // Pictures the side file does not hold are named, not left blank unsaid.
   if (const AnsiString missing = MissingPicturesText(*this, missing_pictures); !missing.empty())
     platform::Ui().ShowMessage(missing, "提示"_gbk, platform::kMsgOk);

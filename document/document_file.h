@@ -205,9 +205,12 @@ class TDocument {
   void ReadCheckedText(const TDocumentText& text, std::vector<std::vector<AnsiString>>* picture_names = nullptr);
   // missing_pictures, when given, gets the pictures the open side file
   // lacks (MissingSidePictures), looked for in the pages as they were read,
-  // before the first page is built.
+  // before the first page is built; stored_pictures, when given, are the
+  // live entries of the side file as its opening read them (else it is
+  // walked for them).
   bool OpenCheckedText(const AnsiString& path, const AnsiString& why, const TDocumentText& text,
-                       bool refresh, std::vector<AnsiString>* missing_pictures = nullptr);
+                       bool refresh, std::vector<AnsiString>* missing_pictures = nullptr,
+                       const std::vector<AnsiString>* stored_pictures = nullptr);
   bool OpenCheckedFile(const TDocumentText& text, bool refresh);
 
   // Builds every page still in raw form, as showing each would.  Pages are
@@ -270,13 +273,17 @@ class TDocument {
   bool FindBackupsCommand();
 
   // --- Side file (document_file_side.cpp) -----------------------------------------------
-  // The side file of the document named DocFileName (or the untitled one).
-  bool OpenSideFile();
+  // The side file of the document named DocFileName (or the untitled one);
+  // live_names, when given, gets the names of the live entries it holds,
+  // read by the same walk that checks it.  One that is not there yet is
+  // made when SideStream is first asked for it.
+  bool OpenSideFile(std::vector<AnsiString>* live_names = nullptr);
   void CloseSideFile();
   // Save As: the side file goes along when the document uses it, and the
   // side file of new_path (DocFileName by now) becomes the open one.  False
   // (with a message) when the copy failed; the open side file then stays.
   bool CopySideFile(const AnsiString& old_path, const AnsiString& new_path);
+  // The open side file (made now if it was due); null when there is none.
   QIODevice* SideStream() const;
   // The side-file names the document uses: pictures of picture elements (also
   // their turned copies), Bk_data of page backgrounds and MainWavFile.
@@ -455,6 +462,14 @@ class TDocument {
   void TakePageBodies(const std::shared_ptr<const std::string>& source, std::string_view text,
                       const std::vector<PageStretch>& stretches,
                       std::vector<std::vector<AnsiString>>* picture_names);
+  // A side file just opened (path, its model path): checked, opened
+  // read-only when damaged, its live entries kept and handed to live_names.
+  void TakeOpenedSideFile(QFile& file, const AnsiString& path, std::vector<AnsiString>* live_names);
+  // The side file was not there at the opening: SideStream makes it at
+  // side_file_path_ when first asked (MakeDueSideFile).
+  void MakeDueSideFile();
+  bool side_file_due_ = false;
+  AnsiString side_file_path_;
   TDocumentHost default_host_;
   TDocumentHost* host_ = &default_host_;
   std::unique_ptr<THeldLock> doc_lock_;

@@ -23,42 +23,6 @@ using namespace hlxk::literals;
 
 namespace {
 
-int32_t ReadInt(const char* p) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(p[i]);
-  return static_cast<int32_t>(v);
-}
-
-enum class StoreWalk { kWhole, kCutTail, kDamaged };
-
-// Calls f(name, deleted) for every entry up to the end or the first damaged
-// header.
-StoreWalk WalkStore(QIODevice* stream, const std::function<void(std::string_view, bool)>& f) {
-  if (!stream) return StoreWalk::kWhole;
-  const qint64 size = stream->size();
-  qint64 pos = 0;
-  char header[kPictureStoreHeaderSize];
-  while (pos < size) {
-    if (size - pos < kPictureStoreHeaderSize) return StoreWalk::kCutTail;
-    if (!stream->seek(pos) || stream->read(header, kPictureStoreHeaderSize) != kPictureStoreHeaderSize) {
-      return StoreWalk::kDamaged;
-    }
-    if (header[0] != 'X') return StoreWalk::kDamaged;
-    const int32_t own = ReadInt(header + 104);
-    const int32_t length = ReadInt(header + 108);
-    const int32_t capacity = ReadInt(header + 112);
-    if (own != pos || length < 0 || capacity < length) return StoreWalk::kDamaged;
-    const qint64 next = pos + kPictureStoreHeaderSize + capacity;
-    if (next > size) return StoreWalk::kCutTail;
-    const char* name = header + 2;
-    const size_t name_len = strnlen(name, 102);
-    if (name_len > static_cast<size_t>(kPictureStoreMaxName)) return StoreWalk::kDamaged;
-    if (f) f(std::string_view(name, name_len), header[1] != 0);
-    pos = next;
-  }
-  return StoreWalk::kWhole;
-}
-
 // Names gathered each once, ASCII letter case ignored, in the order met; a
 // set keeps the look-up of a name already there short, however many
 // pictures a long document names.
@@ -78,20 +42,65 @@ class NameList {
   std::unordered_set<AnsiString> seen_;
 };
 
-}  // namespace
-
-QIODevice* TDocument::SideStream() const { return SideFile.get(); }
-
-AnsiString TDocument::CheckSideFile(QIODevice* stream) {
-  if (WalkStore(stream, nullptr) == StoreWalk::kDamaged) {
-    return "图片文件已损坏，只能读出损坏处之前的图片，不会再写入"_gbk;
-  }
+// Why a store cannot be written, from a walk through it; empty when whole.
+AnsiString SideFileCheckText(const TPictureStoreSurvey& survey) {
+  if (survey.damaged) return "图片文件已损坏，只能读出损坏处之前的图片，不会再写入"_gbk;
   return {};
 }
 
-bool TDocument::OpenSideFile() {
+// Pictures placed now could not be kept: said in the footer hint, as
+// every stream error that reaches the window is.
+void SayUnopenedSideFile(const AnsiString& path) {
+  platform::Ui().ShowStatusHint("无法打开图片文件，图片将不能保存："_gbk + platform::DisplayPath(path));
+}
+
+}  // namespace
+
+QIODevice* TDocument::SideStream() const {
+  // Making the due file changes what the document holds, not what it
+  // shows: a reader asking for the stream gets the file it would have had.
+  if (!SideFile && side_file_due_) const_cast<TDocument*>(this)->MakeDueSideFile();
+  return SideFile.get();
+}
+
+void TDocument::MakeDueSideFile() {
+  // The side file that was not there when the document opened is made
+  // now that something asks for it, once.
+  side_file_due_ = false;
+  auto file = std::make_unique<QFile>(platform::ModelToQPath(side_file_path_));
+  if (!file->open(QIODevice::ReadWrite)) {
+    SayUnopenedSideFile(side_file_path_);
+    return;
+  }
+  // Another copy of the program may have made it in the meantime: what it
+  // holds is checked and kept as an opening does.
+  if (file->size() > 0) TakeOpenedSideFile(*file, side_file_path_, nullptr);
+  SideFile = std::move(file);
+}
+
+AnsiString TDocument::CheckSideFile(QIODevice* stream) { return SideFileCheckText(PictureStoreSurvey(stream)); }
+
+void TDocument::TakeOpenedSideFile(QFile& file, const AnsiString& path, std::vector<AnsiString>* live_names) {
+  // One walk reads the store's layout and its live entries.
+  TPictureStoreSurvey survey = PictureStoreSurvey(&file);
+  const AnsiString why = SideFileCheckText(survey);
+  if (!why.empty()) {
+    // Nothing is written into a store whose layout is broken.
+    file.close();
+    file.open(QIODevice::ReadOnly);
+    SideFileReadOnly = true;
+    platform::Ui().ShowMessage(why + "：\r\n"_gbk + platform::DisplayPath(path), "提示"_gbk, platform::kMsgOk);
+  }
+  // Whatever the store holds may be named by the document saved with it:
+  // edits leave those entries alone until the next save.
+  PictureStoreAddKeptNames(&file, survey.live_names);
+  if (live_names != nullptr) *live_names = std::move(survey.live_names);
+}
+
+bool TDocument::OpenSideFile(std::vector<AnsiString>* live_names) {
   CloseSideFile();
   SideFileReadOnly = false;
+  if (live_names != nullptr) live_names->clear();
   AnsiString path;
   if (!DocFileName.empty()) {
     SideFileName = platform::ChangeFileExt(DocFileName, ".hlt");
@@ -113,32 +122,36 @@ bool TDocument::OpenSideFile() {
     // Another program edits the document: its pictures are read, never
     // written (a side file it has not made yet is simply not there).
     SideFileReadOnly = true;
-    if (file->exists() && file->open(QIODevice::ReadOnly)) SideFile = std::move(file);
+    if (file->exists() && file->open(QIODevice::ReadOnly)) {
+      if (live_names != nullptr) *live_names = PictureStoreLiveNames(file.get());
+      SideFile = std::move(file);
+    }
+    return true;
+  }
+  if (!file->exists()) {
+    // No pictures yet: the file is made when the first one is stored (or
+    // anything else asks for the stream), not for every document opened.
+    side_file_path_ = path;
+    side_file_due_ = true;
     return true;
   }
   if (!file->open(QIODevice::ReadWrite)) {
-    // Pictures placed now could not be kept: said in the footer hint, as
-    // every stream error that reaches the window is.
-    platform::Ui().ShowStatusHint("无法打开图片文件，图片将不能保存："_gbk + platform::DisplayPath(path));
+    SayUnopenedSideFile(path);
     return false;
   }
-  const AnsiString why = CheckSideFile(file.get());
-  if (!why.empty()) {
-    // Nothing is written into a store whose layout is broken.
-    file->close();
-    file->open(QIODevice::ReadOnly);
-    SideFileReadOnly = true;
-    platform::Ui().ShowMessage(why + "：\r\n"_gbk + platform::DisplayPath(path), "提示"_gbk, platform::kMsgOk);
-  }
-  // Whatever the store holds may be named by the document saved with it:
-  // edits leave those entries alone until the next save.
-  PictureStoreKeepLiveEntries(file.get());
+  TakeOpenedSideFile(*file, path, live_names);
   SideFile = std::move(file);
   return true;
 }
 
 void TDocument::CloseSideFile() {
-  if (!SideFile) return;
+  const bool was_due = side_file_due_;
+  side_file_due_ = false;
+  if (!SideFile) {
+    // One never made is no more kept than an empty one.
+    if (was_due && !DocumentReadOnly) SideFileName.clear();
+    return;
+  }
   const qint64 size = SideFile->size();
   SideFile.reset();
   // An empty side file is not kept, unless another program edits the
@@ -206,12 +219,23 @@ std::vector<AnsiString> TDocument::UndoSideFileNames() {
 
 void TDocument::DropUnusedSideFile(const std::vector<AnsiString>& used) {
   if (!SideFile || SideFileReadOnly) return;
-  std::vector<AnsiString> keep = used;
-  for (AnsiString& name : UndoSideFileNames()) keep.push_back(std::move(name));
-  if (PictureStoreDropUnused(SideFile.get(), keep) < 0) return;
+  // The undo history (its snapshot files hold whole documents) is read
+  // only when the store holds an entry the names given do not use: else
+  // nothing can go.
+  std::vector<AnsiString> live = PictureStoreLiveNames(SideFile.get());
+  std::unordered_set<AnsiString> given;
+  for (const AnsiString& name : used) given.insert(LowerAscii(name));
+  const bool any_unused = std::any_of(live.begin(), live.end(),
+                                      [&](const AnsiString& name) { return !given.contains(LowerAscii(name)); });
+  if (any_unused) {
+    std::vector<AnsiString> keep = used;
+    for (AnsiString& name : UndoSideFileNames()) keep.push_back(std::move(name));
+    if (PictureStoreDropUnused(SideFile.get(), keep) < 0) return;
+    live = PictureStoreLiveNames(SideFile.get());
+  }
   // A store with nothing live left is emptied in place: the same file
   // stays open as the document's side file.
-  if (SideFile->size() > 0 && PictureStoreLiveNames(SideFile.get()).empty()) {
+  if (SideFile->size() > 0 && live.empty()) {
     SideFile->resize(0);
     SideFile->seek(0);
   }
@@ -222,12 +246,11 @@ bool TDocument::CopySideFile(const AnsiString& old_path, const AnsiString& new_p
   const std::vector<AnsiString> used = UsedSideFileNames();
   bool any_stored = false;
   if (SideFile) {
-    WalkStore(SideFile.get(), [&](std::string_view name, bool deleted) {
-      if (deleted) return;
+    for (const AnsiString& name : PictureStoreLiveNames(SideFile.get())) {
       for (const AnsiString& u : used) {
         if (EqualsNoCase(u, name)) any_stored = true;
       }
-    });
+    }
   }
   if (any_stored) {
     const AnsiString source =

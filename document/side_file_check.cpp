@@ -23,7 +23,8 @@ void AddPictureNames(std::string_view page_text, std::vector<AnsiString>& names)
 }
 
 std::vector<AnsiString> MissingSidePictures(TDocument& document,
-                                            const std::vector<std::vector<AnsiString>>& raw_names) {
+                                            const std::vector<std::vector<AnsiString>>& raw_names,
+                                            const std::vector<AnsiString>& stored_names) {
   // Each name once, in the order met; the set keeps that linear however
   // many pictures the pages name.
   std::vector<AnsiString> named;
@@ -47,11 +48,10 @@ std::vector<AnsiString> MissingSidePictures(TDocument& document,
     for (const AnsiString& name : *names)
       if (seen.insert(name).second) named.push_back(name);
   }
-  // The store is walked once for its live entries (a walk passes only
-  // entries whose content is all there, and stops at a damaged or cut
-  // header), not once per name, and no picture is read to be looked for.
+  // The store's live entries are looked up, not the store once per name,
+  // and no picture is read to be looked for.
   std::unordered_set<AnsiString> stored;
-  for (const AnsiString& name : PictureStoreLiveNames(document.SideStream())) stored.insert(LowerAscii(name));
+  for (const AnsiString& name : stored_names) stored.insert(LowerAscii(name));
   std::vector<AnsiString> missing;
   for (const AnsiString& name : named)
     if (!stored.contains(LowerAscii(name))) missing.push_back(name);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -29,6 +30,10 @@ namespace {
 
 // Bytes collected before they go to the disk in one checked write.
 constexpr size_t kBufferBytes = 64 * 1024;
+// Written bytes are handed to the disk in steps of this many while the
+// writer goes on (sync_file_range, which waits for nothing), so that the
+// final fsync waits for the last step, not for the whole file.
+constexpr off_t kWritebackStep = 256 * 1024;
 // Names longer than this are shortened in the temporary's name (the file
 // system allows 255 bytes).
 constexpr size_t kMaxTempStem = 200;
@@ -166,6 +171,25 @@ SweptTargets& Swept() {
   return swept;
 }
 
+// A file the rename is about to replace, held open so that its pages are
+// freed when it is let go, not inside the rename (for a document in the
+// page cache that is most of the rename's time); -1 when none stands there.
+int HoldReplaced(const std::string& target) {
+  return ::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Lets the replaced file go on a pool thread: the saving thread goes on
+// while its pages are freed.  Nothing of the new file depends on it.
+void LetGoLater(int fd) {
+  if (fd < 0) return;
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool == nullptr) {
+    ::close(fd);
+    return;
+  }
+  pool->start([fd] { ::close(fd); });
+}
+
 void SyncFolder(const std::string& dir) {
   const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -227,6 +251,8 @@ struct AtomicFileWriter::State {
   bool done = false;
   AnsiString reason;
   std::string buffer;
+  off_t written = 0;      // bytes written to the temporary
+  off_t handed_over = 0;  // of them, handed to the disk's writeback
 
   bool Fail(AnsiString why) {
     if (!failed) {
@@ -262,6 +288,13 @@ struct AtomicFileWriter::State {
       if (n == 0) return FailErrno(ENOSPC);
       data += n;
       size -= static_cast<size_t>(n);
+      written += n;
+    }
+    // Only a start: the fsync of Finish is what makes the file whole on
+    // disk, whatever this did (a file system that cannot is no different).
+    if (written - handed_over >= kWritebackStep) {
+      ::sync_file_range(fd, handed_over, written - handed_over, SYNC_FILE_RANGE_WRITE);
+      handed_over = written;
     }
     return true;
   }
@@ -371,7 +404,9 @@ FileResult AtomicFileWriter::Commit() {
   State& s = *state_;
   if (s.done) return FileResult::Failed("文件已经写完"_gbk);
   if (FileResult finished = Finish(); !finished) return finished;
+  const int replaced = HoldReplaced(s.target);
   if (::rename(s.temp.c_str(), s.target.c_str()) != 0) {
+    if (replaced >= 0) ::close(replaced);
     s.FailErrno(errno);
     return FileResult::Failed(s.reason);
   }
@@ -380,6 +415,7 @@ FileResult AtomicFileWriter::Commit() {
   MaybeDieForTest(WriterDeathForTest::kAfterRename);
   const size_t slash = s.target.rfind('/');
   SyncFolder(slash == std::string::npos ? std::string() : s.target.substr(0, slash + 1));
+  LetGoLater(replaced);
   return FileResult::Ok();
 }
 

@@ -6,9 +6,11 @@
 //   * the bytes go to a new temporary file in the target's own folder
 //     (".<name>.<random>.tmp"), written without a user-space buffer, and
 //     every write is checked for being whole;
-//   * the data is synced to the disk (fsync) and the file closed, both
-//     checked; only then is the temporary renamed over the target, and the
-//     folder is synced;
+//   * the data goes to the disk's writeback as it is written (the last
+//     step then waits only for the rest), is synced to the disk (fsync)
+//     and the file closed, both checked; only then is the temporary
+//     renamed over the target, and the folder is synced (the file it
+//     replaced is freed on a pool thread, not inside the rename);
 //   * on any failure the temporary is removed and the old file stays as it
 //     was; the result says why in the system's own words (GBK);
 //   * while it is being written the temporary is locked (flock) by its

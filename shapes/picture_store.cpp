@@ -343,26 +343,27 @@ void PictureStoreAddKeptNames(QIODevice* stream, const std::vector<AnsiString>& 
   SetKeptList(stream, list);
 }
 
-void PictureStoreKeepLiveEntries(QIODevice* stream) {
-  PictureStoreAddKeptNames(stream, PictureStoreLiveNames(stream));
-}
-
 bool PictureStoreIsKept(QIODevice* stream, std::string_view name) {
   return !name.empty() && KeptList(stream).contains(Folded(name));
 }
 
-std::vector<AnsiString> PictureStoreLiveNames(QIODevice* stream) {
-  std::vector<AnsiString> names;
-  if (!Readable(stream)) return names;
+TPictureStoreSurvey PictureStoreSurvey(QIODevice* stream) {
+  TPictureStoreSurvey survey;
+  if (!Readable(stream)) return survey;
   qint64 end = 0;
-  Walk(
+  const WalkEnd how = Walk(
       stream,
       [&](qint64, const Header& h) {
-        if (h.Live()) names.emplace_back(h.Name());
+        if (h.Live()) survey.live_names.emplace_back(h.Name());
         return true;
       },
       end);
-  return names;
+  survey.damaged = how == WalkEnd::Damaged;
+  return survey;
+}
+
+std::vector<AnsiString> PictureStoreLiveNames(QIODevice* stream) {
+  return PictureStoreSurvey(stream).live_names;
 }
 
 int PictureStoreDropUnused(QIODevice* stream, const std::vector<AnsiString>& used) {

@@ -95,10 +95,17 @@ int PictureStoreDelete(QIODevice* stream, std::string_view name);
 void PictureStoreSetKeptNames(QIODevice* stream, const std::vector<AnsiString>& names);
 // Adds names to the kept ones.
 void PictureStoreAddKeptNames(QIODevice* stream, const std::vector<AnsiString>& names);
-// Every live entry of the store becomes kept (a store just opened: whatever
-// it holds may be named by the document saved with it).
-void PictureStoreKeepLiveEntries(QIODevice* stream);
 bool PictureStoreIsKept(QIODevice* stream, std::string_view name);
+// What one walk through the store finds: the names of its live entries in
+// store order, and whether it stopped at a damaged header (entries after it
+// are out of reach and nothing is added to the store).  A tail cut short by
+// an interrupted append is no damage: the next entry added replaces it.
+// An opening reads all three from the one walk.
+struct TPictureStoreSurvey {
+  std::vector<AnsiString> live_names;
+  bool damaged = false;
+};
+TPictureStoreSurvey PictureStoreSurvey(QIODevice* stream);
 // The names of the live entries, in store order.
 std::vector<AnsiString> PictureStoreLiveNames(QIODevice* stream);
 // Marks deleted every live entry whose name is neither in used nor kept;

@@ -332,6 +332,61 @@ TEST_F(DocumentFileTest, DamagedSideFileOpensReadOnlyWithAMessage) {
   EXPECT_EQ(ReadAll(dir.Path("d.hlt")), bytes);
 }
 
+// The store refuses to add behind an entry whose data area runs past the
+// end of the file though its content is whole: the opening says so and
+// keeps the file read-only instead of letting every later picture go
+// unsaved without a word.
+TEST_F(DocumentFileTest, ASideFileTheStoreWouldRefuseOpensReadOnly) {
+  doc.DocFileName = dir.Path("c.hl");
+  ASSERT_TRUE(doc.OpenSideFile());
+  StorePicture(doc, dir, "one");
+  doc.CloseSideFile();
+  std::string bytes = ReadAll(dir.Path("c.hlt"));
+  bytes[113] = 0x7f;  // capacity far beyond the file, the length as it was
+  WriteAll(dir.Path("c.hlt"), bytes);
+  ui.messages.clear();
+  std::vector<AnsiString> live;
+  ASSERT_TRUE(doc.OpenSideFile(&live));
+  EXPECT_TRUE(doc.SideFileReadOnly);
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(live.empty());
+  EXPECT_LT(PictureStoreAddFile(doc.SideStream(), "two", dir.Path("source.bin")), 0);
+  doc.CloseSideFile();
+  EXPECT_EQ(ReadAll(dir.Path("c.hlt")), bytes);
+}
+
+// A document without pictures opens without making a side file; the lock
+// is taken all the same, and the file is made when the first picture goes
+// in, then kept by the save as before.
+TEST_F(DocumentFileTest, TheSideFileIsMadeWhenTheFirstPictureGoesIn) {
+  const AnsiString path = dir.Path("lazy.hl");
+  const QString side = platform::ModelToQPath(dir.Path("lazy.hlt"));
+  WriteAll(path, Document(PicturePage("pic"), 1));
+  doc.DocFileName = path;
+  ASSERT_TRUE(doc.OpenDocumentFile(false));
+  EXPECT_FALSE(QFile::exists(side));
+  EXPECT_TRUE(TDocument::HeldByOtherProgram(path));
+  EXPECT_EQ(doc.SideFileName, dir.Path("lazy.hlt"));
+  StorePicture(doc, dir, "pic");
+  EXPECT_TRUE(QFile::exists(side));
+  ASSERT_TRUE(doc.SaveDocument(path, true));
+  doc.CloseSideFile();
+  doc.UnlockDocument();
+  TDocument again;
+  dir.Setup(again);
+  again.DocFileName = path;
+  std::vector<AnsiString> live;
+  ASSERT_TRUE(again.OpenSideFile(&live));
+  EXPECT_EQ(live, std::vector<AnsiString>{"pic"});
+  // Opened and closed without a picture: nothing is left on disk.
+  again.CloseSideFile();
+  QFile::remove(side);
+  ASSERT_TRUE(again.OpenDocumentFile(false));
+  again.CloseSideFile();
+  EXPECT_FALSE(QFile::exists(side));
+  EXPECT_TRUE(again.SideFileName.empty());
+}
+
 TEST_F(DocumentFileTest, SavingKeepsEveryUsedSideFileEntry) {
   struct Case {
     const char* what;

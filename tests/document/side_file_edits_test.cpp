@@ -217,7 +217,7 @@ TEST(PictureStoreKept, FreshNamesAndReplacement) {
   EXPECT_EQ(back.Image().pixel(0, 0), QColor(Qt::blue).rgb());
   EXPECT_EQ(PictureStoreLiveNames(&store), (std::vector<AnsiString>{"p-2_r", "p"}));
   // Dropping spares the used and the kept names.
-  PictureStoreKeepLiveEntries(&store);
+  PictureStoreAddKeptNames(&store, PictureStoreLiveNames(&store));
   EXPECT_EQ(PictureStoreDropUnused(&store, {}), 0);
   PictureStoreSetKeptNames(&store, {"p"});
   EXPECT_EQ(PictureStoreDropUnused(&store, {}), 1);

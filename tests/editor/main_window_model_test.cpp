@@ -223,7 +223,8 @@ TEST_F(MainWindowModelTest, FirstPaintRestoresEmergencySaveInsteadOfStartChoice)
 TEST_F(MainWindowModelTest, EmptySideFileIsDeletedAtExit) {
   TForm1 form;
   form.FormCreate(settings);
-  ASSERT_TRUE(form.Doc.SideFile);
+  // The untitled side file is made when something asks for it.
+  ASSERT_NE(form.Doc.SideStream(), nullptr);
   const QString path = form.Doc.SideFile->fileName();
   EXPECT_TRUE(QFile::exists(path));
   form.FormDestroy();

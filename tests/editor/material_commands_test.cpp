@@ -252,8 +252,9 @@ TEST_F(MaterialCommandsTest, AMaterialFileOpensAsTheDocumentAndIsSavedBackToIt) 
   EXPECT_FALSE(form.Doc.DocModified);
   EXPECT_NE(view.captions.back().find("tree.sc"), AnsiString::npos);
   // Pictures added go beside the document that is saved with the material.
-  ASSERT_TRUE(form.Doc.SideFile);
-  EXPECT_TRUE(form.Doc.SideFile->fileName().endsWith(QStringLiteral("tree.hlt")));
+  const auto* side = qobject_cast<QFile*>(form.Doc.SideStream());
+  ASSERT_NE(side, nullptr);
+  EXPECT_TRUE(side->fileName().endsWith(QStringLiteral("tree.hlt")));
   for (int p = 0; p < 2; ++p) {
     TP& page = *form.Doc.Page(p);
     page.ParseRawText();

@@ -3,6 +3,8 @@
 // document kept, the open by extension, and a new person motion.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -182,8 +184,9 @@ TEST_F(MotionTrackPagesTest, OpenedByExtensionKeepsTheFileName) {
   EXPECT_NE(form.Caption.find("run.trk"), AnsiString::npos) << form.Caption;
   EXPECT_EQ(form.Doc.PageCount, frames);
   // Pictures added go beside the document that is saved with the track.
-  ASSERT_TRUE(form.Doc.SideFile);
-  EXPECT_TRUE(form.Doc.SideFile->fileName().endsWith(QStringLiteral("run.hlt")));
+  const auto* side = qobject_cast<QFile*>(form.Doc.SideStream());
+  ASSERT_NE(side, nullptr);
+  EXPECT_TRUE(side->fileName().endsWith(QStringLiteral("run.hlt")));
 
   // A damaged expression file leaves the document and its name.
   const AnsiString hap = Write("bad.hap", "nothing here\r\n");
