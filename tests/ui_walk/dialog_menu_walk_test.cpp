@@ -116,7 +116,7 @@ class DialogMenuWalkTest : public testing_support::MainWindowWalk {
     });
     poll.start();
     reach();
-    if (!ran) QTest::qWaitFor([&] { return ran; }, 5000);
+    if (!ran) (void)QTest::qWaitFor([&] { return ran; }, 5000);
     poll.stop();
     closer.start();
     return ran;

@@ -145,7 +145,9 @@ class MediaWalkTest : public testing_support::MainWindowWalk {
     prepare();
     if (o.open()) Offered(o.menu, QString::fromStdString(Name(o.menu)), items);
     Close(o.menu);
-    if (!o.mayBeEmpty) EXPECT_FALSE(items.empty()) << "no item of " << Name(o.menu) << " was offered";
+    if (!o.mayBeEmpty) {
+      EXPECT_FALSE(items.empty()) << "no item of " << Name(o.menu) << " was offered";
+    }
     for (const auto& item : items) {
       const QString& path = item.first;
       prepare();
@@ -253,12 +255,13 @@ class MediaWalkTest : public testing_support::MainWindowWalk {
   // Fixtures made at test time in the data folder.
   AnsiString Clip() {
     const AnsiString clip = data + "\\clip.mp4";
-    if (!platform::FileExists(clip))
+    if (!platform::FileExists(clip)) {
       EXPECT_EQ(testing_ffmpeg::MakeClip(data, clip,
                                          {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-f", "lavfi", "-i",
                                           "sine=frequency=440", "-t", "2", "-c:v", "libx264", "-pix_fmt", "yuv420p",
                                           "-c:a", "aac", "-shortest"}),
                 "");
+    }
     return clip;
   }
   AnsiString Sound() {

@@ -175,8 +175,11 @@ TEST_F(VideoEditWindowTest, MenusGreyWhatHasNothingToWorkOn) {
   EXPECT_FALSE(OnOpen(file)[Q("保存(&S)"_gbk)]);
   EXPECT_FALSE(OnOpen(w.StripMenu)[Q("刷新(&R)"_gbk)]);
   // Closed again, the shortcuts reach the commands.
-  for (QAction* a : edit->actions())
-    if (a->text() == QStringLiteral("撤消")) EXPECT_TRUE(a->isEnabled());
+  for (QAction* a : edit->actions()) {
+    if (a->text() == QStringLiteral("撤消")) {
+      EXPECT_TRUE(a->isEnabled());
+    }
+  }
 
   // A text placed: it can be undone and saved, the strip drawn again; the
   // placed text is chosen, so choosing all has nothing to add.
