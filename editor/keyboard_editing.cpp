@@ -62,9 +62,9 @@ bool ProgramTakesKey(TForm1& form, int key, TShiftState shift) {
         break;
       case TEventLanguage::kPyLike:
         BlockEditorServices().Stop();
-        form.PyStopRequested = true;
         run.BlockEventsActive = false;
-        // The program whose events these are ends as well, as a C-like one does.
+        // The Python-like run itself is stopped here, not through a flag
+        // its editor would have to poll.
         run.PyLikeEventsActive = false;
         TextEditors().StopPyLike();
         break;

@@ -1009,7 +1009,7 @@ class TForm1 : public TDocumentHost,
   // The list's top (PageListTop, LayerListTop) kept between the first row
   // at the top and the last row at the bottom.
   static int ClampListTop(int top, int rows, int row_height, int list_height);
-  bool EscPressed = false, PyStopRequested = false;
+  bool EscPressed = false;
   // Panels the key map reads (the window keeps them): the character panel
   // PnMan, the head panel PnHead, the hand panel PnHand_Fun, PnSkeleton.
   bool CharacterPanelVisible = false, HeadPanelVisible = false, HandFunPanelVisible = false,

@@ -65,6 +65,12 @@ void Tdlg_mp4_start::FillHistoryMenu() {
     QAction* a = HisMenu->addAction(MenuItemText(platform::DisplayPath(file)));
     connect(a, &QAction::triggered, this, [this, file] { HistoryItemClick(file); });
   }
+  SpeedButton4->setEnabled(!HisMenu->isEmpty());
+}
+
+void Tdlg_mp4_start::showEvent(QShowEvent* event) {
+  TBorderlessPad::showEvent(event);
+  FillHistoryMenu();
 }
 
 void Tdlg_mp4_start::ShowHistory() {

@@ -41,7 +41,8 @@ class Tdlg_mp4_start : public TBorderlessPad {
   // Does nothing; the block editor calls it before it shows the pad.
   void Prepare() {}
   // "历史": fills the history menu once (RecentProgramsNewestFirst) and
-  // pops it up at the mouse.
+  // pops it up at the mouse.  The menu is filled when the pad shows, and
+  // "历史" is greyed while it holds nothing.
   void FillHistoryMenu();
   void ShowHistory();
   // A history item chosen: its file, result 4.
@@ -51,6 +52,9 @@ class Tdlg_mp4_start : public TBorderlessPad {
   QMenu* HisMenu = nullptr;
   QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton5 = nullptr,
               *SpeedButton4 = nullptr, *SpeedButton3 = nullptr, *SB_No = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 class Tdlg_new_all : public TBorderlessPad {

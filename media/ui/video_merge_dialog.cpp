@@ -207,6 +207,7 @@ Tdlg_video_merge::Tdlg_video_merge(const TVideoMergeHosts& hosts, QWidget* paren
   auto* rightMenu = new QMenu(this);
   rightMenu->addMenu(historyMenu_);
   auto* rightBar = new QWidget(this);
+  rightBar->setObjectName("PnRight");
   rightBar->setLayout(right);
   rightBar->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(rightBar, &QWidget::customContextMenuRequested, this, [this, rightMenu, rightBar](const QPoint& at) {
@@ -521,7 +522,10 @@ void Tdlg_video_merge::FillHistoryMenu() {
   historyMenu_->clear();
   for (const AnsiString& path : model_.History) {
     if (EqualsNoCase(path, model_.ProjectFile)) continue;
-    historyMenu_->addAction(Q(path + "& "), this, [this, path] { OpenProject(path); });
+    // Shown as the file system writes the path; the history keeps it as stored.
+    QString caption = Q(platform::DisplayPath(path));
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    historyMenu_->addAction(caption, this, [this, path] { OpenProject(path); });
   }
   historyMenu_->menuAction()->setVisible(!historyMenu_->actions().isEmpty());
 }

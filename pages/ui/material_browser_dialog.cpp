@@ -140,11 +140,12 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   button(SpeedButton4, "SpeedButton4", "我的项目"_gbk);
   button(SB1, "SB1", "历史文件夹"_gbk);
   folderRow->addLayout(folderButtons);
-  // 更多素材: offered when a web service is set up.
+  // 更多素材: made hidden, offered while a web service is set up when the
+  // browser shows (showEvent).
   SpeedButton1 = MaterialTextButton(this, "更多素材"_gbk);
   SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
   SpeedButton1->setToolTip(Q("从网上下载更多素材"_gbk));
-  SpeedButton1->setVisible(!WebServiceBase().empty());
+  SpeedButton1->hide();
   title->insertWidget(title->count() - 1, SpeedButton1);
   PageControl1->addTab(folder, Q("自绘素材"_gbk));
   PageControl1->setMaximumHeight(170);
@@ -217,6 +218,7 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   });
 
   history_.Load(MaterialHistoryFileName());
+  UpdateHistoryButton();
   resize(6 * (kMaterialThumb + 16) + 60, 3 * (kMaterialThumb + 28) + 260);
   TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
 }
@@ -373,6 +375,7 @@ void Tdlg_sc::FillFolderList() {
   LabFind->clear();
   ClearList();
   LabPath->setText(Q(platform::DisplayPath(folder_)));
+  UpdateHistoryButton();  // the shown folder is not offered
   for (const AnsiString& name : ListFolderMaterials(folder_)) AddEntry(name);
   if (ListView1->count() > 0) ListView1->setCurrentRow(0);
   SchedulePaint();
@@ -593,7 +596,10 @@ bool Tdlg_sc::eventFilter(QObject* watched, QEvent* event) {
 void Tdlg_sc::RememberFolder() {
   if (view_ != TView::Folder) return;
   if (history_.Remember(folder_)) history_.Save(MaterialHistoryFileName());
+  UpdateHistoryButton();
 }
+
+void Tdlg_sc::UpdateHistoryButton() { SB1->setEnabled(!HistoryCaptions().empty()); }
 
 std::vector<AnsiString> Tdlg_sc::HistoryCaptions() const { return history_.MenuCaptions(folder_); }
 

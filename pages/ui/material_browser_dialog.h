@@ -87,6 +87,8 @@ class Tdlg_sc : public QDialog {
   void RememberFolder();
   const TMaterialFolderHistory& History() const { return history_; }
   std::vector<AnsiString> HistoryCaptions() const;
+  // 历史文件夹 is greyed while its menu would offer nothing.
+  void UpdateHistoryButton();
   void ShowHistoryFolder(const AnsiString& caption);
 
   // The commands of the list's menu.

@@ -28,7 +28,7 @@ using namespace hlxk::literals;
 
 TPageServices::TPictureAnswer TPageWindowServices::PictureDialog(const AnsiString& file, TPictureChoice& choice,
                                                                  QImage& fitted) {
-  const platform::TSize paper = paperSize_ ? paperSize_() : platform::TSize{};
+  const platform::TSize paper{paper_.PaperPixelWidth(), paper_.PaperPixelHeight()};
   Tdlg_jpg& d = PictureZoomCropDialog(parent_);
   d.SetPaperSize(paper.cx, paper.cy);
   d.CB_Look->setChecked(false);
@@ -161,8 +161,7 @@ void TPageWindowServices::DocumentSavedAs(const AnsiString& path) {
 
 std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TOpenDocument& document, TMainDisplay& display,
                                                                const TPagePictures& pictures, QWidget* window) {
-  auto services = std::make_unique<TPageWindowServices>(
-      [&pictures] { return platform::TSize{pictures.PaperPixelWidth(), pictures.PaperPixelHeight()}; }, window);
+  auto services = std::make_unique<TPageWindowServices>(pictures, window);
   services->SetDocument(&document, &display);
   if (auto* box = window ? window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")) : nullptr)
     services->SetMaterialListParent(box->viewport());

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 #include "editor/page_services.h"
@@ -23,9 +22,10 @@ class TPagePictures;
 
 class TPageWindowServices : public TPageServices {
  public:
-  // paperSize answers the main paper's width and height.
-  explicit TPageWindowServices(std::function<platform::TSize()> paperSize, QWidget* parent = nullptr)
-      : paperSize_(std::move(paperSize)), parent_(parent) {}
+  // paper answers the main paper's width and height as they are when a
+  // dialog opens; it outlives the services.
+  explicit TPageWindowServices(const TPagePictures& paper, QWidget* parent = nullptr)
+      : paper_(paper), parent_(parent) {}
   // The dialog on the file with "临摹" and "小窗" offered; the picture fitted
   // to the paper.
   TPictureAnswer PictureDialog(const AnsiString& file, TPictureChoice& choice, QImage& fitted) override;
@@ -66,7 +66,7 @@ class TPageWindowServices : public TPageServices {
   void DocumentSavedAs(const AnsiString& path) override;
 
  private:
-  std::function<platform::TSize()> paperSize_;
+  const TPagePictures& paper_;
   QWidget* parent_;
   QPointer<QWidget> listParent_;
   QPointer<TMaterialListPanelWidget> listPanel_;

@@ -90,7 +90,6 @@ TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
     SCOPED_TRACE(c.what);
     ResetProgramInput();
     form.RunContext().ResetInput();
-    form.PyStopRequested = false;
     TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
     std::vector<int> fired;
     int block_stops = 0, c_stops = 0, py_stops = 0;
@@ -119,7 +118,6 @@ TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
       EXPECT_EQ(form.RunContext().InputKey, kEsc);
     } else if (c.active == &form.RunContext().PyLikeEventsActive) {
       EXPECT_EQ(block_stops, 1);
-      EXPECT_TRUE(form.PyStopRequested);
       EXPECT_FALSE(form.RunContext().BlockEventsActive);
       EXPECT_EQ(py_stops, 1) << "the Python-like program's run ends too";
       EXPECT_FALSE(form.RunContext().PyLikeEventsActive);

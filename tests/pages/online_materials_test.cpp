@@ -149,9 +149,14 @@ TEST_F(OnlineMaterialsTest, TheDialogOpensAPackageOnceAndSavesAMaterialAskingBef
   EXPECT_EQ(text, "mine");
 }
 
-// 更多素材 is offered while a web service is set up.
+// 更多素材 is offered while a web service is set up, as it is when the
+// browser shows: an address set after the browser was made counts.
 TEST_F(OnlineMaterialsTest, TheBrowserOffersMoreMaterialsWithAService) {
+  const AnsiString address = WebServiceBase();
+  SetWebServiceBase("");
   Tdlg_sc browser;
+  EXPECT_FALSE(browser.SpeedButton1->isVisibleTo(&browser)) << "made hidden";
+  SetWebServiceBase(address);
   browser.show();
   EXPECT_TRUE(browser.SpeedButton1->isVisible());
   browser.hide();

@@ -56,6 +56,24 @@ TEST(StartPads, HistoryListsTheNewestFirstAndGivesTheChosenFile) {
   EXPECT_EQ(pad.ChosenFile, "C:\\b.g");
 }
 
+TEST(StartPads, HistoryIsGreyedWithoutRecentPrograms) {
+  testing_support::ScopedHome home;
+  ASSERT_TRUE(platform::EnsureWorkFolders());
+  ASSERT_TRUE(SaveTextFile(RecentProgramsFile(), "\r\n"));
+  Tdlg_mp4_start empty;
+  RunWith(empty, [&] {
+    EXPECT_FALSE(empty.SpeedButton4->isEnabled()) << "历史 has nothing to pop up";
+    empty.SB_No->click();
+  });
+  ASSERT_TRUE(SaveTextFile(RecentProgramsFile(), "C:\\a.g\r\n"));
+  Tdlg_mp4_start some;
+  RunWith(some, [&] {
+    EXPECT_TRUE(some.SpeedButton4->isEnabled());
+    EXPECT_EQ(some.HisMenu->actions().size(), 1);
+    some.SB_No->click();
+  });
+}
+
 TEST(StartPads, NewKindChooserAndInstallDrive) {
   Tdlg_new_all chooser;
   EXPECT_EQ(RunWith(chooser, [&] { chooser.SpeedButton13->click(); }), 2);

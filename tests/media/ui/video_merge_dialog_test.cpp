@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -172,6 +173,30 @@ TEST_F(VideoMergeWindowTest, StateIsKeptAndTheLastVideoComesBack) {
   EXPECT_EQ(actions.opened.back(), Path("gone.mp4")) << "a right press plays";
   w->ResultPressed(false);
   EXPECT_EQ(actions.folders.back(), Path("gone.mp4"));
+}
+
+TEST_F(VideoMergeWindowTest, RecentProjectsShowThePathAsTheFileSystemWritesIt) {
+  auto w = Window();
+  const AnsiString older = Path("a & b.mpj"), open = Path("c.mpj");
+  w->OpenProject(older);
+  w->OpenProject(open);
+  QWidget* bar = w->findChild<QWidget*>("PnRight");
+  ASSERT_NE(bar, nullptr);
+  Q_EMIT bar->customContextMenuRequested(QPoint(2, 2));
+  QMenu* recent = nullptr;
+  for (QMenu* m : w->findChildren<QMenu*>())
+    if (m->title() == Q("历史项目文件(&H)"_gbk)) recent = m;
+  ASSERT_NE(recent, nullptr);
+  const QList<QAction*> items = recent->actions();
+  ASSERT_EQ(items.size(), 1) << "the open project is left out";
+  QString shown = items[0]->text();
+  shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+  EXPECT_EQ(shown, Q(platform::DisplayPath(older)));
+  EXPECT_FALSE(shown.contains(QLatin1Char('\\'))) << "not the stored form";
+  items[0]->trigger();
+  EXPECT_EQ(w->Model().ProjectFile, older) << "the stored path is what opens";
+  EXPECT_EQ(w->Model().History[0], older);
+  for (QWidget* popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget()) popup->close();
 }
 
 TEST_F(VideoMergeWindowTest, MergeRefusalsAreSaid) {

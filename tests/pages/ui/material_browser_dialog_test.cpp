@@ -389,6 +389,7 @@ TEST_F(MaterialBrowserDialogTest, TheFolderHistoryAndThePlaceOutliveTheWindow) {
     Tdlg_sc d;
     d.show();
     d.InitBrowser(0);
+    EXPECT_FALSE(d.SB1->isEnabled()) << "no history: 历史文件夹 has nothing to offer";
     d.OpenFolder(other.Model());
     d.ListView1->setCurrentRow(0);
     int result = -1;
@@ -400,10 +401,12 @@ TEST_F(MaterialBrowserDialogTest, TheFolderHistoryAndThePlaceOutliveTheWindow) {
     // Esc and 取消 give 2.
     QTimer::singleShot(0, &d, [&d] { d.SpeedButton3->click(); });
     EXPECT_EQ(d.exec(), 2);
+    EXPECT_FALSE(d.SB1->isEnabled()) << "the only folder remembered is the one shown";
     d.OpenFolder(resources.Model());
     // The shown folder is not offered; the other one is.
     ASSERT_EQ(d.HistoryCaptions().size(), 1u);
     EXPECT_EQ(d.HistoryCaptions()[0], other.Model() + "& ");
+    EXPECT_TRUE(d.SB1->isEnabled());
   }
   EXPECT_EQ(TStringList(FileToText(MaterialHistoryFileName())).Count(), 1);
   EXPECT_EQ(ReadBrowserPlace(MaterialBrowserIniFileName()).folder, resources.Model());

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "editor/page_pictures.h"
 #include "foundation/model_temp_folder.h"
 #include "pages/ui/page_window_services.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
@@ -34,8 +35,16 @@ class PageWindowServicesTest : public ::testing::Test {
       d.findChild<QPushButton*>("SpeedButton1")->click();
     });
   }
+  // A paper of 400 × 300 with nothing drawn on it.
+  struct Paper : TPagePictures {
+    int PaperPixelWidth() const override { return 400; }
+    int PaperPixelHeight() const override { return 300; }
+    void DrawPageTo(platform::TBitmap&, int, bool, bool, bool, bool) override {}
+    const platform::TBitmap* PageBackground(int) override { return nullptr; }
+  };
   ModelTempFolder tmp;
-  TPageWindowServices services{[] { return platform::TSize{400, 300}; }};
+  Paper paper;
+  TPageWindowServices services{paper};
 };
 
 TEST_F(PageWindowServicesTest, BackgroundIsCutToThePapersShape) {
