@@ -162,10 +162,13 @@ class DialogMenuWalkTest : public testing_support::MainWindowWalk {
     const bool shown = InWindow<T>(reach, [&](T& w) {
       prepare(w);
       for (const TMenuOpener& m : menus) {
+        // The closer leaves the menu alone while it is opened and read.
+        closer.stop();
         QMenu* menu = m.open(w);
         if (menu != nullptr) walked.insert(menu);
         for (const auto& [path, action] : ItemsOf(menu, m.name)) paths.push_back(path);
         Hide(menu);
+        closer.start();
       }
     });
     EXPECT_TRUE(shown) << typeid(T).name();
@@ -180,11 +183,13 @@ class DialogMenuWalkTest : public testing_support::MainWindowWalk {
         QTest::qWait(30);
         for (const TMenuOpener& m : menus) {
           if (QString::fromUtf8(m.name) != menuName) continue;
+          closer.stop();
           QMenu* menu = m.open(w);
           QPointer<QAction> action;
           for (const auto& [p, a] : ItemsOf(menu, m.name))
             if (p == path) action = a;
           Hide(menu);
+          closer.start();
           how = action.isNull() ? "greyed" : Trigger(action);
         }
       });
