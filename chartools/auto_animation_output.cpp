@@ -8,6 +8,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "document/same_name_shadow.h"
 #include "editor/open_document.h"
 #include "foundation/text_helpers.h"
 #include "shapes/bitmap_transforms.h"
@@ -106,29 +107,9 @@ int WriteAutoAnimation(TOpenDocument& open, const TAutoAnimation& animation, con
     page->DeleteFrameRects();
     ++written;
   }
-  if (animation.Shadow && written > 0) ShadowSameNameGroups(doc, run.groupName, animation.ShadowSlant);
+  if (animation.Shadow && written > 0) AddSameNameShadows(doc, run.groupName, animation.ShadowSlant);
   return written;
 }
 
-bool ShadowSameNameGroups(TDocument& doc, const AnsiString& name, int angle) {
-  bool any = false;
-  for (int p = 0; p < doc.PageCount; ++p) {
-    TP* page = doc.Page(p);
-    page->ParseRawText();
-    AnsiString text;
-    for (int l = 0; l < page->LayerCount && text.empty(); ++l) {
-      TL* layer = page->Layer(l);
-      for (int g = 0; g < layer->GroupCount && text.empty(); ++g) {
-        TG* group = layer->Group(g);
-        if (!group->Deleted && EqualsNoCase(group->GName, name)) text = group->WriteWholeShadowText();
-      }
-    }
-    if (text.empty() || !page->AddShadowOf(name, text, angle)) continue;
-    page->PlaybackCached = false;
-    page->ThumbCached = false;
-    any = true;
-  }
-  return any;
-}
 
 }  // namespace hlxk

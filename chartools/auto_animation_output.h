@@ -2,8 +2,8 @@
 // frame on the pages from the first page on (pages appended as copies of
 // the last page as it was before), each group named after the animation,
 // fitted into its frame's rectangle and turned, tilted, tapered, stretched
-// or sheared as the frame says; optionally a shadow under every group of
-// that name.
+// or sheared as the frame says; optionally the same-name shadow of that
+// name on every page (document/same_name_shadow.h).
 #pragma once
 
 
@@ -29,13 +29,10 @@ struct TAutoAnimationRun {
 };
 
 // Writes the frames (without the undo snapshot, which is the caller's), a
-// step of the progress bar each (platform::Ui(); the caller starts and
-// ends the bar); the number of frames written.  A selection's item stands on the current
+// step of the progress bar each and, with the shadow, one per page after
+// them (platform::Ui(); the caller starts and ends the bar); the number of
+// frames written.  A selection's item stands on the current
 // page as frame 0: frames 1 … T − 1 go to the pages after it.
 int WriteAutoAnimation(TOpenDocument& open, const TAutoAnimation& animation, const TAutoAnimationRun& run);
-
-// A shadow under every group of the name on every page, slanted by the
-// angle (Tdlg_shadow's); true when any page changed.
-bool ShadowSameNameGroups(TDocument& doc, const AnsiString& name, int angle);
 
 }  // namespace hlxk

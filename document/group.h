@@ -789,6 +789,11 @@ class TG {
   int ElementCount() const;
   // Selected texts fit their font size to the box; true when any changed.
   bool FitTextUnits(TBitmap* bitmap);
+  // Light animation over pages (frame = page index, period in pages; nothing
+  // for a period of 0): the stripes' strength, the glow kind and the shadow
+  // depth of every shape follow their triangle waves.
+  void PulseLightPer(int frame, int period);
+  void PulseLight(int frame, int period);
   void PulseShadow(int frame, int period);
   // --- Face and skeleton commands (document/group_face_commands.cpp) ----------------
   // The named face and skeleton commands: shape commands, the drawn-face

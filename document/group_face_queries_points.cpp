@@ -64,6 +64,14 @@ bool TG::FitTextUnits(TBitmap* bitmap) {
   return any;
 }
 
+void TG::PulseLightPer(int frame, int period) {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->PulseLightPercent(frame, period);
+}
+
+void TG::PulseLight(int frame, int period) {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->PulseGlow(frame, period);
+}
+
 void TG::PulseShadow(int frame, int period) {
   for (int i = 0; i < UnitCount; ++i) Unit(i)->PulseShadow(frame, period);
 }

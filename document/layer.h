@@ -340,6 +340,12 @@ class TL {
   void ApplyPerspectiveRight(bool all_shapes, double p1, double p2, double p3, double p4);
   void ApplyPerspectiveLeft(bool all_shapes, double p1, double p2, double p3, double p4);
   bool AdjustColours(int amount);
+  // One page of a light animation over a run of pages: every group's
+  // stripes (light kinds 151, 152), glow or shadow at the page's index of
+  // the period; nothing for a period of 0.
+  void StripeStep(int page_index, int period);
+  void TransparencyStep(int page_index, int period);
+  void ShadowFlickerStep(int page_index, int period);
   void SetGroupsHidden(bool hide);
   void HiddenFromList(const TStringList& list);
   bool ZoomAndHideSmall(double factor);

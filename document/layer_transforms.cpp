@@ -82,6 +82,18 @@ bool TL::AdjustColours(int amount) {
   return true;
 }
 
+void TL::StripeStep(int page_index, int period) {
+  for (int i = 0; i < GroupCount; ++i) Group(i)->PulseLightPer(page_index, period);
+}
+
+void TL::TransparencyStep(int page_index, int period) {
+  for (int i = 0; i < GroupCount; ++i) Group(i)->PulseLight(page_index, period);
+}
+
+void TL::ShadowFlickerStep(int page_index, int period) {
+  for (int i = 0; i < GroupCount; ++i) Group(i)->PulseShadow(page_index, period);
+}
+
 // --- Visibility and centres ----------------------------------------------------------
 
 void TL::SetGroupsHidden(bool hide) {

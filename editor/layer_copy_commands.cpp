@@ -6,6 +6,7 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "document/same_name_shadow.h"
 #include "editor/every_page_change.h"
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
@@ -97,17 +98,16 @@ void TForm1::V3Click() {
   }
   int angle = 0;
   if (!View().AskShadowAngle(angle)) return;
+  Doc.SaveUndoSnapshot();
   if (!ShadowSameNameMaterial(name, angle)) return;
   ShowEveryPageChanged(*this);
 }
 
 bool TForm1::ShadowSameNameMaterial(const AnsiString& name, int angle) {
-  bool any = false;
-  ChangeEveryPage(*this, [&](int, TP& p) {
-    const AnsiString copy = p.NamedGroupCopyText(name);
-    if (copy.empty()) return;
-    any = p.AddShadowOf(name, copy, angle) || any;
-  });
+  platform::Ui().ProgressStart({}, Doc.PageCount);
+  const bool any = AddSameNameShadows(Doc, name, angle);
+  platform::Ui().ProgressFinish();
+  InvalidatePageCache();
   return any;
 }
 

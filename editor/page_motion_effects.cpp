@@ -261,15 +261,6 @@ void RandomBounce(TForm1& form, const TRun& run, int dir, bool loop) {
 
 // --- Effects ---------------------------------------------------------------------------------------
 
-template <typename Visit>
-void ForLiveShapes(TL& layer, Visit visit) {
-  for (int i = 0; i < layer.GroupCount; ++i) {
-    TG& g = *layer.Group(i);
-    for (int u = 0; u < g.UnitCount; ++u)
-      if (TU* shape = g.Unit(u); shape != nullptr && !shape->deleted) visit(*shape);
-  }
-}
-
 // Random colour (0), zoom (1) and rotation (2): each group's running value
 // carried from page to page.
 void RandomSteps(TForm1& form, const TRun& run, int kind) {
@@ -378,31 +369,18 @@ void ColourCycle(TForm1& form, const TRun& run) {
   });
 }
 
-// The triangle wave r′ of the transparency and shadow steps.
-int Wave(int i, int b) {
-  const int h = b / 2, r = i % b;
-  return r < h ? r : r == h ? 0 : r - h;
-}
-
 void LightSteps(TForm1& form, const TRun& run, int kind) {
   const int b = kind == 9 ? run.P / 10 : run.P / 20;
   if (b == 0) return;
   ForRunPages(form, run, run.s, run.s + run.n - 1, [&](int k, TP&, TL& layer) {
     const int i = run.s + k;  // the page's own index
-    ForLiveShapes(layer, [&](TU& u) {
-      if (kind == 8) {
-        if (u.light_type != 151 && u.light_type != 152) return;
-        const int h = b / 2, r = i % b;
-        u.light_per = r > h ? 2 * h - r + 5 : r + 5;
-      } else if (kind == 9) {
-        const int t = u.light_type;
-        if (!(t == 0 || (t >= 11 && t <= 13) || (t >= 200 && t <= 250))) return;
-        u.light_type = 200 + (20 - Wave(i, b)) / 2;
-      } else {
-        u.light_shadow = 1;
-        u.light_shadowH = Wave(i, b);
-      }
-    });
+    if (kind == 8) {
+      layer.StripeStep(i, b);
+    } else if (kind == 9) {
+      layer.TransparencyStep(i, b);
+    } else {
+      layer.ShadowFlickerStep(i, b);
+    }
   });
 }
 

@@ -27,12 +27,6 @@ bool PointInEllipse(int x, int y, int cx, int cy, int rx, int ry) {
   return EllipseValue(x, y, cx, cy, rx, ry) <= 1.0;
 }
 
-bool PointNearEllipse(int x, int y, int cx, int cy, int rx, int ry) {
-  if (rx == 0 || ry == 0) return false;
-  const double v = EllipseValue(x, y, cx, cy, rx, ry);
-  return v >= 0.9 && v <= 1.1;
-}
-
 TmyPo EllipsePolygon(int cx, int cy, int rx, int ry) {
   TmyPo po;
   if (rx == 0 || ry == 0) return po;

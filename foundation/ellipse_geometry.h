@@ -10,7 +10,6 @@ namespace hlxk {
 
 // v = (x-cx)^2/rx^2 + (y-cy)^2/ry^2; false when rx or ry is 0.
 bool PointInEllipse(int x, int y, int cx, int cy, int rx, int ry);    // v <= 1
-bool PointNearEllipse(int x, int y, int cx, int cy, int rx, int ry);  // 0.9 <= v <= 1.1
 
 // Integer outline of an axis-parallel ellipse, 4*max(rx, ry) points; empty
 // when a radius is 0. Walks the longer axis one pixel at a time.

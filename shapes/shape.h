@@ -772,10 +772,6 @@ class TU {
   // Pin and centre stretches: the outline turned and stretched about the
   // pinned vertex or the box centre, always from the pin base.
   bool SetRect(double x1, double y1, double x2, double y2);
-  // A text shape's box fitted to its measured text (20 x 20 below font
-  // size 5), shrinking or growing about its centre; the halves drop their
-  // remainder toward zero.  Other shapes are left as they are.
-  bool FitTextBox();
   bool DragAroundPin(int x, int y);
   bool StretchAlongPin(double factor);
   bool BeginCentreStretch(int gx, int gy);

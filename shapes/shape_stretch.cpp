@@ -65,16 +65,6 @@ bool TU::SetRect(double x1, double y1, double x2, double y2) {
   return true;
 }
 
-bool TU::FitTextBox() {
-  constexpr int kTextShape = 4;
-  if (deleted || Shape != kTextShape) return false;
-  TSize size{20, 20};
-  if (FontSize >= 5) MeasureText(Text, FontName, static_cast<int>(FontSize), size, FontStyle);
-  const double left = Left + (Width - size.cx) / 2;
-  const double top = Top + (Height - size.cy) / 2;
-  return SetRect(left, top, left + size.cx, top + size.cy);
-}
-
 // --- About the pinned vertex -----------------------------------------------------
 
 bool TU::DragAroundPin(int x, int y) {

@@ -1,6 +1,9 @@
 #include <QTabWidget>
 
 #include "chartools/auto_animation_output.h"
+
+#include <algorithm>
+
 #include "chartools/ui/auto_animate_dialog.h"
 #include "chartools/ui/character_tools.h"
 #include "chartools/ui/motion_dialog.h"
@@ -118,7 +121,10 @@ void TCharacterTools::RunAutoAnimation() {
     return;
   }
   run.pictureStore = dialog.PictureStore();
-  platform::Ui().ProgressStart("自动生成动画"_gbk, model.TotalFrames());
+  // The shadow, when asked for, steps once more over the pages the frames
+  // end with.
+  const int pages_after = std::max(doc.PageCount, doc.CurPage + model.TotalFrames());
+  platform::Ui().ProgressStart("自动生成动画"_gbk, model.TotalFrames() + (model.Shadow ? pages_after : 0));
   doc.SaveUndoSnapshot();
   WriteAutoAnimation(hosts_.document, model, run);
   platform::Ui().ProgressFinish();

@@ -429,8 +429,6 @@ class TKG {
   void MakeBoxPart(int w, int h);
   void RemovePartsByTag(int tag);
   int MaxGroupNumber() const;
-  // Locate points relative to the bounds' top-left, the higher one first.
-  void SetLocatePoints(TPointD p, TPointD q);
   void ClearLocatePoints();
   // The locate points' distance; without them an upright segment of the
   // bounds' height / divisor is set through the bounds' middle.  0 gives 1.

@@ -332,14 +332,6 @@ int TKG::MaxGroupNumber() const {
   return out;
 }
 
-void TKG::SetLocatePoints(TPointD p, TPointD q) {
-  const TRectD b = Bounds();
-  const TPointD rp{p.x - b.left, p.y - b.top}, rq{q.x - b.left, q.y - b.top};
-  const bool p_first = rp.y < rq.y;
-  locate1 = p_first ? rp : rq;
-  locate2 = p_first ? rq : rp;
-}
-
 void TKG::ClearLocatePoints() {
   locate1 = {};
   locate2 = {};

@@ -1,7 +1,7 @@
 // The automatic animation written onto the pages: which pages get which
 // frame (pages appended as the last page was), the layer each group goes
 // to, the group's name, size and place, a picture item's picture copied
-// into the side file, and the shadow under every group of the name.
+// into the side file, and the same-name shadow of the frames.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -91,6 +91,9 @@ TEST_F(AutoAnimationOutputTest, LayersSelectionStartAndShadow) {
   anim.FromSelection = true;  // from the next page on, one frame fewer
   anim.Shadow = true;
   anim.ShadowSlant = -45;
+  AnsiString red = Square(50);
+  red.insert(red.find("UEnd"), "PenColor=255\r\nBrushColor=255\r\n");
+  anim.Items = {red};
   EXPECT_EQ(WriteAutoAnimation(open, anim, {"~auto_b", nullptr}), 4);
   TDocument& doc = open.doc;
   EXPECT_EQ(doc.PageCount, 6);
@@ -100,7 +103,15 @@ TEST_F(AutoAnimationOutputTest, LayersSelectionStartAndShadow) {
   EXPECT_EQ(third.Layer(0)->GroupCount, 2);  // the frame over its shadow
   EXPECT_TRUE(EqualsNoCase(third.Layer(0)->Group(1)->GName, "~auto_b"));
   EXPECT_EQ(third.Layer(0)->Group(0)->GName, "~auto_b_阴影"_gbk);
-  for (int p = 2; p < 6; ++p) EXPECT_EQ(Named(*doc.Page(p), "~auto_b_阴影"_gbk).size(), 1u) << p;
+  // The shadow is the menu's same-name shadow: a full-colour copy of the
+  // page's frame, not its grey shadow form.
+  for (int p = 2; p < 6; ++p) {
+    const std::vector<TG*> shadow = Named(*doc.Page(p), "~auto_b_阴影"_gbk);
+    ASSERT_EQ(shadow.size(), 1u) << p;
+    ASSERT_GT(shadow[0]->UnitCount, 0) << p;
+    EXPECT_EQ(shadow[0]->Unit(0)->BrushColor, 255) << p;
+    EXPECT_EQ(shadow[0]->Unit(0)->PenColor, 255) << p;
+  }
 }
 
 TEST_F(AutoAnimationOutputTest, PictureItemsTakeTheirLargePictureIntoTheSideFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "editor/editor_form_fixture.h"
 #include "support/fake_ui_services.h"
@@ -128,12 +129,40 @@ TEST_F(PageMotionEffectsTest, EffectCountersByPage) {
   form.UndoExecute();
 
   // Stripes below strength 20 change nothing.
-  Page(0).Layer(0)->Group(0)->Unit(0)->light_type = 151;
+  Page(0).Layer(0)->Group(0)->Unit(0)->light = 151;
   Page(0).Layer(0)->Group(0)->Unit(0)->light_per = 33;
   form.RunPageRun(false, Run(8, 3, 19));
   EXPECT_EQ(Page(2).Layer(0)->Group(0)->Unit(0)->light_per, 33);
   form.RunPageRun(false, Run(8, 3, 100));  // b = 5: page 2 gives r = 2, 2 + 5
   EXPECT_EQ(Page(2).Layer(0)->Group(0)->Unit(0)->light_per, 7);
+}
+
+TEST_F(PageMotionEffectsTest, LightEffectsFollowThePageIndex) {
+  AddRect(10, 10, 30, 30);
+  auto shape = [this](int page) -> TU& { return *Page(page).Layer(0)->Group(0)->Unit(0); };
+  // Only the stripe kinds of `light` take the stripe wave; a plain shape
+  // whose light type reads 151 is not a stripe.
+  shape(0).light_type = 151;
+  shape(0).light_per = 33;
+  form.RunPageRun(false, Run(8, 3, 100));
+  EXPECT_EQ(shape(2).light_per, 33);
+  form.UndoExecute();
+
+  // Transparency, b = 10: the glow kind 210, 209, 209, 208 on pages 0 to 3.
+  form.RunPageRun(false, Run(9, 4, 100));
+  std::vector<int> kinds;
+  for (int i = 0; i < 4; ++i) kinds.push_back(shape(i).light);
+  EXPECT_EQ(kinds, (std::vector<int>{210, 209, 209, 208}));
+  form.UndoExecute();
+
+  // Shadow flicker, b = 5: the shadow on, its depth 0, 1, 0, 1, 2.
+  form.RunPageRun(false, Run(10, 5, 100));
+  std::vector<int> depths;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(shape(i).light_shadow, 1) << i;
+    depths.push_back(shape(i).light_shadowH);
+  }
+  EXPECT_EQ(depths, (std::vector<int>{0, 1, 0, 1, 2}));
 }
 
 TEST_F(PageMotionEffectsTest, MoreAndMoreAddsItsShareOfCopiesOnEveryPage) {

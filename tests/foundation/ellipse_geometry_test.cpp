@@ -17,15 +17,6 @@ TEST(EllipseGeometry, PointInEllipse) {
   EXPECT_FALSE(PointInEllipse(10, 5, 10, 5, 20, 0));
 }
 
-TEST(EllipseGeometry, PointNearEllipseIsARingInTheSquaredValue) {
-  EXPECT_FALSE(PointNearEllipse(0, 0, 0, 0, 100, 50));
-  EXPECT_TRUE(PointNearEllipse(95, 0, 0, 0, 100, 50));   // v = 0.9025
-  EXPECT_TRUE(PointNearEllipse(104, 0, 0, 0, 100, 50));  // v = 1.0816
-  EXPECT_FALSE(PointNearEllipse(105, 0, 0, 0, 100, 50)); // v = 1.1025
-  EXPECT_FALSE(PointNearEllipse(94, 0, 0, 0, 100, 50));  // v = 0.8836
-  EXPECT_FALSE(PointNearEllipse(100, 0, 0, 0, 100, 0));
-}
-
 TEST(EllipseGeometry, PolygonAlongTheLongerAxis) {
   EXPECT_EQ(EllipsePolygon(0, 0, 2, 1),
             (TmyPo{{-2, 0}, {-1, 0}, {0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-2, 0}}));

@@ -91,8 +91,8 @@ TEST(BonePartEditing, LocatePoints) {
   EXPECT_EQ(bone->LocateLength(4), 50);
   EXPECT_EQ(bone->locate1.y, 75);
   EXPECT_EQ(bone->locate2.y, 125);
-  bone->SetLocatePoints({10, 30}, {10, 10});
-  EXPECT_EQ(bone->locate1.y, 10);  // the higher point first
+  bone->locate1 = {10, 10};
+  bone->locate2 = {10, 30};
   EXPECT_EQ(bone->LocateLength(4), 20);
   bone->ClearLocatePoints();
   EXPECT_FALSE(bone->HasLocatePo());

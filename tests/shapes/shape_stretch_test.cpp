@@ -278,46 +278,5 @@ TEST_F(StretchTest, StretchedAndConvertedShapesSurviveTheBlockText) {
   EXPECT_EQ(e_back->Po, e.Po);
 }
 
-// --- A text box fitted to its text -------------------------------------------------
-
-TEST(FitTextBox, TheBoxShrinksOrGrowsAboutItsCentreToTheMeasuredText) {
-  const TU plain;  // the shapes' own font and style
-  TSize measured{};
-  MeasureText("Hello", plain.FontName, 20, measured, plain.FontStyle);
-  ASSERT_GT(measured.cx, 0);
-  struct Row {
-    int width, height;
-  } rows[] = {{100, 80}, {measured.cx + 7, measured.cy - 3}, {1, 1}};
-  for (const Row& r : rows) {
-    TU u;
-    u.Shape = 4;
-    u.Text = "Hello";
-    u.FontSize = 20;
-    MakeBox(u, 50, 40, r.width, r.height);
-    ASSERT_TRUE(u.FitTextBox());
-    // The halves drop their remainder toward zero.
-    EXPECT_DOUBLE_EQ(u.Left, 50 + (r.width - measured.cx) / 2) << r.width;
-    EXPECT_DOUBLE_EQ(u.Top, 40 + (r.height - measured.cy) / 2) << r.height;
-    EXPECT_EQ(u.Width, measured.cx);
-    EXPECT_EQ(u.Height, measured.cy);
-  }
-  // Below font size 5 the box becomes 20 x 20; other shapes stay as they are.
-  TU small;
-  small.Shape = 4;
-  small.Text = "Hello";
-  small.FontSize = 3;
-  MakeBox(small, 0, 0, 100, 60);
-  ASSERT_TRUE(small.FitTextBox());
-  EXPECT_EQ(small.Left, 40);
-  EXPECT_EQ(small.Top, 20);
-  EXPECT_EQ(small.Width, 20);
-  EXPECT_EQ(small.Height, 20);
-  TU area;
-  area.Shape = 1;
-  MakeBox(area, 0, 0, 100, 60);
-  EXPECT_FALSE(area.FitTextBox());
-  EXPECT_EQ(area.Width, 100);
-}
-
 }  // namespace
 }  // namespace hlxk
