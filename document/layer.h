@@ -439,7 +439,10 @@ class TL {
                             std::string_view name);
   bool ReplaceSelectedMaterial(QIODevice* picture_store, std::string_view kind,
                                std::string_view material_text);
-  AnsiString NamedGroupCopyText(std::string_view name);
+  // The copy text of the first group of that name (its figure's own text
+  // for a figure, else its material form); empty when none gives one.
+  // Same-name commands that ignore ASCII case in names ask for it.
+  AnsiString NamedGroupCopyText(std::string_view name, bool ignore_ascii_case = false);
   bool ReplaceSelectedShapesByMaterial(std::string_view material_text, double factor);
   bool ApplyExpressionToSelected(std::string_view expression);
   bool FigureJointAt(int x, int y);

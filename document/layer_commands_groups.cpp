@@ -83,10 +83,10 @@ bool TL::ReplaceSelectedMaterial(QIODevice*, std::string_view kind,
   return any;
 }
 
-AnsiString TL::NamedGroupCopyText(std::string_view name) {
+AnsiString TL::NamedGroupCopyText(std::string_view name, bool ignore_ascii_case) {
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
-    if (g.GName != name) continue;
+    if (ignore_ascii_case ? !EqualsNoCase(g.GName, name) : g.GName != name) continue;
     // A figure group is copied as the figure's own block with the bones in
     // its paint order, as the selected figure is; any other group in its
     // material form.

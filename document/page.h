@@ -316,7 +316,7 @@ class TP {
   bool ReplaceSelectedMaterial(QIODevice* side_file, std::string_view kind,
                                std::string_view material_text);
   // Layers in order until one gives a text.
-  AnsiString NamedGroupCopyText(std::string_view name);
+  AnsiString NamedGroupCopyText(std::string_view name, bool ignore_ascii_case = false);
   // Every layer; true when any figure or group took it.
   bool ApplyExpressionToSelected(std::string_view expression);
   bool MakeCartoonHeads(std::string_view text);

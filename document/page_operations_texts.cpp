@@ -21,8 +21,8 @@ bool TP::ReplaceSelectedMaterial(QIODevice* side_file, std::string_view kind,
       *this, [&](TL& l) { return l.ReplaceSelectedMaterial(side_file, kind, material_text); });
 }
 
-AnsiString TP::NamedGroupCopyText(std::string_view name) {
-  return page_walk::FirstText(*this, [name](TL& l) { return l.NamedGroupCopyText(name); });
+AnsiString TP::NamedGroupCopyText(std::string_view name, bool ignore_ascii_case) {
+  return page_walk::FirstText(*this, [=](TL& l) { return l.NamedGroupCopyText(name, ignore_ascii_case); });
 }
 
 bool TP::ApplyExpressionToSelected(std::string_view expression) {

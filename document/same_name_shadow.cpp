@@ -13,7 +13,8 @@ bool AddSameNameShadows(TDocument& doc, const AnsiString& name, int angle) {
     TP* page = doc.Page(i);
     if (page == nullptr) continue;
     page->ParseRawText();
-    const AnsiString copy = page->NamedGroupCopyText(name);
+    // Names are the same whatever their ASCII case.
+    const AnsiString copy = page->NamedGroupCopyText(name, true);
     if (copy.empty() || !page->AddShadowOf(name, copy, angle)) continue;
     page->PlaybackCached = page->ThumbCached = false;
     any = true;

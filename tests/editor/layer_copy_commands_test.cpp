@@ -102,7 +102,7 @@ TEST_F(LayerCopyCommandsTest, SameNameShadowGoesToTheFirstGroupOfThatNameOnEachP
   cat.GName = "CAT";
   AddRect(50, 10, 60, 20).GName = "CAT";
   form.Doc.CurPage = 1;
-  AddRect(10, 10, 20, 20).GName = "CAT";
+  AddRect(10, 10, 20, 20).GName = "Cat";  // the same name in other letters
   form.Doc.CurPage = 0;
   form.UpdateSelectionPanels();
   form.V3Click();
