@@ -1017,6 +1017,28 @@ void MainWindow::PaperPaint() {
 
 void MainWindow::PaperResized() { PlacePaper(); }
 
+void MainWindow::ShowTutorialFullScreen(bool on, const AnsiString& column, int fontSize) {
+  ShowToolPanels(!on);
+  if (auto* hint = findChild<QWidget*>(QStringLiteral("PnHint"))) hint->setVisible(!on);
+  if (LabAdv == nullptr) {
+    LabAdv = new QLabel(ScrollBox1);
+    LabAdv->setObjectName(QStringLiteral("LabAdv"));
+    LabAdv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabAdv->setToolTip(Q("左键加大，右键减小"_gbk));
+    LabAdv->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  LabAdv->setText(on ? Q(column).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : QString());
+  if (on && fontSize > 0) {
+    QFont font = LabAdv->font();
+    font.setPointSize(fontSize);
+    LabAdv->setFont(font);
+  }
+  LabAdv->adjustSize();
+  LabAdv->move(4, 4);
+  LabAdv->setVisible(on && !column.empty());
+  LabAdv->raise();
+}
+
 void MainWindow::PageListPaint() {
   PaperList->update();
   RefreshCounts();
