@@ -1034,9 +1034,13 @@ void MainWindow::ShowTutorialFullScreen(bool on, const AnsiString& column, int f
     LabAdv->setFont(font);
   }
   LabAdv->adjustSize();
-  LabAdv->move(4, 4);
   LabAdv->setVisible(on && !column.empty());
   LabAdv->raise();
+  // Centred in the gap left of the paper once the bars have gone.
+  QTimer::singleShot(0, LabAdv, [this] {
+    const int gap = std::max(0, paper_->mapTo(ScrollBox1, QPoint()).x());
+    LabAdv->move(std::max(4, (gap - LabAdv->width()) / 2), std::max(4, (ScrollBox1->height() - LabAdv->height()) / 2));
+  });
 }
 
 void MainWindow::PageListPaint() {
