@@ -1439,6 +1439,17 @@ class TForm1 : public TDocumentHost,
   void SetTutorVoice(const AnsiString& voice, const AnsiString& name, bool platformVoice) override;
   AnsiString StartCoverPicture() const override;  // tutorial cover
   AnsiString ChooseStartCoverPicture() override;  // tutorial cover
+  // --- tutorial editor's page and full screen
+  void OpenPaperSetup() override;
+  bool TutorialFullScreen() const override { return TutorFullScreen; }
+  void SetTutorialFullScreen(bool on) override;
+  void SetTutorialSideNotice(const AnsiString& text, int fontSize) override;
+  bool TutorFullScreen = false;
+  // The side notice LabAdv: its text one character per line, its font
+  // size (0: the label's own).
+  AnsiString SideNoticeColumn;
+  int SideNoticeFontSize = 0;
+  // --- end of tutorial editor's page and full screen
   // --- end of tutorial player -------------------------------------------------------------
 
   // --- Timers and notice pictures (main_window_timers.cpp, notice_pictures.h) -----------

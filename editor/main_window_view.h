@@ -188,6 +188,11 @@ class TMainWindowView {
   virtual void PaperPaint() = 0;
   // The paper widget's new size and place in the scroll box.
   virtual void PaperResized() = 0;
+  // The tutorial's full screen: with on the menu bar, the tool bars, the
+  // page and layer lists and the hint panel go and the side notice (the
+  // column given, its font size when not 0) stands at the paper's left;
+  // off brings them back and empties the notice.
+  virtual void ShowTutorialFullScreen(bool on, const AnsiString& column, int fontSize) = 0;
   // The page list's / the layer list's picture changed (with the count labels).
   virtual void PageListPaint() = 0;
   virtual void LayerListPaint() = 0;
@@ -404,6 +409,7 @@ class THeadlessWindowView : public TMainWindowView {
  public:
   void PaperPaint() override {}
   void PaperResized() override {}
+  void ShowTutorialFullScreen(bool, const AnsiString&, int) override {}
   void PageListPaint() override {}
   void LayerListPaint() override {}
   void SchemeColourChanged() override {}

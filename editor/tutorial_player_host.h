@@ -55,6 +55,16 @@ class TTutorialPlayerHost {
   virtual AnsiString StartCoverPicture() const = 0;
   virtual AnsiString ChooseStartCoverPicture() = 0;
   // --- end of tutorial cover
+  // --- tutorial editor's page and full screen: "页面设置" (the paper-size
+  // dialog, then the paper placed); "主窗口全屏" (the menu bar, the tool
+  // bars, the page and layer lists and the hint panel hidden, the side
+  // notice shown at the paper's left) and its state; the side notice's text
+  // and font size (0 keeps the size), shown while the window is full screen.
+  virtual void OpenPaperSetup() = 0;
+  virtual bool TutorialFullScreen() const = 0;
+  virtual void SetTutorialFullScreen(bool on) = 0;
+  virtual void SetTutorialSideNotice(const AnsiString& text, int fontSize) = 0;
+  // --- end of tutorial editor's page and full screen
 };
 
 }  // namespace hlxk

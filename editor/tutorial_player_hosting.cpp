@@ -82,4 +82,48 @@ AnsiString TForm1::StartCoverPicture() const { return Settings != nullptr ? Sett
 AnsiString TForm1::ChooseStartCoverPicture() { return Cover.B26Click() ? StartCoverPicture() : AnsiString(); }
 // --- end of tutorial cover
 
+// --- tutorial editor's page and full screen
+namespace {
+
+// The notice written down the side: one character a line, a double-byte
+// character kept whole; a line break of the text is an empty line.
+AnsiString NoticeColumn(const AnsiString& text) {
+  AnsiString column;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!column.empty()) column += "\r\n";
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      continue;
+    }
+    column += text[i];
+    if (IsGbkLeadByte(c) && i + 1 < text.size()) column += text[++i];
+  }
+  return column;
+}
+
+}  // namespace
+
+void TForm1::OpenPaperSetup() {
+  PageSetClick();
+  ScrollBox1Resize();
+}
+
+void TForm1::SetTutorialFullScreen(bool on) {
+  TutorFullScreen = on;
+  if (!on) SideNoticeColumn.clear();
+  View().ShowTutorialFullScreen(on, SideNoticeColumn, SideNoticeFontSize);
+  ScrollBox1Resize();
+}
+
+void TForm1::SetTutorialSideNotice(const AnsiString& text, int fontSize) {
+  SideNoticeColumn = NoticeColumn(text);
+  if (fontSize != 0) SideNoticeFontSize = fontSize;
+  if (TutorFullScreen) {
+    View().ShowTutorialFullScreen(true, SideNoticeColumn, SideNoticeFontSize);
+    ScrollBox1Resize();
+  }
+}
+// --- end of tutorial editor's page and full screen
+
 }  // namespace hlxk

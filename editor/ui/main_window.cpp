@@ -1017,6 +1017,32 @@ void MainWindow::PaperPaint() {
 
 void MainWindow::PaperResized() { PlacePaper(); }
 
+void MainWindow::ShowTutorialFullScreen(bool on, const AnsiString& column, int fontSize) {
+  ShowToolPanels(!on);
+  if (auto* hint = findChild<QWidget*>(QStringLiteral("PnHint"))) hint->setVisible(!on);
+  if (LabAdv == nullptr) {
+    LabAdv = new QLabel(ScrollBox1);
+    LabAdv->setObjectName(QStringLiteral("LabAdv"));
+    LabAdv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabAdv->setToolTip(Q("左键加大，右键减小"_gbk));
+    LabAdv->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  LabAdv->setText(on ? Q(column).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : QString());
+  if (on && fontSize > 0) {
+    QFont font = LabAdv->font();
+    font.setPointSize(fontSize);
+    LabAdv->setFont(font);
+  }
+  LabAdv->adjustSize();
+  LabAdv->setVisible(on && !column.empty());
+  LabAdv->raise();
+  // Centred in the gap left of the paper once the bars have gone.
+  QTimer::singleShot(0, LabAdv, [this] {
+    const int gap = std::max(0, paper_->mapTo(ScrollBox1, QPoint()).x());
+    LabAdv->move(std::max(4, (gap - LabAdv->width()) / 2), std::max(4, (ScrollBox1->height() - LabAdv->height()) / 2));
+  });
+}
+
 void MainWindow::PageListPaint() {
   PaperList->update();
   RefreshCounts();

@@ -199,6 +199,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
  public:
   void PaperPaint() override;
   void PaperResized() override;
+  void ShowTutorialFullScreen(bool on, const AnsiString& column, int fontSize) override;
   void PageListPaint() override;
   void LayerListPaint() override;
   bool BeginListDrag() override;
@@ -296,6 +297,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   void BuildElementPanels();
   ElementPanelHost* panelHost_ = nullptr;
   QLabel* PnFloat = nullptr;
+  QLabel* LabAdv = nullptr;  // the tutorial's side notice, made when first shown
   QToolButton* SB_As_Back = nullptr;  // made at the first pasted picture
   // The model timers' starts the QTimers were last started for.
   bool footHintShown_ = false;

@@ -105,6 +105,16 @@ class FakeMainWindowView : public TMainWindowView {
   // --- TMainWindowView ------------------------------------------------------------------
   void PaperPaint() override { ++paperPaints; }
   void PaperResized() override { ++paperResizes; }
+  // The tutorial's full screen as last shown: on, the notice column, its size.
+  void ShowTutorialFullScreen(bool on, const AnsiString& column, int fontSize) override {
+    fullScreen = on;
+    noticeColumn = column;
+    noticeFontSize = fontSize;
+    ++fullScreenChanges;
+  }
+  bool fullScreen = false;
+  AnsiString noticeColumn;
+  int noticeFontSize = 0, fullScreenChanges = 0;
   void PageListPaint() override { ++pageListPaints; }
   void LayerListPaint() override { ++layerListPaints; }
   void SchemeColourChanged() override { ++schemeColourChanges; }

@@ -51,6 +51,16 @@ class FakeHost : public TTutorialPlayerHost {
   }
   AnsiString StartCoverPicture() const override { return {}; }
   AnsiString ChooseStartCoverPicture() override { return {}; }
+  void OpenPaperSetup() override { calls.push_back("paper setup"); }
+  bool TutorialFullScreen() const override { return fullScreen; }
+  void SetTutorialFullScreen(bool on) override { fullScreen = on; }
+  void SetTutorialSideNotice(const AnsiString& text, int size) override {
+    sideNotice = text;
+    sideNoticeSize = size;
+  }
+  bool fullScreen = false;
+  AnsiString sideNotice;
+  int sideNoticeSize = 0;
   TPoint paper{800, 600};
   AnsiString language = "g", storedLanguage, voice = "VW liang", voiceName = "liang";
   bool platformVoice = false;

@@ -23,6 +23,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
 #include <functional>
 
 #include "foundation/ffmpeg_commands.h"
@@ -35,6 +37,7 @@
 #include "tutorials/ui/arrow_window.h"
 #include "tutorials/ui/cover_window.h"
 #include "tutorials/ui/folder_zip_window.h"
+#include "tutorials/ui/lesson_memo_edit.h"
 #include "tutorials/ui/teach_edit_commands.h"
 #include "tutorials/ui/teach_folder_pane.h"
 #include "tutorials/ui/tutor_window.h"
@@ -265,6 +268,7 @@ class TutorialWalkTest : public testing_support::MainWindowWalk {
   }
   void NewMainDocument() {
     TForm1& f = window->Form();
+    f.SetTutorialFullScreen(false);
     f.Doc.DocModified = false;
     f.NewDocument();
     QApplication::processEvents();
@@ -418,6 +422,49 @@ TEST_F(TutorialWalkTest, EveryTutorItemReactsWithAndWithoutATutorial) {
   }
   EXPECT_THAT(silent, ::testing::IsEmpty());
   EXPECT_GT(tried.size(), 60u);
+}
+
+// "主窗口全屏" takes the main window's bars and lists away and writes the
+// side notice down the paper's left; again, it brings them back.
+// "全屏左边广告" edits that notice in the text editor and shows it.
+TEST_F(TutorialWalkTest, TheFullScreenItemsActOnTheMainWindow) {
+  Walk(TWindow::kEditor);
+  Tdlg_teach_edit& e = Editor();
+  EmptyTutorial();
+  QMenu* menu = e.findChild<QMenu*>(QStringLiteral("ListMenu"));
+  ASSERT_NE(menu, nullptr);
+  const auto action = [menu](const AnsiString& text) {
+    for (QAction* a : menu->actions())
+      if (a->text() == Q(text)) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  QAction* full = action("主窗口全屏"_gbk);
+  QAction* notice = action("全屏左边广告"_gbk);
+  ASSERT_NE(full, nullptr);
+  ASSERT_NE(notice, nullptr);
+  e.Model().Settings().sideNoticeText = "少儿编程"_gbk;
+  full->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->menuBar()->isHidden());
+  auto* label = window->findChild<QLabel*>(QStringLiteral("LabAdv"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->isHidden());
+  EXPECT_EQ(label->text(), Q("少\n儿\n编\n程"_gbk));
+  // The notice edited: the dialog answers with a new text.
+  QTimer::singleShot(0, [] {
+    Tdlg_memo_edit& memo = TextEditorWindow();
+    memo.Memo->setPlainText(Q("画画"_gbk));
+    memo.accept();
+  });
+  notice->trigger();
+  EXPECT_EQ(e.Model().Settings().sideNoticeText, "画画"_gbk);
+  EXPECT_TRUE(e.Model().Modified());
+  EXPECT_EQ(label->text(), Q("画\n画"_gbk));
+  full->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(window->menuBar()->isHidden());
+  EXPECT_TRUE(label->isHidden());
+  EXPECT_FALSE(window->Form().TutorialFullScreen());
 }
 
 TEST_F(TutorialWalkTest, TheArrowsItemReacts) {

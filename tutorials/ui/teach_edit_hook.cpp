@@ -160,6 +160,22 @@ void TTeachEditRecorder::SetProgramLanguage(const AnsiString& letter) {
 }
 // --- end of step voices
 
+// --- page and full screen
+void TTeachEditRecorder::OpenPaperSetup() {
+  if (playerHost_ != nullptr) playerHost_->OpenPaperSetup();
+}
+
+bool TTeachEditRecorder::MainFullScreen() const { return playerHost_ != nullptr && playerHost_->TutorialFullScreen(); }
+
+void TTeachEditRecorder::SetMainFullScreen(bool on) {
+  if (playerHost_ != nullptr) playerHost_->SetTutorialFullScreen(on);
+}
+
+void TTeachEditRecorder::SetSideNotice(const AnsiString& text, int fontSize) {
+  if (playerHost_ != nullptr) playerHost_->SetTutorialSideNotice(text, fontSize);
+}
+// --- end of page and full screen
+
 AnsiString TTeachEditRecorder::ProgramFolder() const { return folders_.ProgramFolder(); }
 AnsiString TTeachEditRecorder::WorkFolder() const { return folders_.WorkFolder(); }
 

@@ -97,6 +97,10 @@ class TTeachEditRecorder final : public TTeachEditHost, public TTutorialWriterOp
   AnsiString TutorVoice() const override;
   AnsiString ProgramLanguage() const override;
   void SetProgramLanguage(const AnsiString& letter) override;
+  void OpenPaperSetup() override;                                         // page and full screen
+  bool MainFullScreen() const override;                                   // page and full screen
+  void SetMainFullScreen(bool on) override;                               // page and full screen
+  void SetSideNotice(const AnsiString& text, int fontSize) override;      // page and full screen
   // --- end of step voices
 
   // The control a component name stands for in the main window.

@@ -41,6 +41,7 @@
 #include "platform/ui_services.h"
 #include "tutorials/folder_packages.h"
 #include "tutorials/tutorial_player_api.h"
+#include "tutorials/ui/lesson_memo_edit.h"
 #include "tutorials/ui/teach_edit_commands.h"
 #include "tutorials/ui/teach_folder_pane.h"
 #include "tutorials/ui/teach_edit_voices.h"  // step voices
@@ -537,8 +538,16 @@ void Tdlg_teach_edit::BuildListMenu() {
                       Tell("没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(folder));
                   }),
                   [this] { return !edit_.TutorialFile().empty(); });
+  item("页面设置"_gbk, [this] { host_.OpenPaperSetup(); });
   ListMenu->addSeparator();
   voices_->AddMenuItems(ListMenu);  // generated tutorials
+  QAction* fullScreen = item("主窗口全屏"_gbk, [this] {
+    const bool on = !host_.MainFullScreen();
+    if (on) host_.SetSideNotice(edit_.Settings().sideNoticeText, edit_.Settings().sideNoticeFontSize);
+    host_.SetMainFullScreen(on);
+  });
+  fullScreen->setCheckable(true);
+  item("全屏左边广告"_gbk, [this] { EditSideNotice(); });
   ListMenu->addSeparator();
   EnableWhileOpen(ListMenu, item("快速走一遍流程"_gbk, [this] { RunThrough(edit_.Count() - 1); }),
                   [this] { return edit_.Count() > 0; });
@@ -568,14 +577,28 @@ void Tdlg_teach_edit::BuildListMenu() {
     connect(a, &QAction::triggered, this, [this, code] { edit_.Settings().language = code; });
     languageItems.push_back(a);
   }
-  connect(ListMenu, &QMenu::aboutToShow, this, [this, paste, voiceOff, address, languageItems] {
+  connect(ListMenu, &QMenu::aboutToShow, this, [this, paste, voiceOff, address, fullScreen, languageItems] {
     voiceOff->setChecked(player_.TutorVoiceOff());
+    fullScreen->setChecked(host_.MainFullScreen());
     address->setChecked(edit_.Settings().showUrlAtEnd);
     const AnsiString& language = edit_.Settings().language;
     const AnsiString shown = language == "g" || language == "p" || language == "j" ? language : AnsiString("c");
     for (QAction* a : languageItems) a->setChecked(Gbk(a->data().toString()) == shown);
     paste->setEnabled(PasteOffered());
   });
+}
+
+void Tdlg_teach_edit::EditSideNotice() {
+  keepOpen_ = true;
+  TStringList lines(edit_.Settings().sideNoticeText);
+  if (!TextEditorWindow().EditLines(lines)) return;
+  AnsiString text = lines.Text();
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  if (text == edit_.Settings().sideNoticeText) return;
+  edit_.Settings().sideNoticeText = text;
+  edit_.SetModified(true);
+  host_.SetSideNotice(text, edit_.Settings().sideNoticeFontSize);
+  Refresh();
 }
 
 void Tdlg_teach_edit::Refresh() {

@@ -95,6 +95,13 @@ class TTeachEditHost {
   virtual AnsiString ProgramLanguage() const = 0;
   virtual void SetProgramLanguage(const AnsiString& letter) = 0;
   // --- end of step voices
+  // --- page and full screen: the main window's paper-size dialog
+  // ("页面设置"), its full screen ("主窗口全屏") and the side notice it shows.
+  virtual void OpenPaperSetup() = 0;
+  virtual bool MainFullScreen() const = 0;
+  virtual void SetMainFullScreen(bool on) = 0;
+  virtual void SetSideNotice(const AnsiString& text, int fontSize) = 0;
+  // --- end of page and full screen
 };
 
 class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
@@ -211,6 +218,9 @@ class Tdlg_teach_edit : public QWidget, public TProgramTextTarget {
  private:
   void BuildWindow();
   void BuildListMenu();
+  // "全屏左边广告": the side notice edited in the text editor; on OK the
+  // tutorial keeps it and the main window shows it.
+  void EditSideNotice();
   QToolButton* Button(QWidget* parent, const char* name, const AnsiString& hint, const AnsiString& text = {});
   void UpdateFieldButtons();
   void SetMaterials(const AnsiString& materials);
