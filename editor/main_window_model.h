@@ -1395,7 +1395,7 @@ class TForm1 : public TDocumentHost,
   bool BlockColumnAtLeft() const override;
   void KeepBlockColumnAtLeft(bool left) override;
   bool DeveloperOutputOn() const override { return DebugOutputOn; }
-  void PlayTimedSegments(TXK& runtime, int frames, std::function<void()> goesOn) override;
+  void PlayTimedSegments(TXK& runtime, int frames, TTimedSegmentRun& run) override;
   void StopTimedSegments() override { Cover.TimedSegments.Stop(); }
   bool ShowRunFrame(const platform::TBitmap& frame) override;
   // The close question of the temporary files above 10 GB (Yes cleans).
