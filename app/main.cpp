@@ -94,6 +94,119 @@ class FirstPaintReport : public QObject {
   bool armed_ = false, done_ = false;
 };
 
+// The forms of the run: the main window, and the later windows' services
+// installed on it.
+class AppForms final : public hlxk::ProgramForms {
+ public:
+  AppForms(hlxk::platform::QtUiServices& ui, const hlxk::TProgramOptions& options)
+      : ui(ui), options(options), openPath(options.openFsPath), grabPath(options.grabFsPath),
+        testEdit(options.testEditNote) {}
+
+  void Create() override {
+    hlxk::StartEditorSession(settings);
+    window = std::make_unique<hlxk::MainWindow>(ui, settings);
+    // The later windows reach the main window through the narrow interfaces
+    // its model implements.
+    hlxk::TForm1& form = window->Form();
+    media = hlxk::InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
+    pages = hlxk::InstallPageWindowServices(form, form, form, window.get());
+    characterTools = hlxk::InstallCharacterTools({form, form, form, form, form, form, form}, window.get());
+    tutorials = hlxk::InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
+    // Step targets and the pointing arrow: the tutor window resolves and
+    // points through the tutorial services.
+    stepTargetHost = std::make_unique<hlxk::TFormStepTargetHost>(form);
+    tutorials->InstallStepPointing(form, *stepTargetHost);
+    tutorials->TeachEditRecorder().AttachDocument(&form);  // tutorial editor: its step panel reads the document
+    // The block editor draws on the main window's paper, opens files in its
+    // document, works in its folders, stands beside its paper and its
+    // "退出程序" closes the main window.
+    blockEditor = hlxk::InstallBlockEditorWindow({&form, &form, &form, &form});
+    blockEditor->SetMainWindow(window.get());
+    textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
+    hlxk::SetTextEditorHost(textEditorHost.get());
+    hlxk::InstallTextEditorWindows(window.get());
+    hlxk::InstallDemoListDialog();
+    if (!openPath.isEmpty()) window->SkipStartChoice();
+    if (options.reportFirstPaint) {
+      firstPaint = std::make_unique<FirstPaintReport>(window.get());
+      if (openPath.isEmpty()) firstPaint->Arm();
+    }
+    window->show();
+    if (!openPath.isEmpty()) {
+      QTimer::singleShot(0, window.get(), [this] {
+        // Work a crash left comes first, as at the first paint.
+        if (!window->Form().RestoreLeftWork()) {
+          if (const hlxk::AnsiString model = hlxk::platform::IncomingModelPath(openPath); !model.empty())
+            window->OpenFile(model);
+        }
+        if (!testEdit.isEmpty()) {
+          hlxk::TForm1& form = window->Form();
+          form.AddPageAndShow();
+          if (hlxk::TP* page = form.CurrentPage()) page->Note = hlxk::platform::QStringToGbk(testEdit);
+          std::printf("hlxk:edited\n");
+          std::fflush(stdout);
+        }
+        if (firstPaint) {
+          firstPaint->Arm();
+          window->update();
+        }
+      });
+    }
+    if (!grabPath.isEmpty()) {
+      // Queued behind the window's first events (and the --open above): the
+      // start choice paints the page, and the grab follows at the next idle
+      // turn, once the paint that asked for has been handled.
+      QTimer::singleShot(0, window.get(), [this] {
+        window->RunStartChoiceOnce();
+        QTimer::singleShot(0, window.get(), [this] {
+          window->GrabToFile(grabPath);
+          window->close();
+        });
+      });
+    }
+  }
+
+  void RunMessageLoop() override { QApplication::exec(); }
+
+  void Destroy() override {
+    firstPaint.reset();
+    hlxk::EndEditorSession(settings);
+    hlxk::UninstallMediaWindowServices();
+    media.reset();
+    hlxk::UninstallPageWindowServices();
+    pages.reset();
+    hlxk::UninstallCharacterTools();
+    characterTools.reset();
+    tutorials.reset();
+    hlxk::UninstallBlockEditorWindow();
+    blockEditor.reset();
+    hlxk::UninstallTextEditorWindows();
+    hlxk::SetTextEditorHost(nullptr);
+    textEditorHost.reset();
+    window.reset();
+    ui.SetStatusHintHandler(nullptr);
+  }
+
+  void SecondStart(const QString& fileFsPath) override {
+    if (window) window->TakeSecondStart(fileFsPath);
+  }
+
+ private:
+  hlxk::platform::QtUiServices& ui;
+  const hlxk::TProgramOptions& options;
+  const QString openPath, grabPath, testEdit;
+  hlxk::TMainSettings settings;  // owned by the main window once it exists
+  std::unique_ptr<hlxk::MainWindow> window;
+  std::unique_ptr<hlxk::TMediaWindowServices> media;
+  std::unique_ptr<hlxk::TTutorialWindowServices> tutorials;
+  std::unique_ptr<hlxk::TFormStepTargetHost> stepTargetHost;  // step targets and the pointing arrow
+  std::unique_ptr<hlxk::TBlockEditorWindowServices> blockEditor;
+  std::unique_ptr<hlxk::TPageWindowServices> pages;
+  std::unique_ptr<hlxk::TCharacterTools> characterTools;
+  std::unique_ptr<hlxk::TFormTextEditorHost> textEditorHost;
+  std::unique_ptr<FirstPaintReport> firstPaint;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,108 +281,8 @@ int main(int argc, char** argv) {
     return rc;
   }
 
-  // Owned by the main window once it exists.
-  hlxk::TMainSettings settings;
-  std::unique_ptr<hlxk::MainWindow> window;
-  std::unique_ptr<hlxk::TMediaWindowServices> media;
-  std::unique_ptr<hlxk::TTutorialWindowServices> tutorials;
-  std::unique_ptr<hlxk::TFormStepTargetHost> stepTargetHost;  // step targets and the pointing arrow
-  std::unique_ptr<hlxk::TBlockEditorWindowServices> blockEditor;
-  std::unique_ptr<hlxk::TPageWindowServices> pages;
-  std::unique_ptr<hlxk::TCharacterTools> characterTools;
-  std::unique_ptr<hlxk::TFormTextEditorHost> textEditorHost;
-  std::unique_ptr<FirstPaintReport> firstPaint;
-
-  hlxk::ProgramForms forms;
-  forms.create = [&] {
-    hlxk::StartEditorSession(settings);
-    window = std::make_unique<hlxk::MainWindow>(ui, settings);
-    // The later windows reach the main window through the narrow interfaces
-    // its model implements.
-    hlxk::TForm1& form = window->Form();
-    media = hlxk::InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
-    pages = hlxk::InstallPageWindowServices(form, form, form, window.get());
-    characterTools = hlxk::InstallCharacterTools({form, form, form, form, form, form, form}, window.get());
-    tutorials = hlxk::InstallTutorialWindowServices({form, form, form, form, form, form, form, form}, window.get());
-    // Step targets and the pointing arrow: the tutor window resolves and
-    // points through the tutorial services.
-    stepTargetHost = std::make_unique<hlxk::TFormStepTargetHost>(form);
-    tutorials->InstallStepPointing(form, *stepTargetHost);
-    tutorials->TeachEditRecorder().AttachDocument(&form);  // tutorial editor: its step panel reads the document
-    // The block editor draws on the main window's paper, opens files in its
-    // document, works in its folders, stands beside its paper and its
-    // "退出程序" closes the main window.
-    blockEditor = hlxk::InstallBlockEditorWindow({&form, &form, &form, &form});
-    blockEditor->SetMainWindow(window.get());
-    textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
-    hlxk::SetTextEditorHost(textEditorHost.get());
-    hlxk::InstallTextEditorWindows(window.get());
-    hlxk::InstallDemoListDialog();
-    if (!openPath.isEmpty()) window->SkipStartChoice();
-    if (options.reportFirstPaint) {
-      firstPaint = std::make_unique<FirstPaintReport>(window.get());
-      if (openPath.isEmpty()) firstPaint->Arm();
-    }
-    window->show();
-    if (!openPath.isEmpty()) {
-      QTimer::singleShot(0, window.get(), [&] {
-        // Work a crash left comes first, as at the first paint.
-        if (!window->Form().RestoreLeftWork()) {
-          if (const hlxk::AnsiString model = hlxk::platform::IncomingModelPath(openPath); !model.empty())
-            window->OpenFile(model);
-        }
-        if (!testEdit.isEmpty()) {
-          hlxk::TForm1& form = window->Form();
-          form.AddPageAndShow();
-          if (hlxk::TP* page = form.CurrentPage()) page->Note = hlxk::platform::QStringToGbk(testEdit);
-          std::printf("hlxk:edited\n");
-          std::fflush(stdout);
-        }
-        if (firstPaint) {
-          firstPaint->Arm();
-          window->update();
-        }
-      });
-    }
-    if (!grabPath.isEmpty()) {
-      // Queued behind the window's first events (and the --open above): the
-      // start choice paints the page, and the grab follows at the next idle
-      // turn, once the paint that asked for has been handled.
-      QTimer::singleShot(0, window.get(), [&] {
-        window->RunStartChoiceOnce();
-        QTimer::singleShot(0, window.get(), [&] {
-          window->GrabToFile(grabPath);
-          window->close();
-        });
-      });
-    }
-  };
-  forms.openFsPath = openPath;
-  forms.unattended = !grabPath.isEmpty();
-  forms.secondStart = [&](const QString& fileFsPath) {
-    if (window) window->TakeSecondStart(fileFsPath);
-  };
-  forms.runMessageLoop = [] { QApplication::exec(); };
-  forms.destroy = [&] {
-    firstPaint.reset();
-    hlxk::EndEditorSession(settings);
-    hlxk::UninstallMediaWindowServices();
-    media.reset();
-    hlxk::UninstallPageWindowServices();
-    pages.reset();
-    hlxk::UninstallCharacterTools();
-    characterTools.reset();
-    tutorials.reset();
-    hlxk::UninstallBlockEditorWindow();
-    blockEditor.reset();
-    hlxk::UninstallTextEditorWindows();
-    hlxk::SetTextEditorHost(nullptr);
-    textEditorHost.reset();
-    window.reset();
-    ui.SetStatusHintHandler(nullptr);
-  };
-
-  const int rc = hlxk::RunProgramEntry(forms);
+  AppForms forms(ui, options);
+  const int rc = hlxk::RunProgramEntry(forms, {openPath, !grabPath.isEmpty()});
   // The dialogs kept for the whole run end while the application lives.
   hlxk::DeleteRegisteredForms();
   hlxk::SetGroupMotion(nullptr);

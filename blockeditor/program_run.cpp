@@ -365,7 +365,7 @@ void TBlockProgramRun::EndOfStatements() {
 void TBlockProgramRun::StartTimedMotion(int seconds) {
   if (!host_) return;
   handedOver_ = true;
-  host_->PlayTimedSegments(*runtime_, seconds * (1000 / kFrameMs), [this] { GoOnAfterTimedSegment(); });
+  host_->PlayTimedSegments(*runtime_, seconds * (1000 / kFrameMs), *this);
 }
 
 void TBlockProgramRun::GoOnAfterTimedSegment() {

@@ -21,6 +21,7 @@
 
 #include "blocklang/graph_interpreter.h"
 #include "blocklang/run_recording.h"
+#include "editor/timed_segment_player.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 #include "runtime/runtime_object.h"
@@ -87,7 +88,7 @@ class TRunFrameSink {
   virtual void FrameShown(const platform::TBitmap& frame) = 0;
 };
 
-class TBlockProgramRun : private TRuntimeHost {
+class TBlockProgramRun : private TRuntimeHost, private TTimedSegmentRun {
  public:
   // The paper is the main window's (null: frames are kept, nothing is
   // shown or applied; the page size is then 800 × 600).  The run context
@@ -230,7 +231,7 @@ class TBlockProgramRun : private TRuntimeHost {
   // A timed statement of a background animation: its frames go to the main
   // window's timer, which calls GoOnAfterTimedSegment after the last one.
   void StartTimedMotion(int seconds) override;
-  void GoOnAfterTimedSegment();
+  void GoOnAfterTimedSegment() override;
   // xk_restart: the run ends and starts again once no statement is under
   // way (at the end of the tick, or at the next second of an alive run).
   void RestartProgram() override;

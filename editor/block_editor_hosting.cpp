@@ -49,8 +49,8 @@ std::optional<int> TForm1::FolderSharePort() const {
   return Settings->FolderSharePort;
 }
 
-void TForm1::PlayTimedSegments(TXK& runtime, int frames, std::function<void()> goesOn) {
-  Cover.TimedSegments.Start(runtime, frames, std::move(goesOn));
+void TForm1::PlayTimedSegments(TXK& runtime, int frames, TTimedSegmentRun& run) {
+  Cover.TimedSegments.Start(runtime, frames, run);
 }
 
 bool TForm1::ShowRunFrame(const platform::TBitmap& frame) {

@@ -7,7 +7,7 @@ namespace hlxk {
 void TFormTimer::SetEnabled(bool on) {
   Enabled = on;
   if (on) StartedAt = platform::Clock().TickCount();
-  if (Changed) Changed(*this);
+  if (Follower) Follower->Switched(*this);
 }
 
 bool TFormTimer::Due() const {

@@ -107,7 +107,8 @@ class TForm1 : public TDocumentHost,
               private TTextPropertyHost,
               public TFaceEditorHost,
               public TSuitPreviewHost,
-              public TTutorialPlayerHost {
+              public TTutorialPlayerHost,
+              private TUpdateCheckAnswer {
  public:
   TForm1();
   ~TForm1() override;
@@ -1395,7 +1396,7 @@ class TForm1 : public TDocumentHost,
   bool BlockColumnAtLeft() const override;
   void KeepBlockColumnAtLeft(bool left) override;
   bool DeveloperOutputOn() const override { return DebugOutputOn; }
-  void PlayTimedSegments(TXK& runtime, int frames, std::function<void()> goesOn) override;
+  void PlayTimedSegments(TXK& runtime, int frames, TTimedSegmentRun& run) override;
   void StopTimedSegments() override { Cover.TimedSegments.Stop(); }
   bool ShowRunFrame(const platform::TBitmap& frame) override;
   // The close question of the temporary files above 10 GB (Yes cleans).
@@ -1898,6 +1899,7 @@ class TForm1 : public TDocumentHost,
   // Asks the service whether a newer build exists; one that does sets the
   // update-pending setting and is fetched quietly for the next start.
   bool CheckForUpdate();
+  void UpdateCheckAnswered(bool newer) override;
   TSelfUpdate Updater;
   // Left of the tool bar panel Pn in Panel1: centred in Panel1 while the
   // page list is shown, else over the paper; never left of 0.

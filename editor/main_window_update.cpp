@@ -11,7 +11,7 @@ bool TForm1::InstallUpdateAndRestart() {
     platform::Ui().ShowStatusHint(installed.reason);
     return false;
   }
-  if (Updater.Restart) Updater.Restart(Updater.ProgramFile);
+  if (Updater.Restarter != nullptr) Updater.Restarter->Restart(Updater.ProgramFile);
   return true;
 }
 
@@ -42,12 +42,14 @@ bool TForm1::DownloadUpdateAndRestart() {
 }
 
 bool TForm1::CheckForUpdate() {
-  return Updater.CheckForUpdate(BuildNo, [this](bool newer) {
-    if (!newer || Settings == nullptr) return;
-    if (!DownloadUpdateQuietly()) return;
-    Settings->bl_upexe = true;
-    Settings->WriteSettings();
-  });
+  return Updater.CheckForUpdate(BuildNo, *this);
+}
+
+void TForm1::UpdateCheckAnswered(bool newer) {
+  if (!newer || Settings == nullptr) return;
+  if (!DownloadUpdateQuietly()) return;
+  Settings->bl_upexe = true;
+  Settings->WriteSettings();
 }
 
 }  // namespace hlxk

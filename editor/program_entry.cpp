@@ -84,18 +84,18 @@ SingleInstanceGuard::Result SingleInstanceGuard::TryAcquire() {
   return r;
 }
 
-int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath) {
+int RunProgramEntry(ProgramForms& forms, const ProgramStart& start, const QString& lockFsPath) {
   QGuiApplication::setApplicationDisplayName(Utf8(kProductDisplayName));
 
   SingleInstanceGuard guard(lockFsPath);
   const SingleInstanceGuard::Result instance = guard.TryAcquire();
   const QString channelName = InstanceChannelName(lockFsPath);
   if (instance == SingleInstanceGuard::Result::AlreadyRunning) {
-    if (forms.unattended) {
+    if (start.unattended) {
       std::fprintf(stderr, "hlxk: another copy of the program is running on this data folder; nothing was done\n");
       return 1;
     }
-    if (!HandOverToRunningCopy(channelName, forms.openFsPath))
+    if (!HandOverToRunningCopy(channelName, start.openFsPath))
       std::fprintf(stderr, "hlxk: another copy is running but did not answer\n");
     return 0;
   }
@@ -107,14 +107,14 @@ int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath) {
         "提示"_gbk, platform::kMsgOk);
   }
 
-  if (forms.unattended && !forms.openFsPath.isEmpty()) {
+  if (start.unattended && !start.openFsPath.isEmpty()) {
     bool exact = true;
-    const AnsiString document = platform::QPathToModel(forms.openFsPath, &exact);
+    const AnsiString document = platform::QPathToModel(start.openFsPath, &exact);
     const char* refusal = !exact ? "its name cannot be used"
                           : TDocument::HeldByOtherProgram(document) ? "it is open in another copy of the program"
                                                                     : nullptr;
     if (refusal != nullptr) {
-      std::fprintf(stderr, "hlxk: %s: %s; nothing was done\n", forms.openFsPath.toUtf8().constData(), refusal);
+      std::fprintf(stderr, "hlxk: %s: %s; nothing was done\n", start.openFsPath.toUtf8().constData(), refusal);
       return 1;
     }
   }
@@ -122,12 +122,12 @@ int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath) {
   TInstanceChannel channel;
   if (instance == SingleInstanceGuard::Result::First &&
       !channel.Listen(channelName, [&forms](const QString& file) {
-        if (forms.secondStart) forms.secondStart(file);
+        forms.SecondStart(file);
       }))
     std::fprintf(stderr, "hlxk: second starts cannot reach this copy\n");
-  if (forms.create) forms.create();
-  if (forms.runMessageLoop) forms.runMessageLoop();
-  if (forms.destroy) forms.destroy();
+  forms.Create();
+  forms.RunMessageLoop();
+  forms.Destroy();
   return 0;
 }
 

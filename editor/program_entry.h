@@ -13,7 +13,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -59,16 +58,27 @@ class SingleInstanceGuard {
   std::unique_ptr<THeldLock> lock_;
 };
 
-// The window-side steps of the entry, in the order they run.
-struct ProgramForms {
+// The window-side steps of the entry, in the order they run; app/main.cpp
+// implements them.
+class ProgramForms {
+ public:
+  virtual ~ProgramForms() = default;
   // Creates the forms that live for the whole run (the main window first:
   // its creation does the editor's start-up, see StartEditorSession).
-  std::function<void()> create;
+  virtual void Create() = 0;
   // Runs the message loop until the main window closes.
-  std::function<void()> runMessageLoop;
+  virtual void RunMessageLoop() = 0;
   // After the loop: the main window's end (EndEditorSession), then the
   // forms go.
-  std::function<void()> destroy;
+  virtual void Destroy() = 0;
+  // In the running copy, during the message loop: a second start asks the
+  // window to come to the front and open the file (absolute file-system
+  // path of an existing file, or empty).
+  virtual void SecondStart(const QString& fileFsPath) = 0;
+};
+
+// What this start was asked for.
+struct ProgramStart {
   // The document this start was asked to open (file-system path, or empty):
   // a second start hands it to the running copy.
   QString openFsPath;
@@ -77,19 +87,16 @@ struct ProgramForms {
   // document to open, it says so on stderr and ends with exit code 1,
   // creating nothing.
   bool unattended = false;
-  // In the running copy, during the message loop: a second start asks the
-  // window to come to the front and open the file (absolute file-system
-  // path of an existing file, or empty).
-  std::function<void(const QString& fileFsPath)> secondStart;
 };
 
 // Sets the application title, takes the single-instance lock and, when this
-// is the only copy, listens for second starts and runs create,
-// runMessageLoop and destroy; a second copy runs none of them and hands
+// is the only copy, listens for second starts and runs Create,
+// RunMessageLoop and Destroy; a second copy runs none of them and hands
 // openFsPath over instead.  When the lock cannot be made at all the program runs
 // unguarded and says so (a message, and a note on stderr).  Returns the process exit code: 0,
-// or 1 for an unattended run that cannot go on (see ProgramForms::unattended).
-int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath = InstanceLockFsPath());
+// or 1 for an unattended run that cannot go on (see ProgramStart::unattended).
+int RunProgramEntry(ProgramForms& forms, const ProgramStart& start,
+                    const QString& lockFsPath = InstanceLockFsPath());
 
 // The editor's start-up without a window: the program-wide switches
 // (InitProgramState, DebugOn from hlxk.dpr), the install check of the first

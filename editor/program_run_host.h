@@ -7,14 +7,13 @@
 // without it plays only on its own page.
 #pragma once
 
-#include <functional>
-
 #include "editor/recording_host.h"
 #include "foundation/run_context.h"
 
 namespace hlxk {
 
 class TP;
+class TTimedSegmentRun;
 class TXK;
 
 namespace platform {
@@ -27,9 +26,9 @@ class TProgramRunHost : public TRecordingHost {
   virtual TP* CurrentPage() const = 0;
   virtual void RenderPage() = 0;
   // The runtime's timed statements played for `frames` frames by the main
-  // window's timer; `goesOn` runs once when they are done.  Stop ends them
+  // window's timer; `run` goes on once when they are done.  Stop ends them
   // without it.
-  virtual void PlayTimedSegments(TXK& runtime, int frames, std::function<void()> goesOn) = 0;
+  virtual void PlayTimedSegments(TXK& runtime, int frames, TTimedSegmentRun& run) = 0;
   virtual void StopTimedSegments() = 0;
   // The run's page becomes the document's current page (one undo gives the
   // drawing back), on that background colour.

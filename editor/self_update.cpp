@@ -78,9 +78,16 @@ bool IsNewerBuild(std::string_view offered, std::string_view ours) {
   return ParseBuild(offered, a) && ParseBuild(ours, b) && a > b;
 }
 
+TProgramRestarter& ProgramRestart() {
+  struct PlatformRestart final : TProgramRestarter {
+    void Restart(const QString& programFile) override { platform::RequestRestart(programFile); }
+  };
+  static PlatformRestart restart;
+  return restart;
+}
+
 TSelfUpdate::TSelfUpdate()
-    : ProgramFile(QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString()),
-      Restart([](const QString& program) { platform::RequestRestart(program); }) {}
+    : ProgramFile(QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString()) {}
 
 TSelfUpdate::~TSelfUpdate() = default;
 
@@ -137,14 +144,14 @@ platform::FileResult TSelfUpdate::Install() {
   return platform::WriteWholeFsFile(ProgramFile, program);
 }
 
-bool TSelfUpdate::CheckForUpdate(std::string_view ours, std::function<void(bool newer)> onAnswer) {
+bool TSelfUpdate::CheckForUpdate(std::string_view ours, TUpdateCheckAnswer& answer) {
   const AnsiString address = HelperPackageAddress(kUpdateBuildOnService);
   if (!IsWebAddress(address)) return false;
   auto* read = new TRead_Adv(ExeDir, false, 0, {}, address);
   std::weak_ptr<int> alive = alive_;
-  read->OnDone = [alive, ours = AnsiString(ours), onAnswer = std::move(onAnswer)](TRead_Adv& done) {
-    if (alive.expired() || !done.Succeeded || !onAnswer) return;
-    onAnswer(IsNewerBuild(done.ResultText, ours));
+  read->OnDone = [alive, ours = AnsiString(ours), &answer](TRead_Adv& done) {
+    if (alive.expired() || !done.Succeeded) return;
+    answer.UpdateCheckAnswered(IsNewerBuild(done.ResultText, ours));
   };
   read->Start();
   return true;

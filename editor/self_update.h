@@ -37,7 +37,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -68,6 +67,23 @@ bool ReadUpdateBuildLine(std::string_view program, std::string& build, std::stri
 // allowed) greater than ours.
 bool IsNewerBuild(std::string_view offered, std::string_view ours);
 
+// Ends the run for the new program once an update is installed.
+class TProgramRestarter {
+ public:
+  virtual ~TProgramRestarter() = default;
+  virtual void Restart(const QString& programFile) = 0;
+};
+// The running program's restart (platform::RequestRestart).
+TProgramRestarter& ProgramRestart();
+
+// Told of the service's answer to TSelfUpdate::CheckForUpdate.
+class TUpdateCheckAnswer {
+ public:
+  virtual ~TUpdateCheckAnswer() = default;
+  // The service's build is newer than ours (or not).
+  virtual void UpdateCheckAnswered(bool newer) = 0;
+};
+
 class TSelfUpdate {
  public:
   TSelfUpdate();
@@ -81,8 +97,8 @@ class TSelfUpdate {
   // The running build (the main window's BuildNo); an update must carry a
   // greater one.
   AnsiString OwnBuild;
-  // Ends the run for the new program (default: platform::RequestRestart).
-  std::function<void(const QString& programFile)> Restart;
+  // Ends the run for the new program.
+  TProgramRestarter* Restarter = &ProgramRestart();
 
   AnsiString PackedFile() const;     // ExeDir\hlxk.wzp
   AnsiString SignatureFile() const;  // ExeDir\hlxk.wzp.sig
@@ -100,11 +116,11 @@ class TSelfUpdate {
   // fails).  The restart is not asked for.
   platform::FileResult Install();
 
-  // Asks the service for its newest build (in the background); onAnswer
-  // runs on the user-interface thread when the service answered, with
-  // whether its build is newer than `ours`, unless this object has gone.
-  // False when no service is configured.
-  bool CheckForUpdate(std::string_view ours, std::function<void(bool newer)> onAnswer);
+  // Asks the service for its newest build (in the background); `answer` is
+  // told on the user-interface thread when the service answered, whether
+  // its build is newer than `ours`, unless this object has gone.  False
+  // when no service is configured.
+  bool CheckForUpdate(std::string_view ours, TUpdateCheckAnswer& answer);
 
  private:
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -15,14 +15,14 @@ TTimedSegmentPlayer::~TTimedSegmentPlayer() {
   segment_.reset();
 }
 
-void TTimedSegmentPlayer::Start(TXK& runtime, int frames, std::function<void()> goesOn) {
+void TTimedSegmentPlayer::Start(TXK& runtime, int frames, TTimedSegmentRun& run) {
   const int generation = ++generation_;
   if (runtime_ != &runtime || !segment_) {
     segment_.reset();
     segment_ = std::make_unique<TLiveSegment>(runtime);
     runtime_ = &runtime;
   }
-  goesOn_ = std::move(goesOn);
+  goesOn_ = &run;
   // At least one frame, so that the program goes on from the event loop,
   // never from inside the statement that handed its frames over.
   frames_ = frames > 0 ? frames : 1;
@@ -31,7 +31,7 @@ void TTimedSegmentPlayer::Start(TXK& runtime, int frames, std::function<void()> 
 
 void TTimedSegmentPlayer::Stop() {
   ++generation_;
-  goesOn_ = {};
+  goesOn_ = nullptr;
   frames_ = -1;
   if (segment_) segment_->Stop();
 }
@@ -46,8 +46,8 @@ void TTimedSegmentPlayer::SegmentEnded(int generation) {
   if (generation != generation_) return;
   frames_ = -1;
   // The continuation may start the next segment: it is taken out first.
-  std::function<void()> goesOn = std::exchange(goesOn_, {});
-  if (goesOn && !(runtime_ && runtime_->RunContext().StopRequested)) goesOn();
+  TTimedSegmentRun* goesOn = std::exchange(goesOn_, nullptr);
+  if (goesOn && !(runtime_ && runtime_->RunContext().StopRequested)) goesOn->GoOnAfterTimedSegment();
 }
 
 }  // namespace hlxk

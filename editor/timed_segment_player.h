@@ -9,13 +9,20 @@
 // the frame under way, and the program does not go on.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 namespace hlxk {
 
 class TLiveSegment;
 class TXK;
+
+// The program run whose statement handed its frames over: it goes on from
+// its next statement once they are played.
+class TTimedSegmentRun {
+ public:
+  virtual ~TTimedSegmentRun() = default;
+  virtual void GoOnAfterTimedSegment() = 0;
+};
 
 class TTimedSegmentPlayer {
  public:
@@ -25,9 +32,9 @@ class TTimedSegmentPlayer {
   TTimedSegmentPlayer& operator=(const TTimedSegmentPlayer&) = delete;
 
   // Plays frames of the runtime's prepared segment (one for frames <= 0);
-  // a segment under way is replaced without going on.  Then goesOn is
-  // called, once, unless the segment was stopped.
-  void Start(TXK& runtime, int frames, std::function<void()> goesOn);
+  // a segment under way is replaced without going on.  Then the run goes
+  // on, once, unless the segment was stopped.
+  void Start(TXK& runtime, int frames, TTimedSegmentRun& run);
   // Ends a segment under way without going on (StopTimedGraphRun).
   void Stop();
   bool Playing() const;
@@ -41,7 +48,7 @@ class TTimedSegmentPlayer {
 
   TXK* runtime_ = nullptr;
   std::unique_ptr<TLiveSegment> segment_;
-  std::function<void()> goesOn_;
+  TTimedSegmentRun* goesOn_ = nullptr;
   int frames_ = -1;
   // Counts the segments started, so that the end of one replaced or
   // stopped does not go on.

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
@@ -51,6 +52,20 @@ QLabel* TitlePanel(QWidget* parent, const char* name, const AnsiString& caption)
   MoveWindowByDragging(title);
   return title;
 }
+
+// The frame timer follows the browser's model timer.
+class FrameTimerFollower final : public TFormTimerFollower {
+ public:
+  explicit FrameTimerFollower(QTimer* timer) : timer_(timer) {}
+  void Switched(const TFormTimer& t) override {
+    if (timer_.isNull()) return;
+    if (t.Enabled) timer_->start(t.Interval);
+    else timer_->stop();
+  }
+
+ private:
+  QPointer<QTimer> timer_;
+};
 
 }  // namespace
 
@@ -170,15 +185,12 @@ Tdlg_motion_smile::Tdlg_motion_smile(TMotionBrowser& browser, QWidget* parent)
     browser_.Tick();
     ShowNotes();
   });
-  browser_.Timer.Changed = [this](const TFormTimer& t) {
-    if (t.Enabled) frameTimer_->start(t.Interval);
-    else frameTimer_->stop();
-  };
+  browser_.Timer.Follower = std::make_shared<FrameTimerFollower>(frameTimer_);
   resize(300, 460);
   SyncFromModel();
 }
 
-Tdlg_motion_smile::~Tdlg_motion_smile() { browser_.Timer.Changed = nullptr; }
+Tdlg_motion_smile::~Tdlg_motion_smile() { browser_.Timer.Follower.reset(); }
 
 void Tdlg_motion_smile::SyncFromModel() {
   for (B::Half half : {B::kMotions, B::kExpressions}) {

@@ -57,12 +57,12 @@ void Tdlg_about::SetUserName(const AnsiString& name) {
 }
 
 bool Tdlg_about::NameClick() {
-  if (!AskName || !ChangeName) return false;
-  const AnsiString name = Trim(AskName());
+  if (nameSource_ == nullptr) return false;
+  const AnsiString name = Trim(nameSource_->AskName());
   if (name.empty() || name == userName_) return false;
-  if (Trim(ChangeName(name)) != "ok") return false;  // the old name stays
+  if (Trim(nameSource_->ChangeName(name)) != "ok") return false;  // the old name stays
   SetUserName(name);
-  if (NameChanged) NameChanged(name);
+  nameSource_->NameChanged(name);
   return true;
 }
 

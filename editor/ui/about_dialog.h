@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "platform/gbk.h"
 
@@ -14,6 +13,18 @@ class QLabel;
 class QPushButton;
 
 namespace hlxk {
+
+// Where the about box's user name comes from and goes to.
+class TAboutUserName {
+ public:
+  virtual ~TAboutUserName() = default;
+  // A new name asked for ("输入名称").
+  virtual AnsiString AskName() = 0;
+  // Sends the name to the web service and answers its reply ("ok" taken).
+  virtual AnsiString ChangeName(const AnsiString& name) = 0;
+  // The service took the name.
+  virtual void NameChanged(const AnsiString& name) = 0;
+};
 
 class Tdlg_about : public QDialog {
   Q_OBJECT
@@ -23,15 +34,15 @@ class Tdlg_about : public QDialog {
   // The name shown ("匿名" when empty).
   void SetUserName(const AnsiString& name);
   const AnsiString& UserName() const { return userName_; }
+  // Who asks for, sends and keeps the name while the box shows (none: a
+  // click on the name does nothing).
+  void SetUserNameSource(TAboutUserName* source) { nameSource_ = source; }
   // A click on the name: a new one asked for (AskName, "输入名称"); when it
   // differs, ChangeName sends it and answers the service's reply; on "ok"
   // the name changes and NameChanged is told.  True when it changed.
   bool NameClick();
   // A double click on the picture: "强制升级吗？", Yes closes with 4.
   void PictureDoubleClick();
-  std::function<AnsiString()> AskName;
-  std::function<AnsiString(const AnsiString& name)> ChangeName;
-  std::function<void(const AnsiString& name)> NameChanged;
 
   QLabel* LabName = nullptr;
   QLabel* Image1 = nullptr;
@@ -44,6 +55,7 @@ class Tdlg_about : public QDialog {
 
  private:
   AnsiString userName_;
+  TAboutUserName* nameSource_ = nullptr;
 };
 
 }  // namespace hlxk

@@ -38,21 +38,20 @@ constexpr int kMixerHeight = 230;
 
 // --- Paint boxes and hold buttons ------------------------------------------------------------------
 
-ModelPictureBox::ModelPictureBox(const QString& name, Picture picture, QWidget* parent)
-    : QWidget(parent), picture_(std::move(picture)) {
+ModelPictureBox::ModelPictureBox(const QString& name, const TModelPictures& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures) {
   setObjectName(name);
 }
 
 void ModelPictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const TBitmap* picture = picture_ ? picture_() : nullptr;
+  const TBitmap* picture = pictures_.PictureOf(*this);
   if (picture != nullptr && !picture->Empty()) p.drawImage(0, 0, picture->Image());
 }
 
 void ModelPictureBox::mousePressEvent(QMouseEvent* event) {
-  if (onPress)
-    onPress(ButtonOf(event), ShiftOf(event), static_cast<int>(event->position().x()),
-            static_cast<int>(event->position().y()));
+  Q_EMIT pressed(ButtonOf(event), ShiftOf(event), static_cast<int>(event->position().x()),
+                 static_cast<int>(event->position().y()));
   update();
 }
 
@@ -64,7 +63,7 @@ void ModelPictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ModelPictureBox::mouseReleaseEvent(QMouseEvent*) {
-  if (onRelease) onRelease();
+  Q_EMIT released();
   update();
 }
 
@@ -75,7 +74,7 @@ void ModelPictureBox::mouseMoveEvent(QMouseEvent* event) {
 
 void ModelPictureBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (onResize) onResize(width(), height());
+  Q_EMIT resized(width(), height());
 }
 
 HoldButton::HoldButton(const QString& name, QWidget* parent) : QToolButton(parent) {
@@ -87,14 +86,14 @@ void HoldButton::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
   QToolButton::mousePressEvent(event);
   held_ = true;
-  if (onPress) onPress(ButtonOf(event));
+  Q_EMIT held(ButtonOf(event));
 }
 
 void HoldButton::mouseReleaseEvent(QMouseEvent* event) {
   QToolButton::mouseReleaseEvent(event);
   if (!held_) return;
   held_ = false;
-  if (onRelease) onRelease();
+  Q_EMIT letGo();
 }
 
 // --- The mixer ---------------------------------------------------------------------------------------
@@ -139,16 +138,16 @@ ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(paren
   head->addWidget(close);
   column->addLayout(head);
 
-  PBColor = new ModelPictureBox(QStringLiteral("PBColor"), [this] { return &circle_; }, this);
+  PBColor = new ModelPictureBox(QStringLiteral("PBColor"), *this, this);
   PBColor->setFixedHeight(40);
-  PBColor->onPress = [this](TMouseButton button, TShiftState, int, int) {
+  connect(PBColor, &ModelPictureBox::pressed, this, [this](TMouseButton button, TShiftState, int, int) {
     form_.PBColorMouseDown(button);
     Sync();
-  };
-  PBColor->onResize = [this](int w, int h) {
+  });
+  connect(PBColor, &ModelPictureBox::resized, this, [this](int w, int h) {
     circle_.SetSize(w, h);
     form_.Mixer.DrawMixCircle(circle_);
-  };
+  });
   column->addWidget(PBColor);
 
   auto* bars = new QHBoxLayout;
@@ -156,23 +155,22 @@ ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(paren
   const char* label_names[3] = {"LabRed", "LabGreen", "LabBlue"};
   for (int i = 0; i < 3; ++i) {
     auto* cell = new QVBoxLayout;
-    bars_[i] = new ModelPictureBox(QString::fromLatin1(names[i]),
-                                   [this, i] { return form_.Mixer.MixBarBmps[i].get(); }, this);
+    bars_[i] = new ModelPictureBox(QString::fromLatin1(names[i]), *this, this);
     bars_[i]->setMinimumSize(24, 100);
-    bars_[i]->onPress = [this, i](TMouseButton button, TShiftState, int, int) {
+    connect(bars_[i], &ModelPictureBox::pressed, this, [this, i](TMouseButton button, TShiftState, int, int) {
       form_.Mixer.PBBarMouseDown(i + 1, button);
       Sync();
-    };
-    bars_[i]->onRelease = [this] {
+    });
+    connect(bars_[i], &ModelPictureBox::released, this, [this] {
       form_.Mixer.PBRedMouseUp();
       Sync();
-    };
+    });
     if (i == 0)
-      bars_[i]->onResize = [this](int w, int h) {
+      connect(bars_[i], &ModelPictureBox::resized, this, [this](int w, int h) {
         form_.Mixer.MixBarWidth = w;
         form_.Mixer.MixBarHeight = h;
         form_.Mixer.DrawMixBars(true, true, true);
-      };
+      });
     labels_[i] = new QLabel(this);
     labels_[i]->setObjectName(QString::fromLatin1(label_names[i]));
     labels_[i]->setAlignment(Qt::AlignCenter);
@@ -191,6 +189,13 @@ ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(paren
   });
   connect(close, &QToolButton::clicked, this, [this] { form_.SpeedButton6Click(); });
   hide();
+}
+
+const TBitmap* ColourMixerPanel::PictureOf(const ModelPictureBox& box) const {
+  if (&box == PBColor) return &circle_;
+  for (int i = 0; i < 3; ++i)
+    if (&box == bars_[i]) return form_.Mixer.MixBarBmps[i].get();
+  return nullptr;
 }
 
 void ColourMixerPanel::Sync() {
@@ -218,13 +223,12 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
   column->setContentsMargins(2, 2, 2, 2);
   column->setSpacing(2);
 
-  ColorBox_ = new ModelPictureBox(QStringLiteral("ColorBox"),
-                                  [this] { return form_.ColorBoxBmp.get(); }, this);
-  ColorBox_->onPress = [this](TMouseButton button, TShiftState shift, int x, int y) {
+  ColorBox_ = new ModelPictureBox(QStringLiteral("ColorBox"), *this, this);
+  connect(ColorBox_, &ModelPictureBox::pressed, this, [this](TMouseButton button, TShiftState shift, int x, int y) {
     form_.ColorBoxMouseDown(button, shift, x, y);
     Sync();
-  };
-  ColorBox_->onResize = [this](int w, int h) { form_.Panel4Resize(w, h); };
+  });
+  connect(ColorBox_, &ModelPictureBox::resized, this, [this](int w, int h) { form_.Panel4Resize(w, h); });
   connect(ColorBox_, &ModelPictureBox::doubleClicked, this, [this] { form_.ColorBoxDblClick(); });
   ColorBox_->setToolTip(Q("右键边框"_gbk));
   // Over the palette the colour sucker keeps its own cursor.
@@ -262,10 +266,10 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
   });
   connect(thicker, &QToolButton::clicked, this, [this] { form_.SpeedButton5Click(); });
   connect(thinner, &QToolButton::clicked, this, [this] { form_.SpeedButton4Click(); });
-  SpeedButton9->onPress = [this](TMouseButton b) { form_.ColourStepPress(false, b); };
-  SpeedButton10->onPress = [this](TMouseButton b) { form_.ColourStepPress(true, b); };
-  SpeedButton9->onRelease = [this] { form_.ColourStepRelease(); };
-  SpeedButton10->onRelease = [this] { form_.ColourStepRelease(); };
+  connect(SpeedButton9, &HoldButton::held, this, [this](TMouseButton b) { form_.ColourStepPress(false, b); });
+  connect(SpeedButton10, &HoldButton::held, this, [this](TMouseButton b) { form_.ColourStepPress(true, b); });
+  connect(SpeedButton9, &HoldButton::letGo, this, [this] { form_.ColourStepRelease(); });
+  connect(SpeedButton10, &HoldButton::letGo, this, [this] { form_.ColourStepRelease(); });
 
   timerB_ = new QTimer(this);
   timerB_->setObjectName(QStringLiteral("Timer_ColorB"));
@@ -279,6 +283,8 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
 }
 
 ColourPanelWidget::~ColourPanelWidget() = default;
+
+const TBitmap* ColourPanelWidget::PictureOf(const ModelPictureBox&) const { return form_.ColorBoxBmp.get(); }
 
 void ColourPanelWidget::PlaceMixer() {
   if (scrollBox_ == nullptr || PnColor->parentWidget() == nullptr) return;

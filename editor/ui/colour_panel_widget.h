@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "editor/main_window_model.h"
 #include "platform/input_events.h"
@@ -23,21 +22,27 @@ class QTimer;
 
 namespace hlxk {
 
+class ModelPictureBox;
+
+// Where paint boxes find the model's pictures: the panel that holds them.
+class TModelPictures {
+ public:
+  virtual ~TModelPictures() = default;
+  // The picture the box shows now (none: the box stays blank).
+  virtual const TBitmap* PictureOf(const ModelPictureBox& box) const = 0;
+};
+
 // A paint box showing one of the model's pictures, passing presses and
 // releases on with the model's button and shift state.
 class ModelPictureBox : public QWidget {
   Q_OBJECT
  public:
-  using Picture = std::function<const TBitmap*()>;
-  using Press = std::function<void(TMouseButton, TShiftState, int x, int y)>;
-  using Release = std::function<void()>;
-  using Resized = std::function<void(int width, int height)>;
-  ModelPictureBox(const QString& name, Picture picture, QWidget* parent);
-  Press onPress;
-  Release onRelease;
-  Resized onResize;
+  ModelPictureBox(const QString& name, const TModelPictures& pictures, QWidget* parent);
 
  Q_SIGNALS:
+  void pressed(hlxk::TMouseButton button, hlxk::TShiftState shift, int x, int y);
+  void released();
+  void resized(int width, int height);
   // A double click; without a receiver it counts as a second press.
   void doubleClicked();
   // The pointer moved over the box (with mouse tracking on, also without a
@@ -53,7 +58,7 @@ class ModelPictureBox : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  Picture picture_;
+  const TModelPictures& pictures_;
 };
 
 // A tool button that reports the press with its mouse button (left or
@@ -62,8 +67,10 @@ class HoldButton : public QToolButton {
   Q_OBJECT
  public:
   HoldButton(const QString& name, QWidget* parent);
-  std::function<void(TMouseButton)> onPress;
-  std::function<void()> onRelease;
+
+ Q_SIGNALS:
+  void held(hlxk::TMouseButton button);
+  void letGo();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -74,7 +81,7 @@ class HoldButton : public QToolButton {
 };
 
 // The mixer PnColor.
-class ColourMixerPanel : public QFrame {
+class ColourMixerPanel : public QFrame, private TModelPictures {
   Q_OBJECT
  public:
   ColourMixerPanel(TForm1& form, QWidget* parent);
@@ -85,6 +92,8 @@ class ColourMixerPanel : public QFrame {
   QMenu* ColorMenu = nullptr;
 
  private:
+  const TBitmap* PictureOf(const ModelPictureBox& box) const override;
+
   TForm1& form_;
   TBitmap circle_;
   ModelPictureBox* PBColor = nullptr;
@@ -93,7 +102,7 @@ class ColourMixerPanel : public QFrame {
   QTimer* timer_ = nullptr;
 };
 
-class ColourPanelWidget : public QWidget {
+class ColourPanelWidget : public QWidget, private TModelPictures {
   Q_OBJECT
  public:
   // The mixer is made a child of mixer_parent (the window's central area)
@@ -111,6 +120,7 @@ class ColourPanelWidget : public QWidget {
 
  private:
   void PlaceMixer();
+  const TBitmap* PictureOf(const ModelPictureBox& box) const override;
 
   TForm1& form_;
   QWidget* scrollBox_ = nullptr;

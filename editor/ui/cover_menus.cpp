@@ -24,6 +24,22 @@ using namespace hlxk::literals;
 
 namespace {
 
+// A model timer's platform timer, while the window has it.
+class QtTimerFollower final : public TFormTimerFollower {
+ public:
+  explicit QtTimerFollower(QTimer* timer) : timer_(timer) {}
+  void Switched(const TFormTimer& t) override {
+    if (timer_.isNull()) return;
+    if (t.Enabled)
+      timer_->start(std::max(1, t.Interval));
+    else
+      timer_->stop();
+  }
+
+ private:
+  QPointer<QTimer> timer_;
+};
+
 // The window shows what a command changed.
 void Shown(QMainWindow&, TForm1& form) {
   form.View().CaptionChanged(form.Caption);
@@ -34,14 +50,7 @@ void Bind(QMainWindow& window, TFormTimer& timer, const char* name, std::functio
   qt->setObjectName(QString::fromLatin1(name));
   qt->setSingleShot(!timer.Repeats);
   QObject::connect(qt, &QTimer::timeout, &window, std::move(tick));
-  QPointer<QTimer> guard(qt);
-  timer.Changed = [guard](const TFormTimer& t) {
-    if (guard.isNull()) return;
-    if (t.Enabled)
-      guard->start(std::max(1, t.Interval));
-    else
-      guard->stop();
-  };
+  timer.Follower = std::make_shared<QtTimerFollower>(qt);
 }
 
 }  // namespace

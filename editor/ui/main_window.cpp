@@ -1159,7 +1159,9 @@ int MainWindow::ShowStartDialog(const TStringList& recent, bool& remember,
   if (pad->parentWidget() != this) pad->setParent(this, pad->windowFlags());
   pad->SetPanelColour(form_.UiColour);
   pad->Prepare(recent);
-  pad->StartAnimation = [this] { form_.Cover.StartTimedGraphRun(); };
+  // The pad is kept between starts: one connection to this window.
+  disconnect(pad, &Tdlg_start::startAnimation, this, nullptr);
+  connect(pad, &Tdlg_start::startAnimation, this, [this] { form_.Cover.StartTimedGraphRun(); });
   const int choice = pad->RunPad();
   // A recent file is opened once; it is no workspace to open at every start.
   remember = pad->RememberChoice() && choice != kStartOpenChosenFile;

@@ -136,9 +136,7 @@ Tdlg_start::Tdlg_start(QWidget* parent)
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   Timer1->setInterval(50);
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    if (StartAnimation) StartAnimation();
-  });
+  connect(Timer1, &QTimer::timeout, this, &Tdlg_start::startAnimation);
   Timer2 = new QTimer(this);
   Timer2->setInterval(300);
   connect(Timer2, &QTimer::timeout, this, [this] {

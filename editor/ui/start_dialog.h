@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <vector>
 
 #include "platform/gbk.h"
@@ -59,11 +58,15 @@ class Tdlg_start : public QDialog {
   QToolButton* SpeedButton1 = nullptr;  // 从电脑下载文件到手机, 1002
   QCheckBox* CB = nullptr;
   QListWidget* LB_His = nullptr;
-  // 50 ms after the pad shows, once: the start animation begins behind it.
+  // 50 ms after the pad shows, once: the start animation begins behind it
+  // (startAnimation).
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
   QTimer* Timer_Down = nullptr;
-  std::function<void()> StartAnimation;
+
+ Q_SIGNALS:
+  // Time for the start animation behind the pad.
+  void startAnimation();
 
  public Q_SLOTS:
   void reject() override;

@@ -25,21 +25,38 @@ void InstallSystemMenus(QMainWindow& window, TForm1& form) {
   help->addAction(Q("关于(&A)"_gbk), &window, [&form] { ShowAbout(form); });
 }
 
+namespace {
+
+// The user's name of the web service, kept in the settings file.
+class SettingsUserName final : public TAboutUserName {
+ public:
+  SettingsUserName(TForm1& form, TMainSettings& settings) : form_(form), settings_(settings) {}
+  AnsiString AskName() override { return form_.AskText("输入名称"_gbk, settings_.UserName, 150); }
+  AnsiString ChangeName(const AnsiString& name) override {
+    return MediaServices().ChangeUserName(settings_.UserId, name);
+  }
+  void NameChanged(const AnsiString& name) override {
+    settings_.UserName = name;
+    if (form_.Settings != nullptr) settings_.WriteSettings();
+  }
+
+ private:
+  TForm1& form_;
+  TMainSettings& settings_;
+};
+
+}  // namespace
+
 int ShowAbout(TForm1& form) {
   // The web service's user is kept in the settings file.
   static TMainSettings none;
   TMainSettings& settings = form.Settings != nullptr ? *form.Settings : none;
   auto* about = FindOrCreateForm<Tdlg_about>("Tdlg_about");
   about->SetUserName(settings.UserName);
-  about->AskName = [&form, &settings] { return form.AskText("输入名称"_gbk, settings.UserName, 150); };
-  about->ChangeName = [&settings](const AnsiString& name) {
-    return MediaServices().ChangeUserName(settings.UserId, name);
-  };
-  about->NameChanged = [&settings, &form](const AnsiString& name) {
-    settings.UserName = name;
-    if (form.Settings != nullptr) settings.WriteSettings();
-  };
+  SettingsUserName userName(form, settings);
+  about->SetUserNameSource(&userName);
   const int result = about->exec();
+  about->SetUserNameSource(nullptr);  // the box stays for the next time
   if (result == 4) form.DownloadUpdateAndRestart();
   if (result == 5) MediaServices().PhoneDownload();
   return result;

@@ -47,6 +47,19 @@ using Result = SingleInstanceGuard::Result;
 //          set) and says "created" if it got as far as creating the forms.
 constexpr const char* kHelperTest = "ProgramEntryHelper.SecondProcess";
 
+// Forms that note each step they are asked for; a test that needs more
+// of a step overrides it.
+class StepForms : public ProgramForms {
+ public:
+  void Create() override { steps.push_back("create"); }
+  void RunMessageLoop() override { steps.push_back("loop"); }
+  void Destroy() override { steps.push_back("destroy"); }
+  void SecondStart(const QString& fileFsPath) override { handed.push_back(fileFsPath); }
+
+  std::vector<std::string> steps;
+  std::vector<QString> handed;
+};
+
 TEST(ProgramEntryHelper, SecondProcess) {
   const char* mode = std::getenv("HLXK_ENTRY_HELPER");
   if (!mode) GTEST_SKIP() << "run by the single-instance tests as a second process";
@@ -58,13 +71,13 @@ TEST(ProgramEntryHelper, SecondProcess) {
     for (int i = 0; i < 600; ++i) QThread::msleep(100);  // until killed
     std::_Exit(3);
   }
-  ProgramForms forms;
-  forms.create = [] {
-    std::printf("helper:created\n");
-    std::fflush(stdout);
-  };
-  forms.openFsPath = QString::fromLocal8Bit(qgetenv("HLXK_ENTRY_OPEN"));
-  std::_Exit(RunProgramEntry(forms, lock));
+  struct : StepForms {
+    void Create() override {
+      std::printf("helper:created\n");
+      std::fflush(stdout);
+    }
+  } forms;
+  std::_Exit(RunProgramEntry(forms, {QString::fromLocal8Bit(qgetenv("HLXK_ENTRY_OPEN"))}, lock));
 }
 
 class SecondProcess {
@@ -218,20 +231,20 @@ TEST_F(ProgramEntryTest, AGuardMakesTheMissingFolder) {
 
 TEST_F(ProgramEntryTest, TheOnlyCopyRunsItsFormsInOrderAndHoldsTheLockMeanwhile) {
   QGuiApplication::setApplicationDisplayName(QString());
-  std::vector<std::string> steps;
-  Result duringRun = Result::First;
-  ProgramForms forms;
-  forms.create = [&] {
-    steps.push_back("create");
-    SingleInstanceGuard other(Lock());
-    duringRun = other.TryAcquire();
-  };
-  forms.runMessageLoop = [&] { steps.push_back("loop"); };
-  forms.destroy = [&] { steps.push_back("destroy"); };
+  struct DuringRun : StepForms {
+    explicit DuringRun(QString lock) : lock(std::move(lock)) {}
+    void Create() override {
+      StepForms::Create();
+      SingleInstanceGuard other(lock);
+      duringRun = other.TryAcquire();
+    }
+    QString lock;
+    Result duringRun = Result::First;
+  } forms(Lock());
 
-  EXPECT_EQ(RunProgramEntry(forms, Lock()), 0);
-  EXPECT_EQ(steps, (std::vector<std::string>{"create", "loop", "destroy"}));
-  EXPECT_EQ(duringRun, Result::AlreadyRunning);
+  EXPECT_EQ(RunProgramEntry(forms, {}, Lock()), 0);
+  EXPECT_EQ(forms.steps, (std::vector<std::string>{"create", "loop", "destroy"}));
+  EXPECT_EQ(forms.duringRun, Result::AlreadyRunning);
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString::fromUtf8("智能趣画短片"));
   // Ended: the next start runs.
   SingleInstanceGuard next(Lock());
@@ -243,11 +256,9 @@ TEST_F(ProgramEntryTest, ASecondCopyEndsAtOnceWithoutCreatingAnything) {
   ASSERT_EQ(first.TryAcquire(), Result::First);
 
   // In this process.
-  bool ran = false;
-  ProgramForms forms;
-  forms.create = forms.runMessageLoop = forms.destroy = [&] { ran = true; };
-  EXPECT_EQ(RunProgramEntry(forms, Lock()), 0);
-  EXPECT_FALSE(ran);
+  StepForms forms;
+  EXPECT_EQ(RunProgramEntry(forms, {}, Lock()), 0);
+  EXPECT_TRUE(forms.steps.empty());
 
   // And as a real second process.
   SecondProcess second("entry", Lock());
@@ -265,25 +276,28 @@ TEST_F(ProgramEntryTest, ASecondStartHandsItsFileToTheRunningCopy) {
   const QString file = data_.Fs("我的画.hl");
   for (const QString& asked : {file, QString(), data_.Fs("missing.hl")}) {
     SCOPED_TRACE(asked.toStdString());
-    std::vector<QString> handed;
-    std::unique_ptr<SecondProcess> second;
-    ProgramForms forms;
-    forms.create = [&] { second = std::make_unique<SecondProcess>("entry", Lock(), asked); };
-    QEventLoop loop;
-    forms.secondStart = [&](const QString& path) {
-      handed.push_back(path);
-      loop.quit();
-    };
-    forms.runMessageLoop = [&] {
-      QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-      loop.exec();
-    };
-    EXPECT_EQ(RunProgramEntry(forms, Lock()), 0);
-    ASSERT_TRUE(second->Finish());
-    EXPECT_EQ(second->Process().exitCode(), 0);
-    EXPECT_EQ(second->Said(), "");
+    // Starts the second copy once running, and waits for its hand-over.
+    struct Running : StepForms {
+      Running(QString lock, QString asked) : lock(std::move(lock)), asked(std::move(asked)) {}
+      void Create() override { second = std::make_unique<SecondProcess>("entry", lock, asked); }
+      void RunMessageLoop() override {
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+      }
+      void SecondStart(const QString& fileFsPath) override {
+        StepForms::SecondStart(fileFsPath);
+        loop.quit();
+      }
+      QString lock, asked;
+      std::unique_ptr<SecondProcess> second;
+      QEventLoop loop;
+    } forms(Lock(), asked);
+    EXPECT_EQ(RunProgramEntry(forms, {}, Lock()), 0);
+    ASSERT_TRUE(forms.second->Finish());
+    EXPECT_EQ(forms.second->Process().exitCode(), 0);
+    EXPECT_EQ(forms.second->Said(), "");
     // A file that is not there is not handed on; the copy still comes forward.
-    EXPECT_EQ(handed, std::vector<QString>{asked == file ? file : QString()});
+    EXPECT_EQ(forms.handed, std::vector<QString>{asked == file ? file : QString()});
   }
 }
 
@@ -292,25 +306,22 @@ TEST_F(ProgramEntryTest, ASecondStartHandsItsFileToTheRunningCopy) {
 // ends with 1 and creates nothing; a document nobody holds runs as usual.
 TEST_F(ProgramEntryTest, AnUnattendedRunEndsAtOnceWhenItsDocumentOrTheProgramIsHeld) {
   data_.Write("held.hl", "HL\r\n");
-  bool ran = false;
-  ProgramForms forms;
-  forms.create = forms.runMessageLoop = forms.destroy = [&] { ran = true; };
-  forms.unattended = true;
-  forms.openFsPath = data_.Fs("held.hl");
+  StepForms forms;
+  const ProgramStart start{data_.Fs("held.hl"), true};
   {
     SingleInstanceGuard first(Lock());
     ASSERT_EQ(first.TryAcquire(), Result::First);
-    EXPECT_EQ(RunProgramEntry(forms, Lock()), 1);
-    EXPECT_FALSE(ran);
+    EXPECT_EQ(RunProgramEntry(forms, start, Lock()), 1);
+    EXPECT_TRUE(forms.steps.empty());
   }
   {
     QLockFile held(TDocument::DocumentLockFsPath(platform::QPathToModel(data_.Fs("held.hl"))));
     ASSERT_TRUE(held.tryLock(0));
-    EXPECT_EQ(RunProgramEntry(forms, Lock()), 1);
-    EXPECT_FALSE(ran);
+    EXPECT_EQ(RunProgramEntry(forms, start, Lock()), 1);
+    EXPECT_TRUE(forms.steps.empty());
   }
-  EXPECT_EQ(RunProgramEntry(forms, Lock()), 0);
-  EXPECT_TRUE(ran);
+  EXPECT_EQ(RunProgramEntry(forms, start, Lock()), 0);
+  EXPECT_EQ(forms.steps, (std::vector<std::string>{"create", "loop", "destroy"}));
 }
 
 TEST_F(ProgramEntryTest, HandOverFindsNoCopyInAnotherDataFolder) {

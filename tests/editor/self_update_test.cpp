@@ -44,6 +44,12 @@ std::string ProgramOfBuild(std::string_view build, std::string_view channel = kU
 }
 const std::string kNewProgram = ProgramOfBuild("34");
 
+// Notes the restarts asked for instead of ending the run.
+struct RecordedRestarts : TProgramRestarter {
+  void Restart(const QString& programFile) override { programs.push_back(programFile); }
+  std::vector<QString> programs;
+};
+
 class SelfUpdateTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -52,7 +58,7 @@ class SelfUpdateTest : public ::testing::Test {
     update.ExeDir = platform::ProgramFolderModelPath();
     update.OwnBuild = "33";
     update.ProgramFile = programDir.filePath(QStringLiteral("hlxk"));
-    update.Restart = [this](const QString& program) { restarts.push_back(program); };
+    update.Restarter = &restarts;
     WriteFs(update.ProgramFile, "the running build");
     QFile::setPermissions(update.ProgramFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     package = PackBytes(kNewProgram, ".exe");
@@ -90,7 +96,7 @@ class SelfUpdateTest : public ::testing::Test {
     settings.bl_upexe = pending;
     auto form = std::make_unique<TForm1>();
     form->Updater.ProgramFile = update.ProgramFile;
-    form->Updater.Restart = update.Restart;
+    form->Updater.Restarter = &restarts;
     form->FormCreate(settings);
     return form;
   }
@@ -103,7 +109,7 @@ class SelfUpdateTest : public ::testing::Test {
   DownloadTestServer server;
   TSelfUpdate update;
   std::string package;
-  std::vector<QString> restarts;
+  RecordedRestarts restarts;
 };
 
 TEST(UpdateBuildTest, OnlyAGreaterBuildNumberIsNewer) {
@@ -283,7 +289,7 @@ TEST_F(SelfUpdateTest, APendingUpdateIsInstalledAtCreationOnlyWhenVerified) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFs(update.ProgramFile, "the running build");
-    restarts.clear();
+    restarts.programs.clear();
     folder.Write("hlxk.wzp", "");
     QFile::remove(folder.Fs("hlxk.wzp"));
     QFile::remove(folder.Fs("hlxk.wzp.sig"));
@@ -292,7 +298,7 @@ TEST_F(SelfUpdateTest, APendingUpdateIsInstalledAtCreationOnlyWhenVerified) {
     const std::unique_ptr<TForm1> form = CreatedForm(settings, c.pending);
 
     EXPECT_EQ(ReadFs(update.ProgramFile) == kNewProgram, c.installed);
-    EXPECT_EQ(restarts.size(), c.installed ? 1u : 0u);
+    EXPECT_EQ(restarts.programs.size(), c.installed ? 1u : 0u);
     EXPECT_EQ(settings.bl_upexe, c.pending && !c.installed);
     TMainSettings reread;
     reread.ExeDir = settings.ExeDir;
@@ -316,9 +322,9 @@ TEST_F(SelfUpdateTest, DownloadAndRestartInstallsOnlyAVerifiedArrival) {
     ServeSigned(s, "hlxk.wzp", good ? package : package + "x", key.Sign(package));
     TMainSettings settings;
     const std::unique_ptr<TForm1> form = CreatedForm(settings);
-    restarts.clear();
+    restarts.programs.clear();
     EXPECT_EQ(form->DownloadUpdateAndRestart(), good);
-    EXPECT_EQ(restarts.size(), good ? 1u : 0u);
+    EXPECT_EQ(restarts.programs.size(), good ? 1u : 0u);
     EXPECT_EQ(ReadFs(update.ProgramFile) == kNewProgram, good);
     EXPECT_FALSE(folder.Exists("hlxk.wzp"));
   }
@@ -341,21 +347,27 @@ TEST_F(SelfUpdateTest, AnOlderSignedBuildIsRefusedWhateverTheServiceSays) {
     ASSERT_TRUE(settings.bl_upexe) << "fetched on the service's word";
   }
   TMainSettings settings;
-  restarts.clear();
+  restarts.programs.clear();
   const std::unique_ptr<TForm1> form = CreatedForm(settings, true);
   EXPECT_EQ(ReadFs(update.ProgramFile), "the running build");
-  EXPECT_TRUE(restarts.empty());
+  EXPECT_TRUE(restarts.programs.empty());
   EXPECT_FALSE(folder.Exists("hlxk.wzp"));
 }
 
 TEST_F(SelfUpdateTest, TheUpdateCheckAsksTheServiceForItsNewestBuild) {
-  EXPECT_FALSE(update.CheckForUpdate("33", [](bool) {})) << "no service configured";
+  struct Answer : TUpdateCheckAnswer {
+    void UpdateCheckAnswered(bool n) override { newer = n; }
+    std::optional<bool> newer;
+  };
+  Answer none;
+  EXPECT_FALSE(update.CheckForUpdate("33", none)) << "no service configured";
   server.Serve("/hl/download/hlxk.ver", "34\r\n");
   StartServer();
   for (const bool newer : {true, false}) {
     SCOPED_TRACE(newer);
-    std::optional<bool> answer;
-    ASSERT_TRUE(update.CheckForUpdate(newer ? "33" : "34", [&](bool n) { answer = n; }));
+    Answer told;
+    const std::optional<bool>& answer = told.newer;
+    ASSERT_TRUE(update.CheckForUpdate(newer ? "33" : "34", told));
     // The answer reaches this thread through a queued call.
     QDeadlineTimer deadline(20000);
     while (!answer && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -225,15 +225,19 @@ TEST_F(StartCoverTest, TheColourCellFlashesItsInverseOutlineTenTimes) {
 }
 
 TEST_F(StartCoverTest, FocusTimersGiveTheKeyboardBackOnce) {
-  std::vector<bool> switched;
-  form.Timer_Focus.Changed = [&](const TFormTimer& t) { switched.push_back(t.Enabled); };
+  struct Switches : TFormTimerFollower {
+    void Switched(const TFormTimer& t) override { seen.push_back(t.Enabled); }
+    std::vector<bool> seen;
+  };
+  auto follower = std::make_shared<Switches>();
+  form.Timer_Focus.Follower = follower;
   form.Timer_Focus.SetEnabled(true);
   form.Timer_FocusTimer();
   form.Timer_waitkey.SetEnabled(true);
   form.Timer_waitkeyTimer();
   EXPECT_EQ(view.edit1Focuses, 2);
   EXPECT_FALSE(form.Timer_waitkey.Enabled);
-  EXPECT_EQ(switched, (std::vector<bool>{true, false}));
+  EXPECT_EQ(follower->seen, (std::vector<bool>{true, false}));
 }
 
 // --- Notice pictures -----------------------------------------------------------------------

@@ -18,6 +18,12 @@ namespace {
 
 using fakes::RuntimeFixture;
 
+// Counts the times it is asked to go on.
+struct CountingRun : TTimedSegmentRun {
+  void GoOnAfterTimedSegment() override { ++goneOn; }
+  int goneOn = 0;
+};
+
 class TimedSegmentPlayerTest : public RuntimeFixture {
  protected:
   TimedSegmentPlayerTest() : host_(clock_, run_) { xk_->SetHost(&host_); }
@@ -28,7 +34,7 @@ class TimedSegmentPlayerTest : public RuntimeFixture {
   }
   fakes::FrameTakesItsTime host_;
   TTimedSegmentPlayer player_;
-  int goneOn_ = 0;
+  CountingRun goesOn_;
 };
 
 TEST_F(TimedSegmentPlayerTest, PlaysTheFramesFromTheEventLoopThenGoesOnOnce) {
@@ -37,56 +43,61 @@ TEST_F(TimedSegmentPlayerTest, PlaysTheFramesFromTheEventLoopThenGoesOnOnce) {
     int shown;
   } cases[] = {{5, 5}, {0, 1}, {-2, 1}};
   for (const auto& c : cases) {
-    host_.shown = goneOn_ = 0;
-    player_.Start(*xk_, c.frames, [this] { ++goneOn_; });
+    host_.shown = goesOn_.goneOn = 0;
+    player_.Start(*xk_, c.frames, goesOn_);
     EXPECT_TRUE(player_.Playing()) << c.frames;
     EXPECT_EQ(player_.FramesToPlay(), c.shown) << c.frames;
     EXPECT_EQ(host_.shown, 0) << "nothing before the event loop runs";
     RunEventLoop();
     EXPECT_FALSE(player_.Playing()) << c.frames;
     EXPECT_EQ(host_.shown, c.shown) << c.frames;
-    EXPECT_EQ(goneOn_, 1) << c.frames;
+    EXPECT_EQ(goesOn_.goneOn, 1) << c.frames;
   }
 }
 
 TEST_F(TimedSegmentPlayerTest, AStopRequestStopOrANewSegmentEndsItWithoutGoingOn) {
   // A stop request: the frame under way is the last.
   host_.stop_after = 3;
-  player_.Start(*xk_, 50, [this] { ++goneOn_; });
+  player_.Start(*xk_, 50, goesOn_);
   RunEventLoop();
   EXPECT_EQ(host_.shown, 3);
-  EXPECT_EQ(goneOn_, 0);
+  EXPECT_EQ(goesOn_.goneOn, 0);
   run_.StopRequested = false;
   host_.stop_after = 0;
 
   // Stop (the main window's StopTimedGraphRun).
   host_.shown = 0;
-  player_.Start(*xk_, 50, [this] { ++goneOn_; });
+  player_.Start(*xk_, 50, goesOn_);
   QCoreApplication::processEvents();
   player_.Stop();
   EXPECT_FALSE(player_.Playing());
   for (int turn = 0; turn < 50; ++turn) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   EXPECT_LE(host_.shown, 2) << "at most the frame under way";
-  EXPECT_EQ(goneOn_, 0);
+  EXPECT_EQ(goesOn_.goneOn, 0);
 
   // A new segment replaces the one under way; only its own end goes on.
-  int second = 0;
-  player_.Start(*xk_, 50, [this] { ++goneOn_; });
-  player_.Start(*xk_, 2, [&second] { ++second; });
+  CountingRun second;
+  player_.Start(*xk_, 50, goesOn_);
+  player_.Start(*xk_, 2, second);
   RunEventLoop();
-  EXPECT_EQ(goneOn_, 0);
-  EXPECT_EQ(second, 1);
+  EXPECT_EQ(goesOn_.goneOn, 0);
+  EXPECT_EQ(second.goneOn, 1);
 }
 
 // The continuation may start the next segment from inside the end of one.
 TEST_F(TimedSegmentPlayerTest, TheContinuationMayStartTheNextSegment) {
-  int segments = 0;
-  std::function<void()> next = [&] {
-    if (++segments < 3) player_.Start(*xk_, 2, next);
-  };
-  player_.Start(*xk_, 2, next);
+  struct Chain : TTimedSegmentRun {
+    Chain(TTimedSegmentPlayer& player, TXK& xk) : player(player), xk(xk) {}
+    void GoOnAfterTimedSegment() override {
+      if (++segments < 3) player.Start(xk, 2, *this);
+    }
+    TTimedSegmentPlayer& player;
+    TXK& xk;
+    int segments = 0;
+  } chain(player_, *xk_);
+  player_.Start(*xk_, 2, chain);
   RunEventLoop();
-  EXPECT_EQ(segments, 3);
+  EXPECT_EQ(chain.segments, 3);
   EXPECT_EQ(host_.shown, 6);
 }
 

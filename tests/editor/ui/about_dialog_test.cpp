@@ -22,14 +22,20 @@ TEST(AboutDialog, TheNameChangesOnlyWhenTheServiceTakesIt) {
   Tdlg_about about;
   EXPECT_EQ(about.LabName->text(), QStringLiteral("匿名"));
   about.SetUserName("小明"_gbk);
-  std::vector<AnsiString> sent, told;
-  AnsiString typed, reply;
-  about.AskName = [&typed] { return typed; };
-  about.ChangeName = [&](const AnsiString& name) {
-    sent.push_back(name);
-    return reply;
-  };
-  about.NameChanged = [&told](const AnsiString& name) { told.push_back(name); };
+  EXPECT_FALSE(about.NameClick()) << "nobody to ask";
+  struct Names : TAboutUserName {
+    AnsiString AskName() override { return typed; }
+    AnsiString ChangeName(const AnsiString& name) override {
+      sent.push_back(name);
+      return reply;
+    }
+    void NameChanged(const AnsiString& name) override { told.push_back(name); }
+    std::vector<AnsiString> sent, told;
+    AnsiString typed, reply;
+  } names;
+  about.SetUserNameSource(&names);
+  AnsiString& typed = names.typed;
+  AnsiString& reply = names.reply;
   typed = " 小明 "_gbk;
   EXPECT_FALSE(about.NameClick()) << "the same name is not sent";
   typed = "小红"_gbk;
@@ -40,8 +46,8 @@ TEST(AboutDialog, TheNameChangesOnlyWhenTheServiceTakesIt) {
   QTest::mouseClick(about.LabName, Qt::LeftButton);
   EXPECT_EQ(about.UserName(), "小红"_gbk);
   EXPECT_EQ(about.LabName->text(), Q("小红"_gbk));
-  EXPECT_EQ(sent, (std::vector<AnsiString>{"小红"_gbk, "小红"_gbk}));
-  EXPECT_EQ(told, std::vector<AnsiString>{"小红"_gbk});
+  EXPECT_EQ(names.sent, (std::vector<AnsiString>{"小红"_gbk, "小红"_gbk}));
+  EXPECT_EQ(names.told, std::vector<AnsiString>{"小红"_gbk});
 }
 
 TEST(AboutDialog, ResultsOfItsButtonsAndThePicture) {
