@@ -368,9 +368,8 @@ class TG {
   // For copy, cut and drag: the material form of a wholly selected group,
   // else one group per selected shape carrying the group's name and value.
   AnsiString WriteSelectionText(std::string_view joint_list);
-  // The shadow form of the selection / of the whole group.
+  // The shadow form of the selection.
   AnsiString WriteShadowText();
-  AnsiString WriteWholeShadowText();
   // Split forms: with part the split-off piece (named GName + "_P"), without
   // it the remainder (the group is marked deleted).  Empty unless G_select is
   // above 0 (figure) or 3 (point-edited shape).

@@ -145,14 +145,6 @@ AnsiString TG::WriteShadowText() {
   return out;
 }
 
-AnsiString TG::WriteWholeShadowText() {
-  if (Deleted) return {};
-  const int first = FirstLiveUnit();
-  if (first < 0) return {};
-  if (Unit(first)->Shape == kSkeletonKind) return FigureParts().FigureShadowText(*Unit(first));
-  return WriteMaterialText(true, {});
-}
-
 // --- Split forms -----------------------------------------------------------------------------
 
 AnsiString TG::SplitFigureText(bool part) {

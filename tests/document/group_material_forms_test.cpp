@@ -99,7 +99,6 @@ TEST_F(Forms, DeletedGroupWritesNoForm) {
   EXPECT_EQ(g.WriteMaterialText(true, {}), "");
   EXPECT_EQ(g.WriteSelectionText({}), "");
   EXPECT_EQ(g.WriteShadowText(), "");
-  EXPECT_EQ(g.WriteWholeShadowText(), "");
   EXPECT_EQ(g.WriteUnselectedText({}), "");
   EXPECT_EQ(g.WriteUnselectedBlock({}), "");
   EXPECT_EQ(g.AllUnitsTextIfSelected(), "");
@@ -145,10 +144,6 @@ TEST_F(Forms, FigureGivesItsOwnShadowBlock) {
   g.G_select = 2;
   g.Unit(1)->select = 1;
   EXPECT_EQ(g.WriteShadowText(), "G\r\nStyle=1\r\nfigure\r\nGEnd\r\n");
-  EXPECT_NE(g.WriteWholeShadowText(), "G\r\nStyle=1\r\nfigure\r\nGEnd\r\n")
-      << "the first live shape decides the whole shadow";
-  g.Unit(0)->deleted = true;
-  EXPECT_EQ(g.WriteWholeShadowText(), "G\r\nStyle=1\r\nfigure\r\nGEnd\r\n");
   SetFigurePartServices(nullptr);
 }
 
@@ -161,10 +156,6 @@ TEST_F(Forms, ShadowFormOfSelectedShapesIsOneGreyShadowGroupEach) {
   EXPECT_EQ(Occurrences(text, "GEnd"), 1);
   g.G_select = 1;
   EXPECT_EQ(g.WriteShadowText(), g.WriteMaterialText(true, {}));
-  EXPECT_EQ(g.WriteWholeShadowText(), g.WriteMaterialText(true, {}));
-  g.Unit(0)->deleted = true;
-  g.Unit(1)->deleted = true;
-  EXPECT_EQ(g.WriteWholeShadowText(), "") << "no live shape";
 }
 
 TEST_F(Forms, SplitFigureWithoutFigure) {
