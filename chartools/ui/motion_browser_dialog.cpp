@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/ui/qt_timer_follower.h"
 #include "foundation/folder_picker_model.h"
 #include "foundation/ui/folder_picker.h"
 #include "foundation/ui/form_lookup.h"
@@ -52,20 +53,6 @@ QLabel* TitlePanel(QWidget* parent, const char* name, const AnsiString& caption)
   MoveWindowByDragging(title);
   return title;
 }
-
-// The frame timer follows the browser's model timer.
-class FrameTimerFollower final : public TFormTimerFollower {
- public:
-  explicit FrameTimerFollower(QTimer* timer) : timer_(timer) {}
-  void Switched(const TFormTimer& t) override {
-    if (timer_.isNull()) return;
-    if (t.Enabled) timer_->start(t.Interval);
-    else timer_->stop();
-  }
-
- private:
-  QPointer<QTimer> timer_;
-};
 
 }  // namespace
 
@@ -185,7 +172,7 @@ Tdlg_motion_smile::Tdlg_motion_smile(TMotionBrowser& browser, QWidget* parent)
     browser_.Tick();
     ShowNotes();
   });
-  browser_.Timer.Follower = std::make_shared<FrameTimerFollower>(frameTimer_);
+  browser_.Timer.Follower = std::make_shared<TQtTimerFollower>(frameTimer_);
   resize(300, 460);
   SyncFromModel();
 }

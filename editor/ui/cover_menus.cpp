@@ -12,6 +12,7 @@
 #include "editor/main_window_model.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/qt_timer_follower.h"
 #include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/picture_popup.h"
 #include "platform/paths.h"
@@ -24,22 +25,6 @@ using namespace hlxk::literals;
 
 namespace {
 
-// A model timer's platform timer, while the window has it.
-class QtTimerFollower final : public TFormTimerFollower {
- public:
-  explicit QtTimerFollower(QTimer* timer) : timer_(timer) {}
-  void Switched(const TFormTimer& t) override {
-    if (timer_.isNull()) return;
-    if (t.Enabled)
-      timer_->start(std::max(1, t.Interval));
-    else
-      timer_->stop();
-  }
-
- private:
-  QPointer<QTimer> timer_;
-};
-
 // The window shows what a command changed.
 void Shown(QMainWindow&, TForm1& form) {
   form.View().CaptionChanged(form.Caption);
@@ -50,7 +35,7 @@ void Bind(QMainWindow& window, TFormTimer& timer, const char* name, std::functio
   qt->setObjectName(QString::fromLatin1(name));
   qt->setSingleShot(!timer.Repeats);
   QObject::connect(qt, &QTimer::timeout, &window, std::move(tick));
-  timer.Follower = std::make_shared<QtTimerFollower>(qt);
+  timer.Follower = std::make_shared<TQtTimerFollower>(qt);
 }
 
 }  // namespace
