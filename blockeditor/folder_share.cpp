@@ -32,8 +32,10 @@ bool TFolderShare::Toggle(const AnsiString& folder) {
     started = server_.Start(address, Port);
   }
   if (!started) {
-    platform::Ui().ShowMessage("服务不能打开，可能端口"_gbk + IntToText(Port) + "被占用"_gbk, "提示"_gbk,
-                               platform::kMsgOk);
+    const AnsiString& problem = server_.StartProblem();
+    platform::Ui().ShowMessage(
+        problem.empty() ? "服务不能打开，可能端口"_gbk + IntToText(Port) + "被占用"_gbk : problem, "提示"_gbk,
+        platform::kMsgOk);
     return false;
   }
   folder_ = folder;

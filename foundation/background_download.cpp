@@ -1,8 +1,6 @@
 // The background download thread.
 #include "foundation/background_download.h"
 
-#include <httplib.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,12 +10,57 @@
 #include "foundation/text_helpers.h"
 #include "foundation/web_address.h"
 #include "platform/file_io.h"
+#include "platform/http.h"
 #include "platform/paths.h"
 
 namespace hlxk {
 
 namespace {
 
+// A client of the address's server with the thread's time-outs; nullptr
+// without the network module.
+std::unique_ptr<platform::THttpClient> NewClient(const WebAddress& parsed, int readTimeoutMs) {
+  platform::THttpModule* module = platform::HttpModule();
+  if (module == nullptr) return nullptr;
+  const int ms = readTimeoutMs > 0 ? readTimeoutMs : 10000;
+  platform::THttpClientOptions options;
+  options.connectTimeout = std::chrono::milliseconds(ms);
+  options.readTimeout = std::chrono::milliseconds(ms);
+  options.followRedirects = true;
+  return module->NewClient(parsed.schemeHostPort, options);
+}
+
+// The body into the open file, bounded; only a 200's body.
+class TFileBody final : public platform::THttpReceiver {
+ public:
+  TFileBody(platform::AtomicFileDevice& out, std::int64_t limit) : out_(out), limit_(limit) {}
+  bool Head(const platform::THttpResponse& head) override {
+    status_ = head.status;
+    return status_ == 200;
+  }
+  bool Content(const char* data, size_t length) override {
+    received_ += static_cast<std::int64_t>(length);
+    if (received_ > limit_) {
+      failed_ = true;
+      return false;
+    }
+    if (out_.write(data, static_cast<qint64>(length)) != static_cast<qint64>(length)) {
+      failed_ = true;
+      return false;
+    }
+    return true;
+  }
+  int Status() const { return status_; }
+  bool Failed() const { return failed_; }
+  std::int64_t Received() const { return received_; }
+
+ private:
+  platform::AtomicFileDevice& out_;
+  const std::int64_t limit_;
+  int status_ = 0;
+  bool failed_ = false;
+  std::int64_t received_ = 0;
+};
 
 }  // namespace
 
@@ -88,14 +131,11 @@ void TRead_Adv::run() {
 bool TRead_Adv::Get(std::string_view address, std::string& body) {
   WebAddress parsed;
   if (!ParseWebAddress(address, parsed)) return false;
-  httplib::Client client(parsed.schemeHostPort);
-  const int ms = ReadTimeoutMs > 0 ? ReadTimeoutMs : 10000;
-  client.set_read_timeout(ms / 1000, (ms % 1000) * 1000);
-  client.set_connection_timeout(ms / 1000, (ms % 1000) * 1000);
-  client.set_follow_location(true);
-  const auto result = client.Get(parsed.path, httplib::Headers{{"Accept-Encoding", "identity"}});
-  if (!result || result->status != 200) return false;
-  body = result->body;
+  const std::unique_ptr<platform::THttpClient> client = NewClient(parsed, ReadTimeoutMs);
+  if (client == nullptr) return false;
+  platform::THttpResult result = client->Get(parsed.path, {{"Accept-Encoding", "identity"}}, nullptr);
+  if (!result || result.response.status != 200) return false;
+  body = std::move(result.response.body);
   return true;
 }
 
@@ -113,43 +153,23 @@ bool TRead_Adv::DownloadToFile(std::string_view address) {
   platform::AtomicFileDevice out(target, platform::LinkAtTarget::kReplace);
   if (!out.open(QIODevice::WriteOnly)) return false;
 
-  httplib::Client client(parsed.schemeHostPort);
-  const int ms = ReadTimeoutMs > 0 ? ReadTimeoutMs : 10000;
-  client.set_read_timeout(ms / 1000, (ms % 1000) * 1000);
-  client.set_connection_timeout(ms / 1000, (ms % 1000) * 1000);
-  client.set_follow_location(true);
-  bool writeFailed = false;
-  int status = 0;
-  std::int64_t received = 0;
-  const std::int64_t limit = maxBytes_;
-  const auto result = client.Get(
-      parsed.path, httplib::Headers{{"Accept-Encoding", "identity"}},
-      [&](const httplib::Response& response) {
-        status = response.status;
-        return status == 200;
-      },
-      [&](const char* data, size_t length) {
-        received += static_cast<std::int64_t>(length);
-        if (received > limit) {
-          writeFailed = true;
-          return false;
-        }
-        if (out.write(data, static_cast<qint64>(length)) != static_cast<qint64>(length)) {
-          writeFailed = true;
-          return false;
-        }
-        return true;
-      });
-  if (!result || status != 200 || writeFailed) {
+  const std::unique_ptr<platform::THttpClient> client = NewClient(parsed, ReadTimeoutMs);
+  if (client == nullptr) {
+    out.Cancel();
+    return false;
+  }
+  TFileBody into(out, maxBytes_);
+  const platform::THttpResult result = client->Get(parsed.path, {{"Accept-Encoding", "identity"}}, &into);
+  if (!result || into.Status() != 200 || into.Failed()) {
     out.Cancel();
     return false;
   }
   // A reply cut short of its announced length is no file.
-  if (result->has_header("Content-Length")) {
-    const std::string text = result->get_header_value("Content-Length");
+  if (result.response.HasHeader("Content-Length")) {
+    const std::string text = result.response.Header("Content-Length");
     char* endp = nullptr;
     const long long announced = std::strtoll(text.c_str(), &endp, 10);
-    if (endp != text.c_str() && announced != received) {
+    if (endp != text.c_str() && announced != into.Received()) {
       out.Cancel();
       return false;
     }

@@ -2,8 +2,6 @@
 // thread into a temporary file, the digest check, then the rename and the
 // unpacking.  Progress goes to the waiting user-interface thread through
 // queued calls; the waiting loop pumps events.
-#include <httplib.h>
-
 #include <QCryptographicHash>
 #include <QFile>
 #include <QMetaObject>
@@ -18,6 +16,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/web_address.h"
 #include "platform/file_io.h"
+#include "platform/http.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 
@@ -36,7 +35,7 @@ struct HelperDownload::Shared {
   std::string signaturePath; // request path of the signature; empty: unsigned
   AnsiString packageName;
   std::int64_t maxBytes = 0;
-  std::unique_ptr<httplib::Client> client;
+  std::unique_ptr<platform::THttpClient> client;
   QObject* receiver = nullptr;
   HelperDownload* owner = nullptr;
 
@@ -64,27 +63,83 @@ namespace {
 
 DownloadResult Failure(AnsiString message) { return DownloadResult{false, std::move(message)}; }
 
-// The transfer thread's work: GET into a temporary file, check, replace.
-void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
-  enum class Stop { kNone, kStatus, kTooLarge, kWrite };
+enum class Stop { kNone, kStatus, kTooLarge, kWrite };
+
+// The package's body into the temporary file, counted, hashed and checked
+// as it comes; the progress posted to the waiting thread.
+class TPackageBody final : public platform::THttpReceiver {
+ public:
+  TPackageBody(HelperDownload::Shared& s, platform::AtomicFileDevice& out, QCryptographicHash& sha,
+               PackageSignatureCheck& check)
+      : s_(s), out_(out), sha_(sha), check_(check) {}
+  bool Head(const platform::THttpResponse& response) override {
+    status = response.status;
+    if (status != 200) {
+      stop = Stop::kStatus;
+      return false;
+    }
+    const std::string encoding = response.Header("Content-Encoding");
+    encoded = !encoding.empty() && !EqualsNoCase(encoding, "identity");
+    if (response.HasHeader("Content-Length")) {
+      const std::string text = response.Header("Content-Length");
+      char* endp = nullptr;
+      const long long n = std::strtoll(text.c_str(), &endp, 10);
+      if (endp != text.c_str() && n >= 0) announced = n;
+    }
+    if (announced > s_.maxBytes) {
+      stop = Stop::kTooLarge;
+      return false;
+    }
+    s_.expected.store(announced > 0 ? announced : 0);
+    s_.begun.store(true);
+    s_.Post();
+    return !s_.cancel.load();
+  }
+  bool Content(const char* data, size_t length) override {
+    if (s_.cancel.load()) return false;
+    const std::int64_t total = s_.received.load() + static_cast<std::int64_t>(length);
+    if (total > s_.maxBytes) {
+      stop = Stop::kTooLarge;
+      return false;
+    }
+    if (out_.write(data, static_cast<qint64>(length)) != static_cast<qint64>(length)) {
+      stop = Stop::kWrite;
+      return false;
+    }
+    sha_.addData(QByteArrayView(data, static_cast<qsizetype>(length)));
+    check_.Add(std::string_view(data, length));
+    s_.received.store(total);
+    s_.Post();
+    return true;
+  }
+
   Stop stop = Stop::kNone;
   int status = 0;
   std::int64_t announced = -1;
   bool encoded = false;
 
+ private:
+  HelperDownload::Shared& s_;
+  platform::AtomicFileDevice& out_;
+  QCryptographicHash& sha_;
+  PackageSignatureCheck& check_;
+};
+
+// The transfer thread's work: GET into a temporary file, check, replace.
+void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
   // A signed package: its signature first; without one nothing is fetched.
   std::string signature;
   if (!s.signaturePath.empty()) {
-    const httplib::Result sig = s.client->Get(s.signaturePath, {{"Accept-Encoding", "identity"}});
+    platform::THttpResult sig = s.client->Get(s.signaturePath, {{"Accept-Encoding", "identity"}}, nullptr);
     if (s.cancel.load()) {
       s.result = Failure("下载已取消。"_gbk);
       return;
     }
-    if (!sig || sig->status != 200 || sig->body.size() != kSignatureBytes) {
+    if (!sig || sig.response.status != 200 || sig.response.body.size() != kSignatureBytes) {
       s.result = Failure("文件"_gbk + s.packageName + "没有签名，为安全起见不下载。"_gbk);
       return;
     }
-    signature = sig->body;
+    signature = std::move(sig.response.body);
   }
   PackageSignatureCheck check;
 
@@ -98,52 +153,14 @@ void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
   }
   QCryptographicHash sha(QCryptographicHash::Sha256);
 
-  const httplib::Headers headers = {{"Accept-Encoding", "identity"},
-                                    {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
-  auto onResponse = [&](const httplib::Response& response) {
-    status = response.status;
-    if (status != 200) {
-      stop = Stop::kStatus;
-      return false;
-    }
-    const std::string encoding = response.get_header_value("Content-Encoding");
-    encoded = !encoding.empty() && !EqualsNoCase(encoding, "identity");
-    if (response.has_header("Content-Length")) {
-      const std::string text = response.get_header_value("Content-Length");
-      char* endp = nullptr;
-      const long long n = std::strtoll(text.c_str(), &endp, 10);
-      if (endp != text.c_str() && n >= 0) announced = n;
-    }
-    if (announced > s.maxBytes) {
-      stop = Stop::kTooLarge;
-      return false;
-    }
-    s.expected.store(announced > 0 ? announced : 0);
-    s.begun.store(true);
-    s.Post();
-    return !s.cancel.load();
-  };
-  auto onContent = [&](const char* data, size_t length) {
-    if (s.cancel.load()) return false;
-    const std::int64_t total = s.received.load() + static_cast<std::int64_t>(length);
-    if (total > s.maxBytes) {
-      stop = Stop::kTooLarge;
-      return false;
-    }
-    if (out.write(data, static_cast<qint64>(length)) != static_cast<qint64>(length)) {
-      stop = Stop::kWrite;
-      return false;
-    }
-    sha.addData(QByteArrayView(data, static_cast<qsizetype>(length)));
-    check.Add(std::string_view(data, length));
-    s.received.store(total);
-    s.Post();
-    return true;
-  };
-  auto onProgress = [&](uint64_t, uint64_t) { return !s.cancel.load(); };
-
-  const httplib::Result res = s.client->Get(s.path, headers, onResponse, onContent, onProgress);
-  const httplib::Error error = res.error();
+  const platform::THttpHeaders headers = {{"Accept-Encoding", "identity"},
+                                         {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+  TPackageBody into(s, out, sha, check);
+  const platform::THttpResult res = s.client->Get(s.path, headers, &into);
+  const Stop stop = into.stop;
+  const int status = into.status;
+  const std::int64_t announced = into.announced;
+  const bool encoded = into.encoded;
   const AnsiString& address = request.address;
 
   if (s.cancel.load()) {
@@ -154,13 +171,9 @@ void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
     s.result = Failure("下载失败，文件太大："_gbk + address);
   } else if (stop == Stop::kWrite) {
     s.result = Failure("不能写入文件："_gbk + (request.packed.empty() ? request.target : request.packed));
-  } else if (error == httplib::Error::Connection || error == httplib::Error::ConnectionTimeout ||
-             error == httplib::Error::BindIPAddress || error == httplib::Error::SSLConnection ||
-             error == httplib::Error::SSLLoadingCerts ||
-             error == httplib::Error::SSLServerVerification) {
+  } else if (res.error == platform::THttpError::kConnect) {
     s.result = Failure("下载失败，不能连接服务器："_gbk + address);
-  } else if (error != httplib::Error::Success || !res ||
-             (announced >= 0 && !encoded && s.received.load() != announced)) {
+  } else if (!res || (announced >= 0 && !encoded && s.received.load() != announced)) {
     s.result = Failure("下载失败，传输中断："_gbk + address);
   } else if (!s.digest.empty() && LowerAscii(sha.result().toHex().toStdString()) != s.digest) {
     s.result = Failure("下载的文件"_gbk + s.packageName + "校验不符，已丢弃。"_gbk);
@@ -210,7 +223,7 @@ void HelperDownload::Cancel() {
   shared_->cancel.store(true);
   // Wakes a transfer that waits for data; the client is made thread-safe
   // for this one call.
-  if (shared_->client) shared_->client->stop();
+  if (shared_->client) shared_->client->Stop();
 }
 
 void HelperDownload::Dispatch() {
@@ -256,12 +269,15 @@ DownloadResult HelperDownload::Run(DownloadObserver* observer) {
   } else if (shared->digest.empty() && (r.digestRequired || PackageNeedsDigest(r.address, r.packed, r.target)))
     return Failure("文件"_gbk + shared->packageName + "没有设置校验码，为安全起见不下载。"_gbk);
 
+  AnsiString problem;
+  platform::THttpModule* http = platform::HttpModule(&problem);
+  if (http == nullptr) return Failure(problem);
   IgnoreBrokenPipes();
-  shared->client = std::make_unique<httplib::Client>(parsed.schemeHostPort);
-  if (!shared->client->is_valid()) return Failure("下载地址无效："_gbk + r.address);
-  shared->client->set_read_timeout(std::chrono::milliseconds(kDownloadReadTimeoutMs));
-  shared->client->set_connection_timeout(std::chrono::milliseconds(kDownloadConnectTimeoutMs));
-  shared->client->set_keep_alive(false);
+  platform::THttpClientOptions options;
+  options.readTimeout = std::chrono::milliseconds(kDownloadReadTimeoutMs);
+  options.connectTimeout = std::chrono::milliseconds(kDownloadConnectTimeoutMs);
+  shared->client = http->NewClient(parsed.schemeHostPort, options);
+  if (!shared->client->Valid()) return Failure("下载地址无效："_gbk + r.address);
 
   receiver_ = std::make_unique<QObject>();
   shared->receiver = receiver_.get();

@@ -1,7 +1,6 @@
 #include "media/phone_server.h"
 
 #include <fcntl.h>
-#include <httplib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,13 +16,15 @@
 #include "foundation/command_runner.h"
 #include "foundation/share_pages.h"
 #include "foundation/text_helpers.h"
-#include "media/guarded_http_server.h"
 #include "platform/contained_folder.h"
 #include "platform/paths.h"
 
 namespace hlxk {
 
 namespace {
+
+using platform::THttpReply;
+using platform::THttpRequest;
 
 std::string LowerAsciiString(std::string_view s) { return LowerAscii(s); }
 
@@ -47,51 +48,127 @@ std::string NewToken() {
   return token;
 }
 
+// The route handlers, written in place as lambdas.
+template <class F>
+class TAnswer final : public platform::THttpHandler {
+ public:
+  explicit TAnswer(F f) : f_(std::move(f)) {}
+  void Answer(const THttpRequest& req, THttpReply& res) override { f_(req, res); }
+
+ private:
+  F f_;
+};
+template <class F>
+std::unique_ptr<platform::THttpHandler> Answering(F f) {
+  return std::make_unique<TAnswer<F>>(std::move(f));
+}
+
+template <class F>
+class TUploadAnswer final : public platform::THttpUploadHandler {
+ public:
+  explicit TUploadAnswer(F f) : f_(std::move(f)) {}
+  void Answer(const THttpRequest& req, platform::THttpBody& body, THttpReply& res) override {
+    f_(req, body, res);
+  }
+
+ private:
+  F f_;
+};
+template <class F>
+std::unique_ptr<platform::THttpUploadHandler> AnsweringUploads(F f) {
+  return std::make_unique<TUploadAnswer<F>>(std::move(f));
+}
+
+// An error thrown by a handler: an empty 500, its message to the receiver.
+class TErrorReport final : public platform::THttpFailureHandler {
+ public:
+  TErrorReport(QObject* receiver, TPhoneServer::ErrorReporter report)
+      : receiver_(receiver), report_(std::move(report)) {}
+  void Failed(std::exception_ptr error, THttpReply& res) override {
+    AnsiString message = "error";
+    try {
+      if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      message = platform::Utf8ToGbk(e.what());
+    } catch (...) {
+    }
+    res.SetStatus(500);
+    QMetaObject::invokeMethod(receiver_, [report = report_, message] { report(message); }, Qt::QueuedConnection);
+  }
+
+ private:
+  QObject* const receiver_;
+  const TPhoneServer::ErrorReporter report_;
+};
+
+// An upload's body into its spool file, bounded: a multipart body gives
+// its first file part only.
+class TSpoolTaker final : public platform::THttpBodyTaker {
+ public:
+  TSpoolTaker(QFile& file, std::int64_t limit, bool multipart)
+      : file_(file), limit_(limit), multipart_(multipart) {}
+  bool Part(const std::string& fileName) override {
+    if (fileName.empty()) return true;
+    if (++files_ > 1) return false;
+    name_ = platform::Utf8ToGbk(fileName);
+    return true;
+  }
+  bool Data(const char* data, size_t n) override {
+    if (multipart_ && files_ != 1) return true;
+    total_ += static_cast<std::int64_t>(n);
+    if (total_ > limit_) {
+      over_ = true;
+      return false;
+    }
+    return file_.write(data, static_cast<qint64>(n)) == static_cast<qint64>(n);
+  }
+  bool Over() const { return over_; }
+  // The file parts taken (a plain body counts as one).
+  int Files() const { return multipart_ ? files_ : 1; }
+  const AnsiString& Name() const { return name_; }
+
+ private:
+  QFile& file_;
+  const std::int64_t limit_;
+  const bool multipart_;
+  std::int64_t total_ = 0;
+  bool over_ = false;
+  int files_ = 0;
+  AnsiString name_;
+};
+
 // Sends the open file (the descriptor is closed when the reply is done).
-void SendDescriptor(httplib::Response& res, int fd, const std::string& type) {
+void SendDescriptor(THttpReply& res, int fd, const std::string& type) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     ::close(fd);
-    res.status = 404;
+    res.SetStatus(404);
     return;
   }
-  auto holder = std::make_shared<int>(fd);
-  res.set_content_provider(
-      static_cast<size_t>(st.st_size), type,
-      [holder](size_t offset, size_t length, httplib::DataSink& sink) {
-        char buf[64 * 1024];
-        const size_t want = std::min(length, sizeof buf);
-        const ssize_t n = ::pread(*holder, buf, want, static_cast<off_t>(offset));
-        if (n <= 0) return false;
-        return sink.write(buf, static_cast<size_t>(n));
-      },
-      [holder](bool) {
-        if (*holder >= 0) ::close(*holder);
-        *holder = -1;
-      });
+  res.SendDescriptor(fd, static_cast<std::uint64_t>(st.st_size), type);
 }
 
 // The header that makes the phone save the file under the name: GBK bytes
 // would not survive, so it carries the name as UTF-8 in both the plain and
 // the extended form; quotes, backslashes and line breaks cannot end the
 // header early.
-void SetAttachmentName(httplib::Response& res, const std::string& utf8Name) {
+void SetAttachmentName(THttpReply& res, const std::string& utf8Name) {
   std::string plain;
   for (char c : utf8Name)
     if (c != '"' && c != '\\' && c != '\r' && c != '\n' && c != '\0') plain += c;
   const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(plain));
-  res.set_header("Content-Disposition",
+  res.SetHeader("Content-Disposition",
                  "attachment; filename=\"" + plain + "\"; filename*=UTF-8''" + encoded.toStdString());
 }
 
 // The file the user chose to offer: opened as it is (it may be anywhere).
-void SendChosenFile(httplib::Response& res, const TPhoneReply& reply) {
+void SendChosenFile(THttpReply& res, const TPhoneReply& reply) {
   const std::string fs = FsPathOf(reply.file).toStdString();
   const int fd = ::open(fs.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     if (fd >= 0) ::close(fd);
-    res.status = 404;
+    res.SetStatus(404);
     return;
   }
   if (!reply.downloadName.empty())
@@ -102,18 +179,18 @@ void SendChosenFile(httplib::Response& res, const TPhoneReply& reply) {
 // A file below a served folder: kFolder serves any path inside it by its
 // own type; kSharedFolder only a shareable file of the folder itself, as
 // an attachment.
-void SendFromFolder(httplib::Response& res, const TPhoneReply& reply, std::string_view path) {
+void SendFromFolder(THttpReply& res, const TPhoneReply& reply, std::string_view path) {
   const std::vector<std::string> parts = ServedPathParts(path);
   const bool shared = reply.kind == TPhoneReply::kSharedFolder;
   if (parts.empty() || (shared && (parts.size() != 1 || !IsShareableFileName(parts[0])))) {
-    res.status = 404;
+    res.SetStatus(404);
     return;
   }
   platform::ContainedFolder folder(FsPathOf(reply.folder).toStdString());
   AnsiString reason;
   const int fd = folder.OpenFileForReading(parts, reason);
   if (fd < 0) {
-    res.status = 404;
+    res.SetStatus(404);
     return;
   }
   if (shared) SetAttachmentName(res, parts[0]);
@@ -211,80 +288,54 @@ void TPhoneServer::AcceptUploads(std::string_view path, const AnsiString& spoolF
 
 bool TPhoneServer::Start(const AnsiString& address, int port) {
   Stop();
-  server_ = std::make_unique<TGuardedHttpServer>(limits_);
-  // The library's default also sets SO_REUSEPORT, which would let a second
-  // server (another program's as well) take the same port and its
-  // connections; only the address is reused here.
-  server_->set_socket_options([](socket_t sock) {
-    int yes = 1;
-    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
+  startProblem_.clear();
+  platform::THttpModule* http = platform::HttpModule(&startProblem_);
+  if (http == nullptr) return false;
+  server_ = http->NewServer(limits_);
   token_ = NewToken();
   address_ = address;
   Install();
-  const std::string host = address;
-  if (port == 0) {
-    port_ = server_->bind_to_any_port(host);
-    if (port_ <= 0) {
-      server_.reset();
-      return false;
-    }
-  } else {
-    if (!server_->bind_to_port(host, port)) {
-      server_.reset();
-      return false;
-    }
-    port_ = port;
+  const int bound = server_->Bind(address, port);
+  if (bound <= 0) {
+    server_.reset();
+    return false;
   }
-  server_->WidenBacklog();
+  port_ = bound;
   running_ = true;
-  thread_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
+  thread_ = std::thread([server = server_.get()] { server->Listen(); });
   // A stop before the loop has begun would be lost: wait until it listens.
-  for (int i = 0; i < 2000 && !server_->is_running(); ++i)
+  for (int i = 0; i < 2000 && !server_->Running(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 
 void TPhoneServer::Stop() {
-  if (server_) server_->stop();
+  if (server_) server_->Stop();
   if (thread_.joinable()) thread_.join();
   server_.reset();
   running_ = false;
 }
 
 void TPhoneServer::Install() {
-  httplib::Server& s = *server_;
-  s.set_payload_max_length(static_cast<size_t>(kPhoneUploadLimit));
-  if (errorReceiver_ && reportError_) {
-    s.set_exception_handler([receiver = errorReceiver_, report = reportError_](
-                                const httplib::Request&, httplib::Response& res, std::exception_ptr error) {
-      AnsiString message = "error";
-      try {
-        if (error) std::rethrow_exception(error);
-      } catch (const std::exception& e) {
-        message = platform::Utf8ToGbk(e.what());
-      } catch (...) {
-      }
-      res.status = 500;
-      QMetaObject::invokeMethod(receiver, [report, message] { report(message); }, Qt::QueuedConnection);
-    });
-  }
+  platform::THttpServer& s = *server_;
+  s.SetBodyLimit(static_cast<std::uint64_t>(kPhoneUploadLimit));
+  if (errorReceiver_ && reportError_) s.SetFailureHandler(std::make_unique<TErrorReport>(errorReceiver_, reportError_));
   const std::string prefix = "/" + token_ + "/";
 
   // The path after the token, or nullopt when the token is wrong.
-  auto below = [prefix](const httplib::Request& req) -> std::optional<std::string> {
+  auto below = [prefix](const THttpRequest& req) -> std::optional<std::string> {
     if (req.path.size() < prefix.size() || req.path.compare(0, prefix.size(), prefix) != 0)
       return std::nullopt;
     return req.path.substr(prefix.size());
   };
 
   for (const Query& q : queries_) {
-    s.Get(ExactPattern(prefix + q.path), [q](const httplib::Request& req, httplib::Response& res) {
+    s.Get(ExactPattern(prefix + q.path), Answering([q](const THttpRequest& req, THttpReply& res) {
       std::map<std::string, std::string> values;
       for (const auto& [key, value] : req.params) values[key] = value;
       if (q.answer) {
         if (req.target.size() > kAnsweredQueryLimit || req.params.size() > kAnsweredQueryFields) {
-          res.status = 414;
+          res.SetStatus(414);
           return;
         }
         // The receiver's thread answers; a receiver gone drops the call,
@@ -294,28 +345,28 @@ void TPhoneServer::Install() {
         QMetaObject::invokeMethod(q.receiver, [answer = q.answer, values, reply] { reply->set_value(answer(values)); },
                                   Qt::QueuedConnection);
         if (answered.wait_for(std::chrono::milliseconds(q.waitMs)) != std::future_status::ready) {
-          res.status = 503;
+          res.SetStatus(503);
           return;
         }
-        res.set_content(answered.get(), "text/plain; charset=gb2312");
+        res.SetContent(answered.get(), "text/plain; charset=gb2312");
         return;
       }
       QMetaObject::invokeMethod(q.receiver, [take = q.take, values] { take(values); },
                                 Qt::QueuedConnection);
-      res.set_content("ok", "text/plain");
-    });
+      res.SetContent("ok", "text/plain");
+    }));
   }
 
-  s.Get(".*", [this, below](const httplib::Request& req, httplib::Response& res) {
+  s.Get(".*", Answering([this, below](const THttpRequest& req, THttpReply& res) {
     const std::optional<std::string> rest = below(req);
     if (!rest) {
-      res.status = 404;
+      res.SetStatus(404);
       return;
     }
     const std::shared_ptr<const TPhoneRoutes> routes = routes_.load();
     const auto it = routes->find(LowerAsciiString(*rest));
     if (it != routes->end() && it->second.kind == TPhoneReply::kPage) {
-      res.set_content(it->second.body, it->second.contentType);
+      res.SetContent(it->second.body, it->second.contentType);
     } else if (it != routes->end() && it->second.kind == TPhoneReply::kFile) {
       SendChosenFile(res, it->second);
     } else if (const auto all = routes->find(""); all != routes->end() &&
@@ -323,62 +374,38 @@ void TPhoneServer::Install() {
       SendFromFolder(res, all->second, *rest);
     } else if (all != routes->end() && all->second.kind == TPhoneReply::kSharedFolder) {
       if (rest->empty())
-        res.set_content(SharedFolderPage(all->second.folder), "text/html; charset=gb2312");
+        res.SetContent(SharedFolderPage(all->second.folder), "text/html; charset=gb2312");
       else
         SendFromFolder(res, all->second, *rest);
     } else {
-      res.status = 404;
+      res.SetStatus(404);
     }
-  });
+  }));
 
   for (const Upload& up : uploads_) {
-    s.Post(ExactPattern(prefix + up.path), [up](const httplib::Request& req, httplib::Response& res,
-                                  const httplib::ContentReader& reader) {
+    s.Post(ExactPattern(prefix + up.path), AnsweringUploads([up](const THttpRequest& req, platform::THttpBody& body,
+                                                                 THttpReply& res) {
       // The body goes straight into a fresh spool file, bounded.
       const AnsiString spooled = platform::JoinPath(up.spoolFolder, UploadSpoolName(NewToken()));
       QFile file(FsPathOf(spooled));
       if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        res.status = 500;
+        res.SetStatus(500);
         return;
       }
-      std::int64_t total = 0;
-      bool over = false;
-      AnsiString name;
-      const auto write = [&](const char* data, size_t n) {
-        total += static_cast<std::int64_t>(n);
-        if (total > up.limit) {
-          over = true;
-          return false;
-        }
-        return file.write(data, static_cast<qint64>(n)) == static_cast<qint64>(n);
-      };
-      bool ok;
-      int files = 0;
-      if (req.is_multipart_form_data()) {
-        ok = reader(
-            [&](const httplib::MultipartFormData& part) {
-              // Only the first file part is taken.
-              if (part.filename.empty()) return true;
-              if (++files > 1) return false;
-              name = platform::Utf8ToGbk(part.filename);
-              return true;
-            },
-            [&](const char* data, size_t n) { return files != 1 || write(data, n); });
-      } else {
-        ok = reader([&](const char* data, size_t n) { return write(data, n); });
-        files = 1;
-      }
+      TSpoolTaker taker(file, up.limit, req.multipart);
+      const bool ok = body.Read(taker);
       file.close();
-      if (!ok || over || files != 1) {
+      if (!ok || taker.Over() || taker.Files() != 1) {
         QFile::remove(file.fileName());
-        res.status = over ? 413 : 400;
+        res.SetStatus(taker.Over() ? 413 : 400);
         return;
       }
       const bool posted = QMetaObject::invokeMethod(
-          up.receiver, [take = up.take, spooled, name] { take(spooled, name); }, Qt::QueuedConnection);
+          up.receiver, [take = up.take, spooled, name = taker.Name()] { take(spooled, name); },
+          Qt::QueuedConnection);
       if (!posted) QFile::remove(file.fileName());
-      res.set_content("OK", "text/plain");
-    });
+      res.SetContent("OK", "text/plain");
+    }));
   }
 }
 

@@ -12,7 +12,7 @@
 //    reached however the folder was prepared;
 //  * slow or many clients cannot hold it: each request's line and headers
 //    have a few seconds, idle connections are closed, and connections per
-//    client address are capped (guarded_http_server.h);
+//    client address are capped (TConnectionLimits, platform/http.h);
 //  * request bodies are bounded (kPhoneUploadLimit); the replies carry no
 //    Access-Control-Allow-Origin header, so pages of other sites cannot read
 //    them from the phone's browser.
@@ -33,12 +33,12 @@
 #include <thread>
 #include <vector>
 
-#include "media/connection_limits.h"
 #include "platform/gbk.h"
+#include "platform/http.h"
 
 namespace hlxk {
 
-class TGuardedHttpServer;
+using platform::TConnectionLimits;
 
 // The name of a spool file that holds an upload's body (upload_<token>.part).
 AnsiString UploadSpoolName(std::string_view token);
@@ -100,13 +100,17 @@ class TPhoneServer {
   TPhoneServer& operator=(const TPhoneServer&) = delete;
 
   // Starts listening on the address (an IPv4 address as text) and port (0: a
-  // free one); false when the address cannot be taken (the port is in use).
+  // free one); false when the address cannot be taken (the port is in use)
+  // or the network module does not load (then StartProblem() says so).
   // A running server is stopped first.  A new token is made at every start.
   bool Start(const AnsiString& address, int port = kPhonePort);
   void Stop();
   // The bounds on connections that the next Start applies.
   void SetConnectionLimits(const TConnectionLimits& limits) { limits_ = limits; }
   bool Running() const { return running_; }
+  // Why the last Start failed when the address was not the reason: the
+  // message for the user; empty otherwise.
+  const AnsiString& StartProblem() const { return startProblem_; }
   int Port() const { return port_; }
   const std::string& Token() const { return token_; }
   // http://<address>:<port>/<token>/<path>
@@ -162,7 +166,8 @@ class TPhoneServer {
   void Install();
 
   TConnectionLimits limits_;
-  std::unique_ptr<TGuardedHttpServer> server_;
+  std::unique_ptr<platform::THttpServer> server_;
+  AnsiString startProblem_;
   std::thread thread_;
   std::atomic<bool> running_{false};
   int port_ = 0;

@@ -1,7 +1,5 @@
 #include "media/web_service_client.h"
 
-#include <httplib.h>
-
 #include <QRandomGenerator>
 #include <algorithm>
 
@@ -9,6 +7,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/web_address.h"
 #include "platform/file_io.h"
+#include "platform/http.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -19,7 +18,7 @@ namespace {
 
 constexpr int kQueryTimeoutSeconds = 25;
 
-void TakeCookies(const httplib::Response& res, std::map<std::string, std::string>& jar) {
+void TakeCookies(const platform::THttpResponse& res, std::map<std::string, std::string>& jar) {
   for (auto [it, end] = res.headers.equal_range("Set-Cookie"); it != end; ++it) {
     const std::string& v = it->second;
     const size_t semi = v.find(';');
@@ -38,6 +37,27 @@ std::string CookieHeader(const std::map<std::string, std::string>& jar) {
   }
   return out;
 }
+
+// A GET's body, bounded by the largest download.
+class TBoundedBody final : public platform::THttpReceiver {
+ public:
+  TBoundedBody(std::string& data, std::int64_t limit) : data_(data), limit_(limit) {}
+  bool Head(const platform::THttpResponse&) override { return true; }
+  bool Content(const char* bytes, size_t n) override {
+    if (static_cast<std::int64_t>(data_.size() + n) > limit_) {
+      tooLarge_ = true;
+      return false;
+    }
+    data_.append(bytes, n);
+    return true;
+  }
+  bool TooLarge() const { return tooLarge_; }
+
+ private:
+  std::string& data_;
+  const std::int64_t limit_;
+  bool tooLarge_ = false;
+};
 
 }  // namespace
 
@@ -88,56 +108,41 @@ bool TData_Http::Request(Client client, const std::string& method, const AnsiStr
     LastError = "网址不对："_gbk + address;
     return false;
   }
-  IgnoreBrokenPipes();
-  httplib::Client http(where.schemeHostPort);
-  if (client == Client::kQuery) {
-    http.set_connection_timeout(kQueryTimeoutSeconds, 0);
-    http.set_read_timeout(kQueryTimeoutSeconds, 0);
-  } else {
-    http.set_connection_timeout(kQueryTimeoutSeconds, 0);
-    http.set_read_timeout(24 * 3600, 0);
+  AnsiString problem;
+  platform::THttpModule* module = platform::HttpModule(&problem);
+  if (module == nullptr) {
+    LastError = problem;
+    return false;
   }
+  IgnoreBrokenPipes();
+  platform::THttpClientOptions options;
+  options.connectTimeout = std::chrono::seconds(kQueryTimeoutSeconds);
+  options.readTimeout = std::chrono::seconds(client == Client::kQuery ? kQueryTimeoutSeconds : 24 * 3600);
+  const std::unique_ptr<platform::THttpClient> http = module->NewClient(where.schemeHostPort, options);
   auto& jar = cookies_[client == Client::kQuery ? 0 : 1];
-  httplib::Headers headers = {{"Accept", "text/html, */*"},
-                              {"User-Agent", "Mozilla/3.0 (compatible; hlxk)"}};
+  platform::THttpHeaders headers = {{"Accept", "text/html, */*"},
+                                    {"User-Agent", "Mozilla/3.0 (compatible; hlxk)"}};
   if (!jar.empty()) headers.emplace("Cookie", CookieHeader(jar));
   if (!WebServiceToken().empty() && IsSecureOrLocal(where.schemeHostPort))
     headers.emplace("Authorization", "Bearer " + WebServiceToken());
-  const std::int64_t limit = MaxDownloadBytes();
-  bool tooLarge = false;
   std::string data;
-  httplib::Result res = [&] {
-    if (method == "GET")
-      return http.Get(where.path, headers, [&](const char* bytes, size_t n) {
-        if (static_cast<std::int64_t>(data.size() + n) > limit) {
-          tooLarge = true;
-          return false;
-        }
-        data.append(bytes, n);
-        return true;
-      });
-    if (progress == nullptr) return http.Post(where.path, headers, body, contentType);
+  TBoundedBody bounded(data, MaxDownloadBytes());
+  platform::THttpResult res = [&] {
+    if (method == "GET") return http->Get(where.path, headers, &bounded);
+    if (progress == nullptr) return http->Post(where.path, headers, body, contentType, nullptr);
     // The body in pieces, each reported as it has gone out.
-    const auto total = static_cast<std::int64_t>(body.size());
-    progress->Sent(0, total);
-    return http.Post(
-        where.path, headers, body.size(),
-        [&](size_t offset, size_t length, httplib::DataSink& sink) {
-          const size_t n = std::min<size_t>(length, 64 * 1024);
-          if (!sink.write(body.data() + offset, n)) return false;
-          progress->Sent(static_cast<std::int64_t>(offset + n), total);
-          return true;
-        },
-        contentType);
+    progress->Sent(0, static_cast<std::int64_t>(body.size()));
+    return http->Post(where.path, headers, body, contentType, progress);
   }();
   if (!res) {
-    LastError = tooLarge ? "回复太大"_gbk : AnsiString(httplib::to_string(res.error()));
+    LastError = bounded.TooLarge() ? "回复太大"_gbk : AnsiString(res.errorText);
     return false;
   }
-  TakeCookies(*res, jar);
-  if (method != "GET") data = res->body;
-  if (res->status < 200 || res->status >= 300) {
-    LastError = "HTTP " + IntToText(res->status);
+  const platform::THttpResponse& response = res.response;
+  TakeCookies(response, jar);
+  if (method != "GET") data = response.body;
+  if (response.status < 200 || response.status >= 300) {
+    LastError = "HTTP " + IntToText(response.status);
     return false;
   }
   reply = data;

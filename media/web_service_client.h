@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/gbk.h"
+#include "platform/http.h"
 
 namespace hlxk {
 
@@ -39,11 +40,7 @@ class TData_Http {
   AnsiString PostForm(const AnsiString& address, const std::vector<AnsiString>& lines,
                       bool* ok = nullptr);
   // How far an upload is: the bytes sent of the whole body, as they go.
-  class TUploadProgress {
-   public:
-    virtual ~TUploadProgress() = default;
-    virtual void Sent(std::int64_t sent, std::int64_t total) = 0;
-  };
+  using TUploadProgress = platform::THttpSendProgress;
   // POST of the file as the multipart part "upfile"; "" (no request) for an
   // empty path.  `ok` tells whether the request went through; the progress,
   // when given, hears the bytes sent.

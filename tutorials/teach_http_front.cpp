@@ -51,6 +51,8 @@ bool TTeachHttpFront::Start(const AnsiString& tutorialFolder) {
 
 void TTeachHttpFront::Stop() { server_->Stop(); }
 
+const AnsiString& TTeachHttpFront::StartProblem() const { return server_->StartProblem(); }
+
 bool TTeachHttpFront::Running() const { return server_->Running(); }
 
 int TTeachHttpFront::Port() const { return server_->Port(); }

@@ -11,7 +11,7 @@
 // that start; anything else is 404.  Files are served only inside the
 // tutorial's folder (no "..", no sub-paths that leave it, no links
 // followed); request lines are bounded (kAnsweredQueryLimit) and so are
-// connections (guarded_http_server.h).
+// connections (TConnectionLimits, platform/http.h).
 #pragma once
 
 #include <QObject>
@@ -32,8 +32,9 @@ class TTeachHttpFront {
   TTeachHttpFront& operator=(const TTeachHttpFront&) = delete;
 
   // (Re)starts serving with the tutorial's folder; false when no port could
-  // be taken.
+  // be taken or the network module does not load (StartProblem() says so).
   bool Start(const AnsiString& tutorialFolder);
+  const AnsiString& StartProblem() const;
   void Stop();
   bool Running() const;
   int Port() const;

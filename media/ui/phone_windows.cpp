@@ -72,7 +72,8 @@ AnsiString TPhoneWindow::Share(TPhoneRoutes routes, std::string_view path) {
   address_ = StartPhoneShare(server_, routes_, path_);
   if (address_.empty()) {
     QRCode1->hide();
-    LabNote->setText(Q("没有找到局域网地址（或端口被占用），手机无法连接。"_gbk));
+    const AnsiString& problem = server_.StartProblem();
+    LabNote->setText(Q(problem.empty() ? "没有找到局域网地址（或端口被占用），手机无法连接。"_gbk : problem));
     return {};
   }
   QRCode1->setPixmap(QPixmap::fromImage(QrCodePicture(address_, 4)));

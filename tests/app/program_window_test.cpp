@@ -95,9 +95,10 @@ TEST(ProgramCommandLine, TheWebEngineLoadsOnlyWithTheBrowserModule) {
 }
 
 // The main window's first paint needs neither Qt Multimedia (the sound and
-// video modules load with the first sound or video) nor the picture-format
-// plug-ins.
-TEST(ProgramCommandLine, TheFirstPaintLoadsNoMultimediaAndNoPictureFormatPlugins) {
+// video modules load with the first sound or video), nor HTTP and the TLS
+// libraries (the network module loads with the first request or server),
+// nor the picture-format plug-ins.
+TEST(ProgramCommandLine, TheFirstPaintLoadsNoMultimediaNoHttpAndNoPictureFormatPlugins) {
   QTemporaryDir data;
   QProcessEnvironment env = ProgramEnvironment(data.path());
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -110,6 +111,7 @@ TEST(ProgramCommandLine, TheFirstPaintLoadsNoMultimediaAndNoPictureFormatPlugins
   const QString loaded = QString::fromLocal8Bit(program.readAllStandardError());
   EXPECT_TRUE(loaded.contains(QStringLiteral("libqoffscreen"))) << "LD_DEBUG lists the plug-ins";
   for (const char* library : {"libQt6Multimedia", "libpulse", "libhlxk_sound_module", "libhlxk_video_module",
+                              "libcpp-httplib", "libssl", "libcrypto", "libbrotlienc", "libhlxk_http_module",
                               "imageformats/"})
     EXPECT_FALSE(loaded.contains(QString::fromLatin1(library))) << library;
 }

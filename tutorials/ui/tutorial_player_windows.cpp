@@ -86,7 +86,8 @@ void TTutorialPlayerWindowsUi::ShowTutorWindow(bool playFirst) {
   // front end serves the open tutorial's folder.
   if (!front_->Running() || servedFolder_ != ProgramWorkFolder) {
     servedFolder_ = ProgramWorkFolder;
-    front_->Start(servedFolder_);
+    if (!front_->Start(servedFolder_) && !front_->StartProblem().empty())
+      platform::Ui().ShowMessage(front_->StartProblem(), "提示"_gbk, platform::kMsgOk);
   }
   Tdlg_teacher& teacher = Teacher();
   teacher.show();

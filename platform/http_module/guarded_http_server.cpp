@@ -1,4 +1,4 @@
-#include "media/guarded_http_server.h"
+#include "platform/http_module/guarded_http_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -15,7 +15,7 @@
 #include <system_error>
 #include <thread>
 
-namespace hlxk {
+namespace hlxk::platform {
 
 namespace {
 
@@ -238,4 +238,4 @@ bool TGuardedHttpServer::Serve(socket_t sock) {
   return ok;
 }
 
-}  // namespace hlxk
+}  // namespace hlxk::platform
