@@ -8,6 +8,7 @@
 #include <QMetaMethod>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 namespace hlxk::platform {
 
