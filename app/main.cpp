@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -33,6 +34,7 @@
 #include "platform/program_restart.h"
 #include "platform/resources.h"
 #include "platform/sound_output.h"
+#include "platform/ui/deferred_menu_wiring.h"
 #include "platform/ui/interface_look.h"
 #include "platform/ui/window_keeper.h"
 #include "platform/ui_services.h"
@@ -104,6 +106,9 @@ class AppForms final : public hlxk::ProgramForms {
 
   void Create() override {
     hlxk::StartEditorSession(settings);
+    // The menus the window and the later windows make wire their items
+    // after the first paint (or as each shows).
+    menuWiring = std::make_unique<hlxk::platform::TDeferredMenuWiring>();
     window = std::make_unique<hlxk::MainWindow>(ui, settings);
     // The later windows reach the main window through the narrow interfaces
     // its model implements.
@@ -126,6 +131,7 @@ class AppForms final : public hlxk::ProgramForms {
     hlxk::SetTextEditorHost(textEditorHost.get());
     hlxk::InstallTextEditorWindows(window.get());
     hlxk::InstallDemoListDialog();
+    menuWiring->EndTaking(window.get());
     if (!openPath.isEmpty()) window->SkipStartChoice();
     if (options.reportFirstPaint) {
       firstPaint = std::make_unique<FirstPaintReport>(window.get());
@@ -170,6 +176,7 @@ class AppForms final : public hlxk::ProgramForms {
 
   void Destroy() override {
     firstPaint.reset();
+    menuWiring.reset();
     hlxk::EndEditorSession(settings);
     hlxk::UninstallMediaWindowServices();
     media.reset();
@@ -205,6 +212,7 @@ class AppForms final : public hlxk::ProgramForms {
   std::unique_ptr<hlxk::TCharacterTools> characterTools;
   std::unique_ptr<hlxk::TFormTextEditorHost> textEditorHost;
   std::unique_ptr<FirstPaintReport> firstPaint;
+  std::unique_ptr<hlxk::platform::TDeferredMenuWiring> menuWiring;
 };
 
 }  // namespace
@@ -218,19 +226,26 @@ int main(int argc, char** argv) {
     return hlxk::RunWebEngineProbe(argc, argv);
   hlxk::platform::ChooseMediaBackend();
   // The command line is read before the window system is asked for, so that
-  // --help and a wrong option are answered without a display.
+  // --help and a wrong option are answered without a display.  Its words are
+  // decoded as the application object decodes them (the local 8-bit text,
+  // UTF-8 here); an application object is made only to answer --help or a
+  // wrong option, whose text names the program.
   hlxk::TProgramOptions options;
   {
-    QCoreApplication reader(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("hlxk"));
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     hlxk::AddProgramOptions(parser);
-    options = hlxk::ReadProgramOptions(parser, QCoreApplication::arguments());
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-      std::fputs(parser.helpText().toUtf8().constData(), stdout);
-      return 0;
-    }
-    if (!parser.errorText().isEmpty()) {
+    options = hlxk::ReadProgramOptions(parser, arguments);
+    const bool help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+    if (help || !parser.errorText().isEmpty()) {
+      QCoreApplication reader(argc, argv);
+      QCoreApplication::setApplicationName(QStringLiteral("hlxk"));
+      if (help) {
+        std::fputs(parser.helpText().toUtf8().constData(), stdout);
+        return 0;
+      }
       std::fprintf(stderr, "hlxk: %s\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
       return 1;
     }
