@@ -71,6 +71,18 @@ size_t PEndLineStart(std::string_view page) {
 }  // namespace
 
 void TDocument::ParseAllPages() {
+  // A document of a few pages is built on this thread alone, page after
+  // page: a helper thread wakes tens of microseconds late and builds on
+  // caches this thread has warm from reading the file, so sharing out less
+  // than about half a millisecond of building makes it slower, not faster.
+  size_t unbuilt_bytes = 0;
+  for (int i = 0; i < PageCount; ++i)
+    if (const TP* page = Page(i)) unbuilt_bytes += page->RawText.View().size();
+  if (unbuilt_bytes < kSharedBuildBytes) {
+    for (int i = 0; i < PageCount; ++i)
+      if (TP* page = Page(i)) page->ParseRawText();
+    return;
+  }
   // Pages with media go after the others, one by one on this thread; the
   // building of one page never reads another, so the order between the two
   // kinds changes nothing.

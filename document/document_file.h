@@ -141,9 +141,14 @@ struct TDocumentText {
 // least: fewer are not worth a hand-over to another thread.  Scanning a
 // page's text is quick (kPagesPerBand); building or writing a page costs
 // tens of microseconds, more than a hand-over, so each page may go to a
-// thread of its own and even a document of a few pages is shared out.
+// thread of its own and even a document of a few pages is shared out when
+// it is written.
 inline constexpr int kPagesPerBand = 8;
 inline constexpr int kBuiltPagesPerBand = 1;
+// The page text below which all the pages of a document are built on the
+// calling thread, about half a millisecond of building: a helper woken for
+// less arrives too late to help.
+inline constexpr size_t kSharedBuildBytes = size_t{256} << 10;
 extern const std::array<const char*, kHeadTextCount> kHeadTextKeys;
 
 class TDocument {

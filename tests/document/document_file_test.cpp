@@ -164,7 +164,8 @@ TEST_F(DocumentFileTest, UnparsedPagesRoundTripAndSavesRepeatIdentically) {
 // Pages built and written across the cores come out as one thread builds
 // and writes them, in page order: real pages, a figure, pictures, and
 // pages whose groups open media (built on the calling thread), each page
-// marked by a layer of its own so that no two are alike.
+// marked by a layer of its own so that no two are alike.  A short document
+// is built on the calling thread alone, a long one across the cores.
 TEST_F(DocumentFileTest, PagesBuiltAndWrittenTogetherMatchOneByOne) {
   const std::string figure_file = Fixture("standard_figure.hl");
   const size_t figure_at = figure_file.find("\r\nP\r\n") + 2;
@@ -178,36 +179,40 @@ TEST_F(DocumentFileTest, PagesBuiltAndWrittenTogetherMatchOneByOne) {
              "Po=0,0;0,10;10,10;10,0;", "UEnd", "GRAPH_FILE=" + dir.Path("none.png"), "GEnd", "LEnd",
              "PEnd"}),
   };
-  AnsiString pages;
-  const int count = 61;
-  for (int i = 0; i < count; ++i) {
-    const AnsiString& page = sources[i % 4];
-    ASSERT_GT(page.size(), 6u);
-    pages += page.substr(0, page.size() - 6) + Lines({"L", "LName=n" + IntToText(i), "LEnd"}) + "PEnd\r\n";
-  }
-  const AnsiString text = Document(pages, count);
+  for (const int count : {9, 241}) {
+    SCOPED_TRACE(count);
+    AnsiString pages;
+    for (int i = 0; i < count; ++i) {
+      const AnsiString& page = sources[i % 4];
+      ASSERT_GT(page.size(), 6u);
+      pages += page.substr(0, page.size() - 6) + Lines({"L", "LName=n" + IntToText(i), "LEnd"}) + "PEnd\r\n";
+    }
+    // Each case on its side of the size from which the pages are shared out.
+    EXPECT_EQ(pages.size() >= kSharedBuildBytes, count > 9);
+    const AnsiString text = Document(pages, count);
 
-  TDocument together, alone;
-  dir.Setup(together);
-  dir.Setup(alone);
-  together.ParseDocument(text, true);
-  alone.ParseDocument(text, true);
-  together.ParseAllPages();
-  AnsiString expected;
-  for (int i = 0; i < count; ++i) {
-    ASSERT_TRUE(together.Page(i)->IsParsed());
-    alone.Page(i)->ParseRawText();
-    alone.Page(i)->AppendText(expected, true, {});
+    TDocument together, alone;
+    dir.Setup(together);
+    dir.Setup(alone);
+    together.ParseDocument(text, true);
+    alone.ParseDocument(text, true);
+    together.ParseAllPages();
+    AnsiString expected;
+    for (int i = 0; i < count; ++i) {
+      ASSERT_TRUE(together.Page(i)->IsParsed());
+      alone.Page(i)->ParseRawText();
+      alone.Page(i)->AppendText(expected, true, {});
+    }
+    expected += "HLEnd\r\n";
+    const AnsiString written = together.WriteAllPages();
+    ASSERT_GE(written.size(), expected.size());
+    EXPECT_EQ(written.substr(written.size() - expected.size()), expected);
+    EXPECT_EQ(written, alone.WriteAllPages());
+    // Saved, the bands go to the file as they are made: the same bytes.
+    const AnsiString path = dir.Path("together.hl");
+    ASSERT_TRUE(together.SaveDocument(path, true));
+    EXPECT_EQ(ReadAll(path), together.DocumentFileBytes(written));
   }
-  expected += "HLEnd\r\n";
-  const AnsiString written = together.WriteAllPages();
-  ASSERT_GE(written.size(), expected.size());
-  EXPECT_EQ(written.substr(written.size() - expected.size()), expected);
-  EXPECT_EQ(written, alone.WriteAllPages());
-  // Saved, the bands go to the file as they are made: the same bytes.
-  const AnsiString path = dir.Path("together.hl");
-  ASSERT_TRUE(together.SaveDocument(path, true));
-  EXPECT_EQ(ReadAll(path), together.DocumentFileBytes(written));
 }
 
 TEST_F(DocumentFileTest, ReaderTakesKeysInAnyOrderAndTheLastValue) {
