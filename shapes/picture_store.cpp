@@ -3,14 +3,16 @@
 #include "shapes/picture_store.h"
 
 #include <QBuffer>
-#include <QByteArrayList>
+#include <QByteArray>
 #include <QFileDevice>
+#include <QSet>
 #include <QVariant>
 #include <QIODevice>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
@@ -310,41 +312,44 @@ QByteArray Folded(std::string_view name) {
   return QByteArray(low.data(), static_cast<qsizetype>(low.size()));
 }
 
-QByteArrayList KeptList(QIODevice* stream) {
+using KeptSet = QSet<QByteArray>;
+
+KeptSet KeptNames(QIODevice* stream) {
   if (stream == nullptr) return {};
-  return stream->property(kKeptProperty).value<QByteArrayList>();
+  return stream->property(kKeptProperty).value<KeptSet>();
 }
 
-void SetKeptList(QIODevice* stream, const QByteArrayList& list) {
-  if (stream != nullptr) stream->setProperty(kKeptProperty, QVariant::fromValue(list));
+void SetKeptNames(QIODevice* stream, const KeptSet& names) {
+  if (stream != nullptr) stream->setProperty(kKeptProperty, QVariant::fromValue(names));
 }
 
-bool Listed(const std::vector<AnsiString>& names, std::string_view name) {
-  for (const AnsiString& n : names) {
-    if (EqualsNoCase(n, name)) return true;
-  }
-  return false;
+// The names, folded to lower case, for look-ups in constant time.
+std::unordered_set<AnsiString> FoldedSet(const std::vector<AnsiString>& names) {
+  std::unordered_set<AnsiString> set;
+  set.reserve(names.size());
+  for (const AnsiString& n : names) set.insert(LowerAscii(n));
+  return set;
 }
 
 }  // namespace
 
 void PictureStoreSetKeptNames(QIODevice* stream, const std::vector<AnsiString>& names) {
-  SetKeptList(stream, {});
+  SetKeptNames(stream, {});
   PictureStoreAddKeptNames(stream, names);
 }
 
 void PictureStoreAddKeptNames(QIODevice* stream, const std::vector<AnsiString>& names) {
   if (stream == nullptr) return;
-  QByteArrayList list = KeptList(stream);
+  KeptSet kept = KeptNames(stream);
+  kept.reserve(kept.size() + static_cast<qsizetype>(names.size()));
   for (const AnsiString& n : names) {
-    const QByteArray folded = Folded(n);
-    if (!folded.isEmpty() && !list.contains(folded)) list.append(folded);
+    if (!n.empty()) kept.insert(Folded(n));
   }
-  SetKeptList(stream, list);
+  SetKeptNames(stream, kept);
 }
 
 bool PictureStoreIsKept(QIODevice* stream, std::string_view name) {
-  return !name.empty() && KeptList(stream).contains(Folded(name));
+  return !name.empty() && KeptNames(stream).contains(Folded(name));
 }
 
 TPictureStoreSurvey PictureStoreSurvey(QIODevice* stream) {
@@ -369,11 +374,13 @@ std::vector<AnsiString> PictureStoreLiveNames(QIODevice* stream) {
 int PictureStoreDropUnused(QIODevice* stream, const std::vector<AnsiString>& used) {
   if (!Readable(stream) || !stream->isWritable()) return -1;
   std::vector<std::pair<qint64, Header>> drop;
+  const std::unordered_set<AnsiString> in_use = FoldedSet(used);
+  const KeptSet kept = KeptNames(stream);
   qint64 end = 0;
   const WalkEnd how = Walk(
       stream,
       [&](qint64 at, const Header& h) {
-        if (h.Live() && !Listed(used, h.Name()) && !PictureStoreIsKept(stream, h.Name())) {
+        if (h.Live() && !in_use.contains(LowerAscii(h.Name())) && !kept.contains(Folded(h.Name()))) {
           drop.emplace_back(at, h);
         }
         return true;
@@ -396,8 +403,9 @@ AnsiString PictureStoreFreshName(QIODevice* stream, std::string_view base) {
       base.find_first_not_of("0123456789", dash + 1) == std::string_view::npos) {
     base = base.substr(0, dash);
   }
-  const std::vector<AnsiString> live = PictureStoreLiveNames(stream);
-  const auto taken = [&](const AnsiString& n) { return Listed(live, n) || PictureStoreIsKept(stream, n); };
+  const std::unordered_set<AnsiString> live = FoldedSet(PictureStoreLiveNames(stream));
+  const KeptSet kept = KeptNames(stream);
+  const auto taken = [&](const AnsiString& n) { return live.contains(LowerAscii(n)) || kept.contains(Folded(n)); };
   for (int n = 2; n < 100000; ++n) {
     AnsiString name = AnsiString(base) + "-" + std::to_string(n);
     if (name.size() + 2 > static_cast<size_t>(kPictureStoreMaxName)) return {};
