@@ -9,6 +9,7 @@
 
 #include "foundation/text_helpers.h"
 #include "platform/parallel_bands.h"
+#include "shapes/cache_prefetch.h"
 #include "shapes/colour_math.h"
 #include "shapes/pixel_effects.h"
 #include "shapes/pixel_rows.h"
@@ -129,18 +130,20 @@ DistanceRule RuleOf(int light) {
   }
 }
 
-// One run of the edge map: cells k … e of a line, reached through `cell`.
-template <typename Cell>
-void RampRun(int k, int e, int n, bool assign, Cell cell) {
+// One run of the edge map: cells k … e of a line, cell i at
+// line[i × stride]. Assign: the ramps are set; else the smaller value stays
+// and zero cells stay zero.
+template <bool kAssign>
+void RampRun(int k, int e, int n, std::int32_t* line, std::ptrdiff_t stride) {
   const int len = e - k + 1;
   int m = n;
   if (2 * static_cast<std::int64_t>(n) > len)
     m = n - static_cast<int>((2 * static_cast<std::int64_t>(n) - len) / 2);
   if (m <= 0) return;
   auto put = [&](int i, int v) {
-    std::int32_t& c = cell(i);
+    std::int32_t& c = line[i * stride];
     v = std::max(v, 1);
-    if (assign) {
+    if constexpr (kAssign) {
       c = v;
     } else if (c != 0) {
       c = std::min(c, static_cast<std::int32_t>(v));
@@ -280,6 +283,11 @@ struct DistanceSetup {
   double k = 0;  // weight lost per unit of distance
   // floor(d × k) for the distances d up to about the box's size.
   std::vector<std::int32_t> loss_by_distance;
+  // The centre rule's loss by squared distance n = dx² + dy², for every n
+  // of the work part: floor(floor(sqrt(n)) × k), held to 100 (a weight of
+  // at most 100 drops to 1 at any loss of 100 or more). Empty where the
+  // work part reaches too far from the focus for a table of about its size.
+  std::vector<std::uint8_t> loss_by_square;
 
   // floor(d × k) (d × k >= 0); beyond the int range every weight drops to
   // 1 either way.
@@ -319,16 +327,37 @@ DistanceSetup SetUpDistance(const TLightBox& box, const TDistanceLight& s) {
   d.loss_by_distance.resize(static_cast<std::size_t>(n));
   for (std::int64_t i = 0; i < n; ++i)
     d.loss_by_distance[static_cast<std::size_t>(i)] = FloorToInt(static_cast<double>(i) * d.k);
+  if (rule == DistanceRule::Centre) {
+    // The farthest cell of the work part from the focus, per axis.
+    const std::int64_t fx =
+        std::max(std::llabs(d.ox - d.cx), std::llabs(d.ox + box.work_width - 1 - d.cx));
+    const std::int64_t fy =
+        std::max(std::llabs(d.oy - d.cy), std::llabs(d.oy + box.work_height - 1 - d.cy));
+    const std::int64_t cells = static_cast<std::int64_t>(box.work_width) * box.work_height;
+    const std::int64_t budget = std::max<std::int64_t>(std::int64_t{1} << 16, 2 * cells);
+    if (fx <= kExactOffset && fy <= kExactOffset && fx * fx + fy * fy < budget) {
+      const std::int64_t squares = fx * fx + fy * fy + 1;
+      d.loss_by_square.resize(static_cast<std::size_t>(squares));
+      // The squares of root r are r² … (r + 1)² - 1.
+      for (std::int64_t r = 0; r * r < squares; ++r) {
+        const std::int32_t loss = std::min(d.LossAt(r), 100);
+        std::fill(d.loss_by_square.begin() + r * r,
+                  d.loss_by_square.begin() + std::min((r + 1) * (r + 1), squares),
+                  static_cast<std::uint8_t>(loss));
+      }
+    }
+  }
   return d;
 }
 
 // The centre rule on one row: every inside cell (x, y) loses floor(d × k),
 // d = floor(sqrt(dx² + dy²)) its distance to the centre, dx = x + dx0,
 // dy = y + dy0. Along the row the distance is kept as an integer square
-// root and moved by whole steps (the steps add up to at most the row's
-// width); the loss is worked out again only when the distance changes.
-// Rows too far from the centre for exact integers take the square root of
-// each cell.
+// root, moved by whole steps (the steps add up to at most the row's width),
+// and the loss is worked out again only when the distance changes; where
+// the setup has the losses by squared distance, each cell looks its loss
+// up at once. Rows too far from the centre for exact integers take the
+// square root of each cell.
 void CentreRowLoss(std::int32_t* cells, int mw, int lo, int hi, std::int64_t dx0, std::int64_t dy,
                    const DistanceSetup& setup) {
   const double k = setup.k;
@@ -344,6 +373,20 @@ void CentreRowLoss(std::int32_t* cells, int mw, int lo, int hi, std::int64_t dx0
     return;
   }
   const std::int64_t dy2 = dy * dy;
+  if (!setup.loss_by_square.empty()) {
+    // Every cell of the row looked up by its squared distance.
+    const std::uint8_t* loss = setup.loss_by_square.data();
+    std::int64_t dx = lo + dx0;
+    std::int64_t n = dx * dx + dy2;
+    for (int x = lo; x <= hi; ++x) {
+      const std::int32_t a = cells[x];
+      const std::int32_t v = std::max(a - static_cast<std::int32_t>(loss[n]), 1);
+      cells[x] = a != 0 ? v : 0;
+      n += 2 * dx + 1;
+      ++dx;
+    }
+    return;
+  }
   std::int64_t d = -1;  // the distance of the last inside cell; -1 before the first
   std::int64_t loss_at = -1;
   std::int32_t loss = 0;
@@ -435,6 +478,20 @@ class DistanceRows {
       if (cut_right) l = std::min<std::int64_t>(ol, d_.w - 1);
     }
     const std::int64_t m = (f + l) / 2;
+    const std::int64_t near = first + d_.ox - m;
+    const std::int64_t far = last + d_.ox - m;
+    if (std::max(std::llabs(near), std::llabs(far)) <
+        static_cast<std::int64_t>(d_.loss_by_distance.size())) {
+      // Every distance within the loss table: each cell looked up at once.
+      const std::int32_t* loss = d_.loss_by_distance.data();
+      std::int64_t d = near;
+      for (int x = first; x <= last; ++x, ++d) {
+        const std::int32_t a = cells[x];
+        const std::int32_t v = WeightAfterLoss(a, loss[d < 0 ? -d : d]);
+        cells[x] = a != 0 ? v : 0;
+      }
+      return;
+    }
     for (int x = first; x <= last; ++x)
       d_.Lose(cells[x], std::llabs(x + d_.ox - m));
   }
@@ -500,8 +557,9 @@ void ApplyEdgeMap(TLightMap& map, int n) {
   // memory order, each column's run followed by where it started; a run's
   // ramps touch only rows already read.
   std::vector<int> run_start(static_cast<std::size_t>(mw), -1);
+  const std::ptrdiff_t stride = mw;
   auto column_ramps = [&](int x, int s, int e) {
-    RampRun(s == 0 ? s : s - 1, e, n, true, [&](int i) -> std::int32_t& { return map.At(x, i); });
+    RampRun<true>(s == 0 ? s : s - 1, e, n, map.Row(0) + x, stride);
   };
   for (int y = 0; y < mh; ++y) {
     const std::int32_t* row = map.Row(y);
@@ -520,16 +578,16 @@ void ApplyEdgeMap(TLightMap& map, int n) {
     if (const int s = run_start[static_cast<std::size_t>(x)]; s >= 0) column_ramps(x, s, mh - 1);
   // Rows, left to right: the smaller value stays, zero cells stay zero.
   for (int y = 0; y < mh; ++y) {
+    std::int32_t* row = map.Row(y);
     int x = 0;
     while (x < mw) {
-      if (map.At(x, y) == 0) {
+      if (row[x] == 0) {
         ++x;
         continue;
       }
       const int s = x;
-      while (x < mw && map.At(x, y) != 0) ++x;
-      RampRun(s == 0 ? s : s - 1, x - 1, n, false,
-              [&](int i) -> std::int32_t& { return map.At(i, y); });
+      while (x < mw && row[x] != 0) ++x;
+      RampRun<false>(s == 0 ? s : s - 1, x - 1, n, row, 1);
     }
   }
 }
@@ -737,6 +795,7 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
   bytes(sources.brush, brush);
   bytes(sources.beyond, beyond);
   constexpr int kBpp = TBitmap::kBytesPerPixel;
+  constexpr int kRowsAhead = 2;
   // The pad byte of a written pixel, as the copy modes leave it.
   constexpr std::uint32_t kPadWord = 0xFF000000u;
   WithLitRule(light, [&](auto rule) {
@@ -748,10 +807,29 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
       for (int c = 0; c < 3; ++c)
         for (int v = 0; v < 256; ++v)
           full_weight[static_cast<std::size_t>(c * 256 + v)] = ClampByte(rule(brush[c], v, 100));
+    // Where no byte of the page changes the blend at full weight and every
+    // weight is full, the shape is one colour: the page is not read.
+    bool solid = plain && !whole_map;
+    for (int c = 0; c < 3 && solid; ++c) {
+      const auto channel = full_weight.begin() + c * 256;
+      solid = std::all_of(channel, channel + 256, [&](std::uint8_t v) { return v == *channel; });
+    }
+    const std::uint32_t solid_word = static_cast<std::uint32_t>(full_weight[0]) |
+                                     static_cast<std::uint32_t>(full_weight[256]) << 8 |
+                                     static_cast<std::uint32_t>(full_weight[512]) << 16 | kPadWord;
     platform::ParallelBands(y1 - y0, BandRows(mw), [&](int first, int last) {
       std::vector<std::int32_t> row_cells(!reshape_rows ? 0 : static_cast<std::size_t>(mw));
       for (int i = first; i < last; ++i) {
         const int y = i + y0;
+        // The page rows ahead are asked for while this one is blended: a
+        // blend reads the page, which is seldom cached by then.
+        if (!solid && i + kRowsAhead < last) {
+          const std::uint8_t* ahead = sources.background != nullptr
+                                          ? sources.background->ScanLine(y + kRowsAhead) + x0 * kBpp
+                                          : out_rows[static_cast<std::size_t>(i + kRowsAhead)] +
+                                                (box.work_left + x0) * kBpp;
+          PrefetchBytes(ahead, static_cast<std::size_t>(x1 - x0) * kBpp);
+        }
         const std::uint8_t* m = mask->ScanLine(y);
         std::uint8_t* o = out_rows[static_cast<std::size_t>(i)] + box.work_left * kBpp;
         const std::uint8_t* b = sources.background != nullptr ? sources.background->ScanLine(y) : o;
@@ -813,6 +891,11 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
         int hi = mw - 1;
         while (m[hi * kBpp] == 0) --hi;
         const int to = std::min(hi + 1, x1);
+        if (solid) {
+          for (int x = std::max(lo, x0); x < to; ++x)
+            if (m[x * kBpp] != 0) put(x, solid_word);
+          continue;
+        }
         if (!reshape_rows) {
           for (int x = std::max(lo, x0); x < to; ++x)
             if (m[x * kBpp] != 0) put(x, blended(x, 100, true));
