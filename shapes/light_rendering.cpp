@@ -624,6 +624,96 @@ struct MixByWeight {
   }
 };
 
+// MixByWeight's blend of a fill byte F over a page byte B worked out
+// without its table, keep = 100 - A (A = 0 … 100): F + floor((B - F) ×
+// keep ÷ 100) as F - 255 + ((B - F) × keep + 25500) div 100, whose
+// numerator is never negative and at most 51,000, where (n × 83887) >> 23
+// is n div 100. Rows of it need no look-up: the compiler works on several
+// pixels at once.
+inline std::uint32_t MixChannel(int F, std::uint32_t B, int keep) {
+  const auto n = static_cast<std::uint32_t>((static_cast<int>(B) - F) * keep + 25500);
+  return (static_cast<std::uint32_t>(F - 255) + (n * 83887u >> 23)) & 0xFF;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define HLXK_ROW_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define HLXK_ROW_CLONES
+#endif
+
+// The brush F0 … F2 blended over the page by MixByWeight at the weights of
+// `cells` (0 … 100), pixels from … to - 1 of the row `out`, the page read
+// from `page` (which may be `out` itself); a cell of weight 0 keeps its
+// pixel. The pad byte of a blended pixel is set.
+HLXK_ROW_CLONES void MixBrushRow(std::uint8_t* out, const std::uint8_t* page,
+                                 const std::int32_t* cells, int from, int to, int F0, int F1,
+                                 int F2) {
+  constexpr int kBpp = TBitmap::kBytesPerPixel;
+  auto row = [&](auto in_place) {
+    for (int x = from; x < to; ++x) {
+      const std::int32_t a = cells[x];
+      std::uint32_t old;
+      std::uint32_t under;
+      std::memcpy(&old, out + x * kBpp, kBpp);
+      if constexpr (decltype(in_place)::value) {
+        under = old;
+      } else {
+        std::memcpy(&under, page + x * kBpp, kBpp);
+      }
+      const int keep = 100 - a;
+      const std::uint32_t word = MixChannel(F0, under & 0xFF, keep) |
+                                 MixChannel(F1, under >> 8 & 0xFF, keep) << 8 |
+                                 MixChannel(F2, under >> 16 & 0xFF, keep) << 16 | 0xFF000000u;
+      const std::uint32_t v = a != 0 ? word : old;
+      std::memcpy(out + x * kBpp, &v, kBpp);
+    }
+  };
+  if (page == out) {
+    row(std::true_type{});
+  } else {
+    row(std::false_type{});
+  }
+}
+
+// The same over a whole map's row: the brush where the mask is set, the
+// colour beyond elsewhere, "or"-ed onto the pixel there.
+HLXK_ROW_CLONES void MixEdgeRow(std::uint8_t* out, const std::uint8_t* page,
+                                const std::uint8_t* mask, const std::int32_t* cells, int from,
+                                int to, const std::uint8_t (&brush)[3],
+                                const std::uint8_t (&beyond)[3]) {
+  constexpr int kBpp = TBitmap::kBytesPerPixel;
+  const int B0 = brush[0], B1 = brush[1], B2 = brush[2];
+  const int Y0 = beyond[0], Y1 = beyond[1], Y2 = beyond[2];
+  auto row = [&](auto in_place) {
+    for (int x = from; x < to; ++x) {
+      const std::int32_t a = cells[x];
+      std::uint32_t old;
+      std::uint32_t under;
+      std::uint32_t shape;
+      std::memcpy(&old, out + x * kBpp, kBpp);
+      if constexpr (decltype(in_place)::value) {
+        under = old;
+      } else {
+        std::memcpy(&under, page + x * kBpp, kBpp);
+      }
+      std::memcpy(&shape, mask + x * kBpp, kBpp);
+      const bool inside = (shape & 0xFF) != 0;
+      const int keep = 100 - a;
+      const std::uint32_t word = MixChannel(inside ? B0 : Y0, under & 0xFF, keep) |
+                                 MixChannel(inside ? B1 : Y1, under >> 8 & 0xFF, keep) << 8 |
+                                 MixChannel(inside ? B2 : Y2, under >> 16 & 0xFF, keep) << 16 |
+                                 0xFF000000u;
+      const std::uint32_t v = a == 0 ? old : inside ? word : word | old;
+      std::memcpy(out + x * kBpp, &v, kBpp);
+    }
+  };
+  if (page == out) {
+    row(std::true_type{});
+  } else {
+    row(std::false_type{});
+  }
+}
+
 // Calls use(rule) with the channel rule of light t: rule(F, B, A) is the
 // blended value of fill F over background B at weight A, before it is held
 // to a byte. One place for the formulas, used cell by cell (LitChannel) and
@@ -871,6 +961,13 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
           // Edge ramps start on the pixel before each run, outside the
           // shape: there the blend is "or"-ed onto the page.
           const std::int32_t* cells = map.Row(y);
+          if constexpr (std::is_same_v<decltype(rule), MixByWeight>) {
+            // Edge ramps and column middles keep every weight within 0 … 100.
+            if (f == nullptr) {
+              MixEdgeRow(o, b, m, cells, x0, x1, brush, beyond);
+              continue;
+            }
+          }
           for (int x = x0; x < x1; ++x) {
             if (cells[x] == 0) continue;
             const bool inside = m[x * kBpp] != 0;
@@ -905,6 +1002,13 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
         std::int32_t* cells = row_cells.data();
         for (int x = lo; x <= hi; ++x) cells[x] = m[x * kBpp] != 0 ? 100 : 0;
         rows.Reshape(cells, mw, y, lo, hi);
+        if constexpr (std::is_same_v<decltype(rule), MixByWeight>) {
+          // The brush over the page; every reshaped weight is 1 … 100.
+          if (f == nullptr) {
+            MixBrushRow(o, b, cells, std::max(lo, x0), to, brush[0], brush[1], brush[2]);
+            continue;
+          }
+        }
         for (int x = std::max(lo, x0); x < to; ++x)
           if (cells[x] != 0) put(x, blended(x, cells[x], true));
       }
