@@ -9,6 +9,7 @@
 
 #include "foundation/text_helpers.h"
 #include "platform/parallel_bands.h"
+#include "shapes/cache_prefetch.h"
 #include "shapes/colour_math.h"
 #include "shapes/pixel_effects.h"
 #include "shapes/pixel_rows.h"
@@ -129,18 +130,20 @@ DistanceRule RuleOf(int light) {
   }
 }
 
-// One run of the edge map: cells k … e of a line, reached through `cell`.
-template <typename Cell>
-void RampRun(int k, int e, int n, bool assign, Cell cell) {
+// One run of the edge map: cells k … e of a line, cell i at
+// line[i × stride]. Assign: the ramps are set; else the smaller value stays
+// and zero cells stay zero.
+template <bool kAssign>
+void RampRun(int k, int e, int n, std::int32_t* line, std::ptrdiff_t stride) {
   const int len = e - k + 1;
   int m = n;
   if (2 * static_cast<std::int64_t>(n) > len)
     m = n - static_cast<int>((2 * static_cast<std::int64_t>(n) - len) / 2);
   if (m <= 0) return;
   auto put = [&](int i, int v) {
-    std::int32_t& c = cell(i);
+    std::int32_t& c = line[i * stride];
     v = std::max(v, 1);
-    if (assign) {
+    if constexpr (kAssign) {
       c = v;
     } else if (c != 0) {
       c = std::min(c, static_cast<std::int32_t>(v));
@@ -280,6 +283,11 @@ struct DistanceSetup {
   double k = 0;  // weight lost per unit of distance
   // floor(d × k) for the distances d up to about the box's size.
   std::vector<std::int32_t> loss_by_distance;
+  // The centre rule's loss by squared distance n = dx² + dy², for every n
+  // of the work part: floor(floor(sqrt(n)) × k), held to 100 (a weight of
+  // at most 100 drops to 1 at any loss of 100 or more). Empty where the
+  // work part reaches too far from the focus for a table of about its size.
+  std::vector<std::uint8_t> loss_by_square;
 
   // floor(d × k) (d × k >= 0); beyond the int range every weight drops to
   // 1 either way.
@@ -319,16 +327,37 @@ DistanceSetup SetUpDistance(const TLightBox& box, const TDistanceLight& s) {
   d.loss_by_distance.resize(static_cast<std::size_t>(n));
   for (std::int64_t i = 0; i < n; ++i)
     d.loss_by_distance[static_cast<std::size_t>(i)] = FloorToInt(static_cast<double>(i) * d.k);
+  if (rule == DistanceRule::Centre) {
+    // The farthest cell of the work part from the focus, per axis.
+    const std::int64_t fx =
+        std::max(std::llabs(d.ox - d.cx), std::llabs(d.ox + box.work_width - 1 - d.cx));
+    const std::int64_t fy =
+        std::max(std::llabs(d.oy - d.cy), std::llabs(d.oy + box.work_height - 1 - d.cy));
+    const std::int64_t cells = static_cast<std::int64_t>(box.work_width) * box.work_height;
+    const std::int64_t budget = std::max<std::int64_t>(std::int64_t{1} << 16, 2 * cells);
+    if (fx <= kExactOffset && fy <= kExactOffset && fx * fx + fy * fy < budget) {
+      const std::int64_t squares = fx * fx + fy * fy + 1;
+      d.loss_by_square.resize(static_cast<std::size_t>(squares));
+      // The squares of root r are r² … (r + 1)² - 1.
+      for (std::int64_t r = 0; r * r < squares; ++r) {
+        const std::int32_t loss = std::min(d.LossAt(r), 100);
+        std::fill(d.loss_by_square.begin() + r * r,
+                  d.loss_by_square.begin() + std::min((r + 1) * (r + 1), squares),
+                  static_cast<std::uint8_t>(loss));
+      }
+    }
+  }
   return d;
 }
 
 // The centre rule on one row: every inside cell (x, y) loses floor(d × k),
 // d = floor(sqrt(dx² + dy²)) its distance to the centre, dx = x + dx0,
 // dy = y + dy0. Along the row the distance is kept as an integer square
-// root and moved by whole steps (the steps add up to at most the row's
-// width); the loss is worked out again only when the distance changes.
-// Rows too far from the centre for exact integers take the square root of
-// each cell.
+// root, moved by whole steps (the steps add up to at most the row's width),
+// and the loss is worked out again only when the distance changes; where
+// the setup has the losses by squared distance, each cell looks its loss
+// up at once. Rows too far from the centre for exact integers take the
+// square root of each cell.
 void CentreRowLoss(std::int32_t* cells, int mw, int lo, int hi, std::int64_t dx0, std::int64_t dy,
                    const DistanceSetup& setup) {
   const double k = setup.k;
@@ -344,6 +373,20 @@ void CentreRowLoss(std::int32_t* cells, int mw, int lo, int hi, std::int64_t dx0
     return;
   }
   const std::int64_t dy2 = dy * dy;
+  if (!setup.loss_by_square.empty()) {
+    // Every cell of the row looked up by its squared distance.
+    const std::uint8_t* loss = setup.loss_by_square.data();
+    std::int64_t dx = lo + dx0;
+    std::int64_t n = dx * dx + dy2;
+    for (int x = lo; x <= hi; ++x) {
+      const std::int32_t a = cells[x];
+      const std::int32_t v = std::max(a - static_cast<std::int32_t>(loss[n]), 1);
+      cells[x] = a != 0 ? v : 0;
+      n += 2 * dx + 1;
+      ++dx;
+    }
+    return;
+  }
   std::int64_t d = -1;  // the distance of the last inside cell; -1 before the first
   std::int64_t loss_at = -1;
   std::int32_t loss = 0;
@@ -435,6 +478,20 @@ class DistanceRows {
       if (cut_right) l = std::min<std::int64_t>(ol, d_.w - 1);
     }
     const std::int64_t m = (f + l) / 2;
+    const std::int64_t near = first + d_.ox - m;
+    const std::int64_t far = last + d_.ox - m;
+    if (std::max(std::llabs(near), std::llabs(far)) <
+        static_cast<std::int64_t>(d_.loss_by_distance.size())) {
+      // Every distance within the loss table: each cell looked up at once.
+      const std::int32_t* loss = d_.loss_by_distance.data();
+      std::int64_t d = near;
+      for (int x = first; x <= last; ++x, ++d) {
+        const std::int32_t a = cells[x];
+        const std::int32_t v = WeightAfterLoss(a, loss[d < 0 ? -d : d]);
+        cells[x] = a != 0 ? v : 0;
+      }
+      return;
+    }
     for (int x = first; x <= last; ++x)
       d_.Lose(cells[x], std::llabs(x + d_.ox - m));
   }
@@ -500,8 +557,9 @@ void ApplyEdgeMap(TLightMap& map, int n) {
   // memory order, each column's run followed by where it started; a run's
   // ramps touch only rows already read.
   std::vector<int> run_start(static_cast<std::size_t>(mw), -1);
+  const std::ptrdiff_t stride = mw;
   auto column_ramps = [&](int x, int s, int e) {
-    RampRun(s == 0 ? s : s - 1, e, n, true, [&](int i) -> std::int32_t& { return map.At(x, i); });
+    RampRun<true>(s == 0 ? s : s - 1, e, n, map.Row(0) + x, stride);
   };
   for (int y = 0; y < mh; ++y) {
     const std::int32_t* row = map.Row(y);
@@ -520,16 +578,16 @@ void ApplyEdgeMap(TLightMap& map, int n) {
     if (const int s = run_start[static_cast<std::size_t>(x)]; s >= 0) column_ramps(x, s, mh - 1);
   // Rows, left to right: the smaller value stays, zero cells stay zero.
   for (int y = 0; y < mh; ++y) {
+    std::int32_t* row = map.Row(y);
     int x = 0;
     while (x < mw) {
-      if (map.At(x, y) == 0) {
+      if (row[x] == 0) {
         ++x;
         continue;
       }
       const int s = x;
-      while (x < mw && map.At(x, y) != 0) ++x;
-      RampRun(s == 0 ? s : s - 1, x - 1, n, false,
-              [&](int i) -> std::int32_t& { return map.At(i, y); });
+      while (x < mw && row[x] != 0) ++x;
+      RampRun<false>(s == 0 ? s : s - 1, x - 1, n, row, 1);
     }
   }
 }
@@ -565,6 +623,96 @@ struct MixByWeight {
     return table.data();
   }
 };
+
+// MixByWeight's blend of a fill byte F over a page byte B worked out
+// without its table, keep = 100 - A (A = 0 … 100): F + floor((B - F) ×
+// keep ÷ 100) as F - 255 + ((B - F) × keep + 25500) div 100, whose
+// numerator is never negative and at most 51,000, where (n × 83887) >> 23
+// is n div 100. Rows of it need no look-up: the compiler works on several
+// pixels at once.
+inline std::uint32_t MixChannel(int F, std::uint32_t B, int keep) {
+  const auto n = static_cast<std::uint32_t>((static_cast<int>(B) - F) * keep + 25500);
+  return (static_cast<std::uint32_t>(F - 255) + (n * 83887u >> 23)) & 0xFF;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define HLXK_ROW_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define HLXK_ROW_CLONES
+#endif
+
+// The brush F0 … F2 blended over the page by MixByWeight at the weights of
+// `cells` (0 … 100), pixels from … to - 1 of the row `out`, the page read
+// from `page` (which may be `out` itself); a cell of weight 0 keeps its
+// pixel. The pad byte of a blended pixel is set.
+HLXK_ROW_CLONES void MixBrushRow(std::uint8_t* out, const std::uint8_t* page,
+                                 const std::int32_t* cells, int from, int to, int F0, int F1,
+                                 int F2) {
+  constexpr int kBpp = TBitmap::kBytesPerPixel;
+  auto row = [&](auto in_place) {
+    for (int x = from; x < to; ++x) {
+      const std::int32_t a = cells[x];
+      std::uint32_t old;
+      std::uint32_t under;
+      std::memcpy(&old, out + x * kBpp, kBpp);
+      if constexpr (decltype(in_place)::value) {
+        under = old;
+      } else {
+        std::memcpy(&under, page + x * kBpp, kBpp);
+      }
+      const int keep = 100 - a;
+      const std::uint32_t word = MixChannel(F0, under & 0xFF, keep) |
+                                 MixChannel(F1, under >> 8 & 0xFF, keep) << 8 |
+                                 MixChannel(F2, under >> 16 & 0xFF, keep) << 16 | 0xFF000000u;
+      const std::uint32_t v = a != 0 ? word : old;
+      std::memcpy(out + x * kBpp, &v, kBpp);
+    }
+  };
+  if (page == out) {
+    row(std::true_type{});
+  } else {
+    row(std::false_type{});
+  }
+}
+
+// The same over a whole map's row: the brush where the mask is set, the
+// colour beyond elsewhere, "or"-ed onto the pixel there.
+HLXK_ROW_CLONES void MixEdgeRow(std::uint8_t* out, const std::uint8_t* page,
+                                const std::uint8_t* mask, const std::int32_t* cells, int from,
+                                int to, const std::uint8_t (&brush)[3],
+                                const std::uint8_t (&beyond)[3]) {
+  constexpr int kBpp = TBitmap::kBytesPerPixel;
+  const int B0 = brush[0], B1 = brush[1], B2 = brush[2];
+  const int Y0 = beyond[0], Y1 = beyond[1], Y2 = beyond[2];
+  auto row = [&](auto in_place) {
+    for (int x = from; x < to; ++x) {
+      const std::int32_t a = cells[x];
+      std::uint32_t old;
+      std::uint32_t under;
+      std::uint32_t shape;
+      std::memcpy(&old, out + x * kBpp, kBpp);
+      if constexpr (decltype(in_place)::value) {
+        under = old;
+      } else {
+        std::memcpy(&under, page + x * kBpp, kBpp);
+      }
+      std::memcpy(&shape, mask + x * kBpp, kBpp);
+      const bool inside = (shape & 0xFF) != 0;
+      const int keep = 100 - a;
+      const std::uint32_t word = MixChannel(inside ? B0 : Y0, under & 0xFF, keep) |
+                                 MixChannel(inside ? B1 : Y1, under >> 8 & 0xFF, keep) << 8 |
+                                 MixChannel(inside ? B2 : Y2, under >> 16 & 0xFF, keep) << 16 |
+                                 0xFF000000u;
+      const std::uint32_t v = a == 0 ? old : inside ? word : word | old;
+      std::memcpy(out + x * kBpp, &v, kBpp);
+    }
+  };
+  if (page == out) {
+    row(std::true_type{});
+  } else {
+    row(std::false_type{});
+  }
+}
 
 // Calls use(rule) with the channel rule of light t: rule(F, B, A) is the
 // blended value of fill F over background B at weight A, before it is held
@@ -737,6 +885,7 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
   bytes(sources.brush, brush);
   bytes(sources.beyond, beyond);
   constexpr int kBpp = TBitmap::kBytesPerPixel;
+  constexpr int kRowsAhead = 2;
   // The pad byte of a written pixel, as the copy modes leave it.
   constexpr std::uint32_t kPadWord = 0xFF000000u;
   WithLitRule(light, [&](auto rule) {
@@ -748,10 +897,29 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
       for (int c = 0; c < 3; ++c)
         for (int v = 0; v < 256; ++v)
           full_weight[static_cast<std::size_t>(c * 256 + v)] = ClampByte(rule(brush[c], v, 100));
+    // Where no byte of the page changes the blend at full weight and every
+    // weight is full, the shape is one colour: the page is not read.
+    bool solid = plain && !whole_map;
+    for (int c = 0; c < 3 && solid; ++c) {
+      const auto channel = full_weight.begin() + c * 256;
+      solid = std::all_of(channel, channel + 256, [&](std::uint8_t v) { return v == *channel; });
+    }
+    const std::uint32_t solid_word = static_cast<std::uint32_t>(full_weight[0]) |
+                                     static_cast<std::uint32_t>(full_weight[256]) << 8 |
+                                     static_cast<std::uint32_t>(full_weight[512]) << 16 | kPadWord;
     platform::ParallelBands(y1 - y0, BandRows(mw), [&](int first, int last) {
       std::vector<std::int32_t> row_cells(!reshape_rows ? 0 : static_cast<std::size_t>(mw));
       for (int i = first; i < last; ++i) {
         const int y = i + y0;
+        // The page rows ahead are asked for while this one is blended: a
+        // blend reads the page, which is seldom cached by then.
+        if (!solid && i + kRowsAhead < last) {
+          const std::uint8_t* ahead = sources.background != nullptr
+                                          ? sources.background->ScanLine(y + kRowsAhead) + x0 * kBpp
+                                          : out_rows[static_cast<std::size_t>(i + kRowsAhead)] +
+                                                (box.work_left + x0) * kBpp;
+          PrefetchBytes(ahead, static_cast<std::size_t>(x1 - x0) * kBpp);
+        }
         const std::uint8_t* m = mask->ScanLine(y);
         std::uint8_t* o = out_rows[static_cast<std::size_t>(i)] + box.work_left * kBpp;
         const std::uint8_t* b = sources.background != nullptr ? sources.background->ScanLine(y) : o;
@@ -793,6 +961,13 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
           // Edge ramps start on the pixel before each run, outside the
           // shape: there the blend is "or"-ed onto the page.
           const std::int32_t* cells = map.Row(y);
+          if constexpr (std::is_same_v<decltype(rule), MixByWeight>) {
+            // Edge ramps and column middles keep every weight within 0 … 100.
+            if (f == nullptr) {
+              MixEdgeRow(o, b, m, cells, x0, x1, brush, beyond);
+              continue;
+            }
+          }
           for (int x = x0; x < x1; ++x) {
             if (cells[x] == 0) continue;
             const bool inside = m[x * kBpp] != 0;
@@ -813,6 +988,11 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
         int hi = mw - 1;
         while (m[hi * kBpp] == 0) --hi;
         const int to = std::min(hi + 1, x1);
+        if (solid) {
+          for (int x = std::max(lo, x0); x < to; ++x)
+            if (m[x * kBpp] != 0) put(x, solid_word);
+          continue;
+        }
         if (!reshape_rows) {
           for (int x = std::max(lo, x0); x < to; ++x)
             if (m[x * kBpp] != 0) put(x, blended(x, 100, true));
@@ -822,6 +1002,13 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
         std::int32_t* cells = row_cells.data();
         for (int x = lo; x <= hi; ++x) cells[x] = m[x * kBpp] != 0 ? 100 : 0;
         rows.Reshape(cells, mw, y, lo, hi);
+        if constexpr (std::is_same_v<decltype(rule), MixByWeight>) {
+          // The brush over the page; every reshaped weight is 1 … 100.
+          if (f == nullptr) {
+            MixBrushRow(o, b, cells, std::max(lo, x0), to, brush[0], brush[1], brush[2]);
+            continue;
+          }
+        }
         for (int x = std::max(lo, x0); x < to; ++x)
           if (cells[x] != 0) put(x, blended(x, cells[x], true));
       }

@@ -1,9 +1,11 @@
 // The lit fills' fast paths against the plain rules: the blend with its
 // rule chosen once per call, the distance maps walked row by row and the
 // edge ramps stepped without divisions, each compared with the cell-by-cell
-// form on random inputs; page-sized lit fills, whose maps and blends are
-// split across the cores, compared with the same fills made on one thread;
-// and the one-pass lit fill compared with the composition it replaces.
+// form on random inputs (the centre rule both with its losses by squared
+// distance and, for work parts far from the focus, without); page-sized
+// lit fills, whose maps and blends are split across the cores, compared
+// with the same fills made on one thread; and the one-pass lit fill
+// compared with the composition it replaces.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -152,12 +154,13 @@ TEST(LitFillFastPaths, DistanceMapsMatchTheCellRuleOnRandomBoxes) {
 }
 
 TEST(LitFillFastPaths, DistanceMapsMatchTheCellRuleFarFromTheCentreAndForHugeFactors) {
-  // A work part tens of millions of cells from the centre of its box, and
-  // losses far beyond the int range.
+  // A work part hundreds and tens of millions of cells from the centre of
+  // its box, and losses far beyond the int range.
   const struct {
     std::int64_t left, top, width, height;
     int light_per;
   } cases[] = {
+      {0, 0, 1000, 600, 3},  // a few hundred cells from the focus
       {0, 0, std::int64_t{1} << 27, 50, 3},
       {0, 0, 60, std::int64_t{1} << 27, 3},
       {100 - (std::int64_t{1} << 27), 0, std::int64_t{1} << 27, 40, 2},
@@ -181,6 +184,41 @@ TEST(LitFillFastPaths, DistanceMapsMatchTheCellRuleFarFromTheCentreAndForHugeFac
           ASSERT_EQ(map.At(x, y), expected.At(x, y))
               << "box " << c.left << "," << c.top << " light " << light << " at " << x << "," << y;
     }
+}
+
+TEST(LitFillFastPaths, RowMiddlesMatchTheCellRuleOnRandomBoxes) {
+  // Boxes wholly on the target: each row's middle is that of its inside
+  // cells, and every cell loses floor(|x - middle| × k).
+  std::mt19937 rng(13);
+  for (int trial = 0; trial < 100; ++trial) {
+    const std::int64_t bw = 1 + rng() % 300, bh = 1 + rng() % 60;
+    const TLightBox box = MakeLightBox(static_cast<int>(rng() % 20), static_cast<int>(rng() % 20),
+                                       bw, bh, 400, 100, 0);
+    const TDistanceLight s{23, 1 + static_cast<int>(rng() % 8), 0, 0};
+    TLightMap map(box.work_width, box.work_height);
+    for (int y = 0; y < map.Height(); ++y)
+      for (int x = 0; x < map.Width(); ++x) map.At(x, y) = rng() % 6 == 0 ? 0 : 100;
+    TLightMap expected = map;
+    const double k = s.light_per * 25.0 / static_cast<double>(std::max(bw, bh) / 2);
+    for (int y = 0; y < map.Height() && std::max(bw, bh) / 2 > 0; ++y) {
+      int first = -1, last = -1;
+      for (int x = 0; x < map.Width(); ++x)
+        if (map.At(x, y) != 0) {
+          if (first < 0) first = x;
+          last = x;
+        }
+      for (int x = first; first >= 0 && x <= last; ++x) {
+        std::int32_t& a = expected.At(x, y);
+        if (a == 0) continue;
+        const double v = a - std::floor(std::abs(x - (first + last) / 2) * k);
+        a = v < 1 ? 1 : static_cast<std::int32_t>(v);
+      }
+    }
+    ApplyDistanceMap(map, box, s, {});
+    for (int y = 0; y < map.Height(); ++y)
+      for (int x = 0; x < map.Width(); ++x)
+        ASSERT_EQ(map.At(x, y), expected.At(x, y)) << "trial " << trial << " at " << x << "," << y;
+  }
 }
 
 // The edge ramps with every weight divided out: each run of inside cells of
