@@ -601,7 +601,7 @@ namespace {
 
 // F + floor((B - F)(100 - A) / 100), the blend of most lights, looked up by
 // A (0 … 100) and B - F (-255 … 255) in a table made once; other values
-// (only LitChannel can be given them) are worked out.
+// are worked out.
 struct MixByWeight {
   std::int64_t operator()(std::int64_t F, std::int64_t B, std::int64_t A) const {
     const std::int64_t d = B - F;
@@ -716,8 +716,8 @@ HLXK_ROW_CLONES void MixEdgeRow(std::uint8_t* out, const std::uint8_t* page,
 
 // Calls use(rule) with the channel rule of light t: rule(F, B, A) is the
 // blended value of fill F over background B at weight A, before it is held
-// to a byte. One place for the formulas, used cell by cell (LitChannel) and
-// with the rule chosen once per blend (BlendLitFill).
+// to a byte. One place for the formulas, with the rule chosen once per
+// blend (BlendLitFill, and the row blends of PaintLitFill).
 template <typename Use>
 void WithLitRule(int t, Use use) {
   using I = std::int64_t;
