@@ -22,7 +22,7 @@ uint64_t HashOf(int64_t v) {
 
 }  // namespace
 
-PyIntSetTable::PyIntSetTable() : table_(kMinSize) {}
+PyIntSetTable::PyIntSetTable() : table_(kMinSize), counts_(kMinSize + 1) {}
 
 size_t PyIntSetTable::Find(int64_t key, uint64_t hash) const {
   size_t i = hash & mask_;
@@ -55,11 +55,13 @@ bool PyIntSetTable::Add(Key key, bool& grew, size_t& rank) {
       if (p.state == kEmpty) {
         if (removed < table_.size()) {
           table_[removed] = {key, hash, kActive};
+          Count(removed, +1);
           ++used_;
           rank = RankOf(removed);
           return true;
         }
         p = {key, hash, kActive};
+        Count(j, +1);
         ++fill_;
         ++used_;
         if (fill_ * 5 < mask_ * 3) {
@@ -84,6 +86,7 @@ bool PyIntSetTable::Discard(int64_t key, size_t& rank) {
   if (table_[at].state != kActive) return false;
   rank = RankOf(at);
   table_[at].state = kRemoved;
+  Count(at, -1);
   --used_;
   return true;
 }
@@ -95,6 +98,7 @@ bool PyIntSetTable::Pop(Key& key, size_t& rank) {
   key = table_[at].key;
   rank = RankOf(at);
   table_[at].state = kRemoved;
+  Count(at, -1);
   --used_;
   finger_ = at + 1;
   return true;
@@ -110,8 +114,23 @@ std::vector<PyIntSetTable::Key> PyIntSetTable::Order() const {
 
 size_t PyIntSetTable::RankOf(size_t place) const {
   size_t rank = 0;
-  for (size_t k = 0; k < place; ++k) rank += table_[k].state == kActive;
+  for (size_t k = place; k > 0; k -= k & (~k + 1)) rank += counts_[k];
   return rank;
+}
+
+void PyIntSetTable::Count(size_t place, int change) {
+  for (size_t k = place + 1; k < counts_.size(); k += k & (~k + 1))
+    counts_[k] = static_cast<uint32_t>(static_cast<int64_t>(counts_[k]) + change);
+}
+
+void PyIntSetTable::Recount() {
+  const size_t n = table_.size();
+  counts_.assign(n + 1, 0);
+  for (size_t k = 1; k <= n; ++k) {
+    counts_[k] += table_[k - 1].state == kActive ? 1 : 0;
+    const size_t up = k + (k & (~k + 1));
+    if (up <= n) counts_[up] += counts_[k];
+  }
 }
 
 void PyIntSetTable::Resize(size_t minUsed) {
@@ -123,6 +142,7 @@ void PyIntSetTable::Resize(size_t minUsed) {
   fill_ = used_;
   for (const Place& p : old)
     if (p.state == kActive) InsertClean(p.key, p.hash);
+  Recount();
 }
 
 void PyIntSetTable::InsertClean(const Key& key, uint64_t hash) {
@@ -155,6 +175,7 @@ void PyIntSetTable::AddAll(const PyIntSetTable& other) {
   if (fill_ == 0 && mask_ == other.mask_ && other.fill_ == other.used_) {
     // An empty table the other's size takes its places as they are.
     table_ = other.table_;
+    counts_ = other.counts_;
     fill_ = used_ = other.used_;
     return;
   }
@@ -162,6 +183,7 @@ void PyIntSetTable::AddAll(const PyIntSetTable& other) {
     for (const Place& p : other.table_)
       if (p.state == kActive) InsertClean(p.key, p.hash);
     fill_ = used_ = other.used_;
+    Recount();
     return;
   }
   bool grew = false;

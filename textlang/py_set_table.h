@@ -48,8 +48,18 @@ class PyIntSetTable {
   size_t Find(int64_t key, uint64_t hash) const;
   void Resize(size_t minUsed);
   void InsertClean(const Key& key, uint64_t hash);
+  // The number of active places before `place`, from counts_ in a time
+  // that grows with the logarithm of the table's size.
   size_t RankOf(size_t place) const;
+  // counts_ told that `place` became active (+1) or stopped being (-1).
+  void Count(size_t place, int change);
+  // counts_ made anew from the table (after a resize or a whole copy).
+  void Recount();
   std::vector<Place> table_;
+  // A binary indexed tree over the places (counts_[k] the active places in
+  // a run ending at place k - 1), so that an item's place in the order
+  // is found without walking the table.
+  std::vector<uint32_t> counts_;
   size_t mask_ = 7;
   size_t fill_ = 0;  // places active or left by a removal
   size_t used_ = 0;  // places active
