@@ -161,14 +161,18 @@ TEST(CBuiltins, ListFunctionsKeepOneListAndSaveIt) {
 }
 
 TEST(CBuiltins, ListSaveWritesOnlyBesideTheProgramOrInTheResourceFolder) {
-  QTemporaryDir dir, elsewhere;
+  // The program's folder inside a folder of the test's own, so that the
+  // folder above it holds nothing but what the run may write.
+  QTemporaryDir above, elsewhere;
+  ASSERT_TRUE(QDir(above.path()).mkdir("program"));
+  const QDir dir(QDir(above.path()).filePath("program"));
   CRun run;
-  run.c.ProgramFile = platform::QPathToModel(QDir(dir.path()).filePath("main.c"));
+  run.c.ProgramFile = platform::QPathToModel(dir.filePath("main.c"));
   const std::string outside = QDir(elsewhere.path()).filePath("x.txt").toStdString();
   ASSERT_TRUE(run.Run("int main() {\nlist_add(\"a\");\nlist_save(\"scores.txt\");\n"
                       "list_save(\"../up.txt\");\nlist_save(\"" + outside + "\");\n}\n"));
-  EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("scores.txt")));
-  EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("../up.txt")));
+  EXPECT_TRUE(QFile::exists(dir.filePath("scores.txt")));
+  EXPECT_FALSE(QFile::exists(QDir(above.path()).filePath("up.txt")));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(outside)));
   EXPECT_EQ(run.Messages(), "[行:4]函数list_save不能保存到../up.txt：只能保存在程序或资源文件夹中\n"
                             "[行:5]函数list_save不能保存到" + outside + "：只能保存在程序或资源文件夹中\n");
