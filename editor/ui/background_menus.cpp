@@ -26,6 +26,7 @@
 #include "foundation/vocabulary.h"
 #include "foundation/ui/form_lookup.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_items_maker.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui_services.h"
 
@@ -65,17 +66,41 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
   bar->toggleViewAction()->setVisible(false);
   auto* popup = new QMenu(w);
   popup->setObjectName(QStringLiteral("BKPopup"));
-  popup->addAction(Q("文件背景(&F)"_gbk), w, [&form] { form.Backgrounds.N33Click(); });
-  popup->addAction(Q("图片背景(&P)"_gbk), w, [&form] { form.Pictures.ChooseBackgroundPicture(); });
-  EnableWhileOpen(popup, popup->addAction(Q("清除背景(&X)"_gbk), w, [&form] { form.Backgrounds.X1Click(); }),
-                  [&form] { return form.Backgrounds.HasAnyBackground(); });
-  popup->addAction(Q("背景逐渐调亮或调暗(&U)"_gbk), w, [&form] { form.Backgrounds.N_BkClick(); });
-  QMenu* general = popup->addMenu(Q("通用背景"_gbk));
-  for (size_t i = 0; i < kGeneralBackgrounds.size(); ++i) {
-    QAction* a = general->addAction(Q(platform::Utf8ToGbk(kGeneralBackgrounds[i].caption)));
-    a->setObjectName(QString::fromLatin1(kGeneralBackgrounds[i].handler) + QStringLiteral("Click"));
-    QObject::connect(a, &QAction::triggered, w, [&form, i] { form.Backgrounds.GeneralBackgroundClick(static_cast<int>(i)); });
-  }
+  // Its own items are made as it first shows, the built-in backgrounds
+  // after them.
+  platform::MakeItemsWhenNeeded(popup, [w, popup, &form](QMenu&) {
+    popup->addAction(Q("文件背景(&F)"_gbk), w, [&form] { form.Backgrounds.N33Click(); });
+    popup->addAction(Q("图片背景(&P)"_gbk), w, [&form] { form.Pictures.ChooseBackgroundPicture(); });
+    EnableWhileOpen(popup, popup->addAction(Q("清除背景(&X)"_gbk), w, [&form] { form.Backgrounds.X1Click(); }),
+                    [&form] { return form.Backgrounds.HasAnyBackground(); });
+    popup->addAction(Q("背景逐渐调亮或调暗(&U)"_gbk), w, [&form] { form.Backgrounds.N_BkClick(); });
+    QMenu* general = popup->addMenu(Q("通用背景"_gbk));
+    for (size_t i = 0; i < kGeneralBackgrounds.size(); ++i) {
+      QAction* a = general->addAction(Q(platform::Utf8ToGbk(kGeneralBackgrounds[i].caption)));
+      a->setObjectName(QString::fromLatin1(kGeneralBackgrounds[i].handler) + QStringLiteral("Click"));
+      QObject::connect(a, &QAction::triggered, w, [&form, i] { form.Backgrounds.GeneralBackgroundClick(static_cast<int>(i)); });
+    }
+    popup->addAction(Q("天地分界(&A)"_gbk), w, [&form] { form.A_SkyClick(); });
+    popup->addAction(Q("背景另存为(&S)"_gbk), w, [&form] { form.N135Click(); });
+    popup->addAction(Q("图层作为背景(&T)"_gbk), w, [&form] { form.T7Click(); });
+    // The flash modes, the one in use ticked.
+    QMenu* flash = popup->addMenu(Q("闪电(&V)"_gbk));
+    auto* modes = new QActionGroup(flash);
+    const struct {
+      AnsiString caption;
+      void (TForm1::*run)();
+    } flashes[] = {{"不闪(&D)"_gbk, &TForm1::D1Click}, {"慢闪(&C)"_gbk, &TForm1::C6Click},
+                   {"中闪(&B)"_gbk, &TForm1::B12Click}, {"快闪(&A)"_gbk, &TForm1::A10Click}};
+    for (const auto& [caption, run] : flashes) {
+      QAction* a = flash->addAction(Q(caption), w, [&form, run = run] { (form.*run)(); });
+      a->setCheckable(true);
+      modes->addAction(a);
+    }
+    QObject::connect(flash, &QMenu::aboutToShow, flash, [&form, modes] {
+      const QList<QAction*> items = modes->actions();
+      if (form.FlashMode >= 0 && form.FlashMode < items.size()) items[form.FlashMode]->setChecked(true);
+    });
+  });
   auto* bk = new QToolButton(bar);
   bk->setObjectName(QStringLiteral("SB_Back"));
   bk->setText(Q("背景"_gbk));
@@ -101,27 +126,6 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
       popup->addAction(MenuItemText(SplitBefore("=", names[i])), popup,
                        [&form, i] { form.BackgroundItemClick(i); });
   });
-  popup->addAction(Q("天地分界(&A)"_gbk), w, [&form] { form.A_SkyClick(); });
-  popup->addAction(Q("背景另存为(&S)"_gbk), w, [&form] { form.N135Click(); });
-  popup->addAction(Q("图层作为背景(&T)"_gbk), w, [&form] { form.T7Click(); });
-  // The flash modes, the one in use ticked.
-  QMenu* flash = popup->addMenu(Q("闪电(&V)"_gbk));
-  auto* modes = new QActionGroup(flash);
-  const struct {
-    AnsiString caption;
-    void (TForm1::*run)();
-  } flashes[] = {{"不闪(&D)"_gbk, &TForm1::D1Click}, {"慢闪(&C)"_gbk, &TForm1::C6Click},
-                 {"中闪(&B)"_gbk, &TForm1::B12Click}, {"快闪(&A)"_gbk, &TForm1::A10Click}};
-  for (const auto& [caption, run] : flashes) {
-    QAction* a = flash->addAction(Q(caption), w, [&form, run = run] { (form.*run)(); });
-    a->setCheckable(true);
-    modes->addAction(a);
-  }
-  QObject::connect(flash, &QMenu::aboutToShow, flash, [&form, modes] {
-    const QList<QAction*> items = modes->actions();
-    if (form.FlashMode >= 0 && form.FlashMode < items.size()) items[form.FlashMode]->setChecked(true);
-  });
-
   QMenu* view = MenuBarMenu(window, "查看(&V)"_gbk);
   QAction* smoothing = view->addAction(Q("取消边线优化(提高速度&X)"_gbk));
   smoothing->setObjectName(QStringLiteral("N_X_JC"));

@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 
@@ -48,38 +49,42 @@ void InstallCoverMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   });
   QMenu* cover = file_menu->addMenu(Q("开机(&B)"_gbk));
   cover->setObjectName(QStringLiteral("M_Start"));
-  cover->addAction(Q("背景(&B)"_gbk), w, [&form] { form.Cover.B26Click(); });
-  cover->addAction(Q("背景音(&V)"_gbk), w, [&form] { form.Cover.V9Click(); });
-  cover->addAction(Q("文字(&T)"_gbk), w, [&form] { form.Cover.T11Click(); });
-  cover->addSeparator();
-  // Each clearing item is offered while there is something to clear.
-  EnableWhileOpen(cover, cover->addAction(Q("清除背景音(&D)"_gbk), w, [&form] { form.Cover.D14Click(); }),
-                  [&form] { return form.Cover.HasBackgroundVoice(); });
-  EnableWhileOpen(cover, cover->addAction(Q("清除背景(&C)"_gbk), w, [&form] { form.Cover.C18Click(); }),
-                  [&form] { return form.Cover.HasBackgroundPicture(); });
-  EnableWhileOpen(cover, cover->addAction(Q("清除文字(&E)"_gbk), w, [&form] { form.Cover.E17Click(); }),
-                  [&form] { return form.Cover.HasText(); });
-  cover->addSeparator();
-  cover->addAction(Q("启动开机动画(&S)"_gbk), w, [w, &form] {
-    form.Cover.S14Click();
-    Shown(*w, form);
+  // The items of the cover and scheme submenus are made as each first shows.
+  platform::MakeItemsWhenNeeded(cover, [w, cover, &form](QMenu&) {
+    cover->addAction(Q("背景(&B)"_gbk), w, [&form] { form.Cover.B26Click(); });
+    cover->addAction(Q("背景音(&V)"_gbk), w, [&form] { form.Cover.V9Click(); });
+    cover->addAction(Q("文字(&T)"_gbk), w, [&form] { form.Cover.T11Click(); });
+    cover->addSeparator();
+    // Each clearing item is offered while there is something to clear.
+    EnableWhileOpen(cover, cover->addAction(Q("清除背景音(&D)"_gbk), w, [&form] { form.Cover.D14Click(); }),
+                    [&form] { return form.Cover.HasBackgroundVoice(); });
+    EnableWhileOpen(cover, cover->addAction(Q("清除背景(&C)"_gbk), w, [&form] { form.Cover.C18Click(); }),
+                    [&form] { return form.Cover.HasBackgroundPicture(); });
+    EnableWhileOpen(cover, cover->addAction(Q("清除文字(&E)"_gbk), w, [&form] { form.Cover.E17Click(); }),
+                    [&form] { return form.Cover.HasText(); });
+    cover->addSeparator();
+    cover->addAction(Q("启动开机动画(&S)"_gbk), w, [w, &form] {
+      form.Cover.S14Click();
+      Shown(*w, form);
+    });
+    cover->addAction(Q("打开开机封面(&L)"_gbk), w, [&form] { form.Cover.N254Click(); });
   });
-  cover->addAction(Q("打开开机封面(&L)"_gbk), w, [&form] { form.Cover.N254Click(); });
-
   // The colour scheme: five light panel colours, the chosen one checked.
   QMenu* mine = MenuBarMenu(window, "我的(&A)"_gbk);
   QMenu* schemes = mine->addMenu(Q("背景颜色(&B)"_gbk));
   schemes->setObjectName(QStringLiteral("N_Bk_Color"));
-  auto* group = new QActionGroup(schemes);
-  const std::pair<const char*, int> items[] = {
-      {"淡绿(&C)", 0}, {"淡蓝(&B)", 1}, {"淡灰(&A)", 2}, {"淡黄(&D)", 3}, {"淡紫(&E)", 4}};
-  for (const auto& [caption, tag] : items) {
-    QAction* a = schemes->addAction(Q(platform::Utf8ToGbk(caption)));
-    a->setCheckable(true);
-    a->setData(tag);
-    group->addAction(a);
-    QObject::connect(a, &QAction::triggered, w, [&form, t = tag] { form.Bk_ColorClick(t); });
-  }
+  platform::MakeItemsWhenNeeded(schemes, [w, schemes, &form](QMenu&) {
+    auto* group = new QActionGroup(schemes);
+    const std::pair<const char*, int> items[] = {
+        {"淡绿(&C)", 0}, {"淡蓝(&B)", 1}, {"淡灰(&A)", 2}, {"淡黄(&D)", 3}, {"淡紫(&E)", 4}};
+    for (const auto& [caption, tag] : items) {
+      QAction* a = schemes->addAction(Q(platform::Utf8ToGbk(caption)));
+      a->setCheckable(true);
+      a->setData(tag);
+      group->addAction(a);
+      QObject::connect(a, &QAction::triggered, w, [&form, t = tag] { form.Bk_ColorClick(t); });
+    }
+  });
   QObject::connect(schemes, &QMenu::aboutToShow, w, [schemes, &form] {
     for (QAction* a : schemes->actions()) a->setChecked(std::to_string(a->data().toInt()) == form.MainColor);
   });

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "editor/main_window_model.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 
@@ -39,17 +40,20 @@ void InstallInsertionCommands(QMainWindow& window, TForm1& form) {
       ->setObjectName(QStringLiteral("R_SC"));
   auto* menu = new QMenu(&window);
   menu->setObjectName(QStringLiteral("Flow_Box_Menu"));
-  QAction* table = menu->addAction(QString::fromUtf8("表格(&H)"), menu, [f] { f->H1Click(); });
-  table->setObjectName(QStringLiteral("H1"));
-  menu->addSeparator();
-  const auto add = [menu, f](const TFlowItem& item, void (TForm1::*run)(int)) {
-    const int tag = item.tag;
-    QAction* a = menu->addAction(QString::fromUtf8(item.caption), menu, [f, run, tag] { (f->*run)(tag); });
-    a->setObjectName(QString::fromLatin1(item.name));
-  };
-  for (const TFlowItem& item : kFlowBoxes) add(item, &TForm1::N_Flow_Box_AClick);
-  menu->addSeparator();
-  for (const TFlowItem& item : kFlowArrows) add(item, &TForm1::N_Flow_Arow_AClick);
+  // The table and flow-chart items are made as the menu first shows.
+  platform::MakeItemsWhenNeeded(menu, [menu, f](QMenu&) {
+    QAction* table = menu->addAction(QString::fromUtf8("表格(&H)"), menu, [f] { f->H1Click(); });
+    table->setObjectName(QStringLiteral("H1"));
+    menu->addSeparator();
+    const auto add = [menu, f](const TFlowItem& item, void (TForm1::*run)(int)) {
+      const int tag = item.tag;
+      QAction* a = menu->addAction(QString::fromUtf8(item.caption), menu, [f, run, tag] { (f->*run)(tag); });
+      a->setObjectName(QString::fromLatin1(item.name));
+    };
+    for (const TFlowItem& item : kFlowBoxes) add(item, &TForm1::N_Flow_Box_AClick);
+    menu->addSeparator();
+    for (const TFlowItem& item : kFlowArrows) add(item, &TForm1::N_Flow_Arow_AClick);
+  });
 
   QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("Pn1"));
   if (bar == nullptr) return;

@@ -10,6 +10,7 @@
 #include "editor/main_window_model.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 
@@ -32,13 +33,17 @@ void InstallMotionPreviewMenu(QMainWindow& window, TForm1& form) {
   auto* player = new MotionPreviewPlayer(form, &window);
   QMenu* menu = window.menuBar()->addMenu(Q("人物动作(&M)"_gbk));
   menu->setObjectName(QStringLiteral("MotionPreviewMenu"));
-  const std::vector<AnsiString> names = TMotionPreview::MotionNames();
-  for (size_t i = 0; i < names.size(); ++i) {
-    QAction* action = menu->addAction(MenuItemText(names[i]));
-    action->setObjectName(QStringLiteral("MotionPreview_%1").arg(i));
-    QObject::connect(action, &QAction::triggered, player,
-                     [player, name = names[i]] { player->Play(name); });
-  }
+  // The built-in motions' names are read from their packed file as the
+  // menu first shows.
+  platform::MakeItemsWhenNeeded(menu, [player](QMenu& m) {
+    const std::vector<AnsiString> names = TMotionPreview::MotionNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+      QAction* action = m.addAction(MenuItemText(names[i]));
+      action->setObjectName(QStringLiteral("MotionPreview_%1").arg(i));
+      QObject::connect(action, &QAction::triggered, player,
+                       [player, name = names[i]] { player->Play(name); });
+    }
+  });
   menu->addSeparator();
   // The motion and expression browser, the motion chooser on the selected
   // figure, and the automatic animation (also on the toolbar), all of the

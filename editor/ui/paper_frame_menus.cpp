@@ -15,6 +15,7 @@
 #include "editor/ui/menu_bar_menu.h"
 #include "platform/qt_text.h"
 #include "platform/ui/dialog_buttons.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 
@@ -38,13 +39,16 @@ std::span<const TShadowItem> ShadowItems() { return kShadowItems; }
 void InstallPaperFrameMenus(MainWindow& window, TForm1& form) {
   auto* shadow = new QMenu(&window);
   shadow->setObjectName(QStringLiteral("Shadow_Menu"));
-  for (const TShadowItem& item : kShadowItems) {
-    if (item.tag == -60) shadow->addSeparator();
-    QAction* action = shadow->addAction(Q(platform::Utf8ToGbk(item.caption)));
-    action->setObjectName(QString::fromLatin1(item.name));
-    const int tag = item.tag;
-    QObject::connect(action, &QAction::triggered, &window, [&form, tag] { form.N_Shadow0Click(tag); });
-  }
+  // The shadow items are made as the menu first shows.
+  platform::MakeItemsWhenNeeded(shadow, [&window, &form, shadow](QMenu&) {
+    for (const TShadowItem& item : kShadowItems) {
+      if (item.tag == -60) shadow->addSeparator();
+      QAction* action = shadow->addAction(Q(platform::Utf8ToGbk(item.caption)));
+      action->setObjectName(QString::fromLatin1(item.name));
+      const int tag = item.tag;
+      QObject::connect(action, &QAction::triggered, &window, [&form, tag] { form.N_Shadow0Click(tag); });
+    }
+  });
   window.RegisterPanelMenu(QStringLiteral("Shadow_Menu"), shadow);
 
   // The repair lens's menu for a figure part with element text on the

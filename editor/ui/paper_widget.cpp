@@ -21,6 +21,7 @@
 #include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
 #include "platform/ui/menu_item_enable.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 
@@ -39,6 +40,11 @@ PaperWidget::PaperWidget(TForm1& form, QWidget* parent) : QWidget(parent), form_
   BuildPopupMenu();
 }
 
+QMenu* PaperWidget::PopupMenu1() const {
+  platform::MakeMenuItems(*popupMenu_);
+  return popupMenu_;
+}
+
 void PaperWidget::ShowPopupMenu() {
   PopupMenu1Popup();
   popupMenu_->exec(QCursor::pos() + QPoint(2, 2));
@@ -52,10 +58,14 @@ void PaperWidget::HidePinnedStrip() {
 void PaperWidget::BuildPopupMenu() {
   popupMenu_ = new QMenu(this);
   popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+  platform::MakeItemsWhenNeeded(popupMenu_, [this](QMenu& menu) { MakePopupItems(menu); });
+}
+
+void PaperWidget::MakePopupItems(QMenu& menu) {
   std::map<std::string, QMenu*> submenus;
   for (const TPopupMenuItem& item : PopupMenuItems()) {
     const QString name = QString::fromLatin1(item.name);
-    QMenu* into = item.parent != nullptr ? submenus[item.parent] : popupMenu_;
+    QMenu* into = item.parent != nullptr ? submenus[item.parent] : &menu;
     if (item.caption == nullptr) {
       into->addSeparator()->setObjectName(name);
       continue;
@@ -73,7 +83,7 @@ void PaperWidget::BuildPopupMenu() {
     // The layer item keeps the layer button in step.
     const bool alone = name == QLatin1String("N_Layer");
     action->setCheckable(alone);
-    if (const auto can = item.can) EnableWhileOpen(popupMenu_, action, [this, can] { return can(form_); });
+    if (const auto can = item.can) EnableWhileOpen(&menu, action, [this, can] { return can(form_); });
     connect(action, &QAction::triggered, this, [this, run, alone] {
       form_.PaperMenuCommandRan = true;
       if (alone)
@@ -86,6 +96,7 @@ void PaperWidget::BuildPopupMenu() {
 }
 
 void PaperWidget::PopupMenu1Popup() {
+  platform::MakeMenuItems(*popupMenu_);
   for (const TPopupItemShown& item : PopupMenuShown(PopupMenuStateOf(form_))) {
     const QString name = QString::fromLatin1(item.name);
     for (QAction* a : popupMenu_->findChildren<QAction*>(name)) a->setVisible(item.visible);

@@ -19,8 +19,9 @@ class PaperWidget : public QWidget {
  public:
   PaperWidget(TForm1& form, QWidget* parent);
 
-  // The paper's context menu PopupMenu1.
-  QMenu* PopupMenu1() const { return popupMenu_; }
+  // The paper's context menu PopupMenu1, its items made (they are made as
+  // the menu is first needed).
+  QMenu* PopupMenu1() const;
   // Shows the items that fit the selection (PopupMenu1's OnPopup).
   void PopupMenu1Popup();
   // Shows PopupMenu1 at the mouse position plus (2, 2) and waits until it
@@ -40,6 +41,7 @@ class PaperWidget : public QWidget {
 
  private:
   void BuildPopupMenu();
+  void MakePopupItems(QMenu& menu);
 
   TForm1& form_;
   QMenu* popupMenu_ = nullptr;

@@ -10,10 +10,18 @@
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/tracing_menu.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
+
+namespace {
+
+// The frame commands, after the popup's own items.
+void AddFrameCommands(MainWindow& window, QMenu* popup, TForm1& form);
+
+}  // namespace
 
 void AddVideoTracingItem(MainWindow& window, TForm1& form) {
   TForm1* f = &form;
@@ -23,6 +31,18 @@ void AddVideoTracingItem(MainWindow& window, TForm1& form) {
 }
 
 void AddTracingFrameCommands(MainWindow& window, QMenu* popup, TForm1& form) {
+  platform::MakeItemsWhenNeeded(popup, [&window, &form](QMenu& m) { AddFrameCommands(window, &m, form); });
+}
+
+void MainWindow::TracingTicksChanged() {
+  if (auto* popup = findChild<QMenu*>(QStringLiteral("PopupMenu_act_jpg"))) RefreshTracingMenuTicks(popup);
+}
+
+namespace {
+
+void AddFrameCommands(MainWindow& window, QMenu* popup, TForm1& form) {
+  // After the popup's own items, which the switch below is one of.
+  platform::MakeMenuItems(*popup);
   TForm1* f = &form;
   for (QAction* a : popup->actions())
     if (platform::QStringToGbk(a->text()) == TracingHalveCaption()) {
@@ -76,8 +96,6 @@ void AddTracingFrameCommands(MainWindow& window, QMenu* popup, TForm1& form) {
   item("C16", "关闭临摹图(&X)", [f] { f->CloseTracingFrames(); });
 }
 
-void MainWindow::TracingTicksChanged() {
-  if (auto* popup = findChild<QMenu*>(QStringLiteral("PopupMenu_act_jpg"))) RefreshTracingMenuTicks(popup);
-}
+}  // namespace
 
 }  // namespace hlxk

@@ -11,12 +11,16 @@
 #include "editor/tracing_settings.h"
 #include "foundation/program_switches.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
+
+// Every item unticked, then the items of the values in force ticked.
+void TickItems(QMenu* menu);
 
 // The switch an item of a submenu sets, by the submenu (0 zoom, 1
 // position, 2 blur).
@@ -71,23 +75,33 @@ class TracingMenuPopper : public QObject {
 QMenu* MakeTracingMenu(QWidget* parent, std::function<AnsiString()> folder) {
   auto* menu = new QMenu(parent);
   menu->setObjectName(QStringLiteral("PopupMenu_act_jpg"));
-  AddItems(menu->addMenu(Q("放大"_gbk)), menu, 0, TracingZoomItems(), folder);
-  AddItems(menu->addMenu(Q("位置调整"_gbk)), menu, 1, TracingPositionItems(), folder);
-  AddItems(menu->addMenu(Q("图像模糊化"_gbk)), menu, 2, TracingBlurItems(), folder);
-  QAction* halve = menu->addAction(Q(TracingHalveCaption()));
-  halve->setCheckable(true);
-  QObject::connect(halve, &QAction::triggered, menu, [menu, folder] {
-    const AnsiString f = folder();
-    if (f.empty()) return;
-    TracingHalve = TracingHalve == 1 ? 0 : 1;
-    SaveTracingSettings(f);
-    RefreshTracingMenuTicks(menu);
+  platform::MakeItemsWhenNeeded(menu, [folder = std::move(folder)](QMenu& m) {
+    QMenu* top = &m;
+    AddItems(m.addMenu(Q("放大"_gbk)), top, 0, TracingZoomItems(), folder);
+    AddItems(m.addMenu(Q("位置调整"_gbk)), top, 1, TracingPositionItems(), folder);
+    AddItems(m.addMenu(Q("图像模糊化"_gbk)), top, 2, TracingBlurItems(), folder);
+    QAction* halve = m.addAction(Q(TracingHalveCaption()));
+    halve->setCheckable(true);
+    QObject::connect(halve, &QAction::triggered, top, [top, folder] {
+      const AnsiString f = folder();
+      if (f.empty()) return;
+      TracingHalve = TracingHalve == 1 ? 0 : 1;
+      SaveTracingSettings(f);
+      RefreshTracingMenuTicks(top);
+    });
+    TickItems(top);
   });
-  RefreshTracingMenuTicks(menu);
   return menu;
 }
 
 void RefreshTracingMenuTicks(QMenu* menu) {
+  platform::MakeMenuItems(*menu);
+  TickItems(menu);
+}
+
+namespace {
+
+void TickItems(QMenu* menu) {
   const std::vector<AnsiString> ticked = TracingMenuTicks();
   std::vector<QMenu*> menus{menu};
   for (QAction* a : menu->actions())
@@ -99,6 +113,8 @@ void RefreshTracingMenuTicks(QMenu* menu) {
       a->setChecked(std::find(ticked.begin(), ticked.end(), caption) != ticked.end());
     }
 }
+
+}  // namespace
 
 void InstallTracingMenu(QWidget* owner, QMenu* menu, std::function<AnsiString()> folder) {
   owner->installEventFilter(new TracingMenuPopper(menu, std::move(folder), menu));

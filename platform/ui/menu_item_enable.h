@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <utility>
 
+#include "platform/ui/menu_items_maker.h"
+
 namespace hlxk {
 
 // The item enabled again when the menu closes.
@@ -17,6 +19,8 @@ void EnableWhenClosed(QMenu* menu, QAction* item);
 template <class Condition>
 void EnableWhileOpen(QMenu* menu, QAction* item, Condition can) {
   if (menu == nullptr || item == nullptr) return;
+  // An item made as its menu is about to show misses that signal.
+  if (platform::MenuMadeForShowing(menu)) item->setEnabled(can());
   QObject::connect(menu, &QMenu::aboutToShow, item, [item, can = std::move(can)] { item->setEnabled(can()); });
   EnableWhenClosed(menu, item);
 }

@@ -20,6 +20,7 @@
 #include "media/phone_shares.h"
 #include "media/ui/media_window_services.h"
 #include "platform/paths.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk::testing_support {
 
@@ -45,7 +46,7 @@ class MainWindowMediaTest : public ::testing::Test {
     SetPhoneSharePort(kPhonePort);
   }
   TForm1& Form() { return window->Form(); }
-  QAction* Action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+  QAction* Action(const char* name) { return hlxk::platform::FindMenuAction(*window, QString::fromLatin1(name)); }
   AnsiString Model(std::string_view name) const { return platform::QPathToModel(folder.Fs(name)); }
 
   ScopedDataFolder folder;

@@ -58,6 +58,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "ui_walk/menu_walker.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -125,7 +126,7 @@ class DialogMenuWalkTest : public testing_support::MainWindowWalk {
   // Presses the main window's button or menu item of that name.
   void Press(const char* name) {
     const QString n = QString::fromLatin1(name);
-    if (auto* a = window->findChild<QAction*>(n)) {
+    if (auto* a = hlxk::platform::FindMenuAction(*window, n)) {
       a->trigger();
       return;
     }

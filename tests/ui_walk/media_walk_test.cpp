@@ -56,6 +56,7 @@
 #include "textlang/ui/program_editor_window.h"
 #include "textlang/ui/program_help_window.h"
 #include "ui_walk/menu_walker.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -238,7 +239,7 @@ class MediaWalkTest : public testing_support::MainWindowWalk {
     return child;
   }
   QAction* Command(const char* name) {
-    QAction* a = window->findChild<QAction*>(QString::fromLatin1(name));
+    QAction* a = hlxk::platform::FindMenuAction(*window, QString::fromLatin1(name));
     EXPECT_NE(a, nullptr) << name;
     return a;
   }

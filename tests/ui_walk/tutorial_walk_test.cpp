@@ -45,6 +45,7 @@
 #include "tutorials/ui/tutorial_video_menu.h"
 #include "textlang/ui/program_editor_window.h"
 #include "ui_walk/menu_walker.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -87,7 +88,7 @@ class TutorialWalkTest : public testing_support::MainWindowWalk {
   Tdlg_teach_edit& Editor() { return *Tutorials().TeachEditRecorder().Editor(); }
   Tdlg_teacher& Tutor() { return Tutorials().PlayerWindows().Teacher(); }
   TTutorialPlayer& Player() { return Tutorials().Player(); }
-  QAction* MainItem(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+  QAction* MainItem(const char* name) { return hlxk::platform::FindMenuAction(*window, QString::fromLatin1(name)); }
 
   // --- The windows as the program opens them.
   enum class TWindow { kEditor, kTutor, kArrow, kCover, kFolderZip };

@@ -43,6 +43,7 @@
 #include "textlang/ui/program_editor_window.h"
 #include "tutorials/ui/win_select_dialog.h"
 #include "ui_walk/program_windows.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -248,7 +249,7 @@ class WindowWalk : public ::testing::Test {
 
   QAction* Action(const char* text) {
     const QString wanted = Utf8(text);
-    for (QAction* a : program.window->findChildren<QAction*>())
+    for (QAction* a : hlxk::platform::FindMenuActions(*program.window))
       if (a->text() == wanted) return a;
     ADD_FAILURE() << "no menu item " << text;
     return nullptr;

@@ -26,6 +26,7 @@
 #include "platform/canvas.h"
 #include "shapes/shape.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_items_maker.h"
 #include "tutorials/tutorial_player_api.h"
 
 namespace hlxk {
@@ -288,7 +289,7 @@ bool RunMainCommand(QWidget* mainWindow, const QString& button, const QString& m
         return true;
       }
   if (!menuText.isEmpty())
-    for (QAction* a : mainWindow->findChildren<QAction*>())
+    for (QAction* a : platform::FindMenuActions(*mainWindow))
       if (a->text() == menuText) {
         a->trigger();
         return true;

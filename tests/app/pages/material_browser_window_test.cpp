@@ -27,6 +27,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -75,7 +76,7 @@ class MaterialBrowserWindowTest : public testing_support::MainWindowFixture {
 };
 
 TEST_F(MaterialBrowserWindowTest, APersonIsPlacedFromThePersonCategoryAndTakesAMotion) {
-  QAction* read = window->findChild<QAction*>(QStringLiteral("R_SC"));
+  QAction* read = hlxk::platform::FindMenuAction(*window, QStringLiteral("R_SC"));
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->text(), QString::fromUtf8("读取素材(&R)"));
   int listed = 0;

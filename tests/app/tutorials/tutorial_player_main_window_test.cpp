@@ -27,6 +27,7 @@
 #include "tutorials/ui/tutor_window.h"
 #include "tutorials/ui/tutorial_player_windows.h"
 #include "tutorials/ui/tutorial_window_services.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(TutorialPlayerMainWindowTest, OpenTutorialPlaysToItsEnd) {
   ASSERT_TRUE(WriteTutorialFile(steps, {}, context, file).ok);
   fakeUi.fileNames.push_back(file);
 
-  QAction* open = window->findChild<QAction*>(QStringLiteral("N187"));
+  QAction* open = hlxk::platform::FindMenuAction(*window, QStringLiteral("N187"));
   ASSERT_NE(open, nullptr);
   EXPECT_EQ(open->text(), Q("打开教程(&T)"_gbk));
   open->trigger();
@@ -118,7 +119,7 @@ TEST_F(TutorialPlayerMainWindowTest, ATutorialLeftByADownloadPlaysAtTheFirstPain
 }
 
 TEST_F(TutorialPlayerMainWindowTest, TheEditorIsReachedFromTheTutorialMenuTheBlockEditorAndTheHook) {
-  QAction* item = window->findChild<QAction*>("i_teach_edit");
+  QAction* item = hlxk::platform::FindMenuAction(*window, "i_teach_edit");
   ASSERT_NE(item, nullptr);
   auto* menu = qobject_cast<QMenu*>(item->parent());
   ASSERT_NE(menu, nullptr);

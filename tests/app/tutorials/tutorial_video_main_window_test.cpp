@@ -20,6 +20,7 @@
 #include "tutorials/ui/tutor_window.h"
 #include "tutorials/ui/tutorial_player_windows.h"
 #include "tutorials/ui/tutorial_window_services.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(TutorialVideoMainWindowTest, TheTutorsMenuFilmsTheEditorsTutorial) {
   ASSERT_NE(Item(teacher.PopupMenu1(), "全部生成视频-无语音"), nullptr);
   EXPECT_FALSE(Item(teacher.PopupMenu1(), "全部生成视频-无语音")->isVisible()) << "no editor yet";
 
-  window->findChild<QAction*>("i_teach_edit")->trigger();
+  hlxk::platform::FindMenuAction(*window, "i_teach_edit")->trigger();
   Tdlg_teach_edit& editor = *services->TeachEditRecorder().Editor();
   editor.Model().SetSteps(TStringList(platform::Utf8ToGbk("voice=先点画笔\tarrow=图标-画笔\r\nvoice=画好了")));
   editor.Model().Settings().speed = 500;

@@ -32,6 +32,7 @@
 #include "platform/qt_text.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -117,6 +118,7 @@ TEST_F(DeveloperDialogsTest, TheBandsRightPressPopsTheDeveloperMenu) {
   window.show();
   QMenu* menu = InstallDeveloperMenu(window, form, band);
   QStringList captions;
+  platform::MakeMenuItems(*menu);
   for (QAction* a : menu->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{QStringLiteral("打开测试对话框"), QStringLiteral("备份"),
                                    QStringLiteral("保存为标准人模板"),
@@ -152,7 +154,7 @@ TEST_F(DeveloperDialogsTest, TheCharacterLibrariesArePackedFromTheSystemFolders)
   QMainWindow window;
   QMenu* menu = InstallDeveloperMenu(window, form, nullptr);
   const auto trigger = [menu](const char* name) {
-    QAction* a = menu->findChild<QAction*>(QString::fromLatin1(name));
+    QAction* a = platform::FindMenuAction(*menu, QString::fromLatin1(name));
     ASSERT_NE(a, nullptr) << name;
     a->trigger();
   };
@@ -188,7 +190,7 @@ TEST_F(DeveloperDialogsTest, TheCharacterLibrariesArePackedFromTheSystemFolders)
   trigger("N186");
   ASSERT_EQ(view.openedFolders.size(), 1u);
   EXPECT_EQ(view.openedFolders[0], platform::JoinPath(form.ExeDir, "系统素材"_gbk));
-  ASSERT_NE(menu->findChild<QAction*>(QStringLiteral("N178")), nullptr);
+  ASSERT_NE(platform::FindMenuAction(*menu, QStringLiteral("N178")), nullptr);
   EXPECT_NE(window.findChild<QAction*>(QStringLiteral("N180")), nullptr) << "自动设置网络连接 in the Tools menu";
 }
 

@@ -20,6 +20,7 @@
 #include "editor/ui/main_window_fixture.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "platform/gbk.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -33,7 +34,7 @@ class DocumentMenusTest : public testing_support::MainWindowFixture {
     QCoreApplication::processEvents();
   }
   QAction* ActionNamed(const AnsiString& text) {
-    for (QAction* a : window->findChildren<QAction*>())
+    for (QAction* a : hlxk::platform::FindMenuActions(*window))
       if (a->text() == platform::GbkToQString(text)) return a;
     return nullptr;
   }
@@ -52,15 +53,15 @@ TEST_F(DocumentMenusTest, FileToolButtonsCarryTheirHints) {
   for (const auto& [name, hint] : {std::pair{"SB_New", "新建文件"}, std::pair{"New_Page", "新建文件-续当前页"},
                                    std::pair{"M_Open", "打开文件"}, std::pair{"M_Save", "保存文件"}}) {
     SCOPED_TRACE(name);
-    QAction* a = window->findChild<QAction*>(QString::fromLatin1(name));
+    QAction* a = hlxk::platform::FindMenuAction(*window, QString::fromLatin1(name));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->toolTip(), QString::fromUtf8(hint));
   }
 }
 
 TEST_F(DocumentMenusTest, UndoAndRedoActionsStepThroughTheLayerHistory) {
-  QAction* undo = window->findChild<QAction*>(QStringLiteral("Undo"));
-  QAction* redo = window->findChild<QAction*>(QStringLiteral("ReUnDo"));
+  QAction* undo = hlxk::platform::FindMenuAction(*window, QStringLiteral("Undo"));
+  QAction* redo = hlxk::platform::FindMenuAction(*window, QStringLiteral("ReUnDo"));
   ASSERT_NE(undo, nullptr);
   ASSERT_NE(redo, nullptr);
   EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));

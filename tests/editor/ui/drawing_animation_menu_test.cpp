@@ -13,6 +13,7 @@
 #include "editor/drawing_animation_menus.h"
 #include "editor/ui/main_window_fixture.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -35,7 +36,7 @@ class DrawingAnimationMenu : public testing_support::MainWindowFixture {
     ASSERT_NE(sizes, nullptr);
   }
   QAction* Item(QMenu* in, const char* name) {
-    return in->findChild<QAction*>(QString::fromLatin1(name));
+    return platform::FindMenuAction(*in, QString::fromLatin1(name));
   }
   void Open(int tag) {
     menu->setProperty("tag", tag);
@@ -43,7 +44,7 @@ class DrawingAnimationMenu : public testing_support::MainWindowFixture {
   }
   std::vector<QString> Checked(QMenu* in) {
     std::vector<QString> on;
-    for (QAction* a : in->findChildren<QAction*>())
+    for (QAction* a : platform::FindMenuActions(*in))
       if (a->isChecked()) on.push_back(a->objectName());
     return on;
   }

@@ -25,6 +25,7 @@
 #include "platform/canvas.h"
 #include "platform/qt_text.h"
 #include "shapes/shape.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -220,7 +221,7 @@ TEST_F(ElementPanelsWindowTest, ButtonsThatFollowTheSelectionAndTheFigurePartMen
   unlock->setObjectName(QStringLiteral("SB_Lock"));
   auto* cut = new QAction(window.get());
   cut->setObjectName(QStringLiteral("BN_Cut"));
-  auto* centre_lines = window->findChild<QAction*>(QStringLiteral("M_ShowXY"));
+  auto* centre_lines = hlxk::platform::FindMenuAction(*window, QStringLiteral("M_ShowXY"));
   ASSERT_NE(centre_lines, nullptr);
   EXPECT_FALSE(centre_lines->isEnabled());
   TG& g = AddSelected(2222);

@@ -14,6 +14,7 @@
 #include "foundation/material_lookup.h"
 #include "foundation/vocabulary.h"
 #include "main_window_fixture.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(HandPaletteWindowTest, ThePersonMenuHangsOnTheToolBar) {
 
   TForm1& form = window->Form();
   form.MotionPersonName = "小明"_gbk;
-  auto* change = window->findChild<QAction*>(QStringLiteral("H11"));
+  auto* change = hlxk::platform::FindMenuAction(*window, QStringLiteral("H11"));
   ASSERT_NE(change, nullptr);
   change->trigger();
   EXPECT_EQ(form.MotionPersonName, StandardPersonName()) << "更换人物: the motions' person is the standard one again";

@@ -41,6 +41,7 @@
 #include "platform/paths.h"
 #include "shapes/shape.h"
 #include "support/fake_ui_services.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -442,7 +443,7 @@ TEST_F(MainWindowTest, ToolBarSitsCentredAboveTheCanvas) {
 
 TEST_F(MainWindowTest, LayerAloneMenuItemAndToolButtonAreOneSwitch) {
   QAction* item = nullptr;
-  for (QAction* a : window->findChildren<QAction*>())
+  for (QAction* a : hlxk::platform::FindMenuActions(*window))
     if (a->text() == QString::fromUtf8("只显示当前编辑图层(&L)") && a->isCheckable()) item = a;
   auto* button = window->findChild<QToolButton*>(QStringLiteral("SB_Layer"));
   ASSERT_NE(item, nullptr);

@@ -33,6 +33,7 @@
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -440,7 +441,7 @@ TEST_F(MergeMenusTest, SplitScreenWithOneFileIsRefused) {
     Click(files->BtnOk);
     done = true;
   });
-  QAction* split = window->findChild<QAction*>(QStringLiteral("M7"));
+  QAction* split = hlxk::platform::FindMenuAction(*window, QStringLiteral("M7"));
   ASSERT_NE(split, nullptr);
   EXPECT_EQ(split->text(), Q("分屏合并文件(&K)"_gbk));
   split->trigger();

@@ -28,6 +28,7 @@
 #include "support/noting_sound_output.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -55,7 +56,7 @@ class MotionPreviewMenu : public testing_support::MainWindowFixture {
     return nullptr;
   }
   QAction* Action(const char* name) {
-    return window->findChild<QAction*>(QString::fromLatin1(name));
+    return hlxk::platform::FindMenuAction(*window, QString::fromLatin1(name));
   }
   // Where the canvas shows the standard figure's shirt colour, and where
   // it is not white.

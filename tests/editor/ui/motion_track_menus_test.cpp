@@ -13,6 +13,7 @@
 #include "editor/ui/main_window_fixture.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -21,7 +22,7 @@ using namespace hlxk::literals;
 
 class MotionTrackMenusTest : public testing_support::MainWindowFixture {
  protected:
-  QAction* Named(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+  QAction* Named(const char* name) { return hlxk::platform::FindMenuAction(*window, QString::fromLatin1(name)); }
 };
 
 TEST_F(MotionTrackMenusTest, MaterialAndNewMenusHoldTheMotionEntries) {
@@ -43,7 +44,7 @@ TEST_F(MotionTrackMenusTest, PersonMotionStartsOnTheStandardPerson) {
   EXPECT_EQ(form.Doc.PageCount, 1);
   EXPECT_FALSE(Trim(form.Doc.Page(0)->FirstPoseLine()).empty());
   QAction* underlay = nullptr;
-  for (QAction* a : window->findChildren<QAction*>())
+  for (QAction* a : hlxk::platform::FindMenuActions(*window))
     if (a->text() == QString::fromUtf8("上一张图自动垫底比较(&J)")) underlay = a;
   ASSERT_NE(underlay, nullptr);
   EXPECT_TRUE(underlay->isChecked());

@@ -25,6 +25,7 @@
 #include "editor/ui/page_motion_dialogs.h"
 #include "editor/main_window_view.h"
 #include "support/modal_answers.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -273,7 +274,7 @@ class PageCommandMenusTest : public testing_support::MainWindowFixture {
     QApplication::processEvents();
   }
   QAction* Item(const char* name) {
-    for (QAction* a : window->findChildren<QAction*>())
+    for (QAction* a : hlxk::platform::FindMenuActions(*window))
       if (a->objectName() == QString::fromLatin1(name)) return a;
     return nullptr;
   }

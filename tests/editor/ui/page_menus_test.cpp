@@ -21,6 +21,7 @@
 #include "foundation/ui/qt_ui_services.h"
 #include "platform/qt_text.h"
 #include "support/fake_ui_services.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -38,6 +39,7 @@ class PageMenusUiTest : public ::testing::Test {
   // The action with this text below the menu (searched depth first).
   static QAction* Find(QMenu* menu, const AnsiString& text) {
     if (menu == nullptr) return nullptr;
+    platform::MakeMenuItems(*menu);
     for (QAction* a : menu->actions()) {
       if (a->text() == Q(text)) return a;
       if (QAction* inner = Find(a->menu(), text)) return inner;

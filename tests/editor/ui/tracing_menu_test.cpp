@@ -14,6 +14,7 @@
 #include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/menu_items_maker.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -22,14 +23,14 @@ namespace {
 using namespace hlxk::literals;
 
 QAction* Item(QMenu* menu, const AnsiString& caption) {
-  for (QAction* a : menu->findChildren<QAction*>())
+  for (QAction* a : platform::FindMenuActions(*menu))
     if (a->text() == Q(caption)) return a;
   return nullptr;
 }
 
 QStringList Ticked(QMenu* menu) {
   QStringList out;
-  for (QAction* a : menu->findChildren<QAction*>())
+  for (QAction* a : platform::FindMenuActions(*menu))
     if (a->isChecked()) out << a->text();
   out.sort();
   return out;

@@ -24,6 +24,7 @@
 #include "platform/qt_text.h"
 #include "shapes/shape.h"
 #include "support/window_look.h"
+#include "platform/ui/menu_items_maker.h"
 
 namespace hlxk {
 namespace {
@@ -60,6 +61,8 @@ TEST_F(WindowLookTest, EveryMenuKeepsItsItemsWhole) {
   auto* backgrounds = window->findChild<QMenu*>(QStringLiteral("BKPopup"));
   ASSERT_NE(backgrounds, nullptr);
   Q_EMIT backgrounds->aboutToShow();
+  // Every menu with its items, also those made as a menu first shows.
+  platform::MakeMenuItems(*window);
   const QList<QMenu*> menus = window->findChildren<QMenu*>();
   ASSERT_GT(menus.size(), 20);
   for (const QMenu* menu : menus) {
