@@ -49,9 +49,7 @@ std::unique_ptr<TP> MakePage() {
       colour(0, 0xFFFFFF);
   for (int i = 0; i < kElements; ++i) {
     const int s = size(rng);
-    AnsiString name = "e";
-    name += IntToText(i);  // (a literal first in a sum: GCC 12 warns falsely)
-    page->Current()->AddMaterial({}, {}, SquareText(name, px(rng), py(rng), s, s, colour(rng)),
+    page->Current()->AddMaterial({}, {}, SquareText("e" + IntToText(i), px(rng), py(rng), s, s, colour(rng)),
                                  0, 0, false, false);
   }
   for (int i = 0; i < page->Current()->GroupCount; ++i) {

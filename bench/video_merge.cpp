@@ -37,9 +37,7 @@ struct Fixture {
     clips = platform::JoinPath(program, "clips");
     platform::ForceDirectories(clips);
     for (int i = 0; i < kClips && ok; ++i) {
-      AnsiString name = "c";
-      name += IntToText(i);  // (a literal first in a sum: GCC 12 warns falsely)
-      const AnsiString out = platform::JoinPath(clips, name + ".mp4");
+      const AnsiString out = platform::JoinPath(clips, "c" + IntToText(i) + ".mp4");
       ok = testing_ffmpeg::MakeClip(program, out,
                                     {"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25", "-f", "lavfi", "-i",
                                      "sine=frequency=440:sample_rate=44100", "-t", "10", "-vcodec", "libx264",

@@ -267,16 +267,9 @@ AnsiString TP::ListText() {
       TG& g = *l.Group(j);
       const TPoint c = g.CenterPoint();
       const TRectD b = g.CalcBounds(false);
-      // Appended piece by piece (GCC 12 warns falsely on a chain of string
-      // sums that starts with a literal).
-      out += "    ";
-      out += g.GName;
-      out += ":(" + IntToText(c.x) + "," + IntToText(c.y) + ")";
-      out += "[";
-      out += IntToText(static_cast<int>(std::floor(b.right - b.left)));
-      out += ",";
-      out += IntToText(static_cast<int>(std::floor(b.bottom - b.top)));
-      out += "]";
+      out += "    " + g.GName + ":(" + IntToText(c.x) + "," + IntToText(c.y) + ")";
+      out += "[" + IntToText(static_cast<int>(std::floor(b.right - b.left))) + "," +
+             IntToText(static_cast<int>(std::floor(b.bottom - b.top))) + "]";
       if (g.G_Hide) out += "隐藏"_gbk;
       if (g.Deleted) out += "删除"_gbk;
       if (g.bl_as_bk) out += "背景"_gbk;
