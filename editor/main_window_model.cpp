@@ -70,7 +70,12 @@ std::unique_ptr<TBitmap> NewBitmap(int w, int h) { return std::make_unique<TBitm
 
 }  // namespace
 
-void TForm1::FormCreate(TMainSettings& settings) {
+TForm1::TPaperPictures TForm1::MakePaperPictures(int docPaperWidth, int docPaperHeight) {
+  const int w = docPaperWidth / 2 * 2, h = docPaperHeight / 2 * 2;
+  return {NewBitmap(w, h), NewBitmap(w, h)};
+}
+
+void TForm1::FormCreate(TMainSettings& settings, TPaperPictures made) {
   Settings = &settings;
   // Editor defaults.
   ToolMode = kToolSelect;
@@ -119,8 +124,12 @@ void TForm1::FormCreate(TMainSettings& settings) {
   PageBackColour = RGB(255, 255, 255);
   PaperWidth = Doc.PaperWidth / 2 * 2;
   PaperHeight = Doc.PaperHeight / 2 * 2;
-  PaperBmp = NewBitmap(PaperWidth, PaperHeight);
-  BackBmp = NewBitmap(PaperWidth, PaperHeight);
+  const auto fits = [this](const std::unique_ptr<TBitmap>& b) {
+    return b && b->Width() == PaperWidth && b->Height() == PaperHeight;
+  };
+  if (!fits(made.paper) || !fits(made.back)) made = MakePaperPictures(Doc.PaperWidth, Doc.PaperHeight);
+  PaperBmp = std::move(made.paper);
+  BackBmp = std::move(made.back);
   UnderlayBmp = NewBitmap(100, 100);
   PageThumbBmp = NewBitmap(100, 100);
   LayerThumbBmp = NewBitmap(100, 100);

@@ -119,7 +119,18 @@ class TForm1 : public TDocumentHost,
   // The creation handler's core: defaults, folders (from the settings that
   // the program entry read), recent files, off-screen pictures, palette,
   // the first page with one empty layer, the side file; DocModified false.
-  void FormCreate(TMainSettings& settings);
+  // The paper's two pictures are `made` when they are of the new document's
+  // paper size (MakePaperPictures), else made here.
+  struct TPaperPictures {
+    std::unique_ptr<TBitmap> paper, back;
+  };
+  void FormCreate(TMainSettings& settings, TPaperPictures made = {});
+  // The paper's two pictures (PaperBmp, BackBmp) for a document, white, of
+  // its paper size rounded down to even pixels.  They are some megabytes,
+  // whose first touch costs a page fault every 4 KB: a window may make them
+  // on a thread of their own while it builds its widgets.  Reads only the
+  // two sizes given.
+  static TPaperPictures MakePaperPictures(int docPaperWidth, int docPaperHeight);
   // Shows the start dialog (or takes the remembered choice) and runs it;
   // the choice.
   int RunStartChoice();

@@ -394,20 +394,20 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
   // Solid one-pixel frame, each pixel once.
   TRect c = Clip();
   const std::uint32_t colour = MemColour(pen_.Color);
-  auto plot = [&](int x, int y) {
-    if (x < c.left || x >= c.right || y < c.top || y >= c.bottom) return;
-    std::uint32_t* row = Row(y);
-    row[x] = Rop2(pen_.Mode, colour, row[x]);
+  const auto plot = [&](std::uint32_t* row, int x) {
+    if (x >= c.left && x < c.right) row[x] = Rop2(pen_.Mode, colour, row[x]);
   };
-  auto hline = [&](int y) {
+  const auto hline = [&](int y) {
     if (y < c.top || y >= c.bottom) return;
-    for (int x = std::max(l, c.left); x < std::min(r, c.right); ++x) plot(x, y);
+    std::uint32_t* row = Row(y);
+    for (int x = std::max(l, c.left); x < std::min(r, c.right); ++x) row[x] = Rop2(pen_.Mode, colour, row[x]);
   };
   hline(t);
   if (b - 1 > t) hline(b - 1);
   for (int y = std::max(t + 1, c.top); y < std::min(b - 1, c.bottom); ++y) {
-    plot(l, y);
-    if (r - 1 > l) plot(r - 1, y);
+    std::uint32_t* row = Row(y);
+    plot(row, l);
+    if (r - 1 > l) plot(row, r - 1);
   }
 }
 

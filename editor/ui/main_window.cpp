@@ -2,6 +2,7 @@
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/mouse_state.h"
 
+#include <future>
 #include <tuple>
 #include <utility>
 
@@ -460,6 +461,11 @@ QVBoxLayout* ListWithButtons(QWidget* list, QWidget* buttons) {
 
 MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWidget* parent)
     : QMainWindow(parent), ui_(ui), settings_(settings) {
+  // The paper's pictures are made on a thread of their own while the
+  // widgets are built: their first touch is about a millisecond of page
+  // faults that the start would otherwise wait for.
+  std::future<TForm1::TPaperPictures> paperPictures =
+      std::async(std::launch::async, &TForm1::MakePaperPictures, form_.Doc.PaperWidth, form_.Doc.PaperHeight);
   setObjectName(QStringLiteral("Form1"));
   PlaceOnScreen();
 
@@ -529,7 +535,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   InstallCharacterPanel(*this, form_, ScrollBox1);
   WatchHeadPanel(findChild<QWidget*>(QStringLiteral("PnHead")), form_);  // the hand palette under it
   ConnectWindowSide();
-  form_.FormCreate(settings);
+  form_.FormCreate(settings, paperPictures.get());
   autosave_ = std::make_unique<TAutosaveDriver>(form_.Doc, int64_t{settings.AutosaveSeconds} * 1000);
   form_.BuildHistoryMenus();
   input_ = InstallEditorInput(*this);
