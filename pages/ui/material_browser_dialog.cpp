@@ -323,12 +323,15 @@ void Tdlg_sc::ClearList() {
 }
 
 void Tdlg_sc::AddEntry(const AnsiString& name) {
-  auto* item = new QListWidgetItem(Q(name), ListView1);
+  // Made whole before it joins the list, so that the list takes it in one
+  // step instead of telling of each change to it.
+  auto* item = new QListWidgetItem(Q(name));
   item->setTextAlignment(Qt::AlignHCenter);
   // The room of its thumbnail is kept while the thumbnail is not drawn yet.
   item->setSizeHint(ListView1->gridSize());
   // A file's caption is edited in place (F2) to rename it.
   if (view_ == TView::Folder) item->setFlags(item->flags() | Qt::ItemIsEditable);
+  ListView1->addItem(item);
   names_.Add(name);
   drawn_.push_back(false);
 }
