@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <string>
 
 #include <sys/mount.h>
@@ -39,8 +40,12 @@ class SmallDisk {
   }
   QString Fs(const QString& name) const { return dir_.path() + "/" + name; }
   // Fills what is left of the disk with one file (so that the next write
-  // finds it full); the bytes that went in.
+  // finds it full); the bytes that went in.  A file a writer replaced is
+  // let go on a pool thread (platform/file_io.cpp), its space given back
+  // only then: that is waited for first, or the space would come back
+  // after the disk was filled.
   qint64 Fill() const {
+    QThreadPool::globalInstance()->waitForDone();
     QFile f(Fs(".filler"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return 0;
     const QByteArray block(4096, 'f');
