@@ -225,8 +225,8 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     const PyValue& v = arg(0);
     if (v.type == PyType::Str) return PyValue::Int(DbcsCharCount(v.s));
     if (v.type == PyType::Dict) return PyValue::Int(static_cast<int64_t>(v.dict->entries.size()));
-    if (v.type == PyType::List || v.type == PyType::Tuple || v.type == PyType::Set)
-      return PyValue::Int(static_cast<int64_t>(v.items->size()));
+    if (v.type == PyType::List || v.type == PyType::Tuple) return PyValue::Int(static_cast<int64_t>(v.items->size()));
+    if (v.type == PyType::Set) return PyValue::Int(static_cast<int64_t>(SetSize(v)));
     if (v.type == PyType::Range) return PyValue::Int(PyRangeLength(v));
     Raise("TypeError", PyTypeName(v) + "没有长度"_gbk);
   }

@@ -1198,12 +1198,8 @@ PyValue PyEngine::WholeSetOperation(PyOp op, const PyValue& a, const PyValue& b)
   // As CPython builds the result, so that it is in CPython's order.
   const PyIntSetTable& left = *a.dict->wholeOrder;
   const PyIntSetTable& right = *b.dict->wholeOrder;
-  auto in = [](const PyValue& set, const PyIntSetTable::Key& k) {
-    return set.dict->Find(k.truth ? PyValue::Bool(k.value != 0) : PyValue::Int(k.value)) >= 0;
-  };
+  auto in = [](const PyValue& set, const PyIntSetTable::Key& k) { return set.dict->wholeOrder->Contains(k.value); };
   PyIntSetTable out;
-  bool grew = false;
-  size_t rank = 0;
   switch (op) {
     case PyOp::BitOr:
       out = PyIntSetTable::CopyOf(left);
@@ -1215,26 +1211,26 @@ PyValue PyEngine::WholeSetOperation(PyOp op, const PyValue& a, const PyValue& b)
       const PyValue& walked = swap ? a : b;
       const PyValue& other = swap ? b : a;
       for (const PyIntSetTable::Key& k : walked.dict->wholeOrder->Order())
-        if (in(other, k)) out.Add(k, grew, rank);
+        if (in(other, k)) out.Add(k);
       break;
     }
     case PyOp::Sub:
       if ((left.Size() >> 2) > right.Size()) {
         out = PyIntSetTable::CopyOf(left);
-        for (const PyIntSetTable::Key& k : right.Order()) out.Discard(k.value, rank);
+        for (const PyIntSetTable::Key& k : right.Order()) out.Discard(k.value);
       } else {
         for (const PyIntSetTable::Key& k : left.Order())
-          if (!in(b, k)) out.Add(k, grew, rank);
+          if (!in(b, k)) out.Add(k);
       }
       break;
     default:  // ^
       out = PyIntSetTable::CopyOf(right);
       for (const PyIntSetTable::Key& k : left.Order())
-        if (!out.Discard(k.value, rank)) out.Add(k, grew, rank);
+        if (!out.Discard(k.value)) out.Add(k);
       break;
   }
   CheckSize(out.Size());
-  return PyValue::Set(out);
+  return PyValue::Set(std::move(out));
 }
 
 PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
@@ -1276,8 +1272,8 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
         return WholeSetOperation(op, a, b);
       if (a.type == PyType::Set && b.type == PyType::Set) {
         PyItems items;
-        for (const PyValue& x : *a.items)
-          if (!Contains(b, x)) items.push_back(x);
+        for (const PyValue& x : SetItems(a))
+          if (!SetHas(b, x)) items.push_back(x);
         return PyValue::Set(std::move(items));
       }
       Raise("TypeError", "运算错误"_gbk);
@@ -1358,17 +1354,19 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
         return WholeSetOperation(op, a, b);
       if (a.type == PyType::Set && b.type == PyType::Set) {
         PyItems items;
+        const PyItems& left = SetItems(a);
+        const PyItems& right = SetItems(b);
         if (op == PyOp::BitAnd) {
-          for (const PyValue& x : *a.items)
-            if (Contains(b, x)) items.push_back(x);
+          for (const PyValue& x : left)
+            if (SetHas(b, x)) items.push_back(x);
         } else if (op == PyOp::BitOr) {
-          items = *a.items;
-          items.insert(items.end(), b.items->begin(), b.items->end());
+          items = left;
+          items.insert(items.end(), right.begin(), right.end());
         } else {
-          for (const PyValue& x : *a.items)
-            if (!Contains(b, x)) items.push_back(x);
-          for (const PyValue& x : *b.items)
-            if (!Contains(a, x)) items.push_back(x);
+          for (const PyValue& x : left)
+            if (!SetHas(b, x)) items.push_back(x);
+          for (const PyValue& x : right)
+            if (!SetHas(a, x)) items.push_back(x);
         }
         return PyValue::Set(std::move(items));
       }
@@ -1402,8 +1400,8 @@ bool PyEngine::Contains(const PyValue& container, const PyValue& item) {
     case PyType::Str:
       if (item.type != PyType::Str) Raise("TypeError", "in的左边要文字"_gbk);
       return container.s.find(item.s) != AnsiString::npos;
-    case PyType::Dict:
-    case PyType::Set: return container.dict->Find(item) >= 0;
+    case PyType::Dict: return container.dict->Find(item) >= 0;
+    case PyType::Set: return SetHas(container, item);
     case PyType::List:
     case PyType::Tuple:
       for (const PyValue& x : *container.items)

@@ -470,26 +470,29 @@ PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs
 }
 
 PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs& a) {
-  PyItems& items = *self.items;
+  PyItems& items = *self.items;  // of a set of whole numbers: read through SetItems
   PyDictData& index = *self.dict;  // the items, found by hash
-  // A set of whole numbers keeps its items in CPython's order.
+  // A set of whole numbers keeps its items in CPython's order, in its table
+  // alone.
   std::shared_ptr<PyIntSetTable>& order = index.wholeOrder;
-  auto has = [&](const PyValue& x) { return index.Find(x) >= 0; };
   auto add = [&](const PyValue& x) {
-    if (has(x)) return;
+    if (order) {
+      if (x.IsIntLike()) {
+        const PyIntSetTable::Key key{x.i, x.type == PyType::Bool};
+        if (order->Size() >= static_cast<size_t>(sizeLimit) && !order->Contains(key.value)) ValueTooLarge();
+        if (order->Add(key)) index.itemsBehind = true;
+        return;
+      }
+      if (SetHas(self, x)) return;  // 1.0 in {1}
+      // Anything else: from now on the set keeps the order its items come
+      // in, found by its index.
+      SetItems(self);
+      for (const PyValue& y : items) index.Put(y, PyValue{});
+      order.reset();
+    }
+    if (index.Find(x) >= 0) return;
     CheckSize(items.size() + 1);
     index.Put(x, PyValue{});
-    if (order && (x.type == PyType::Int || x.type == PyType::Bool)) {
-      bool grew = false;
-      size_t rank = 0;
-      order->Add({x.i, x.type == PyType::Bool}, grew, rank);
-      if (grew)
-        items = SetItemsInOrder(*order);
-      else
-        items.insert(items.begin() + static_cast<std::ptrdiff_t>(rank), x);
-      return;
-    }
-    order.reset();  // anything else: the order items came in
     items.push_back(x);
   };
   if (NameIs(name, "add")) {
@@ -499,30 +502,34 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
   }
   if (NameIs(name, "remove") || NameIs(name, "discard")) {
     Need(*this, name, a, 1, 1);
-    if (index.Erase(a.pos[0])) {
-      size_t rank = 0;
-      const PyValue& x = a.pos[0];  // equal to an item: a whole number when the set holds only those
-      if (order && order->Discard(x.type == PyType::Float ? static_cast<int64_t>(x.f) : x.i, rank)) {
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(rank));
+    const PyValue& x = a.pos[0];
+    if (order) {
+      int64_t key = 0;
+      if (WholeKeyOf(x, key) && order->Discard(key)) {
+        index.itemsBehind = true;
         return {};
       }
+    } else if (index.Erase(x)) {
       for (size_t i = 0; i < items.size(); ++i)
-        if (PyEquals(items[i], a.pos[0])) {
+        if (PyEquals(items[i], x)) {
           items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
           break;
         }
       return {};
     }
-    if (NameIs(name, "remove")) Raise("KeyError", "集合没有"_gbk + ReprText(a.pos[0]));
+    if (NameIs(name, "remove")) Raise("KeyError", "集合没有"_gbk + ReprText(x));
     return {};
   }
   if (NameIs(name, "pop")) {
-    if (items.empty()) Raise("KeyError", "集合是空的"_gbk);
-    size_t at = 0;
-    PyIntSetTable::Key key;
-    if (order) order->Pop(key, at);
-    PyValue v = items[at];
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
+    if (SetSize(self) == 0) Raise("KeyError", "集合是空的"_gbk);
+    if (order) {
+      PyIntSetTable::Key key;
+      order->Pop(key);
+      index.itemsBehind = true;
+      return key.truth ? PyValue::Bool(key.value != 0) : PyValue::Int(key.value);
+    }
+    PyValue v = items.front();
+    items.erase(items.begin());
     index.Erase(v);
     return v;
   }
@@ -530,6 +537,7 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
     items.clear();
     index.Clear();
     order = std::make_shared<PyIntSetTable>();
+    index.itemsBehind = false;
     return {};
   }
   if (NameIs(name, "copy")) return order ? PyValue::Set(PyIntSetTable::CopyOf(*order)) : PyValue::Set(items);
@@ -541,7 +549,7 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
     if (name == opName) {
       PyValue r = self;
       for (const PyValue& other : a.pos) r = Binary(op, r, PyValue::Set(ItemsOf(other)));
-      if (a.pos.empty()) r = PyValue::Set(items);
+      if (a.pos.empty()) r = PyValue::Set(SetItems(self));
       return r;
     }
   if (NameIs(name, "update")) {
@@ -549,9 +557,8 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
       if (order && other.type == PyType::Set && other.dict->wholeOrder) {
         // Another set of whole numbers is merged as CPython merges it.
         order->AddAll(*other.dict->wholeOrder);
-        for (const PyValue& x : *other.items) index.Put(x, PyValue{});
-        items = SetItemsInOrder(*order);
-        CheckSize(items.size());
+        index.itemsBehind = true;
+        CheckSize(order->Size());
         continue;
       }
       for (const PyValue& x : ItemsOf(other)) add(x);
@@ -563,9 +570,9 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
     const PyValue other = PyValue::Set(ItemsOf(a.pos[0]));
     const PyValue& small = NameIs(name, "issubset") ? self : other;
     const PyValue& big = NameIs(name, "issubset") ? other : self;
-    for (const PyValue& x : *small.items) {
+    for (const PyValue& x : SetItems(small)) {
       bool found = false;
-      for (const PyValue& y : *big.items)
+      for (const PyValue& y : SetItems(big))
         if (PyEquals(x, y)) found = true;
       if (!found) return PyValue::Bool(false);
     }

@@ -101,10 +101,8 @@ PyValue PyValue::Set(PyItems v) {
   if (whole) {
     // Added one by one, as {a, b} and set(list) add them.
     PyIntSetTable table;
-    bool grew = false;
-    size_t rank = 0;
-    for (const PyValue& x : v) table.Add({x.i, x.type == PyType::Bool}, grew, rank);
-    return Set(table);
+    for (const PyValue& x : v) table.Add({x.i, x.type == PyType::Bool});
+    return Set(std::move(table));
   }
   PyValue r;
   r.type = PyType::Set;
@@ -119,22 +117,47 @@ PyValue PyValue::Set(PyItems v) {
   return r;
 }
 
-PyValue PyValue::Set(const PyIntSetTable& table) {
+PyValue PyValue::Set(PyIntSetTable table) {
   PyValue r;
   r.type = PyType::Set;
   r.dict = std::make_shared<PyDictData>();
-  r.dict->wholeOrder = std::make_shared<PyIntSetTable>(table);
-  PyItems items = SetItemsInOrder(table);
-  for (const PyValue& x : items) r.dict->Put(x, PyValue{});
-  r.items = TrackedItems(std::move(items));
+  r.dict->wholeOrder = std::make_shared<PyIntSetTable>(std::move(table));
+  r.dict->itemsBehind = true;
+  r.items = TrackedItems({});
   return r;
 }
 
-PyItems SetItemsInOrder(const PyIntSetTable& table) {
-  PyItems items;
-  for (const PyIntSetTable::Key& k : table.Order())
-    items.push_back(k.truth ? PyValue::Bool(k.value != 0) : PyValue::Int(k.value));
-  return items;
+const PyItems& SetItems(const PyValue& set) {
+  PyDictData& d = *set.dict;
+  if (d.itemsBehind) {
+    PyItems& items = *set.items;
+    items.clear();
+    items.reserve(d.wholeOrder->Size());
+    for (const PyIntSetTable::Key& k : d.wholeOrder->Order())
+      items.push_back(k.truth ? PyValue::Bool(k.value != 0) : PyValue::Int(k.value));
+    d.itemsBehind = false;
+  }
+  return *set.items;
+}
+
+size_t SetSize(const PyValue& set) {
+  return set.dict->wholeOrder ? set.dict->wholeOrder->Size() : set.items->size();
+}
+
+bool WholeKeyOf(const PyValue& x, int64_t& key) {
+  if (x.IsIntLike()) {
+    key = x.i;
+    return true;
+  }
+  if (x.type != PyType::Float || x.f != std::floor(x.f) || std::fabs(x.f) >= 9.2e18) return false;
+  key = static_cast<int64_t>(x.f);
+  return true;
+}
+
+bool SetHas(const PyValue& set, const PyValue& x) {
+  if (!set.dict->wholeOrder) return set.dict->Find(x) >= 0;
+  int64_t key = 0;
+  return WholeKeyOf(x, key) && set.dict->wholeOrder->Contains(key);
 }
 
 PyValue PyValue::Dict() {
@@ -309,9 +332,9 @@ bool PyEquals(const PyValue& a, const PyValue& b) {
       return true;
     }
     case PyType::Set: {
-      if (a.items->size() != b.items->size()) return false;
-      for (const PyValue& x : *a.items)
-        if (b.dict->Find(x) < 0) return false;
+      if (SetSize(a) != SetSize(b)) return false;
+      for (const PyValue& x : SetItems(a))
+        if (!SetHas(b, x)) return false;
       return true;
     }
     case PyType::Dict: {
@@ -335,8 +358,8 @@ bool PyTruthOf(const PyValue& v) {
     case PyType::Float: return v.f != 0;
     case PyType::Str: return !v.s.empty();
     case PyType::List:
-    case PyType::Tuple:
-    case PyType::Set: return !v.items->empty();
+    case PyType::Tuple: return !v.items->empty();
+    case PyType::Set: return SetSize(v) != 0;
     case PyType::Dict: return !v.dict->entries.empty();
     case PyType::Range: {
       const int64_t a = (*v.items)[0].i, b = (*v.items)[1].i, s = (*v.items)[2].i;
@@ -475,7 +498,7 @@ AnsiString ReprText(const PyValue& v) {
     case PyType::Tuple:
       return v.items->size() == 1 ? "(" + ReprText((*v.items)[0]) + ",)"
                                   : JoinRepr(*v.items, "(", ")");
-    case PyType::Set: return v.items->empty() ? AnsiString("set()") : JoinRepr(*v.items, "{", "}");
+    case PyType::Set: return SetSize(v) == 0 ? AnsiString("set()") : JoinRepr(SetItems(v), "{", "}");
     case PyType::Dict: {
       AnsiString out = "{";
       bool first = true;
@@ -579,8 +602,8 @@ bool PyIterItems(const PyValue& v, PyItems& out) {
       }
       return true;
     case PyType::List:
-    case PyType::Tuple:
-    case PyType::Set: out = *v.items; return true;
+    case PyType::Tuple: out = *v.items; return true;
+    case PyType::Set: out = SetItems(v); return true;
     case PyType::Dict:
       for (const auto& e : v.dict->entries) out.push_back(e.first);
       return true;

@@ -96,7 +96,7 @@ struct PyValue {
   static PyValue Tuple(PyItems v = {});
   static PyValue Set(PyItems v = {});  // repeated items dropped
   // A set of whole numbers in its table's order (py_set_table.h).
-  static PyValue Set(const PyIntSetTable& table);
+  static PyValue Set(PyIntSetTable table);
   static PyValue Dict();
   static PyValue Range(int64_t start, int64_t stop, int64_t step);
   static PyValue Named(PyType type, AnsiString name) {
@@ -165,16 +165,17 @@ class PyValueArena {
 };
 
 // A dictionary's entries in the order they were made, found by hash: read
-// entries freely, change them only by the methods.  A set keeps one as the
-// index of its items (PyValue::dict), the values None.
-// The items of a set of whole numbers in its table's order.
-PyItems SetItemsInOrder(const PyIntSetTable& table);
-
+// entries freely, change them only by the methods.  A set of anything but
+// whole numbers keeps one as the index of its items (PyValue::dict), the
+// values None; a set of whole numbers keeps its table there instead.
 struct PyDictData {
   std::vector<std::pair<PyValue, PyValue>> entries;
-  // Of a set holding whole numbers only: their order as CPython's table
-  // keeps it (null for any other set, and for a dictionary).
+  // Of a set holding whole numbers only: the items, in the order CPython's
+  // table keeps them (null for any other set, and for a dictionary).  Its
+  // adds, removals and look-ups touch the table alone; the set's item list
+  // (PyValue::items) is made from it when next read (SetItems).
   std::shared_ptr<PyIntSetTable> wholeOrder;
+  bool itemsBehind = false;  // the table changed since the item list was made
   int Find(const PyValue& key) const;
   PyValue* Get(const PyValue& key);
   void Put(const PyValue& key, PyValue value);
@@ -191,6 +192,18 @@ struct PyDictData {
   mutable size_t taken_ = 0;         // table places not free
   std::vector<uint64_t> hashes_;     // one per entry
 };
+// A set's items in its order: read them only through this (a set of whole
+// numbers makes its list anew here, in one walk of its table, when it
+// changed since the last read).
+const PyItems& SetItems(const PyValue& set);
+// How many items a set holds, without making its list.
+size_t SetSize(const PyValue& set);
+// Whether a set holds an item equal to x (1, 1.0 and True alike).
+bool SetHas(const PyValue& set, const PyValue& x);
+// The whole number x equals, as a set of whole numbers looks it up; false
+// when x equals none.
+bool WholeKeyOf(const PyValue& x, int64_t& key);
+
 // Python's hash: equal values (1, 1.0, True) hash alike.
 uint64_t PyHash(const PyValue& v);
 

@@ -22,7 +22,7 @@ uint64_t HashOf(int64_t v) {
 
 }  // namespace
 
-PyIntSetTable::PyIntSetTable() : table_(kMinSize), counts_(kMinSize + 1) {}
+PyIntSetTable::PyIntSetTable() : table_(kMinSize) {}
 
 size_t PyIntSetTable::Find(int64_t key, uint64_t hash) const {
   size_t i = hash & mask_;
@@ -40,8 +40,7 @@ size_t PyIntSetTable::Find(int64_t key, uint64_t hash) const {
   }
 }
 
-bool PyIntSetTable::Add(Key key, bool& grew, size_t& rank) {
-  grew = false;
+bool PyIntSetTable::Add(Key key) {
   const uint64_t hash = HashOf(key.value);
   size_t i = hash & mask_;
   uint64_t perturb = hash;
@@ -55,21 +54,13 @@ bool PyIntSetTable::Add(Key key, bool& grew, size_t& rank) {
       if (p.state == kEmpty) {
         if (removed < table_.size()) {
           table_[removed] = {key, hash, kActive};
-          Count(removed, +1);
           ++used_;
-          rank = RankOf(removed);
           return true;
         }
         p = {key, hash, kActive};
-        Count(j, +1);
         ++fill_;
         ++used_;
-        if (fill_ * 5 < mask_ * 3) {
-          rank = RankOf(j);
-          return true;
-        }
-        Resize(used_ > 50000 ? used_ * 2 : used_ * 4);
-        grew = true;
+        if (fill_ * 5 >= mask_ * 3) Resize(used_ > 50000 ? used_ * 2 : used_ * 4);
         return true;
       }
       if (p.state == kActive && p.key.value == key.value) return false;
@@ -81,24 +72,22 @@ bool PyIntSetTable::Add(Key key, bool& grew, size_t& rank) {
   }
 }
 
-bool PyIntSetTable::Discard(int64_t key, size_t& rank) {
+bool PyIntSetTable::Discard(int64_t key) {
   const size_t at = Find(key, HashOf(key));
   if (table_[at].state != kActive) return false;
-  rank = RankOf(at);
   table_[at].state = kRemoved;
-  Count(at, -1);
   --used_;
   return true;
 }
 
-bool PyIntSetTable::Pop(Key& key, size_t& rank) {
+bool PyIntSetTable::Contains(int64_t key) const { return table_[Find(key, HashOf(key))].state == kActive; }
+
+bool PyIntSetTable::Pop(Key& key) {
   if (used_ == 0) return false;
   size_t at = finger_ & mask_;
   while (table_[at].state != kActive) at = at == mask_ ? 0 : at + 1;
   key = table_[at].key;
-  rank = RankOf(at);
   table_[at].state = kRemoved;
-  Count(at, -1);
   --used_;
   finger_ = at + 1;
   return true;
@@ -112,27 +101,6 @@ std::vector<PyIntSetTable::Key> PyIntSetTable::Order() const {
   return out;
 }
 
-size_t PyIntSetTable::RankOf(size_t place) const {
-  size_t rank = 0;
-  for (size_t k = place; k > 0; k -= k & (~k + 1)) rank += counts_[k];
-  return rank;
-}
-
-void PyIntSetTable::Count(size_t place, int change) {
-  for (size_t k = place + 1; k < counts_.size(); k += k & (~k + 1))
-    counts_[k] = static_cast<uint32_t>(static_cast<int64_t>(counts_[k]) + change);
-}
-
-void PyIntSetTable::Recount() {
-  const size_t n = table_.size();
-  counts_.assign(n + 1, 0);
-  for (size_t k = 1; k <= n; ++k) {
-    counts_[k] += table_[k - 1].state == kActive ? 1 : 0;
-    const size_t up = k + (k & (~k + 1));
-    if (up <= n) counts_[up] += counts_[k];
-  }
-}
-
 void PyIntSetTable::Resize(size_t minUsed) {
   size_t size = kMinSize;
   while (size <= minUsed) size <<= 1;
@@ -142,7 +110,6 @@ void PyIntSetTable::Resize(size_t minUsed) {
   fill_ = used_;
   for (const Place& p : old)
     if (p.state == kActive) InsertClean(p.key, p.hash);
-  Recount();
 }
 
 void PyIntSetTable::InsertClean(const Key& key, uint64_t hash) {
@@ -175,7 +142,6 @@ void PyIntSetTable::AddAll(const PyIntSetTable& other) {
   if (fill_ == 0 && mask_ == other.mask_ && other.fill_ == other.used_) {
     // An empty table the other's size takes its places as they are.
     table_ = other.table_;
-    counts_ = other.counts_;
     fill_ = used_ = other.used_;
     return;
   }
@@ -183,13 +149,10 @@ void PyIntSetTable::AddAll(const PyIntSetTable& other) {
     for (const Place& p : other.table_)
       if (p.state == kActive) InsertClean(p.key, p.hash);
     fill_ = used_ = other.used_;
-    Recount();
     return;
   }
-  bool grew = false;
-  size_t rank = 0;
   for (const Place& p : other.table_)
-    if (p.state == kActive) Add(p.key, grew, rank);
+    if (p.state == kActive) Add(p.key);
 }
 
 }  // namespace hlxk

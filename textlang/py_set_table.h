@@ -19,17 +19,15 @@ class PyIntSetTable {
     bool truth = false;  // True or False rather than 1 or 0
   };
   PyIntSetTable();
-  // The set's adding: false when the key was there.  Where the table did
-  // not grow, `rank` is the key's place in the order; `grew` when the
-  // order is to be read anew.
-  bool Add(Key key, bool& grew, size_t& rank);
-  // False when the key was not there; else `rank` is its place in the
-  // order it leaves.
-  bool Discard(int64_t key, size_t& rank);
-  // set.pop(): the key it takes, and its place; false when empty.
-  bool Pop(Key& key, size_t& rank);
+  // The set's adding: false when the key was there.
+  bool Add(Key key);
+  // False when the key was not there.
+  bool Discard(int64_t key);
+  // set.pop(): the key it takes; false when empty.
+  bool Pop(Key& key);
+  bool Contains(int64_t key) const;
   size_t Size() const { return used_; }
-  // The keys in the table's order.
+  // The keys in the table's order, in one walk of the table.
   std::vector<Key> Order() const;
   // A new set holding the other's keys, as set(s) and s.copy() fill it.
   static PyIntSetTable CopyOf(const PyIntSetTable& other);
@@ -48,18 +46,7 @@ class PyIntSetTable {
   size_t Find(int64_t key, uint64_t hash) const;
   void Resize(size_t minUsed);
   void InsertClean(const Key& key, uint64_t hash);
-  // The number of active places before `place`, from counts_ in a time
-  // that grows with the logarithm of the table's size.
-  size_t RankOf(size_t place) const;
-  // counts_ told that `place` became active (+1) or stopped being (-1).
-  void Count(size_t place, int change);
-  // counts_ made anew from the table (after a resize or a whole copy).
-  void Recount();
   std::vector<Place> table_;
-  // A binary indexed tree over the places (counts_[k] the active places in
-  // a run ending at place k - 1), so that an item's place in the order
-  // is found without walking the table.
-  std::vector<uint32_t> counts_;
   size_t mask_ = 7;
   size_t fill_ = 0;  // places active or left by a removal
   size_t used_ = 0;  // places active

@@ -196,6 +196,52 @@ TEST(PyLanguage, ShortFormsGiveWhatPythonGives) {
   });
 }
 
+// A set of whole numbers reads its order from its table when it is next
+// read: every change in between (adds that land before items already there,
+// growth, removals and the places they leave, pops, copies changed apart)
+// shows in the order CPython gives.
+TEST(PyLanguage, SetsOfWholeNumbersShowEveryChangeInCPythonsOrder) {
+  ExpectLikePython({
+      "s = set()\nfor i in range(60):\n    s.add((i * 37) % 101 - 50)\n    if i % 9 == 0:\n"
+      "        print(s, len(s), list(s)[:3], sorted(s)[-2:], 7 in s)\ns.add(True)\ns.add(1.0)\nprint(s, len(s), bool(s))",
+      "s = set(range(0, 64, 4))\nfor k in range(0, 64, 8):\n    s.discard(k)\nprint(s, len(s), 8 in s, 8.0 in s, 12.0 in s)\n"
+      "for k in [8, 16, 100, 3, 0, 8]:\n    s.add(k)\n    print(s, len(s))\n"
+      "s.remove(100)\nprint(s.pop(), s.pop(), s, len(s))\ns.discard(4.0)\ns.discard(2.5)\nprint(s, [x * 2 for x in s])",
+      "a = set([5, 13, 21, 1])\nb = a.copy()\nc = set(a)\nd = a\nb.add(29)\nc.discard(5)\nd.add(2)\n"
+      "print(a, b, c, d, a is d, a == d, b == a, len(c))\n"
+      "e = a | set()\na.add(-8)\nprint(e, a, sorted(a - e), e.intersection(a))\n"
+      "e.update(a)\nprint(e, e == a)\ne.clear()\nprint(e, a, len(e))\ne.add(100)\ne.add(10)\ne.add(5)\nprint(e)",
+      "s = {3, 1, 2}\ns.add(2.0)\nprint(s, 2.0 in s, 2.5 in s, 'a' in s, s == {1.0, 2, 3}, s == {1, 2})",
+  });
+}
+
+// A loop over a set walks the items it had when the loop began, whatever
+// the body adds or takes away, as a loop over a copy does in Python (which
+// stops such a loop over the set itself).
+TEST(PyLanguage, ALoopOverASetWalksTheItemsItBeganWith) {
+  const char* ours =
+      "s = {1, 2, 3}\nfor x in s:\n    s.add(x * 10)\n    s.discard(x)\n    print(x, s)\n"
+      "t = {5, 13}\nfor x in t:\n    for k in range(x, x + 20):\n        t.add(k)\nprint(t, [x + 1 for x in t if t.discard(x) is None])\nprint(t)";
+  const char* python =
+      "s = {1, 2, 3}\nfor x in list(s):\n    s.add(x * 10)\n    s.discard(x)\n    print(x, s)\n"
+      "t = {5, 13}\nfor x in list(t):\n    for k in range(x, x + 20):\n        t.add(k)\nprint(t, [x + 1 for x in list(t) if t.discard(x) is None])\nprint(t)";
+  const QStringList expected = PythonOutputs({QString::fromUtf8(python)});
+  if (expected.size() != 1) GTEST_SKIP() << "python3 did not answer";
+  const pytest::Run r = RunPy(ours);
+  EXPECT_EQ(r.printed, expected[0].toStdString());
+  EXPECT_TRUE(r.messages.Empty()) << platform::GbkToUtf8(r.messages.Text());
+}
+
+// A set that takes anything but a whole number keeps the order its items
+// come in from then on; emptied, it keeps CPython's order again.
+TEST(PyLanguage, ASetTakingOtherItemsKeepsTheirOrderOfComing) {
+  const pytest::Run r = RunPy(
+      "s = {3, 1, 2}\ns.add('x')\ns.add(0)\ns.add(1.0)\nprint(s, len(s), 1 in s, 'x' in s)\n"
+      "s.discard('x')\ns.add(-1)\nprint(s, s.pop(), s)\ns.clear()\ns.add(10)\ns.add(5)\ns.add(100)\nprint(s)");
+  EXPECT_EQ(r.printed, "{1,2,3,'x',0} 5 True True\n{2,3,0,-1} 1 {2,3,0,-1}\n{10,100,5}\n");
+  EXPECT_TRUE(r.messages.Empty()) << platform::GbkToUtf8(r.messages.Text());
+}
+
 // Whole numbers are 64-bit: inside that range they are Python's, beyond it
 // the run stops with OverflowError instead of going on with a wrong number.
 // A called function keeps running when its name gets another value, in its
