@@ -34,28 +34,6 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-namespace {
-
-// A click on a mixer label opens the RGB input.
-class RgbLabelFilter : public QObject {
- public:
-  RgbLabelFilter(QMainWindow& window, TForm1& form) : QObject(&window), window_(window), form_(form) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) {
-      form_.Mixer.LabRedClick();
-      RgbInputDialog(&window_, form_);
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QMainWindow& window_;
-  TForm1& form_;
-};
-
-}  // namespace
-
 void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
   QMainWindow* w = &window;
   // The background popup and the hide-background button.
@@ -138,24 +116,17 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
   EnableWhileOpen(view, view->addAction(Q("清除定位线(&D)"_gbk), w, [&form] { form.D2Click(); }),
                   [&form] { return !form.Doc.LocateLinesX.empty() || !form.Doc.LocateLinesY.empty(); });
 
-  // The mixer's channel labels open the RGB input, and the page picture
-  // joins the edit menu (the colour panel and the edit menu are made after
-  // the menus).
-  auto* filter = new RgbLabelFilter(window, form);
+  // The page picture joins the edit menu (the edit menu is made after
+  // these menus).
   QMetaObject::invokeMethod(
       w,
-      [w, filter, &form] {
+      [w, &form] {
         for (QAction* a : w->menuBar()->actions())
           if (a->menu() != nullptr && a->text() == Q("编辑(&E)"_gbk)) {
             a->menu()->addAction(Q("作为图片复制"_gbk), w, [&form] { form.N192Click(); });
             a->menu()->addAction(Q("图片透明(&R)"_gbk), w, [&form] { form.Pictures.Png_trClick(); });
             a->menu()->addAction(Q("图片另存为(&G)"_gbk), w, [&form] { form.Pictures.Png_saveClick(); });
             break;
-          }
-        for (const char* name : {"LabRed", "LabGreen", "LabBlue"})
-          if (QLabel* label = w->findChild<QLabel*>(QString::fromLatin1(name))) {
-            label->setToolTip(Q("输入RGB"_gbk));
-            label->installEventFilter(filter);
           }
       },
       Qt::QueuedConnection);

@@ -14,11 +14,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "editor/natural_colours.h"
 #include "editor/tool_modes.h"
+#include "editor/ui/background_menus.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
@@ -174,6 +176,9 @@ ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(paren
     labels_[i] = new QLabel(this);
     labels_[i]->setObjectName(QString::fromLatin1(label_names[i]));
     labels_[i]->setAlignment(Qt::AlignCenter);
+    // A press on a channel's label opens the RGB input.
+    labels_[i]->setToolTip(Q("输入RGB"_gbk));
+    labels_[i]->installEventFilter(this);
     cell->addWidget(bars_[i], 1);
     cell->addWidget(labels_[i]);
     bars->addLayout(cell);
@@ -189,6 +194,16 @@ ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(paren
   });
   connect(close, &QToolButton::clicked, this, [this] { form_.SpeedButton6Click(); });
   hide();
+}
+
+bool ColourMixerPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress &&
+      std::find(labels_.begin(), labels_.end(), watched) != labels_.end()) {
+    form_.Mixer.LabRedClick();
+    RgbInputDialog(window(), form_);
+    return true;
+  }
+  return QFrame::eventFilter(watched, event);
 }
 
 const TBitmap* ColourMixerPanel::PictureOf(const ModelPictureBox& box) const {
@@ -216,7 +231,7 @@ void ColourMixerPanel::Sync() {
 
 ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidget* scroll_box,
                                      QWidget* parent)
-    : QWidget(parent), form_(form), scrollBox_(scroll_box) {
+    : QWidget(parent), form_(form), mixerParent_(mixer_parent), scrollBox_(scroll_box) {
   setObjectName(QStringLiteral("Panel4"));
   setFixedWidth(44);
   auto* column = new QVBoxLayout(this);
@@ -278,7 +293,6 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
     timerB_->setInterval(form_.ColourSteps.Timer_ColorBInterval);
   });
 
-  PnColor = new ColourMixerPanel(form_, mixer_parent);
   form_.DrawColourBox();
 }
 
@@ -303,13 +317,15 @@ void ColourPanelWidget::PlaceMixer() {
 void ColourPanelWidget::Sync() {
   ColorBox_->update();
   if (form_.Mixer.MixerVisible) {
+    // Most runs never mix a colour: the mixer is made at its first showing.
+    if (PnColor == nullptr) PnColor = new ColourMixerPanel(form_, mixerParent_);
     PlaceMixer();
     PnColor->show();
     PnColor->raise();
-  } else {
+  } else if (PnColor != nullptr) {
     PnColor->hide();
   }
-  PnColor->Sync();
+  if (PnColor != nullptr) PnColor->Sync();
   if (form_.ColourSteps.Timer_ColorBOn) {
     if (!timerB_->isActive()) timerB_->start(form_.ColourSteps.Timer_ColorBInterval);
   } else {

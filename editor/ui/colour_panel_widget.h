@@ -91,6 +91,9 @@ class ColourMixerPanel : public QFrame, private TModelPictures {
   // The natural colour menu of SpeedButton12.
   QMenu* ColorMenu = nullptr;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   const TBitmap* PictureOf(const ModelPictureBox& box) const override;
 
@@ -106,13 +109,14 @@ class ColourPanelWidget : public QWidget, private TModelPictures {
   Q_OBJECT
  public:
   // The mixer is made a child of mixer_parent (the window's central area)
-  // and placed over the scroll box there.
+  // when it is first shown, and placed over the scroll box there.
   ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidget* scroll_box, QWidget* parent);
   ~ColourPanelWidget() override;
 
   // Shows the model's state: palette, mixer shown or hidden and placed,
   // timers running or stopped.
   void Sync();
+  // The mixer; null until it was first shown.
   ColourMixerPanel* Mixer() const { return PnColor; }
   ModelPictureBox* ColorBox() const { return ColorBox_; }
   QTimer* Timer_ColorB() const { return timerB_; }
@@ -123,6 +127,7 @@ class ColourPanelWidget : public QWidget, private TModelPictures {
   const TBitmap* PictureOf(const ModelPictureBox& box) const override;
 
   TForm1& form_;
+  QWidget* mixerParent_ = nullptr;
   QWidget* scrollBox_ = nullptr;
   ModelPictureBox* ColorBox_ = nullptr;
   ColourMixerPanel* PnColor = nullptr;

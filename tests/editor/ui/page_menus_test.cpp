@@ -141,6 +141,10 @@ TEST_F(PageMenusUiTest, TheSchemeItemIsCheckedAndTheTimersFollowTheForm) {
 }
 
 TEST_F(PageMenusUiTest, TheMixerLabelsOpenTheRgbInput) {
+  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("LabRed")), nullptr) << "the mixer is made when first shown";
+  auto* mix = window->findChild<QToolButton*>(QStringLiteral("SpeedButton3"));
+  ASSERT_NE(mix, nullptr);
+  mix->click();
   auto* label = window->findChild<QLabel*>(QStringLiteral("LabRed"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->toolTip(), Q("输入RGB"_gbk));
