@@ -12,6 +12,7 @@
 #include "editor/character_panel.h"
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "editor/ui/hand_palette_widget.h"
 #include "editor/ui/head_panel_widget.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/menu_bar_menu.h"
@@ -150,6 +151,23 @@ void MakePersonAndParts(QWidget& panel, TForm1& form) {
 void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scrollBox) {
   InstallMenus(window, form);
   TForm1* f = &form;
+  // 退出编辑, shown where the figure's joint editing was clicked beside.
+  auto* exit_edit = new SidedButton(scrollBox->viewport());
+  exit_edit->setObjectName(QStringLiteral("SB_Exit_Edit"));
+  exit_edit->setText(Q("退出编辑"_gbk));
+  exit_edit->setToolTip(Q("退出编辑"_gbk));
+  exit_edit->OnPress([f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SB_Exit_EditClick();
+  });
+  exit_edit->adjustSize();
+  exit_edit->hide();
+}
+
+QWidget* MakeCharacterPanel(MainWindow& window, TForm1& form) {
+  if (auto* made = window.findChild<QWidget*>(QStringLiteral("PnMan"))) return made;
+  auto* scrollBox = window.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+  if (scrollBox == nullptr) return nullptr;
+  TForm1* f = &form;
   auto* panel = new TCharacterPanelFrame(scrollBox->viewport(), form);
   panel->setObjectName(QStringLiteral("PnMan"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -227,18 +245,9 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
   pages->setGeometry(4, kPictureHeight + 3, kPictureWidth - 4, 20);  // beside the tool column
   QObject::connect(pages, &QCheckBox::toggled, panel, [f](bool on) { f->CharacterPanelAllPages = on; });
   InstallHeadPanel(panel, form);
+  WatchHeadPanel(panel->findChild<QWidget*>(QStringLiteral("PnHead")), form);  // the hand palette under it
   panel->hide();
-
-  // 退出编辑, shown where the figure's joint editing was clicked beside.
-  auto* exit_edit = new SidedButton(scrollBox->viewport());
-  exit_edit->setObjectName(QStringLiteral("SB_Exit_Edit"));
-  exit_edit->setText(Q("退出编辑"_gbk));
-  exit_edit->setToolTip(Q("退出编辑"_gbk));
-  exit_edit->OnPress([f](TMouseButton b) {
-    if (b == TMouseButton::kLeft) f->SB_Exit_EditClick();
-  });
-  exit_edit->adjustSize();
-  exit_edit->hide();
+  return panel;
 }
 
 void SyncCharacterPanel(MainWindow& window, TForm1& form) {
@@ -248,6 +257,7 @@ void SyncCharacterPanel(MainWindow& window, TForm1& form) {
     if (form.ExitEditShown) exit_edit->raise();
   }
   auto* panel = window.findChild<QWidget*>(QStringLiteral("PnMan"));
+  if (panel == nullptr && form.CharacterPanelVisible) panel = MakeCharacterPanel(window, form);
   if (panel == nullptr) return;
   if (!form.CharacterPanelVisible) {
     panel->hide();

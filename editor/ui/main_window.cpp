@@ -533,7 +533,6 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   InstallElementTools(*this, form_);
   InstallSideWindows(*this, form_, ScrollBox1);
   InstallCharacterPanel(*this, form_, ScrollBox1);
-  WatchHeadPanel(findChild<QWidget*>(QStringLiteral("PnHead")), form_);  // the hand palette under it
   ConnectWindowSide();
   form_.FormCreate(settings, paperPictures.get());
   autosave_ = std::make_unique<TAutosaveDriver>(form_.Doc, int64_t{settings.AutosaveSeconds} * 1000);
@@ -793,6 +792,8 @@ void MainWindow::RefreshCounts() {
 void MainWindow::RunStartChoiceOnce() {
   if (startChoiceDone_) return;
   startChoiceDone_ = true;
+  // What the start left out of the window, now that it has shown.
+  MakeCharacterPanel(*this, form_);
   const QStringList args = QCoreApplication::arguments();
   const bool teach = args.size() > 1 && args[1].compare(QStringLiteral("teach"), Qt::CaseInsensitive) == 0;
   form_.FirstPaint(teach, !settings_.TeachDownFile.empty());

@@ -19,6 +19,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/character_panel.h"
+#include "editor/ui/character_panel_widget.h"
 #include "editor/ui/element_panel_host.h"
 #include "editor/ui/element_panel_strip.h"
 #include "main_window_fixture.h"
@@ -84,8 +85,11 @@ TEST_F(ElementPanelsWindowTest, TheSelectionShowsItsStripsBuiltAtTheirFirstShow)
 }
 
 TEST_F(ElementPanelsWindowTest, TheCharacterPanelDrawsItsPersonAndPlacesItsPartsAtItsFirstShow) {
-  auto* panel = window->findChild<QWidget*>(QStringLiteral("PnMan"));
+  EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("PnMan")), nullptr) << "not made with the window";
+  auto* panel = MakeCharacterPanel(*window, Form());
   ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(MakeCharacterPanel(*window, Form()), panel) << "made once";
+  EXPECT_FALSE(panel->isVisible());
   auto* picture = panel->findChild<QLabel*>(QStringLiteral("Image2"));
   ASSERT_NE(picture, nullptr);
   EXPECT_TRUE(picture->pixmap().isNull()) << "a panel never shown draws no person";
