@@ -163,9 +163,24 @@ void InstallCharacterPanel(MainWindow& window, TForm1& form, QScrollArea* scroll
   exit_edit->hide();
 }
 
+namespace {
+
+// The paper's scroll box, and the panel over it once made (looked for there
+// alone: a dialog of the window may hold a widget of the same name).
+QScrollArea* PaperScrollBox(MainWindow& window) {
+  return window.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+}
+QWidget* MadeCharacterPanel(MainWindow& window) {
+  QScrollArea* box = PaperScrollBox(window);
+  return box == nullptr ? nullptr
+                        : box->viewport()->findChild<QWidget*>(QStringLiteral("PnMan"), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
 QWidget* MakeCharacterPanel(MainWindow& window, TForm1& form) {
-  if (auto* made = window.findChild<QWidget*>(QStringLiteral("PnMan"))) return made;
-  auto* scrollBox = window.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+  if (QWidget* made = MadeCharacterPanel(window)) return made;
+  QScrollArea* scrollBox = PaperScrollBox(window);
   if (scrollBox == nullptr) return nullptr;
   TForm1* f = &form;
   auto* panel = new TCharacterPanelFrame(scrollBox->viewport(), form);
@@ -256,7 +271,7 @@ void SyncCharacterPanel(MainWindow& window, TForm1& form) {
     exit_edit->setVisible(form.ExitEditShown);
     if (form.ExitEditShown) exit_edit->raise();
   }
-  auto* panel = window.findChild<QWidget*>(QStringLiteral("PnMan"));
+  QWidget* panel = MadeCharacterPanel(window);
   if (panel == nullptr && form.CharacterPanelVisible) panel = MakeCharacterPanel(window, form);
   if (panel == nullptr) return;
   if (!form.CharacterPanelVisible) {
