@@ -68,10 +68,14 @@ TStringList ReadLines(const AnsiString& path) {
 
 std::unique_ptr<TBitmap> NewBitmap(int w, int h) { return std::make_unique<TBitmap>(w, h); }
 
+// The paper's pictures are of the document's paper size rounded down to
+// even pixels.
+int EvenPaperSide(int side) { return side / 2 * 2; }
+
 }  // namespace
 
 TForm1::TPaperPictures TForm1::MakePaperPictures(int docPaperWidth, int docPaperHeight) {
-  const int w = docPaperWidth / 2 * 2, h = docPaperHeight / 2 * 2;
+  const int w = EvenPaperSide(docPaperWidth), h = EvenPaperSide(docPaperHeight);
   return {NewBitmap(w, h), NewBitmap(w, h)};
 }
 
@@ -122,8 +126,8 @@ void TForm1::FormCreate(TMainSettings& settings, TPaperPictures made) {
   CurColour = RGB(0, 128, 0);
   BorderColour = 0;
   PageBackColour = RGB(255, 255, 255);
-  PaperWidth = Doc.PaperWidth / 2 * 2;
-  PaperHeight = Doc.PaperHeight / 2 * 2;
+  PaperWidth = EvenPaperSide(Doc.PaperWidth);
+  PaperHeight = EvenPaperSide(Doc.PaperHeight);
   const auto fits = [this](const std::unique_ptr<TBitmap>& b) {
     return b && b->Width() == PaperWidth && b->Height() == PaperHeight;
   };

@@ -635,6 +635,31 @@ inline std::uint32_t MixChannel(int F, std::uint32_t B, int keep) {
   return (static_cast<std::uint32_t>(F - 255) + (n * 83887u >> 23)) & 0xFF;
 }
 
+// Of a row blend at pixel x: the pixel there now (`old`) and the page
+// pixel under it (`under`), the same one when the page is the row itself.
+template <bool InPlace>
+[[gnu::always_inline]] inline void ReadRowPixel(const std::uint8_t* out, const std::uint8_t* page, int x,
+                                                std::uint32_t& old, std::uint32_t& under) {
+  constexpr int kBpp = TBitmap::kBytesPerPixel;
+  std::memcpy(&old, out + x * kBpp, kBpp);
+  if constexpr (InPlace) {
+    under = old;
+  } else {
+    std::memcpy(&under, page + x * kBpp, kBpp);
+  }
+}
+
+// row(in_place) with in_place std::true_type when the page is read from the
+// row being written (`page` is `out`), else std::false_type.
+template <typename Row>
+[[gnu::always_inline]] inline void ForPageOfRow(const std::uint8_t* out, const std::uint8_t* page, Row&& row) {
+  if (page == out) {
+    row(std::true_type{});
+  } else {
+    row(std::false_type{});
+  }
+}
+
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 #define HLXK_ROW_CLONES __attribute__((target_clones("avx2", "default")))
 #else
@@ -654,12 +679,7 @@ HLXK_ROW_CLONES void MixBrushRow(std::uint8_t* out, const std::uint8_t* page,
       const std::int32_t a = cells[x];
       std::uint32_t old;
       std::uint32_t under;
-      std::memcpy(&old, out + x * kBpp, kBpp);
-      if constexpr (decltype(in_place)::value) {
-        under = old;
-      } else {
-        std::memcpy(&under, page + x * kBpp, kBpp);
-      }
+      ReadRowPixel<decltype(in_place)::value>(out, page, x, old, under);
       const int keep = 100 - a;
       const std::uint32_t word = MixChannel(F0, under & 0xFF, keep) |
                                  MixChannel(F1, under >> 8 & 0xFF, keep) << 8 |
@@ -668,11 +688,7 @@ HLXK_ROW_CLONES void MixBrushRow(std::uint8_t* out, const std::uint8_t* page,
       std::memcpy(out + x * kBpp, &v, kBpp);
     }
   };
-  if (page == out) {
-    row(std::true_type{});
-  } else {
-    row(std::false_type{});
-  }
+  ForPageOfRow(out, page, row);
 }
 
 // The same over a whole map's row: the brush where the mask is set, the
@@ -690,12 +706,7 @@ HLXK_ROW_CLONES void MixEdgeRow(std::uint8_t* out, const std::uint8_t* page,
       std::uint32_t old;
       std::uint32_t under;
       std::uint32_t shape;
-      std::memcpy(&old, out + x * kBpp, kBpp);
-      if constexpr (decltype(in_place)::value) {
-        under = old;
-      } else {
-        std::memcpy(&under, page + x * kBpp, kBpp);
-      }
+      ReadRowPixel<decltype(in_place)::value>(out, page, x, old, under);
       std::memcpy(&shape, mask + x * kBpp, kBpp);
       const bool inside = (shape & 0xFF) != 0;
       const int keep = 100 - a;
@@ -707,11 +718,7 @@ HLXK_ROW_CLONES void MixEdgeRow(std::uint8_t* out, const std::uint8_t* page,
       std::memcpy(out + x * kBpp, &v, kBpp);
     }
   };
-  if (page == out) {
-    row(std::true_type{});
-  } else {
-    row(std::false_type{});
-  }
+  ForPageOfRow(out, page, row);
 }
 
 // Calls use(rule) with the channel rule of light t: rule(F, B, A) is the
